@@ -1,0 +1,19 @@
+# Flags every Tessaro target shares: language level, warnings and Qt defines.
+add_library(tessaro_common INTERFACE)
+
+target_compile_features(tessaro_common INTERFACE cxx_std_20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+target_compile_options(tessaro_common INTERFACE -Wall -Wextra -pedantic
+                       $<$<BOOL:${TESSARO_WERROR}>:-Werror>)
+
+target_compile_definitions(tessaro_common INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_NO_URL_CAST_FROM_STRING
+    QT_NO_KEYWORDS
+    TESSARO_VERSION="${PROJECT_VERSION}")
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOUIC ON)
+set(CMAKE_AUTORCC ON)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "expected.h"
+#include "settings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace Tessaro {
+
+// The daemon's configuration text for a record: header, [global], [device], the three [color]
+// sections and one [light] section per LED, every line ending in a line feed. Numbers are read
+// and written with the separator in force. Fails, producing nothing, with the message of the
+// first field that does not read as a number (green adjust, blacklevel, gamma, the same for
+// blue, then the six geometry fields).
+Expected<QByteArray> buildConfigText(const Settings &settings, QChar separator, const QDateTime &now);
+
+// Appends a rounded scan value: at most 15 significant digits, no trailing zeros, no separator
+// for whole values, the given decimal separator otherwise.
+void appendNumber(QByteArray &out, double value, char separator);
+
+// Replaces the file at path with the text in one atomic step.
+Status writeConfigFile(const QString &path, const QByteArray &text);
+
+} // namespace Tessaro

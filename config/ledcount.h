@@ -1,0 +1,20 @@
+#pragma once
+
+#include "settings.h"
+
+#include <QString>
+
+namespace Tessaro {
+
+inline constexpr int ChannelsPerLED = 3;
+
+// LEDs on the five sides; the bottom gap holds none.
+int ledTotal(const Settings &settings);
+
+// The Adalight-style header in front of every burst of colour data: the magic word's UTF-8
+// bytes ("Ada" when empty), the LED count as high and low byte, and their checksum, as upper-case
+// hex pairs separated by single spaces. The controllers read the count field as "LEDs minus one"
+// and wait for 3 * (count + 1) bytes, so the header carries total - 1 (0 for no LEDs at all).
+QString calculatePrefix(const QString &magicWord, int total);
+
+} // namespace Tessaro

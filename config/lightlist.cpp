@@ -1,0 +1,116 @@
+#include "lightlist.h"
+
+#include "decimal.h"
+
+#include <cmath>
+
+namespace Tessaro {
+
+namespace {
+
+struct Geometry
+{
+    double TB, LR, CPC, CPR, DR, DC;
+};
+
+Expected<Geometry> readGeometry(const Settings &s, QChar separator)
+{
+    Geometry g{};
+    const std::pair<double *, const QString *> fields[] = {
+        {&g.TB, &s.BorderMargingTopBottom}, {&g.LR, &s.BorderMarginLeftRight}, {&g.CPC, &s.CornerPaddingColumns},
+        {&g.CPR, &s.CornerPaddingRows},     {&g.DR, &s.LEDBlockDepthRows},     {&g.DC, &s.LEDBlockDepthColumns},
+    };
+    for (const auto &[target, text] : fields) {
+        const auto value = readFloat(*text, separator);
+        if (!value)
+            return Failure{value.error()};
+        *target = *value;
+    }
+    return g;
+}
+
+// Fills a block with count lights; range(k) gives the four unrounded ends of light k.
+template <typename Range>
+LightBlock makeBlock(const char *comment, const char *side, int count, Range range)
+{
+    LightBlock block{comment, {}};
+    block.lights.reserve(size_t(count));
+    for (int k = 1; k <= count; ++k) {
+        const std::array<double, 4> r = range(k);
+        block.lights.push_back({side, k, {RoundToTenth(r[0]), RoundToTenth(r[1])},
+                                {RoundToTenth(r[2]), RoundToTenth(r[3])}});
+    }
+    return block;
+}
+
+} // namespace
+
+double RoundToTenth(double value)
+{
+    const long double tenths = std::nearbyintl(static_cast<long double>(value) * 10.0L);
+    const auto rounded = static_cast<double>(tenths / 10.0L);
+    return rounded == 0.0 ? 0.0 : rounded;
+}
+
+Expected<LightList> BuildLightList(const Settings &s, QChar separator)
+{
+    const auto geometry = readGeometry(s, separator);
+    if (!geometry)
+        return Failure{geometry.error()};
+    const auto [TB, LR, CPC, CPR, DR, DC] = *geometry;
+    const int T = s.NrOfLEDsTop, L = s.NrOfLEDsLeft, R = s.NrOfLEDsRight;
+    const int BL = s.NrOfLEDsBottomLeft, BR = s.NrOfLEDsBottomRight, BP = s.NrOfLEDsBottomPadding;
+
+    // A side without LEDs divides by zero here; its size is never used and the division is quiet.
+    const double W = (100 - LR * 2) - CPR * 2;
+    const double H = (100 - TB * 2) - CPC * 2;
+    const double wB = W / (BL + BP + BR);
+    const double wT = W / T;
+    const double hL = H / L;
+    const double hR = H / R;
+    const double X1 = (100 - LR) - CPR;
+    const double Y0 = (100 - TB) - CPC;
+
+    auto columnRight = [&](int, double top, double bottom) { return std::array{LR, DC + LR, top, bottom}; };
+    auto columnLeft = [&](int, double top, double bottom) {
+        return std::array{(100 - LR) - DC, 100 - LR, top, bottom};
+    };
+    auto topRow = [&](double first, double second) { return std::array{first, second, TB, DR + TB}; };
+    auto bottomRow = [&](double first, double second) {
+        return std::array{first, second, (100 - TB) - DR, 100 - TB};
+    };
+
+    if (s.rbCounterClockwise()) {
+        const double X0 = BR * wB + (CPR + LR);
+        return LightList{
+            makeBlock("# Bottom Start", "start", BR,
+                      [&](int k) {
+                          return std::array{X0 - k * wB, X0 - (k - 1) * wB, (100 - TB) - DR,
+                                            DR + ((100 - TB) - DR)};
+                      }),
+            makeBlock("# Right Side", "right", R,
+                      [&](int k) { return columnRight(k, Y0 - k * hR, Y0 - (k - 1) * hR); }),
+            makeBlock("# Top", "top", T,
+                      [&](int k) { return topRow((k - 1) * wT + (CPR + LR), k * wT + (CPR + LR)); }),
+            makeBlock("# Left Side", "left", L,
+                      [&](int k) { return columnLeft(k, (k - 1) * hL + (CPC + TB), k * hL + (CPC + TB)); }),
+            makeBlock("# Bottom End", "end", BL,
+                      [&](int k) { return bottomRow(X1 - k * wB, X1 - (k - 1) * wB); }),
+        };
+    }
+
+    const double X2 = ((100 - LR) - CPR) - BL * wB;
+    return LightList{
+        makeBlock("# Bottom Start", "start", BL,
+                  [&](int k) { return bottomRow((k - 1) * wB + X2, k * wB + X2); }),
+        makeBlock("# Left Side", "left", L,
+                  [&](int k) { return columnLeft(k, Y0 - k * hL, Y0 - (k - 1) * hL); }),
+        makeBlock("# Top", "top", T, [&](int k) { return topRow(X1 - k * wT, X1 - (k - 1) * wT); }),
+        makeBlock("# Right Side", "right", R,
+                  [&](int k) { return columnRight(k, (k - 1) * hR + (CPC + TB), k * hR + (CPC + TB)); }),
+        makeBlock("# Bottom End", "end", BR,
+                  [&](int k) { return bottomRow((k - 1) * wB + (CPR + LR), k * wB + (CPR + LR)); }),
+    };
+}
+
+} // namespace Tessaro

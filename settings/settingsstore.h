@@ -1,0 +1,37 @@
+#pragma once
+
+#include "expected.h"
+#include "settings.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Tessaro {
+
+inline constexpr char SettingsSection[] = "LEDsettings";
+
+// The per-user configuration folder: $XDG_CONFIG_HOME, else $HOME/.config, with a trailing "/".
+QString configFolder();
+
+// Where the window and the command-line tool keep their settings: <config folder>tessaro.cfg.
+QString settingsFilePath();
+
+// The record stored in an ini text, each key with the reader and default of its row. Keys and
+// the section are found without regard to case; missing ones give the first-run values.
+Settings parseSettings(const QByteArray &iniText);
+
+// Reads the settings file. A file that does not exist gives the first-run values; one that exists
+// but cannot be read is a failure, so that nobody mistakes it for the defaults.
+Expected<Settings> readSettingsFile(const QString &path);
+
+// The ini text with all 37 keys of the record written into existing, keeping every other section
+// and key where it stands. separator is the one in force, stored when neither button is selected.
+QByteArray renderSettings(const QByteArray &existing, const Settings &settings, QChar separator);
+
+// Stores the record in one atomic write, creating the configuration folder when it is missing.
+Status saveSettings(const QString &path, const Settings &settings, QChar separator);
+
+// Deletes the settings file; whether that worked does not matter to the reset.
+void removeSettingsFile(const QString &path);
+
+} // namespace Tessaro

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "expected.h"
+#include "settings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTimeZone>
+
+#include <unistd.h>
+
+namespace TestFixtures {
+
+inline QString dataPath(const QString &name)
+{
+    return QStringLiteral(TESSARO_TEST_DATA "/") + name;
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(data);
+}
+
+// Makes a folder refuse new files for as long as it lives. Root ignores permission bits, so for
+// root the folder is made immutable instead; where neither works, locked() is false.
+class LockedFolder
+{
+public:
+    explicit LockedFolder(const QString &path) : m_path(path)
+    {
+        if (geteuid() == 0)
+            m_locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
+        else
+            m_locked = QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~LockedFolder()
+    {
+        if (geteuid() == 0)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        else
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    QString m_path;
+    bool m_locked = false;
+};
+
+// The fixed moment of every golden file's date line.
+inline QDateTime goldenMoment()
+{
+    return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0));
+}
+
+// A small layout whose every capture region was worked out by hand: three top LEDs, two per
+// column, one and two on the bottom halves with a gap of one.
+inline Tessaro::Settings exampleA(bool clockwise = false)
+{
+    Tessaro::Settings s;
+    s.rbClockwise = clockwise;
+    s.NrOfLEDsTop = 3;
+    s.NrOfLEDsLeft = 2;
+    s.NrOfLEDsRight = 2;
+    s.NrOfLEDsBottomLeft = 1;
+    s.NrOfLEDsBottomRight = 2;
+    s.NrOfLEDsBottomPadding = 1;
+    s.BorderMarginLeftRight = QStringLiteral("5");
+    s.BorderMargingTopBottom = QStringLiteral("10");
+    s.CornerPaddingColumns = QStringLiteral("5");
+    s.CornerPaddingRows = QStringLiteral("2.5");
+    s.LEDBlockDepthRows = QStringLiteral("15");
+    s.LEDBlockDepthColumns = QStringLiteral("12.5");
+    s.DeviceName = QStringLiteral("Ambilight");
+    return s;
+}
+
+} // namespace TestFixtures
+
+// Fails the test with the failure's own message when an action that should work did not.
+#define QVERIFY_SUCCEEDS(action)                                                                              \
+    do {                                                                                                     \
+        const Tessaro::Status status_ = (action);                                                            \
+        QVERIFY2(!status_, status_ ? qPrintable(status_->message) : "");                                      \
+    } while (false)

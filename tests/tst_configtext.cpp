@@ -1,0 +1,224 @@
+#include "configtext.h"
+#include "decimal.h"
+#include "fixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tessaro;
+using TestFixtures::exampleA;
+
+namespace {
+
+QByteArray generate(const Settings &s, QChar separator = PeriodSeparator)
+{
+    const auto text = buildConfigText(s, separator, TestFixtures::goldenMoment());
+    return text ? *text : QByteArray("ERROR: " + text.error().toUtf8());
+}
+
+// The lines between a section header and the empty line that closes it.
+QByteArrayList section(const QByteArray &text, const QByteArray &firstLine)
+{
+    const QByteArrayList lines = text.split('\n');
+    const auto start = lines.indexOf(firstLine);
+    QByteArrayList out;
+    for (auto i = start; i >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
+        out << lines[i];
+    return out;
+}
+
+} // namespace
+
+class TestConfigText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void golden_data();
+    void golden();
+    void colourLinesOmittedWhenOne_data();
+    void colourLinesOmittedWhenOne();
+    void blankDeviceValuesLeftOut();
+    void firstBadFieldIsReported_data();
+    void firstBadFieldIsReported();
+    void noLedsAtAll();
+    void numberText_data();
+    void numberText();
+    void writeReplacesFile();
+    void failedWriteKeepsOldFile();
+};
+
+void TestConfigText::golden_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("golden");
+
+    Settings comma = exampleA();
+    for (QString *field : {&comma.BorderMarginLeftRight, &comma.BorderMargingTopBottom, &comma.CornerPaddingColumns,
+                           &comma.CornerPaddingRows, &comma.LEDBlockDepthRows, &comma.LEDBlockDepthColumns})
+        field->replace(u'.', u',');
+    for (QString Settings::*field : ColourFields)
+        comma.*field = QStringLiteral("1,0");
+
+    QTest::addRow("example A counter-clockwise") << exampleA() << PeriodSeparator << "example-a-ccw.conf";
+    QTest::addRow("example A clockwise") << exampleA(true) << PeriodSeparator << "example-a-cw.conf";
+    QTest::addRow("example A comma") << comma << CommaSeparator << "example-a-comma.conf";
+    QTest::addRow("defaults") << Settings() << PeriodSeparator << "defaults.conf";
+}
+
+void TestConfigText::golden()
+{
+    QFETCH(Settings, settings);
+    QFETCH(QChar, separator);
+    QFETCH(QString, golden);
+    const QByteArray text = generate(settings, separator);
+    if (qEnvironmentVariableIsSet("TESSARO_UPDATE_GOLDEN"))
+        TestFixtures::writeFile(TestFixtures::dataPath(golden), text);
+    QCOMPARE(text, TestFixtures::readFile(TestFixtures::dataPath(golden)));
+}
+
+void TestConfigText::colourLinesOmittedWhenOne_data()
+{
+    QTest::addColumn<QString>("greenGamma");
+    QTest::addColumn<QByteArrayList>("green");
+
+    const QByteArray head[] = {"[color]", "name            green", "rgb             00FF00"};
+    QTest::addRow("1.0") << "1.0" << QByteArrayList(std::begin(head), std::end(head));
+    QTest::addRow("1.00") << "1.00" << QByteArrayList(std::begin(head), std::end(head));
+    QTest::addRow("2.2") << "2.2" << (QByteArrayList(std::begin(head), std::end(head)) << "gamma           2.2");
+    QTest::addRow("text kept as typed") << "01.50" << (QByteArrayList(std::begin(head), std::end(head))
+                                                       << "gamma           01.50");
+}
+
+void TestConfigText::colourLinesOmittedWhenOne()
+{
+    QFETCH(QString, greenGamma);
+    QFETCH(QByteArrayList, green);
+    Settings s;
+    s.GreenGamma = greenGamma;
+    const QByteArray text = generate(s);
+    QCOMPARE(section(text, "name            green").size() + 1, green.size());
+    QCOMPARE(section(text.mid(text.indexOf("[color]\nname            green")), "[color]"), green);
+    // Red always carries its three lines, whatever they hold.
+    QCOMPARE(section(text, "[color]").size(), 6);
+}
+
+void TestConfigText::blankDeviceValuesLeftOut()
+{
+    Settings s;
+    s.Prefix.clear();
+    s.OutputDevice.clear();
+    s.Threadpriority = QStringLiteral(" ");
+    QCOMPARE(section(generate(s), "[device]"),
+             (QByteArrayList{"[device]", "name            AmbiLight", "type            momo",
+                             "channels        150", "interval        20000", "rate            115200",
+                             "debug           off", "delayafteropen  100000"}));
+
+    s.Threadpriority = QStringLiteral("99");
+    s.EnableDebugging = true;
+    s.OutputDevice = QStringLiteral("dd bs=1 > /dev/null 2>&1");
+    const QByteArrayList device = section(generate(s), "[device]");
+    QVERIFY(device.contains("output          dd bs=1 > /dev/null 2>&1"));
+    QVERIFY(device.contains("debug           on"));
+    QCOMPARE(device.last(), QByteArray("threadpriority  99"));
+}
+
+void TestConfigText::firstBadFieldIsReported_data()
+{
+    QTest::addColumn<int>("badFrom");
+
+    const char *names[] = {"GreenAdjust", "GreenBlacklevel", "GreenGamma", "BlueAdjust", "BlueBlacklevel",
+                           "BlueGamma",   "TB",              "LR",         "CPC",        "CPR",
+                           "DR",          "DC"};
+    for (int i = 0; i < 12; ++i)
+        QTest::addRow("%s", names[i]) << i;
+}
+
+void TestConfigText::firstBadFieldIsReported()
+{
+    QFETCH(int, badFrom);
+    Settings s = exampleA();
+    QString *order[] = {&s.GreenAdjust,          &s.GreenBlacklevel,       &s.GreenGamma,
+                        &s.BlueAdjust,           &s.BlueBlacklevel,        &s.BlueGamma,
+                        &s.BorderMargingTopBottom, &s.BorderMarginLeftRight, &s.CornerPaddingColumns,
+                        &s.CornerPaddingRows,    &s.LEDBlockDepthRows,     &s.LEDBlockDepthColumns};
+    for (int i = badFrom; i < 12; ++i)
+        *order[i] = i == badFrom ? QStringLiteral("abc") : QString();
+    // The red fields are never read as numbers.
+    s.RedGamma = QStringLiteral("not a number");
+
+    const auto text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
+    QVERIFY(!text);
+    QCOMPARE(text.error(), QStringLiteral("\"abc\" is an invalid float"));
+}
+
+void TestConfigText::noLedsAtAll()
+{
+    Settings s;
+    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomRight = 0;
+    const QByteArray text = generate(s);
+    QVERIFY(text.contains("channels        0\n"));
+    QVERIFY(!text.contains("[light]"));
+    QVERIFY(text.endsWith("# Bottom Start\n\n# Right Side\n\n# Top\n\n# Left Side\n\n# Bottom End\n\n"));
+}
+
+void TestConfigText::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::addRow("tenth") << 6.2 << '.' << QByteArray("6.2");
+    QTest::addRow("comma") << 6.2 << ',' << QByteArray("6,2");
+    QTest::addRow("whole") << 100.0 << '.' << QByteArray("100");
+    QTest::addRow("zero") << 0.0 << '.' << QByteArray("0");
+    QTest::addRow("negative") << -12.5 << '.' << QByteArray("-12.5");
+    QTest::addRow("negative below one") << -0.5 << '.' << QByteArray("-0.5");
+    QTest::addRow("large") << 123456789.5 << '.' << QByteArray("123456789.5");
+    QTest::addRow("beyond tenths") << 1e300 << ',' << QByteArray("1e+300");
+    QTest::addRow("infinite") << -HUGE_VAL << '.' << QByteArray("-Inf");
+}
+
+void TestConfigText::numberText()
+{
+    QFETCH(double, value);
+    QFETCH(char, separator);
+    QFETCH(QByteArray, text);
+    QByteArray out;
+    appendNumber(out, value, separator);
+    QCOMPARE(out, text);
+}
+
+void TestConfigText::writeReplacesFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vantorix.conf"));
+    TestFixtures::writeFile(path, "old content that is longer than the new one\n");
+    QVERIFY_SUCCEEDS(writeConfigFile(path, "new\n"));
+    QCOMPARE(TestFixtures::readFile(path), QByteArray("new\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("vantorix.conf")});
+}
+
+void TestConfigText::failedWriteKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vantorix.conf"));
+    TestFixtures::writeFile(path, "old\n");
+    Status status;
+    {
+        const TestFixtures::LockedFolder lock(dir.path());
+        if (!lock.locked())
+            QSKIP("this file system cannot make a folder refuse writes");
+        status = writeConfigFile(path, "new\n");
+    }
+    QVERIFY(status);
+    QVERIFY2(status->message.contains(QDir::toNativeSeparators(path)), qPrintable(status->message));
+    QCOMPARE(TestFixtures::readFile(path), QByteArray("old\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("vantorix.conf")});
+}
+
+QTEST_GUILESS_MAIN(TestConfigText)
+#include "tst_configtext.moc"

@@ -1,0 +1,189 @@
+#include "fixtures.h"
+#include "decimal.h"
+#include "lightlist.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Tessaro;
+
+namespace {
+
+// Flattens the list into "block|name|h1 h2|v1 v2" rows, which read like the hand-made tables.
+QStringList rows(const LightList &list)
+{
+    QStringList out;
+    for (const LightBlock &block : list) {
+        for (const LightEntry &light : block.lights)
+            out << QStringLiteral("%1|%2|%3 %4|%5 %6")
+                       .arg(QLatin1String(block.comment), light.name())
+                       .arg(light.hscan[0])
+                       .arg(light.hscan[1])
+                       .arg(light.vscan[0])
+                       .arg(light.vscan[1]);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestLightList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundToTenth_data();
+    void roundToTenth();
+    void exampleA_data();
+    void exampleA();
+    void topRowBoundaries();
+    void emptySides();
+    void badFieldInEachPosition_data();
+    void badFieldInEachPosition();
+    void oversizedMarginsAreNotClamped();
+};
+
+void TestLightList::roundToTenth_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+
+    QTest::addRow("6.25 to even") << 6.25 << 6.2;
+    QTest::addRow("18.75 to even") << 18.75 << 18.8;
+    QTest::addRow("28.75 to even") << 28.75 << 28.8;
+    QTest::addRow("71.25 to even") << 71.25 << 71.2;
+    QTest::addRow("12.35 stored below half") << 12.35 << 12.3;
+    QTest::addRow("2.45 stored above half") << 2.45 << 2.5;
+    QTest::addRow("thirds") << 28.333333333333332 << 28.3;
+    QTest::addRow("negative") << -4.46 << -4.5;
+    QTest::addRow("whole") << 100.0 << 100.0;
+}
+
+void TestLightList::roundToTenth()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(RoundToTenth(value), rounded);
+}
+
+void TestLightList::exampleA_data()
+{
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("counter-clockwise") << false
+                                       << QStringList{
+                                              "# Bottom Start|start1|28.8 50|75 90",
+                                              "# Bottom Start|start2|7.5 28.8|75 90",
+                                              "# Right Side|right1|5 17.5|50 85",
+                                              "# Right Side|right2|5 17.5|15 50",
+                                              "# Top|top1|7.5 35.8|10 25",
+                                              "# Top|top2|35.8 64.2|10 25",
+                                              "# Top|top3|64.2 92.5|10 25",
+                                              "# Left Side|left1|82.5 95|15 50",
+                                              "# Left Side|left2|82.5 95|50 85",
+                                              "# Bottom End|end1|71.2 92.5|75 90",
+                                          };
+    QTest::addRow("clockwise") << true
+                               << QStringList{
+                                      "# Bottom Start|start1|71.2 92.5|75 90",
+                                      "# Left Side|left1|82.5 95|50 85",
+                                      "# Left Side|left2|82.5 95|15 50",
+                                      "# Top|top1|64.2 92.5|10 25",
+                                      "# Top|top2|35.8 64.2|10 25",
+                                      "# Top|top3|7.5 35.8|10 25",
+                                      "# Right Side|right1|5 17.5|15 50",
+                                      "# Right Side|right2|5 17.5|50 85",
+                                      "# Bottom End|end1|7.5 28.8|75 90",
+                                      "# Bottom End|end2|28.8 50|75 90",
+                                  };
+}
+
+void TestLightList::exampleA()
+{
+    QFETCH(bool, clockwise);
+    QFETCH(QStringList, expected);
+    const auto list = BuildLightList(TestFixtures::exampleA(clockwise), PeriodSeparator);
+    QVERIFY(list);
+    QCOMPARE(rows(*list), expected);
+}
+
+void TestLightList::topRowBoundaries()
+{
+    Settings s;
+    s.LEDBlockDepthRows = QStringLiteral("15");
+    const auto list = BuildLightList(s, PeriodSeparator);
+    QVERIFY(list);
+    const std::vector<LightEntry> &top = (*list)[2].lights;
+    QCOMPARE(top.size(), size_t(16));
+    const double boundaries[] = {0,  6.2,  12.5, 18.8, 25,   31.2, 37.5, 43.8, 50,
+                                 56.2, 62.5, 68.8, 75, 81.2, 87.5, 93.8, 100};
+    for (size_t i = 0; i < top.size(); ++i) {
+        QCOMPARE(top[i].hscan[0], boundaries[i]);
+        QCOMPARE(top[i].hscan[1], boundaries[i + 1]);
+        QCOMPARE(top[i].vscan[0], 0.0);
+        QCOMPARE(top[i].vscan[1], 15.0);
+        QVERIFY(!std::signbit(top[i].hscan[0]));
+    }
+}
+
+void TestLightList::emptySides()
+{
+    Settings s = TestFixtures::exampleA();
+    s.NrOfLEDsBottomRight = 0;
+    auto list = BuildLightList(s, PeriodSeparator);
+    QVERIFY(list);
+    QVERIFY((*list)[0].lights.empty());
+    QCOMPARE(QLatin1String((*list)[1].lights.front().side), QLatin1String("right"));
+
+    // A gap alone produces no bottom light; nothing at all still gives five empty blocks.
+    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = 0;
+    s.NrOfLEDsBottomPadding = 4;
+    list = BuildLightList(s, PeriodSeparator);
+    QVERIFY(list);
+    for (const LightBlock &block : *list)
+        QVERIFY(block.lights.empty());
+}
+
+void TestLightList::badFieldInEachPosition_data()
+{
+    QTest::addColumn<int>("badFrom");
+    QTest::addColumn<QString>("reported");
+
+    // Fields are read TB, LR, CPC, CPR, DR, DC: spoiling a field and all after it reports that one.
+    const char *names[] = {"TB", "LR", "CPC", "CPR", "DR", "DC"};
+    for (int i = 0; i < 6; ++i)
+        QTest::addRow("%s", names[i]) << i << QStringLiteral("\"bad%1\" is an invalid float").arg(i);
+}
+
+void TestLightList::badFieldInEachPosition()
+{
+    QFETCH(int, badFrom);
+    QFETCH(QString, reported);
+    Settings s = TestFixtures::exampleA();
+    QString *fields[] = {&s.BorderMargingTopBottom, &s.BorderMarginLeftRight, &s.CornerPaddingColumns,
+                         &s.CornerPaddingRows,      &s.LEDBlockDepthRows,     &s.LEDBlockDepthColumns};
+    for (int i = badFrom; i < 6; ++i)
+        *fields[i] = QStringLiteral("bad%1").arg(i);
+    const auto list = BuildLightList(s, PeriodSeparator);
+    QVERIFY(!list);
+    QCOMPARE(list.error(), reported);
+}
+
+void TestLightList::oversizedMarginsAreNotClamped()
+{
+    Settings s;
+    s.BorderMarginLeftRight = QStringLiteral("40");
+    s.CornerPaddingRows = QStringLiteral("20");
+    s.NrOfLEDsTop = 1;
+    const auto list = BuildLightList(s, PeriodSeparator);
+    QVERIFY(list);
+    // W = 100 - 80 - 40 = -20: the range runs backwards and is written as computed.
+    const LightEntry &top = (*list)[2].lights.front();
+    QCOMPARE(top.hscan[0], 60.0);
+    QCOMPARE(top.hscan[1], 40.0);
+}
+
+QTEST_GUILESS_MAIN(TestLightList)
+#include "tst_lightlist.moc"

@@ -1,0 +1,264 @@
+#include "decimal.h"
+#include "fixtures.h"
+#include "settingsstore.h"
+#include "shownsettings.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tessaro;
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void location_data();
+    void location();
+    void firstSaveWritesEveryKey();
+    void roundTrip();
+    void integers_data();
+    void integers();
+    void booleans_data();
+    void booleans();
+    void texts_data();
+    void texts();
+    void separator_data();
+    void separator();
+    void rewriteKeepsTheRest();
+    void missingFolderIsCreated();
+    void failedSaveKeepsOldFile();
+    void unreadableFileIsAFailure();
+    void shownAfterLoad();
+    void resetDeletesTheFile();
+};
+
+void TestSettingsStore::location_data()
+{
+    QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("path");
+
+    QTest::addRow("xdg without slash") << QByteArray("/x/conf") << QByteArray("/home/u") << "/x/conf/tessaro.cfg";
+    QTest::addRow("xdg with slash") << QByteArray("/x/conf/") << QByteArray("/home/u") << "/x/conf/tessaro.cfg";
+    QTest::addRow("home") << QByteArray() << QByteArray("/home/u") << "/home/u/.config/tessaro.cfg";
+}
+
+void TestSettingsStore::location()
+{
+    QFETCH(QByteArray, xdg);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, path);
+    const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME"), oldHome = qgetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", xdg);
+    qputenv("HOME", home);
+    const QString found = settingsFilePath();
+    qputenv("XDG_CONFIG_HOME", oldXdg);
+    qputenv("HOME", oldHome);
+    QCOMPARE(found, path);
+}
+
+void TestSettingsStore::firstSaveWritesEveryKey()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
+    QVERIFY_SUCCEEDS(saveSettings(path, Settings(), PeriodSeparator));
+    const QByteArray text = TestFixtures::readFile(path);
+    const QByteArrayList lines = text.trimmed().split('\n');
+    QCOMPARE(lines.first(), QByteArray("[LEDsettings]"));
+    QCOMPARE(lines.size(), 38);
+    for (const char *line : {"Clockwise=0", "LEDs_Top=16", "LEDDepth_Columns=5", "Name=AmbiLight",
+                             "UseMagicWord=0", "DecimalSeparator=.", "ThreadPriority=", "Margin_Right=0",
+                             "LEDs_BottomCenter=0", "RedBlack=1.0"})
+        QVERIFY2(lines.contains(line), line);
+    QVERIFY(!text.contains('\r'));
+}
+
+void TestSettingsStore::roundTrip()
+{
+    Settings s = TestFixtures::exampleA(true);
+    s.OutputDevice = QStringLiteral("/dev/my-own-port");
+    s.Threadpriority = QStringLiteral("99");
+    s.UseMagicWord = true;
+    s.EnableDebugging = true;
+    s.edMagicWord = QString::fromUtf8("Caf\u00e9");
+    s.cbUsePeriod = false;
+    s.cbUseComma = true;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
+    QVERIFY_SUCCEEDS(saveSettings(path, s, CommaSeparator));
+    const auto loaded = readSettingsFile(path);
+    QVERIFY(loaded);
+    QCOMPARE(*loaded, s);
+}
+
+void TestSettingsStore::integers_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("top");
+
+    QTest::addRow("in range") << QByteArray("LEDs_Top=42") << 42;
+    QTest::addRow("above range") << QByteArray("LEDs_Top=5000") << 1000;
+    QTest::addRow("below range") << QByteArray("LEDs_Top=-3") << 0;
+    QTest::addRow("not a number") << QByteArray("LEDs_Top=abc") << 16;
+    QTest::addRow("empty") << QByteArray("LEDs_Top=") << 16;
+    QTest::addRow("huge") << QByteArray("LEDs_Top=99999999999999999999999") << 16;
+    QTest::addRow("quoted") << QByteArray("LEDs_Top=\"7\"") << 7;
+    QTest::addRow("key in other case") << QByteArray("leds_top = 12") << 12;
+    QTest::addRow("missing") << QByteArray("Other=1") << 16;
+}
+
+void TestSettingsStore::integers()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, top);
+    QCOMPARE(parseSettings("[LEDsettings]\n" + stored + "\n").NrOfLEDsTop, top);
+}
+
+void TestSettingsStore::booleans_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("clockwise");
+
+    QTest::addRow("1") << QByteArray("Clockwise=1") << true;
+    QTest::addRow("0") << QByteArray("Clockwise=0") << false;
+    QTest::addRow("other number") << QByteArray("Clockwise=-7") << true;
+    QTest::addRow("not a number") << QByteArray("Clockwise=yes") << false;
+    QTest::addRow("missing") << QByteArray() << false;
+}
+
+void TestSettingsStore::booleans()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, clockwise);
+    QCOMPARE(parseSettings("[ledSETTINGS]\n" + stored + "\n").rbClockwise, clockwise);
+}
+
+void TestSettingsStore::texts_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("interval");
+
+    QTest::addRow("plain") << QByteArray("Interval=15000") << "15000";
+    QTest::addRow("empty stays empty") << QByteArray("Interval=") << "";
+    QTest::addRow("missing gives default") << QByteArray() << "20000";
+    QTest::addRow("blanks trimmed") << QByteArray("  Interval  =   1 2  ") << "1 2";
+    QTest::addRow("double quotes") << QByteArray("Interval=\" 5 \"") << " 5 ";
+    QTest::addRow("single quotes") << QByteArray("Interval='6'") << "6";
+    QTest::addRow("unmatched quotes") << QByteArray("Interval=\"7'") << "\"7'";
+    QTest::addRow("first equals splits") << QByteArray("Interval=a=b") << "a=b";
+    QTest::addRow("CRLF") << QByteArray("Interval=8\r") << "8";
+}
+
+void TestSettingsStore::texts()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, interval);
+    QCOMPARE(parseSettings("[LEDsettings]\n" + stored + "\n").Interval, interval);
+}
+
+void TestSettingsStore::separator_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("period");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QByteArray>("savedAs");
+
+    QTest::addRow("period") << QByteArray(".") << true << false << QByteArray(".");
+    QTest::addRow("comma") << QByteArray(",") << false << true << QByteArray(",");
+    // Neither button: the period stays in force and is what the next save keeps.
+    QTest::addRow("semicolon") << QByteArray(";") << false << false << QByteArray(".");
+}
+
+void TestSettingsStore::separator()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, period);
+    QFETCH(bool, comma);
+    QFETCH(QByteArray, savedAs);
+    const Settings s = parseSettings("[LEDsettings]\nDecimalSeparator=" + stored + "\n");
+    QCOMPARE(s.cbUsePeriod, period);
+    QCOMPARE(s.cbUseComma, comma);
+    const ShownSettings shown = settingsAsShown(s);
+    QVERIFY(renderSettings({}, shown.settings, shown.separator).contains("\nDecimalSeparator=" + savedAs + "\n"));
+}
+
+void TestSettingsStore::rewriteKeepsTheRest()
+{
+    const QByteArray before = "; kept comment\n[Other]\nkeep=me\n\n[LEDSETTINGS]\nname=Old\nExtra=x\n";
+    Settings s;
+    s.DeviceName = QStringLiteral("New");
+    const QByteArray after = renderSettings(before, s, PeriodSeparator);
+    QByteArrayList lines = after.split('\n');
+    lines.removeAll(QByteArray());
+    QCOMPARE(lines.mid(0, 7), (QByteArrayList{"; kept comment", "[Other]", "keep=me", "[LEDSETTINGS]", "name=New",
+                                              "Extra=x", "Clockwise=0"}));
+    QCOMPARE(lines.size(), 7 + 35);
+    QCOMPARE(lines.last(), QByteArray("DecimalSeparator=."));
+}
+
+void TestSettingsStore::missingFolderIsCreated()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a/b/tessaro.cfg"));
+    QVERIFY_SUCCEEDS(saveSettings(path, Settings(), PeriodSeparator));
+    QVERIFY(QFile::exists(path));
+}
+
+void TestSettingsStore::failedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
+    const QByteArray old = "[LEDsettings]\nLEDs_Top=3\n";
+    TestFixtures::writeFile(path, old);
+    Status status;
+    {
+        const TestFixtures::LockedFolder lock(dir.path());
+        if (!lock.locked())
+            QSKIP("this file system cannot make a folder refuse writes");
+        status = saveSettings(path, Settings(), PeriodSeparator);
+    }
+    QVERIFY(status);
+    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    QCOMPARE(TestFixtures::readFile(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tessaro.cfg")});
+}
+
+void TestSettingsStore::unreadableFileIsAFailure()
+{
+    QTemporaryDir dir;
+    QVERIFY(!readSettingsFile(dir.path()));
+    const auto missing = readSettingsFile(dir.filePath(QStringLiteral("none.cfg")));
+    QVERIFY(missing);
+    QCOMPARE(*missing, Settings());
+}
+
+void TestSettingsStore::shownAfterLoad()
+{
+    const Settings stored = parseSettings("[LEDsettings]\nInterval=\nRed=\nCorner_Rows=\nThreadPriority=\nPrefix=\n"
+                                          "RedGamma=2.5\nGreenBlack=1.000,5\nDecimalSeparator=,\n"
+                                          "UseMagicWord=1\nMagicWord=ab\nLEDs_Top=0\n");
+    const ShownSettings shown = settingsAsShown(stored);
+    QCOMPARE(shown.separator, CommaSeparator);
+    QCOMPARE(shown.settings.Interval, QStringLiteral("0"));
+    QCOMPARE(shown.settings.defineRed, QStringLiteral("0"));
+    QCOMPARE(shown.settings.CornerPaddingRows, QStringLiteral("0"));
+    QCOMPARE(shown.settings.Threadpriority, QString());
+    QCOMPARE(shown.settings.RedGamma, QStringLiteral("2,5"));
+    QCOMPARE(shown.settings.GreenBlacklevel, QStringLiteral("1,000,5"));
+    QCOMPARE(shown.settings.Prefix, QStringLiteral("61 62 00 21 74")); // 34 LEDs
+}
+
+void TestSettingsStore::resetDeletesTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
+    TestFixtures::writeFile(path, "[LEDsettings]\nLEDs_Top=3\n");
+    removeSettingsFile(path);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(*readSettingsFile(path), Settings());
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
