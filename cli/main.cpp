@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "cli.h"
+
+int main(int argc, char *argv[])
+{
+    return Tessaro::runCli(argc, argv);
+}

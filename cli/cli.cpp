@@ -1,0 +1,193 @@
+#include "cli.h"
+
+#include "configtext.h"
+#include "settingsstore.h"
+#include "shownsettings.h"
+#include "televisionarea.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <memory>
+
+namespace Tessaro {
+
+namespace {
+
+const char Usage[] = R"(Usage: tessaro-cli <command> [options]
+
+Writes what the Tessaro window writes, from the same settings file, without a display.
+
+Commands:
+  write     Write the Vantorix configuration file ("Create Config" in the window).
+  preview   Draw the television area of the window (776 x 504 pixels) into a PNG file.
+
+Options:
+  --settings FILE   Settings to use (default: the window's, $XDG_CONFIG_HOME/tessaro.cfg
+                    or ~/.config/tessaro.cfg; missing means the first-run values).
+  --output FILE     Where to write. For write, "-" or no --output means standard output;
+                    preview needs a file.
+  --help            Show this text.
+  --version         Show the version.
+
+The date line of the configuration uses the local time, or SOURCE_DATE_EPOCH when it is set.
+The settings file is only read, never written.
+
+Exit status: 0 done, 1 a field is not a number or the file could not be written,
+2 bad usage or an unreadable settings file.
+
+Example:
+  tessaro-cli write --settings ~/.config/tessaro.cfg --output /etc/vantorix.conf
+)";
+
+struct Options
+{
+    QString command;
+    QString settingsPath;
+    QString outputPath;
+};
+
+void printError(const QString &message)
+{
+    std::fprintf(stderr, "tessaro-cli: %s\n", qUtf8Printable(message));
+}
+
+int usageError(const QString &message)
+{
+    printError(message);
+    std::fputs("Try 'tessaro-cli --help'.\n", stderr);
+    return ExitUsage;
+}
+
+std::optional<QDateTime> generationTime()
+{
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    if (epoch.isEmpty())
+        return QDateTime::currentDateTime();
+    bool ok = false;
+    const qint64 seconds = epoch.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+}
+
+std::optional<ShownSettings> loadSettings(const Options &options, int &status)
+{
+    const QString path = options.settingsPath.isEmpty() ? settingsFilePath() : options.settingsPath;
+    if (!options.settingsPath.isEmpty() && !QFile::exists(path)) {
+        status = usageError(QStringLiteral("the settings file %1 does not exist").arg(path));
+        return std::nullopt;
+    }
+    const auto stored = readSettingsFile(path);
+    if (!stored) {
+        printError(stored.error());
+        status = ExitUsage;
+        return std::nullopt;
+    }
+    return settingsAsShown(*stored);
+}
+
+int write(const Options &options)
+{
+    int status = ExitOk;
+    const auto shown = loadSettings(options, status);
+    if (!shown)
+        return status;
+    const auto now = generationTime();
+    if (!now)
+        return usageError(QStringLiteral("SOURCE_DATE_EPOCH is not a number of seconds"));
+    const auto text = buildConfigText(shown->settings, shown->separator, *now);
+    if (!text) {
+        printError(text.error());
+        return ExitFailed;
+    }
+    if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-")) {
+        std::fwrite(text->constData(), 1, size_t(text->size()), stdout);
+        return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
+    }
+    if (const Status written = writeConfigFile(options.outputPath, *text)) {
+        printError(written->message);
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+int preview(const Options &options)
+{
+    if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-"))
+        return usageError(QStringLiteral("preview needs --output FILE.png"));
+    int status = ExitOk;
+    const auto shown = loadSettings(options, status);
+    if (!shown)
+        return status;
+    const auto picture = renderTelevisionArea(shown->settings, shown->separator);
+    if (!picture) {
+        printError(picture.error());
+        return ExitFailed;
+    }
+    if (const Status written = writePng(options.outputPath, *picture)) {
+        printError(written->message);
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+} // namespace
+
+int runCli(int argc, char *argv[])
+{
+    // The toolkit's own chatter (a missing runtime folder, a font cache) is no business of a
+    // script reading this tool's output; the tool says what went wrong itself.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "tessaro-cli: %s\n", qUtf8Printable(message));
+    });
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    Options options;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h")) {
+            std::fputs(Usage, stdout);
+            return ExitOk;
+        }
+        if (arg == QStringLiteral("--version")) {
+            std::puts("tessaro-cli " TESSARO_VERSION);
+            return ExitOk;
+        }
+        if (arg == QStringLiteral("--settings") || arg == QStringLiteral("--output")) {
+            if (i + 1 >= args.size())
+                return usageError(QStringLiteral("%1 needs a file name").arg(arg));
+            (arg == QStringLiteral("--settings") ? options.settingsPath : options.outputPath) = args[++i];
+        } else if (arg.startsWith(u'-') && arg != QStringLiteral("-")) {
+            return usageError(QStringLiteral("unknown option %1").arg(arg));
+        } else if (options.command.isEmpty()) {
+            options.command = arg;
+        } else {
+            return usageError(QStringLiteral("unexpected argument %1").arg(arg));
+        }
+    }
+
+    if (options.command == QStringLiteral("write")) {
+        QCoreApplication app(argc, argv);
+        return write(options);
+    }
+    if (options.command == QStringLiteral("preview")) {
+        // Drawing the START caption needs fonts, which need a GUI application; no display does.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return preview(options);
+    }
+    if (options.command.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+    return usageError(QStringLiteral("unknown command %1").arg(options.command));
+}
+
+} // namespace Tessaro

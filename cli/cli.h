@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Tessaro {
+
+// Exit statuses of tessaro-cli.
+enum ExitStatus { ExitOk = 0, ExitFailed = 1, ExitUsage = 2 };
+
+int runCli(int argc, char *argv[]);
+
+} // namespace Tessaro

@@ -1,0 +1,164 @@
+#include "previewplan.h"
+
+#include "decimal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tessaro {
+
+namespace {
+
+constexpr int DefaultMarginPixels = 4;
+// Pixel values stay far inside int, whatever sizes the fields ask for.
+constexpr double PixelLimit = 1 << 30;
+
+// Rounds to the nearest pixel, halves to the even neighbour (the default rounding mode).
+int roundPixel(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(std::nearbyint(std::clamp(value, -PixelLimit, PixelLimit)));
+}
+
+// The margin fields compare their text: exactly "0" (or nothing) keeps a small default distance
+// from the picture's edge, while "0.0" means none at all.
+std::optional<int> margin(const QString &text, double scale, QChar separator, PreviewPlan &plan)
+{
+    if (text.isEmpty() || text == QStringLiteral("0"))
+        return DefaultMarginPixels;
+    const auto value = readFloat(text, separator);
+    if (!value) {
+        plan.error = value.error();
+        return std::nullopt;
+    }
+    return roundPixel(*value * scale);
+}
+
+std::optional<double> scaled(const QString &text, double scale, QChar separator, PreviewPlan &plan)
+{
+    const auto value = readFloat(text, separator);
+    if (!value) {
+        plan.error = value.error();
+        return std::nullopt;
+    }
+    return *value * scale;
+}
+
+// Cells of a column from top to bottom; gives the top of the last one.
+int addColumn(PreviewPlan &plan, int count, double step, int left, int width, int top, int limit, bool redLast)
+{
+    int t = top;
+    int lastTop = top;
+    for (int i = 0; i < count; ++i) {
+        const int b = std::min(limit, roundPixel((i + 1) * step) + top);
+        const bool red = redLast && i == count - 1;
+        plan.cells.push_back({left, t, left + width, b, red ? CellKind::Start : CellKind::Column});
+        lastTop = t;
+        t = b;
+    }
+    return lastTop;
+}
+
+} // namespace
+
+PreviewPlan planPreview(const Settings &s, QChar separator, const PreviewGeometry &geometry,
+                        const MarkerState &previousMarker)
+{
+    PreviewPlan plan;
+    plan.marker = previousMarker;
+
+    const int W = geometry.overlaySize.width();
+    const int H = geometry.overlaySize.height();
+    const QPoint origin = geometry.overlayOrigin;
+    const int w = geometry.markerWidth;
+    const int nT = s.NrOfLEDsTop, nL = s.NrOfLEDsLeft, nR = s.NrOfLEDsRight;
+    const int nBL = s.NrOfLEDsBottomLeft, nBP = s.NrOfLEDsBottomPadding, nBR = s.NrOfLEDsBottomRight;
+    const int nB = nBL + nBP + nBR;
+    plan.cells.reserve(size_t(nT + nL + nR + nB));
+
+    const double sx = W / 100.0;
+    const double sy = H / 100.0;
+    const auto mx = margin(s.BorderMarginLeftRight, sx, separator, plan);
+    if (!mx)
+        return plan;
+    const auto my = margin(s.BorderMargingTopBottom, sy, separator, plan);
+    if (!my)
+        return plan;
+    const auto pxValue = scaled(s.CornerPaddingRows, sx, separator, plan);
+    if (!pxValue)
+        return plan;
+    const auto pyValue = scaled(s.CornerPaddingColumns, sy, separator, plan);
+    if (!pyValue)
+        return plan;
+    const int px = roundPixel(*pxValue);
+    const int py = roundPixel(*pyValue);
+    const int xr = W - *mx;
+    const int yb = H - *my;
+    const bool cw = s.rbClockwise;
+
+    // Columns. A side without LEDs divides by zero; its step is never used.
+    const auto dx = scaled(s.LEDBlockDepthColumns, sx, separator, plan);
+    if (!dx)
+        return plan;
+    const int columnWidth = roundPixel(*dx);
+    const int columnTop = *my + py;
+    const int markerInColumn = roundPixel((*dx - w) / 2);
+    QPoint columnMarker;
+
+    double step = double(yb - *my - 2 * py) / nL;
+    int lastTop = addColumn(plan, nL, step, *mx, columnWidth, columnTop, yb, cw && nBL == 0);
+    if (cw)
+        columnMarker = {origin.x() + *mx + markerInColumn, origin.y() + lastTop};
+
+    step = double(yb - *my - 2 * py) / nR;
+    const int x1 = xr - columnWidth;
+    lastTop = addColumn(plan, nR, step, x1, columnWidth, columnTop, yb, !cw && nBR == 0);
+    if (!cw)
+        columnMarker = {origin.x() + x1 + markerInColumn, origin.y() + lastTop};
+
+    // Rows.
+    const auto dy = scaled(s.LEDBlockDepthRows, sy, separator, plan);
+    if (!dy)
+        return plan;
+    const int rowHeight = roundPixel(*dy);
+    const int rowLeft = *mx + px;
+
+    step = double(xr - *mx - 2 * px) / nT;
+    for (int i = 0, l = rowLeft; i < nT; ++i) {
+        const int r = std::min(xr, roundPixel((i + 1) * step) + rowLeft);
+        plan.cells.push_back({l, *my, r, *my + rowHeight, CellKind::RowLED});
+        l = r;
+    }
+
+    const double bottomStep = double(xr - *mx - 2 * px) / nB;
+    for (int i = 0, l = rowLeft; i < nB; ++i) {
+        const int r = std::min(xr, roundPixel((i + 1) * bottomStep) + rowLeft);
+        CellKind kind = CellKind::RowLED;
+        if (i < nBL)
+            kind = cw && i == nBL - 1 ? CellKind::Start : CellKind::RowLED;
+        else if (i < nBL + nBP)
+            kind = CellKind::Gap;
+        else if (!cw && i == nBL + nBP)
+            kind = CellKind::Start;
+        plan.cells.push_back({l, yb, r, yb - rowHeight, kind});
+        l = r;
+    }
+
+    // The marker sits at the bottom LED next to the gap, or over the column's bottom LED. In the
+    // bottom-row placement its top is the row's lower edge taken as a window coordinate and the
+    // corner padding is not counted, so it lies across the row's cells; the column placement
+    // does add the overlay's place.
+    const bool startInRow = cw ? nBL > 0 : nBR > 0;
+    const bool startInColumn = cw ? nL > 0 : nR > 0;
+    plan.marker.visible = startInRow || startInColumn;
+    if (startInRow) {
+        const double cell = cw ? nBL - 0.5 : nBL + nBP + 0.5;
+        plan.marker.position = {origin.x() + roundPixel(cell * bottomStep + *mx - w / 2), yb};
+    } else if (startInColumn) {
+        plan.marker.position = columnMarker;
+    }
+    return plan;
+}
+
+} // namespace Tessaro

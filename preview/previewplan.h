@@ -1,0 +1,57 @@
+#pragma once
+
+#include "settings.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace Tessaro {
+
+// Where the preview sits in the window: the overlay's size and place, and the START marker's
+// width. The marker's position is given in window coordinates, like the overlay's place.
+struct PreviewGeometry
+{
+    QSize overlaySize{774, 464};
+    QPoint overlayOrigin{202, 56};
+    int markerWidth = 58;
+};
+
+enum class CellKind : unsigned char {
+    Column, // grey outline
+    RowLED, // white outline
+    Start,  // red outline: the LED where the strip begins
+    Gap,    // dark grey outline, filled black: the bottom centre padding
+};
+
+// A rectangle given by two opposite corners in overlay pixels, as the steps compute them.
+struct PreviewCell
+{
+    int x1, y1, x2, y2;
+    CellKind kind;
+};
+
+struct MarkerState
+{
+    bool visible = false;
+    QPoint position; // window coordinates of the marker's top-left corner
+};
+
+// Everything one redraw paints: the cells in drawing order (later ones cover earlier ones), where
+// the START marker goes, and the message of a field that stopped the redraw part-way. After such
+// a stop the cells drawn so far stand and the marker keeps its previous state.
+struct PreviewPlan
+{
+    std::vector<PreviewCell> cells;
+    MarkerState marker;
+    std::optional<QString> error;
+};
+
+// The preview of a layout, in the overlay's own pixels.
+PreviewPlan planPreview(const Settings &settings, QChar separator, const PreviewGeometry &geometry = {},
+                        const MarkerState &previousMarker = {});
+
+} // namespace Tessaro
