@@ -61,7 +61,7 @@ private:
 // The fixed moment of every golden file's date line.
 inline QDateTime goldenMoment()
 {
-    return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0));
+    return QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0), Qt::UTC).toLocalTime();
 }
 
 // A small layout whose every capture region was worked out by hand: three top LEDs, two per

@@ -1,0 +1,260 @@
+#include "decimal.h"
+#include "fixtures.h"
+#include "previewplan.h"
+#include "previewrender.h"
+#include "televisionarea.h"
+
+#include <QTest>
+
+using namespace Tessaro;
+
+namespace {
+
+// The layout drawn by hand: 16 on top, 9 per column, 8 + 2 gap cells + 8 on the bottom, depths 15.
+Settings workedExample(bool clockwise = false)
+{
+    Settings s;
+    s.rbClockwise = clockwise;
+    s.LEDBlockDepthColumns = QStringLiteral("15");
+    s.LEDBlockDepthRows = QStringLiteral("15");
+    s.NrOfLEDsBottomPadding = 2;
+    return s;
+}
+
+QString corners(const PreviewCell &c)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4)").arg(c.x1).arg(c.y1).arg(c.x2).arg(c.y2);
+}
+
+QStringList cellsOf(const PreviewPlan &plan, size_t from, size_t count)
+{
+    QStringList out;
+    for (size_t i = from; i < from + count && i < plan.cells.size(); ++i)
+        out << corners(plan.cells[i]);
+    return out;
+}
+
+std::vector<size_t> startCells(const PreviewPlan &plan)
+{
+    std::vector<size_t> out;
+    for (size_t i = 0; i < plan.cells.size(); ++i)
+        if (plan.cells[i].kind == CellKind::Start)
+            out.push_back(i);
+    return out;
+}
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void workedExampleCounterClockwise();
+    void startAndMarker_data();
+    void startAndMarker();
+    void margins_data();
+    void margins();
+    void badFieldStopsPartWay_data();
+    void badFieldStopsPartWay();
+    void hiddenMarkerKeepsPosition();
+    void largestLayoutDrawsEveryCell();
+    void absurdSizesStayInRange();
+    void paintedPixels();
+    void televisionArea();
+};
+
+void TestPreview::workedExampleCounterClockwise()
+{
+    const PreviewPlan plan = planPreview(workedExample(), PeriodSeparator);
+    QVERIFY(!plan.error);
+    QCOMPARE(plan.cells.size(), size_t(9 + 9 + 16 + 18));
+
+    QCOMPARE(cellsOf(plan, 0, 3), (QStringList{"(4, 4)-(120, 55)", "(4, 55)-(120, 105)", "(4, 105)-(120, 156)"}));
+    QCOMPARE(corners(plan.cells[8]), QStringLiteral("(4, 409)-(120, 460)"));
+    QCOMPARE(corners(plan.cells[9]), QStringLiteral("(654, 4)-(770, 55)"));
+    QCOMPARE(corners(plan.cells[17]), QStringLiteral("(654, 409)-(770, 460)"));
+    for (size_t i = 0; i < 18; ++i)
+        QCOMPARE(plan.cells[i].kind, CellKind::Column);
+
+    // Top row: 4 x 47.875 = 191.5 and 12 x 47.875 = 574.5 both round to the even neighbour.
+    QCOMPARE(cellsOf(plan, 18, 4),
+             (QStringList{"(4, 4)-(52, 74)", "(52, 4)-(100, 74)", "(100, 4)-(148, 74)", "(148, 4)-(196, 74)"}));
+    QCOMPARE(cellsOf(plan, 18 + 11, 2), (QStringList{"(531, 4)-(578, 74)", "(578, 4)-(626, 74)"}));
+    QCOMPARE(corners(plan.cells[18 + 15]), QStringLiteral("(722, 4)-(770, 74)"));
+
+    const size_t bottom = 18 + 16;
+    QCOMPARE(corners(plan.cells[bottom]), QStringLiteral("(4, 460)-(47, 390)"));
+    QCOMPARE(cellsOf(plan, bottom + 8, 3),
+             (QStringList{"(344, 460)-(387, 390)", "(387, 460)-(430, 390)", "(430, 460)-(472, 390)"}));
+    QCOMPARE(plan.cells[bottom + 8].kind, CellKind::Gap);
+    QCOMPARE(plan.cells[bottom + 9].kind, CellKind::Gap);
+    QCOMPARE(corners(plan.cells.back()), QStringLiteral("(727, 460)-(770, 390)"));
+    QCOMPARE(startCells(plan), std::vector<size_t>{bottom + 10});
+}
+
+void TestPreview::startAndMarker_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QString>("startCell");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QPoint>("marker");
+
+    QTest::addRow("counter-clockwise") << workedExample() << "(430, 460)-(472, 390)" << true << QPoint(624, 460);
+    QTest::addRow("clockwise") << workedExample(true) << "(302, 460)-(344, 390)" << true << QPoint(496, 460);
+
+    Settings s = workedExample(true);
+    s.NrOfLEDsBottomLeft = 0;
+    QTest::addRow("clockwise, no bottom left") << s << "(4, 409)-(120, 460)" << true << QPoint(235, 465);
+    s.NrOfLEDsLeft = 0;
+    QTest::addRow("clockwise, nothing on the left") << s << "" << false << QPoint();
+
+    s = workedExample();
+    s.NrOfLEDsBottomRight = 0;
+    QTest::addRow("counter-clockwise, no bottom right") << s << "(654, 409)-(770, 460)" << true
+                                                        << QPoint(202 + 654 + 29, 56 + 409);
+    s.NrOfLEDsRight = 0;
+    QTest::addRow("counter-clockwise, nothing on the right") << s << "" << false << QPoint();
+}
+
+void TestPreview::startAndMarker()
+{
+    QFETCH(Settings, settings);
+    QFETCH(QString, startCell);
+    QFETCH(bool, visible);
+    QFETCH(QPoint, marker);
+    const PreviewPlan plan = planPreview(settings, PeriodSeparator);
+    const auto red = startCells(plan);
+    QCOMPARE(red.size(), size_t(startCell.isEmpty() ? 0 : 1));
+    if (!red.empty())
+        QCOMPARE(corners(plan.cells[red.front()]), startCell);
+    QCOMPARE(plan.marker.visible, visible);
+    if (visible)
+        QCOMPARE(plan.marker.position, marker);
+}
+
+void TestPreview::margins_data()
+{
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<int>("left");
+
+    QTest::addRow("exactly 0 keeps 4 pixels") << "0" << 4;
+    QTest::addRow("empty keeps 4 pixels") << "" << 4;
+    QTest::addRow("0.0 means none") << "0.0" << 0;
+    QTest::addRow("00 means none") << "00" << 0;
+    QTest::addRow("1 percent") << "1" << 8; // 7.74 rounds to 8
+}
+
+void TestPreview::margins()
+{
+    QFETCH(QString, margin);
+    QFETCH(int, left);
+    Settings s = workedExample();
+    s.BorderMarginLeftRight = margin;
+    const PreviewPlan plan = planPreview(s, PeriodSeparator);
+    QVERIFY(!plan.error);
+    QCOMPARE(plan.cells.front().x1, left);
+    QCOMPARE(plan.cells[9].x2, 774 - left);
+}
+
+void TestPreview::badFieldStopsPartWay_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<size_t>("cellsKept");
+
+    QTest::addRow("margin") << "BorderMargingTopBottom" << size_t(0);
+    QTest::addRow("corner padding") << "CornerPaddingColumns" << size_t(0);
+    QTest::addRow("column depth") << "LEDBlockDepthColumns" << size_t(0);
+    QTest::addRow("row depth keeps the columns") << "LEDBlockDepthRows" << size_t(18);
+}
+
+void TestPreview::badFieldStopsPartWay()
+{
+    QFETCH(QString, field);
+    QFETCH(size_t, cellsKept);
+    Settings s = workedExample();
+    const std::pair<const char *, QString *> fields[] = {
+        {"BorderMargingTopBottom", &s.BorderMargingTopBottom},
+        {"CornerPaddingColumns", &s.CornerPaddingColumns},
+        {"LEDBlockDepthColumns", &s.LEDBlockDepthColumns},
+        {"LEDBlockDepthRows", &s.LEDBlockDepthRows},
+    };
+    for (const auto &[name, text] : fields)
+        if (field == QLatin1String(name))
+            *text = QStringLiteral(".");
+    const MarkerState previous{false, QPoint(11, 22)};
+    const PreviewPlan plan = planPreview(s, PeriodSeparator, {}, previous);
+    QCOMPARE(plan.error.value_or(QString()), QStringLiteral("\".\" is an invalid float"));
+    QCOMPARE(plan.cells.size(), cellsKept);
+    QCOMPARE(plan.marker.visible, false);
+    QCOMPARE(plan.marker.position, QPoint(11, 22));
+}
+
+void TestPreview::hiddenMarkerKeepsPosition()
+{
+    Settings s = workedExample();
+    const PreviewPlan first = planPreview(s, PeriodSeparator);
+    s.NrOfLEDsRight = s.NrOfLEDsBottomRight = 0;
+    const PreviewPlan second = planPreview(s, PeriodSeparator, {}, first.marker);
+    QVERIFY(!second.marker.visible);
+    QCOMPARE(second.marker.position, first.marker.position);
+}
+
+void TestPreview::largestLayoutDrawsEveryCell()
+{
+    Settings s;
+    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = 1000;
+    s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomPadding = s.NrOfLEDsBottomRight = 1000;
+    const PreviewPlan plan = planPreview(s, PeriodSeparator);
+    QCOMPARE(plan.cells.size(), size_t(6000));
+    // Each column ends on its limit, however small its steps.
+    QCOMPARE(plan.cells[999].y2, 460);
+
+    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = 0;
+    s.NrOfLEDsBottomPadding = s.NrOfLEDsBottomRight = 0;
+    const PreviewPlan none = planPreview(s, PeriodSeparator);
+    QVERIFY(!none.error);
+    QVERIFY(none.cells.empty());
+    QVERIFY(!none.marker.visible);
+}
+
+void TestPreview::absurdSizesStayInRange()
+{
+    Settings s = workedExample();
+    s.BorderMarginLeftRight = QStringLiteral("1e300");
+    s.LEDBlockDepthColumns = QStringLiteral("-1e300");
+    s.CornerPaddingRows = QStringLiteral("99999");
+    const PreviewPlan plan = planPreview(s, PeriodSeparator);
+    QVERIFY(!plan.error);
+    QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
+    paintPreview(overlay, QImage(776, 504, QImage::Format_ARGB32_Premultiplied), plan);
+}
+
+void TestPreview::paintedPixels()
+{
+    QImage background(776, 504, QImage::Format_ARGB32_Premultiplied);
+    background.fill(0xFF336699);
+    QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
+    paintPreview(overlay, background, planPreview(workedExample(), PeriodSeparator));
+
+    QCOMPARE(overlay.pixel(430, 420), StartOutline);        // left edge of the start cell
+    QCOMPARE(overlay.pixel(450, 390), StartOutline);        // its top edge
+    QCOMPARE(overlay.pixel(360, 420), GapFill);             // inside a gap cell
+    QCOMPARE(overlay.pixel(344, 420), GapOutline);          // the gap's own left edge
+    QCOMPARE(overlay.pixel(4, 200), ColumnOutline);         // left column
+    QCOMPARE(overlay.pixel(30, 74), RowOutline);            // bottom edge of a top cell
+    QCOMPARE(overlay.pixel(300, 250), qRgb(0x33, 0x66, 0x99)); // untouched background
+}
+
+void TestPreview::televisionArea()
+{
+    const auto area = renderTelevisionArea(workedExample(), PeriodSeparator);
+    QVERIFY(area);
+    QCOMPARE(area->size(), QSize(776, 504));
+    // The START marker's background at its window place (624, 460), minus the picture's place.
+    QCOMPARE(area->pixel(624 - 202 + 2, 460 - 56 + 2), 0xFFFFDC6D);
+    QCOMPARE(area->pixel(430, 440), StartOutline);
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
