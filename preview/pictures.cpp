@@ -35,10 +35,8 @@ QImage createConfigPicture(qreal devicePixelRatio)
 
 QIcon applicationIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/tessaro.png"));
-    icon.addFile(QStringLiteral(":/pictures/tessaro@2x.png"));
-    return icon;
+    // QIcon finds the "@2x" picture beside this one by itself.
+    return QIcon(QStringLiteral(":/pictures/tessaro.png"));
 }
 
 QImage startMarkerPicture(qreal devicePixelRatio)

@@ -42,12 +42,15 @@ void paintPreview(QImage &overlay, const QImage &background, const PreviewPlan &
     QPainter painter(&overlay);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), background, QRect(QPoint(0, 0), overlay.size()));
+    // Sizes are the overlay's own pixels; on a scaled screen both images carry more device pixels.
+    const QSize size = overlay.deviceIndependentSize().toSize();
+    painter.drawImage(QRectF(QPointF(0, 0), size), background,
+                      QRectF(QPointF(0, 0), QSizeF(size) * background.devicePixelRatio()));
 
     // Cells reaching beyond the overlay are cut one pixel outside it, so that their visible part
     // stays exact and no width can overflow.
-    const int maxX = overlay.width();
-    const int maxY = overlay.height();
+    const int maxX = size.width();
+    const int maxY = size.height();
     auto clampX = [maxX](int x) { return std::clamp(x, -1, maxX); };
     auto clampY = [maxY](int y) { return std::clamp(y, -1, maxY); };
 

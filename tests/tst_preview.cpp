@@ -1,5 +1,6 @@
 #include "decimal.h"
 #include "fixtures.h"
+#include "pictures.h"
 #include "previewplan.h"
 #include "previewrender.h"
 #include "televisionarea.h"
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void absurdSizesStayInRange();
     void paintedPixels();
     void televisionArea();
+    void pictures_data();
+    void pictures();
 };
 
 void TestPreview::workedExampleCounterClockwise()
@@ -254,6 +257,28 @@ void TestPreview::televisionArea()
     // The START marker's background at its window place (624, 460), minus the picture's place.
     QCOMPARE(area->pixel(624 - 202 + 2, 460 - 56 + 2), 0xFFFFDC6D);
     QCOMPARE(area->pixel(430, 440), StartOutline);
+}
+
+void TestPreview::pictures_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QSize>("size");
+
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio > 1 ? "@2x" : "";
+        QTest::addRow("television%s", at.data()) << televisionPicture(ratio) << QSize(776, 504) * ratio;
+        QTest::addRow("clockwise%s", at.data()) << arrowPicture(true, ratio) << QSize(278, 274) * ratio;
+        QTest::addRow("counter-clockwise%s", at.data()) << arrowPicture(false, ratio) << QSize(278, 274) * ratio;
+        QTest::addRow("button%s", at.data()) << createConfigPicture(ratio) << QSize(64, 64) * ratio;
+        QTest::addRow("marker%s", at.data()) << startMarkerPicture(ratio) << QSize(58, 24) * ratio;
+    }
+}
+
+void TestPreview::pictures()
+{
+    QFETCH(QImage, picture);
+    QFETCH(QSize, size);
+    QCOMPARE(picture.size(), size);
 }
 
 QTEST_MAIN(TestPreview)

@@ -1,0 +1,88 @@
+#include "keyfilters.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace Tessaro {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isHexDigit(QChar c)
+{
+    return isDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+bool isBackspaceOrTab(QChar c)
+{
+    return c == u'\b' || c == u'\t';
+}
+
+QString currentText(QObject *watched)
+{
+    if (const auto *edit = qobject_cast<QLineEdit *>(watched))
+        return edit->text();
+    if (const auto *combo = qobject_cast<QComboBox *>(watched))
+        return combo->currentText();
+    return {};
+}
+
+} // namespace
+
+bool EditIntNumbersOnly(QChar typed, const QString &)
+{
+    return isBackspaceOrTab(typed) || isDigit(typed);
+}
+
+bool EditHexNumbersOnly(QChar typed, const QString &)
+{
+    return isBackspaceOrTab(typed) || isHexDigit(typed);
+}
+
+bool PrefixKeyPress(QChar typed, const QString &)
+{
+    return isBackspaceOrTab(typed) || typed == u' ' || isHexDigit(typed);
+}
+
+bool EditFloatNumbersOnly(QChar typed, const QString &currentText)
+{
+    return isBackspaceOrTab(typed) || isDigit(typed) || (typed == u'.' && !currentText.contains(u'.'));
+}
+
+bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true; // would confirm or add a drop-down item; typed into a number field it means nothing
+    default:
+        break;
+    }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    if (text.isEmpty() || !text.front().isPrint())
+        return false;
+    const QString current = currentText(watched);
+    for (QChar typed : text) {
+        if (!m_rule(typed, current))
+            return true;
+    }
+    return false;
+}
+
+} // namespace Tessaro

@@ -1,0 +1,45 @@
+#include "mainunit.h"
+#include "settingsstore.h"
+#include "signalclose.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// Without a display the toolkit would abort with a message about platform plugins; say what is
+// wrong in the program's own words and name the tool that needs none.
+bool displayAvailable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayAvailable()) {
+        std::fputs("tessaro: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                   "Start Tessaro from a desktop session, or use tessaro-cli to write the Vantorix\n"
+                   "configuration without a window (tessaro-cli --help).\n",
+                   stderr);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("tessaro"));
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Sans"));
+    QApplication::setFont(font);
+
+    Tessaro::TMainForm MainForm(Tessaro::settingsFilePath());
+    Tessaro::closeWindowsOnTerminationSignals(&MainForm);
+    MainForm.show();
+    return QApplication::exec();
+}
