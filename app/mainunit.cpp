@@ -35,11 +35,14 @@ void setRadio(QRadioButton *button, bool selected)
 {
     if (button->isChecked() == selected)
         return;
-    // Exclusive buttons can only be cleared by switching their exclusiveness off for a moment.
-    const bool exclusive = button->autoExclusive();
+    if (selected) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive button can only be cleared by switching its exclusiveness off for a moment.
     button->setAutoExclusive(false);
-    button->setChecked(selected);
-    button->setAutoExclusive(exclusive);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
 }
 
 void setChoice(QComboBox *combo, const QString &text)
@@ -148,7 +151,7 @@ void TMainForm::connectEventTable()
     for (QSpinBox *spin : {ui->NrOfLEDsTop, ui->NrOfLEDsLeft, ui->NrOfLEDsRight, ui->NrOfLEDsBottomLeft,
                            ui->NrOfLEDsBottomPadding, ui->NrOfLEDsBottomRight}) {
         connect(spin, &QSpinBox::valueChanged, this, [this, spin] { NrOfLEDsChanged(spin); });
-        connect(spin, &QSpinBox::textChanged, this, [this, spin](const QString &text) {
+        connect(spinEdit(spin), &QLineEdit::textChanged, this, [this, spin](const QString &text) {
             if (text.isEmpty())
                 NrOfLEDsChanged(spin);
         });
@@ -458,7 +461,7 @@ void TMainForm::OrientationClick()
 void TMainForm::showOrientationPicture()
 {
     ui->imgCounterClockWise->setVisible(ui->rbCounterClockwise->isChecked());
-    ui->imgClockWise->setVisible(!ui->imgCounterClockWise->isVisibleTo(ui->client));
+    ui->imgClockWise->setVisible(!ui->rbCounterClockwise->isChecked());
 }
 
 void TMainForm::DrawLEDGrid()
