@@ -5,6 +5,7 @@
 #include "ledcount.h"
 #include "lightlist.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,19 +16,14 @@ namespace Tessaro {
 namespace {
 
 constexpr int DeviceKeyWidth = 16;
-// A [light] section with long scan values and a short device name stays below this.
-constexpr qsizetype BytesPerLightEstimate = 160;
+// Room for one number in its longest form ("-1.23456789012346e+300").
+constexpr int MaxNumberText = 32;
+// A [light] section without the device name and its numbers: tags, names, blanks, line feeds.
+constexpr qsizetype LightFixedBytes = 80;
 
 void appendLine(QByteArray &out, const char *line)
 {
     out.append(line).append('\n');
-}
-
-void appendInt(QByteArray &out, long long value)
-{
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr - digits);
 }
 
 // A [device] or [color] line: the key padded to 16 columns, then the value as it stands.
@@ -74,36 +70,42 @@ Expected<QByteArray> colourSection(const Colour &colour, bool omitOnes, QChar se
     return out;
 }
 
+// Writes a rounded scan value at p and gives the end. Scan values are whole tenths: they are
+// written from the integer count of tenths, which gives the same text as the general 15-digit
+// form without its cost.
+char *writeNumber(char *p, double value, char separator)
+{
+    const double tenths = std::rint(value * 10.0);
+    if (std::isfinite(value) && std::fabs(tenths) < 1e14 && tenths / 10.0 == value) {
+        auto n = static_cast<long long>(tenths);
+        if (n < 0) {
+            *p++ = '-';
+            n = -n;
+        }
+        p = std::to_chars(p, p + 20, n / 10).ptr;
+        if (n % 10 != 0) {
+            *p++ = separator;
+            *p++ = char('0' + n % 10);
+        }
+        return p;
+    }
+    const char *special = std::isnan(value) ? "Nan" : std::isinf(value) ? (value < 0 ? "-Inf" : "Inf") : nullptr;
+    if (special) {
+        const size_t length = std::strlen(special);
+        std::memcpy(p, special, length);
+        return p + length;
+    }
+    const int length = std::snprintf(p, MaxNumberText, "%.15g", value);
+    std::replace(p, p + length, '.', separator);
+    return p + length;
+}
+
 } // namespace
 
 void appendNumber(QByteArray &out, double value, char separator)
 {
-    // Scan values are whole tenths; write them from the integer count of tenths, which gives the
-    // same text as the general 15-digit form without its cost.
-    const double tenths = std::nearbyint(value * 10.0);
-    if (std::isfinite(value) && std::fabs(tenths) < 1e14 && tenths / 10.0 == value) {
-        auto n = static_cast<long long>(tenths);
-        if (n < 0) {
-            out.append('-');
-            n = -n;
-        }
-        appendInt(out, n / 10);
-        if (n % 10 != 0)
-            out.append(separator).append(char('0' + n % 10));
-        return;
-    }
-    if (std::isnan(value)) {
-        out.append("Nan");
-        return;
-    }
-    if (std::isinf(value)) {
-        out.append(value < 0 ? "-Inf" : "Inf");
-        return;
-    }
-    char text[40];
-    const int length = std::snprintf(text, sizeof text, "%.15g", value);
-    for (int i = 0; i < length; ++i)
-        out.append(text[i] == '.' ? separator : text[i]);
+    char text[MaxNumberText];
+    out.append(text, writeNumber(text, value, separator) - text);
 }
 
 Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const QDateTime &now)
@@ -125,7 +127,6 @@ Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const Q
     const int total = ledTotal(s);
     const QByteArray deviceName = s.DeviceName.toUtf8();
     QByteArray out;
-    out.reserve(2048 + total * (BytesPerLightEstimate + 3 * deviceName.size()));
 
     appendLine(out, "# config file created with Tessaro v.1.0");
     appendLine(out, "# Made with Tessaro, the LED layout tool of the Tessaro developers");
@@ -150,35 +151,53 @@ Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const Q
     out.append('\n');
     out.append(*red).append(*green).append(*blue);
 
+    // The [light] sections are most of the file: they are written straight into room reserved
+    // for their longest form, which keeps the largest layouts fast.
     const char sep = char(separator.unicode());
     const QByteArray redPrefix = "color red " + deviceName + ' ';
     const QByteArray greenPrefix = "color green " + deviceName + ' ';
     const QByteArray bluePrefix = "color blue " + deviceName + ' ';
+    const qsizetype perLight = LightFixedBytes + 3 * (deviceName.size() + 20) + 4 * MaxNumberText + 2 * 20;
+    qsizetype used = out.size();
+    out.resize(used + 5 * 32 + total * perLight);
+    char *p = out.data() + used;
+    auto put = [&p](const char *text, size_t length) {
+        std::memcpy(p, text, length);
+        p += length;
+    };
+    auto putBytes = [&put](const QByteArray &bytes) { put(bytes.constData(), size_t(bytes.size())); };
+    auto putInt = [&p](long long value) { p = std::to_chars(p, p + 20, value).ptr; };
+
     long long channel = 1;
     for (const LightBlock &block : *lights) {
-        appendLine(out, block.comment);
-        out.append('\n');
+        put(block.comment, std::strlen(block.comment));
+        put("\n\n", 2);
         for (const LightEntry &light : block.lights) {
-            out.append("[light]\nname ").append(light.side);
-            appendInt(out, light.number);
-            out.append('\n').append(redPrefix);
-            appendInt(out, channel);
-            out.append('\n').append(greenPrefix);
-            appendInt(out, channel + 1);
-            out.append('\n').append(bluePrefix);
-            appendInt(out, channel + 2);
-            out.append("\nhscan ");
-            appendNumber(out, light.hscan[0], sep);
-            out.append(' ');
-            appendNumber(out, light.hscan[1], sep);
-            out.append("\nvscan ");
-            appendNumber(out, light.vscan[0], sep);
-            out.append(' ');
-            appendNumber(out, light.vscan[1], sep);
-            out.append("\n\n");
+            put("[light]\nname ", 13);
+            put(light.side, std::strlen(light.side));
+            putInt(light.number);
+            *p++ = '\n';
+            putBytes(redPrefix);
+            putInt(channel);
+            *p++ = '\n';
+            putBytes(greenPrefix);
+            putInt(channel + 1);
+            *p++ = '\n';
+            putBytes(bluePrefix);
+            putInt(channel + 2);
+            put("\nhscan ", 7);
+            p = writeNumber(p, light.hscan[0], sep);
+            *p++ = ' ';
+            p = writeNumber(p, light.hscan[1], sep);
+            put("\nvscan ", 7);
+            p = writeNumber(p, light.vscan[0], sep);
+            *p++ = ' ';
+            p = writeNumber(p, light.vscan[1], sep);
+            put("\n\n", 2);
             channel += ChannelsPerLED;
         }
     }
+    out.truncate(p - out.constData());
     return out;
 }
 

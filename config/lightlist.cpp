@@ -45,9 +45,11 @@ LightBlock makeBlock(const char *comment, const char *side, int count, Range ran
 
 } // namespace
 
+// rintl rounds in the default mode, to nearest with ties to even; unlike nearbyintl it does not
+// save and restore the floating-point environment, which made it the cost of the whole list.
 double RoundToTenth(double value)
 {
-    const long double tenths = std::nearbyintl(static_cast<long double>(value) * 10.0L);
+    const long double tenths = std::rintl(static_cast<long double>(value) * 10.0L);
     const auto rounded = static_cast<double>(tenths / 10.0L);
     return rounded == 0.0 ? 0.0 : rounded;
 }

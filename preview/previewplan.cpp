@@ -18,7 +18,7 @@ int roundPixel(double value)
 {
     if (std::isnan(value))
         return 0;
-    return int(std::nearbyint(std::clamp(value, -PixelLimit, PixelLimit)));
+    return int(std::rint(std::clamp(value, -PixelLimit, PixelLimit)));
 }
 
 // The margin fields compare their text: exactly "0" (or nothing) keeps a small default distance

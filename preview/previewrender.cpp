@@ -23,46 +23,69 @@ QRgb outlineOf(CellKind kind)
     return RowOutline;
 }
 
-// The outline as four one-pixel strips: exact, aliased, and much cheaper than stroking a path
-// when a layout has thousands of cells.
-void outlineCell(QPainter &painter, int left, int top, int right, int bottom, const QColor &colour)
+// Writes opaque pixels straight into the overlay's scanlines. The largest layouts have six
+// thousand cells; QPainter's rectangle calls cost several milliseconds for them, while a filled
+// span here is a plain fill of memory. Coordinates are device pixels, clipped to the image.
+class Pixels
 {
-    const int width = right - left + 1;
-    const int height = bottom - top + 1;
-    painter.fillRect(left, top, width, 1, colour);
-    painter.fillRect(left, bottom, width, 1, colour);
-    painter.fillRect(left, top, 1, height, colour);
-    painter.fillRect(right, top, 1, height, colour);
-}
+public:
+    explicit Pixels(QImage &image)
+        : m_bits(reinterpret_cast<QRgb *>(image.bits())), m_stride(image.bytesPerLine() / int(sizeof(QRgb))),
+          m_width(image.width()), m_height(image.height())
+    {
+    }
+
+    void fill(int left, int top, int right, int bottom, QRgb colour)
+    {
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, m_width - 1);
+        bottom = std::min(bottom, m_height - 1);
+        if (left > right)
+            return;
+        for (int y = top; y <= bottom; ++y)
+            std::fill_n(m_bits + qsizetype(y) * m_stride + left, right - left + 1, colour);
+    }
+
+private:
+    QRgb *m_bits;
+    int m_stride;
+    int m_width;
+    int m_height;
+};
 
 } // namespace
 
 void paintPreview(QImage &overlay, const QImage &background, const PreviewPlan &plan)
 {
-    QPainter painter(&overlay);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Sizes are the overlay's own pixels; on a scaled screen both images carry more device pixels.
     const QSize size = overlay.deviceIndependentSize().toSize();
-    painter.drawImage(QRectF(QPointF(0, 0), size), background,
-                      QRectF(QPointF(0, 0), QSizeF(size) * background.devicePixelRatio()));
+    {
+        QPainter painter(&overlay);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(QPointF(0, 0), size), background,
+                          QRectF(QPointF(0, 0), QSizeF(size) * background.devicePixelRatio()));
+    }
 
-    // Cells reaching beyond the overlay are cut one pixel outside it, so that their visible part
-    // stays exact and no width can overflow.
-    const int maxX = size.width();
-    const int maxY = size.height();
-    auto clampX = [maxX](int x) { return std::clamp(x, -1, maxX); };
-    auto clampY = [maxY](int y) { return std::clamp(y, -1, maxY); };
+    // One pixel of the overlay is scale x scale device pixels. Cells reaching beyond the overlay
+    // are cut one pixel outside it, so that no coordinate can overflow.
+    const int scale = std::max(1, qRound(overlay.devicePixelRatio()));
+    auto deviceX = [&](int x) { return std::clamp(x, -1, size.width()) * scale; };
+    auto deviceY = [&](int y) { return std::clamp(y, -1, size.height()) * scale; };
 
-    const QColor gapFill = QColor::fromRgb(GapFill);
+    Pixels pixels(overlay);
     for (const PreviewCell &cell : plan.cells) {
-        const int left = clampX(std::min(cell.x1, cell.x2));
-        const int right = clampX(std::max(cell.x1, cell.x2));
-        const int top = clampY(std::min(cell.y1, cell.y2));
-        const int bottom = clampY(std::max(cell.y1, cell.y2));
-        if (cell.kind == CellKind::Gap && right - left > 1 && bottom - top > 1)
-            painter.fillRect(left + 1, top + 1, right - left - 1, bottom - top - 1, gapFill);
-        outlineCell(painter, left, top, right, bottom, QColor::fromRgb(outlineOf(cell.kind)));
+        const int left = deviceX(std::min(cell.x1, cell.x2));
+        const int right = deviceX(std::max(cell.x1, cell.x2)) + scale - 1;
+        const int top = deviceY(std::min(cell.y1, cell.y2));
+        const int bottom = deviceY(std::max(cell.y1, cell.y2)) + scale - 1;
+        const QRgb outline = outlineOf(cell.kind);
+        if (cell.kind == CellKind::Gap)
+            pixels.fill(left + scale, top + scale, right - scale, bottom - scale, GapFill);
+        pixels.fill(left, top, right, top + scale - 1, outline);
+        pixels.fill(left, bottom - scale + 1, right, bottom, outline);
+        pixels.fill(left, top, left + scale - 1, bottom, outline);
+        pixels.fill(right - scale + 1, top, right, bottom, outline);
     }
 }
 

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void largestLayoutDrawsEveryCell();
     void absurdSizesStayInRange();
     void paintedPixels();
+    void paintedPixelsAtDoubleScale();
     void televisionArea();
     void pictures_data();
     void pictures();
@@ -247,6 +248,23 @@ void TestPreview::paintedPixels()
     QCOMPARE(overlay.pixel(4, 200), ColumnOutline);         // left column
     QCOMPARE(overlay.pixel(30, 74), RowOutline);            // bottom edge of a top cell
     QCOMPARE(overlay.pixel(300, 250), qRgb(0x33, 0x66, 0x99)); // untouched background
+}
+
+void TestPreview::paintedPixelsAtDoubleScale()
+{
+    QImage background(776 * 2, 504 * 2, QImage::Format_ARGB32_Premultiplied);
+    background.setDevicePixelRatio(2);
+    background.fill(0xFF336699);
+    QImage overlay(774 * 2, 464 * 2, QImage::Format_ARGB32_Premultiplied);
+    overlay.setDevicePixelRatio(2);
+    paintPreview(overlay, background, planPreview(workedExample(), PeriodSeparator));
+
+    // Every overlay pixel is two by two device pixels: the start cell's left edge is x 860 and 861.
+    QCOMPARE(overlay.pixel(860, 840), StartOutline);
+    QCOMPARE(overlay.pixel(861, 841), StartOutline);
+    QVERIFY(overlay.pixel(862, 840) != StartOutline);
+    QCOMPARE(overlay.pixel(720, 840), GapFill);
+    QCOMPARE(overlay.pixel(1547, 927), qRgb(0x33, 0x66, 0x99));
 }
 
 void TestPreview::televisionArea()

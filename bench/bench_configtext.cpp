@@ -1,0 +1,69 @@
+// The configuration text of the largest layout, against one plain write of the same bytes.
+#include "configtext.h"
+#include "decimal.h"
+#include "lightlist.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Tessaro;
+
+namespace {
+
+Settings largestLayout()
+{
+    Settings s;
+    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomRight = 1000;
+    s.NrOfLEDsBottomPadding = 10;
+    s.BorderMarginLeftRight = QStringLiteral("2.5");
+    s.CornerPaddingRows = QStringLiteral("1.5");
+    return s;
+}
+
+void generateLargest(benchmark::State &state)
+{
+    const Settings s = largestLayout();
+    const QDateTime now = QDateTime::currentDateTime();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        auto text = buildConfigText(s, PeriodSeparator, now);
+        bytes = text->size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["file_bytes"] = double(bytes);
+}
+BENCHMARK(generateLargest)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same bytes written to a file with one write call.
+void plainWriteOfTheSameBytes(benchmark::State &state)
+{
+    const QByteArray text = *buildConfigText(largestLayout(), PeriodSeparator, QDateTime::currentDateTime());
+    QTemporaryFile file;
+    file.open();
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_WRONLY);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::pwrite(fd, text.constData(), size_t(text.size()), 0));
+    }
+    ::close(fd);
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(plainWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+
+// The light list alone: the part of the generation that is arithmetic rather than text.
+void lightListOnly(benchmark::State &state)
+{
+    const Settings s = largestLayout();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildLightList(s, PeriodSeparator));
+}
+BENCHMARK(lightListOnly)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+// A full redraw of the largest layout, against the background copy alone.
+#include "decimal.h"
+#include "pictures.h"
+#include "previewrender.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+using namespace Tessaro;
+
+namespace {
+
+Settings largestLayout()
+{
+    Settings s;
+    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = 1000;
+    s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomPadding = s.NrOfLEDsBottomRight = 1000;
+    s.LEDBlockDepthColumns = s.LEDBlockDepthRows = QStringLiteral("15");
+    return s;
+}
+
+void fullRedrawLargest(benchmark::State &state)
+{
+    const Settings s = largestLayout();
+    const QImage television = televisionPicture();
+    QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        const PreviewPlan plan = planPreview(s, PeriodSeparator);
+        paintPreview(overlay, television, plan);
+        benchmark::ClobberMemory();
+    }
+    state.counters["cells"] = double(planPreview(s, PeriodSeparator).cells.size());
+}
+BENCHMARK(fullRedrawLargest)->Unit(benchmark::kMicrosecond);
+
+void planOnlyLargest(benchmark::State &state)
+{
+    const Settings s = largestLayout();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planPreview(s, PeriodSeparator));
+}
+BENCHMARK(planOnlyLargest)->Unit(benchmark::kMicrosecond);
+
+void backgroundCopyOnly(benchmark::State &state)
+{
+    const QImage television = televisionPicture();
+    QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
+    const PreviewPlan nothing;
+    for (auto _ : state) {
+        paintPreview(overlay, television, nothing);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(backgroundCopyOnly)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
