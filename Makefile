@@ -19,7 +19,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@scripts/run-window $(BUILD_DIR)/app/tessaro
+	$(BUILD_DIR)/app/tessaro
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

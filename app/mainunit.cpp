@@ -262,7 +262,11 @@ void TMainForm::LoadSettings()
     const auto stored = readSettingsFile(m_settingsPath);
     if (!stored)
         showError(stored.error());
+    // While the fields fill one by one, the preview redraws from half-loaded values (a comma
+    // field before the comma is in force, say); only the state after loading is worth a message.
+    m_loading = true;
     applySettings(stored ? *stored : Settings());
+    m_loading = false;
 }
 
 // Sets every control in the order the settings are stored; each change runs its handlers.
@@ -363,6 +367,7 @@ void TMainForm::buttonDefaultsClick()
 {
     removeSettingsFile(m_settingsPath);
     LoadSettings();
+    DrawLEDGrid();
 }
 
 void TMainForm::SetLongHints()
@@ -472,7 +477,7 @@ void TMainForm::DrawLEDGrid()
     m_marker = plan.marker;
     ui->StartLabel->move(m_marker.position);
     ui->StartLabel->setVisible(m_marker.visible);
-    if (plan.error)
+    if (plan.error && !m_loading)
         showError(*plan.error);
 }
 

@@ -89,6 +89,7 @@ private:
     QString m_proposedConfigFile;
     QChar m_decimalSeparator = u'.';
     int NrOfLEDsTotal = 0;
+    bool m_loading = false;
     MarkerState m_marker;
     QImage m_television;
 };

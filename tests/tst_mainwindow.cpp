@@ -90,6 +90,7 @@ private Q_SLOTS:
     void createConfigFailedWrite();
     void links();
     void badPreviewFieldShowsMessage();
+    void badStoredFieldShowsOneMessage();
 };
 
 void TestMainWindow::firstRunShowsDefaults()
@@ -385,6 +386,18 @@ void TestMainWindow::badPreviewFieldShowsMessage()
     h.edit("LEDBlockDepthRows")->setText(".");
     QCOMPARE(h.errors, QStringList{"\".\" is an invalid float"});
     QCOMPARE(h.label("LEDCount"), "50"); // the counts were still refreshed
+}
+
+void TestMainWindow::badStoredFieldShowsOneMessage()
+{
+    // Read with the period, every redraw while the fields fill would fail; one message is enough.
+    Harness h;
+    h.open("[LEDsettings]\nLEDDepth_Columns=8,5\nCorner_Rows=1,5\nDecimalSeparator=,\n");
+    QCOMPARE(h.errors, QStringList());
+
+    Harness bad;
+    bad.open("[LEDsettings]\nLEDDepth_Columns=x\nCorner_Rows=y\n");
+    QCOMPARE(bad.errors, QStringList{"\"y\" is an invalid float"});
 }
 
 QTEST_MAIN(TestMainWindow)
