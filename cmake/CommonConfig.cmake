@@ -14,6 +14,18 @@ target_compile_definitions(tessaro_common INTERFACE
     QT_NO_KEYWORDS
     TESSARO_VERSION="${PROJECT_VERSION}")
 
+if(TESSARO_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_compile_options(tessaro_common INTERFACE ${sanitizers})
+    target_link_options(tessaro_common INTERFACE ${sanitizers})
+endif()
+
+if(TESSARO_FUZZ)
+    set(fuzzing -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_compile_options(tessaro_common INTERFACE ${fuzzing})
+    target_link_options(tessaro_common INTERFACE -fsanitize=address,undefined)
+endif()
+
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOUIC ON)
 set(CMAKE_AUTORCC ON)

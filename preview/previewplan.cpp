@@ -10,8 +10,9 @@ namespace Tessaro {
 namespace {
 
 constexpr int DefaultMarginPixels = 4;
-// Pixel values stay far inside int, whatever sizes the fields ask for.
-constexpr double PixelLimit = 1 << 30;
+// Pixel values stay so far inside int that sums of a few of them cannot overflow, whatever sizes
+// the fields ask for.
+constexpr double PixelLimit = 1 << 26;
 
 // Rounds to the nearest pixel, halves to the even neighbour (the default rounding mode).
 int roundPixel(double value)
@@ -106,12 +107,12 @@ PreviewPlan planPreview(const Settings &s, QChar separator, const PreviewGeometr
     const int markerInColumn = roundPixel((*dx - w) / 2);
     QPoint columnMarker;
 
-    double step = double(yb - *my - 2 * py) / nL;
+    double step = (double(yb) - *my - 2.0 * py) / nL;
     int lastTop = addColumn(plan, nL, step, *mx, columnWidth, columnTop, yb, cw && nBL == 0);
     if (cw)
         columnMarker = {origin.x() + *mx + markerInColumn, origin.y() + lastTop};
 
-    step = double(yb - *my - 2 * py) / nR;
+    step = (double(yb) - *my - 2.0 * py) / nR;
     const int x1 = xr - columnWidth;
     lastTop = addColumn(plan, nR, step, x1, columnWidth, columnTop, yb, !cw && nBR == 0);
     if (!cw)
@@ -124,14 +125,14 @@ PreviewPlan planPreview(const Settings &s, QChar separator, const PreviewGeometr
     const int rowHeight = roundPixel(*dy);
     const int rowLeft = *mx + px;
 
-    step = double(xr - *mx - 2 * px) / nT;
+    step = (double(xr) - *mx - 2.0 * px) / nT;
     for (int i = 0, l = rowLeft; i < nT; ++i) {
         const int r = std::min(xr, roundPixel((i + 1) * step) + rowLeft);
         plan.cells.push_back({l, *my, r, *my + rowHeight, CellKind::RowLED});
         l = r;
     }
 
-    const double bottomStep = double(xr - *mx - 2 * px) / nB;
+    const double bottomStep = (double(xr) - *mx - 2.0 * px) / nB;
     for (int i = 0, l = rowLeft; i < nB; ++i) {
         const int r = std::min(xr, roundPixel((i + 1) * bottomStep) + rowLeft);
         CellKind kind = CellKind::RowLED;

@@ -79,6 +79,13 @@ void configure(CSimpleIniA &ini)
     ini.SetQuotes(false);
 }
 
+// SimpleIni stops reading at a NUL byte; a damaged file still gives every line after one.
+void load(CSimpleIniA &ini, QByteArray text)
+{
+    text.replace('\0', '\n');
+    ini.LoadData(text.constData(), size_t(text.size()));
+}
+
 QString unquoted(const char *raw)
 {
     QString value = QString::fromUtf8(raw);
@@ -119,7 +126,7 @@ Settings parseSettings(const QByteArray &iniText)
 {
     CSimpleIniA ini;
     configure(ini);
-    ini.LoadData(iniText.constData(), size_t(iniText.size()));
+    load(ini, iniText);
 
     Settings settings;
     for (const StoredKey &row : StoredKeys) {
@@ -165,7 +172,7 @@ QByteArray renderSettings(const QByteArray &existing, const Settings &settings, 
 {
     CSimpleIniA ini;
     configure(ini);
-    ini.LoadData(existing.constData(), size_t(existing.size()));
+    load(ini, existing);
 
     for (const StoredKey &row : StoredKeys) {
         const QByteArray value = std::visit(

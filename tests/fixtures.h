@@ -32,8 +32,9 @@ inline void writeFile(const QString &path, const QByteArray &data)
         file.write(data);
 }
 
-// Makes a folder refuse new files for as long as it lives. Root ignores permission bits, so for
-// root the folder is made immutable instead; where neither works, locked() is false.
+// Makes a folder refuse new files, or a file refuse changes, for as long as it lives. Root
+// ignores permission bits, so for root the path is made immutable instead; where neither works,
+// locked() is false.
 class LockedFolder
 {
 public:
@@ -57,6 +58,39 @@ private:
     QString m_path;
     bool m_locked = false;
 };
+
+// Settings files as they turn up in the wild: damaged, hand-edited, from other tools.
+struct BadSettingsFile
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+inline QList<BadSettingsFile> badSettingsFiles()
+{
+    QByteArray garbage(4096, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char &c : garbage) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 16);
+    }
+    return {
+        {"binary garbage", garbage},
+        {"10 MB single line", "[LEDsettings]\nLEDs_Top=7\nJunk=" + QByteArray(10 * 1024 * 1024, 'x')},
+        {"invalid UTF-8", "[LEDsettings]\nName=\xff\xfe" "Ambi\xc3\nLEDs_Top=7\n"},
+        {"byte-order mark", "\xef\xbb\xbf[LEDsettings]\nLEDs_Top=7\n"},
+        {"CRLF line ends", "[LEDsettings]\r\nLEDs_Top=7\r\nName=Box\r\n"},
+        {"NUL bytes", QByteArray("[LEDsettings]\nLEDs_Top=7\n\0\nLEDs_Left=3\n", 39)},
+        {"duplicate sections and keys",
+         "[LEDsettings]\nLEDs_Top=5\n[Other]\nx=1\n[ledsettings]\nLEDs_Top=7\nLEDs_Left=3\n"},
+        {"lines without equals", "[LEDsettings]\njust words\nLEDs_Top=7\n=5\n[broken\n"},
+        {"section header only", "[LEDsettings]"},
+        {"huge and negative integers",
+         "[LEDsettings]\nLEDs_Top=99999999999999999999\nLEDs_Left=-2147483649\nLEDs_Right=2147483648\n"
+         "Clockwise=-1\n"},
+        {"values of only quotes", "[LEDsettings]\nName=\"\"\nInterval=''\nPrefix=\"\nLEDs_Top=7\n"},
+    };
+}
 
 // The fixed moment of every golden file's date line.
 inline QDateTime goldenMoment()

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void storedChoicesComeBack();
     void loadShowsWhatTheStoreComputes_data();
     void loadShowsWhatTheStoreComputes();
+    void badFilesStart_data();
+    void badFilesStart();
     void keyFilters_data();
     void keyFilters();
     void shortcutsAndEditingKeysPass();
@@ -150,6 +152,24 @@ void TestMainWindow::loadShowsWhatTheStoreComputes()
     const ShownSettings expected = settingsAsShown(parseSettings(file));
     QCOMPARE(w.settings(), expected.settings);
     QCOMPARE(w.decimalSeparator(), expected.separator);
+}
+
+void TestMainWindow::badFilesStart_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    for (const auto &bad : TestFixtures::badSettingsFiles())
+        QTest::addRow("%s", bad.name) << bad.bytes;
+}
+
+// Whatever the settings file holds, the window opens and shows what the loader made of it.
+void TestMainWindow::badFilesStart()
+{
+    QFETCH(QByteArray, file);
+    Harness h;
+    TMainForm &w = h.open(file);
+    const ShownSettings expected = settingsAsShown(parseSettings(file));
+    QCOMPARE(w.settings(), expected.settings);
+    QCOMPARE(h.errors, QStringList());
 }
 
 void TestMainWindow::keyFilters_data()

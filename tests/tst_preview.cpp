@@ -60,6 +60,7 @@ private Q_SLOTS:
     void badFieldStopsPartWay();
     void hiddenMarkerKeepsPosition();
     void largestLayoutDrawsEveryCell();
+    void absurdSizesStayInRange_data();
     void absurdSizesStayInRange();
     void paintedPixels();
     void paintedPixelsAtDoubleScale();
@@ -222,14 +223,30 @@ void TestPreview::largestLayoutDrawsEveryCell()
     QVERIFY(!none.marker.visible);
 }
 
+void TestPreview::absurdSizesStayInRange_data()
+{
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<QString>("padding");
+    QTest::addColumn<QString>("depth");
+
+    QTest::addRow("huge margin, negative depth") << "1e300" << "99999" << "-1e300";
+    QTest::addRow("negative margin") << "-1e300" << "-1e300" << "1e300";
+    QTest::addRow("tiny") << "1e-300" << "-0" << "0.0";
+}
+
+// Any size the fields ask for is drawn (and clipped) without an overflow anywhere.
 void TestPreview::absurdSizesStayInRange()
 {
+    QFETCH(QString, margin);
+    QFETCH(QString, padding);
+    QFETCH(QString, depth);
     Settings s = workedExample();
-    s.BorderMarginLeftRight = QStringLiteral("1e300");
-    s.LEDBlockDepthColumns = QStringLiteral("-1e300");
-    s.CornerPaddingRows = QStringLiteral("99999");
+    s.BorderMarginLeftRight = s.BorderMargingTopBottom = margin;
+    s.CornerPaddingRows = s.CornerPaddingColumns = padding;
+    s.LEDBlockDepthColumns = s.LEDBlockDepthRows = depth;
     const PreviewPlan plan = planPreview(s, PeriodSeparator);
     QVERIFY(!plan.error);
+    QCOMPARE(plan.cells.size(), size_t(52));
     QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
     paintPreview(overlay, QImage(776, 504, QImage::Format_ARGB32_Premultiplied), plan);
 }

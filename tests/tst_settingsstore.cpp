@@ -4,6 +4,7 @@
 #include "shownsettings.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void unreadableFileIsAFailure();
     void shownAfterLoad();
     void resetDeletesTheFile();
+    void badFiles_data();
+    void badFiles();
 };
 
 void TestSettingsStore::location_data()
@@ -258,6 +261,55 @@ void TestSettingsStore::resetDeletesTheFile()
     removeSettingsFile(path);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(*readSettingsFile(path), Settings());
+}
+
+void TestSettingsStore::badFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Settings>("expected");
+
+    Settings top7;
+    top7.NrOfLEDsTop = 7;
+    QHash<QString, Settings> expected;
+    expected["binary garbage"] = Settings();
+    expected["10 MB single line"] = top7;
+    Settings s = top7;
+    s.DeviceName = QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd" "Ambi\xef\xbf\xbd");
+    expected["invalid UTF-8"] = s;
+    expected["byte-order mark"] = top7;
+    s = top7;
+    s.DeviceName = "Box";
+    expected["CRLF line ends"] = s;
+    s = top7;
+    s.NrOfLEDsLeft = 3; // a NUL byte ends its line, not the file
+    expected["NUL bytes"] = s;
+    expected["duplicate sections and keys"] = s; // sections merge, the last value wins
+    expected["lines without equals"] = top7;
+    expected["section header only"] = Settings();
+    s = Settings();
+    s.NrOfLEDsLeft = 0;
+    s.NrOfLEDsRight = 1000;
+    s.rbClockwise = true;
+    expected["huge and negative integers"] = s;
+    s = top7;
+    s.DeviceName.clear();
+    s.Interval.clear();
+    s.Prefix = "\"";
+    expected["values of only quotes"] = s;
+
+    for (const auto &bad : TestFixtures::badSettingsFiles())
+        QTest::addRow("%s", bad.name) << bad.bytes << expected.value(QString::fromLatin1(bad.name));
+}
+
+void TestSettingsStore::badFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Settings, expected);
+    QCOMPARE(parseSettings(file), expected);
+
+    // Saving over such a file gives a clean section that loads back as saved.
+    const QByteArray saved = renderSettings(file, expected, PeriodSeparator);
+    QCOMPARE(parseSettings(saved), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -1,0 +1,31 @@
+// The settings file loader on any bytes, and a save of what it loaded.
+#include "decimal.h"
+#include "fuzzinput.h"
+#include "settingsstore.h"
+
+using namespace Tessaro;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
+{
+    const QByteArray file(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    const Settings loaded = parseSettings(file);
+    for (int value : {loaded.NrOfLEDsTop, loaded.NrOfLEDsLeft, loaded.NrOfLEDsRight, loaded.NrOfLEDsBottomLeft,
+                      loaded.NrOfLEDsBottomPadding, loaded.NrOfLEDsBottomRight})
+        FuzzInput::require(value >= SpinMinimum && value <= SpinMaximum, "counts stay in 0..1000");
+    FuzzInput::require(!(loaded.cbUsePeriod && loaded.cbUseComma), "at most one separator is selected");
+
+    // Saving into the same file and loading again keeps every number, flag and separator.
+    const Settings again = parseSettings(renderSettings(file, loaded, PeriodSeparator));
+    FuzzInput::require(again.NrOfLEDsTop == loaded.NrOfLEDsTop && again.NrOfLEDsLeft == loaded.NrOfLEDsLeft
+                           && again.NrOfLEDsRight == loaded.NrOfLEDsRight
+                           && again.NrOfLEDsBottomLeft == loaded.NrOfLEDsBottomLeft
+                           && again.NrOfLEDsBottomPadding == loaded.NrOfLEDsBottomPadding
+                           && again.NrOfLEDsBottomRight == loaded.NrOfLEDsBottomRight,
+                       "counts survive a save");
+    FuzzInput::require(again.rbClockwise == loaded.rbClockwise && again.EnableDebugging == loaded.EnableDebugging
+                           && again.UseMagicWord == loaded.UseMagicWord,
+                       "flags survive a save");
+    FuzzInput::require(again.cbUseComma == loaded.cbUseComma && (again.cbUsePeriod || loaded.cbUseComma),
+                       "the separator in force survives a save");
+    return 0;
+}

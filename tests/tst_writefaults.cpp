@@ -1,0 +1,186 @@
+#include "configtext.h"
+#include "decimal.h"
+#include "fixtures.h"
+#include "settingsstore.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <sys/mount.h>
+
+using namespace Tessaro;
+
+namespace {
+
+enum class Target { Settings, Config };
+
+// Writes a file the way the program writes that kind of file.
+Status save(Target target, const QString &path, const QByteArray &configText = QByteArray(100000, 'c'))
+{
+    if (target == Target::Settings) {
+        Settings s;
+        s.DeviceName = QString(100000, u'n'); // large enough to overflow a tiny disk
+        return saveSettings(path, s, PeriodSeparator);
+    }
+    return writeConfigFile(path, configText);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+
+class TestWriteFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void targets_data();
+    void missingFolder_data() { targets_data(); }
+    void missingFolder();
+    void unwritableFolder_data() { targets_data(); }
+    void unwritableFolder();
+    void readOnlyFile_data() { targets_data(); }
+    void readOnlyFile();
+    void targetIsAFolder_data() { targets_data(); }
+    void targetIsAFolder();
+    void fullDisk_data() { targets_data(); }
+    void fullDisk();
+    void killedWhileSaving();
+};
+
+void TestWriteFaults::targets_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addRow("settings file") << Target::Settings;
+    QTest::addRow("configuration file") << Target::Config;
+}
+
+void TestWriteFaults::missingFolder()
+{
+    QFETCH(Target, target);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new/folder/file");
+    const Status status = save(target, path);
+    if (target == Target::Settings) {
+        // The configuration folder may not exist on a first run: it is made.
+        QVERIFY(!status);
+        QVERIFY(QFile::exists(path));
+    } else {
+        QVERIFY(status);
+        QVERIFY2(status->message.contains(QDir::toNativeSeparators(path)), qPrintable(status->message));
+        QVERIFY(!QDir(dir.filePath("new")).exists());
+    }
+}
+
+void TestWriteFaults::unwritableFolder()
+{
+    QFETCH(Target, target);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file");
+    TestFixtures::writeFile(path, "old\n");
+    Status status;
+    {
+        const TestFixtures::LockedFolder lock(dir.path());
+        if (!lock.locked())
+            QSKIP("this file system cannot make a folder refuse writes");
+        status = save(target, path);
+    }
+    QVERIFY(status);
+    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    QCOMPARE(TestFixtures::readFile(path), QByteArray("old\n"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"file"});
+}
+
+void TestWriteFaults::readOnlyFile()
+{
+    QFETCH(Target, target);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file");
+    TestFixtures::writeFile(path, "[LEDsettings]\nLEDs_Top=3\n");
+    Status status;
+    {
+        const TestFixtures::LockedFolder lock(path);
+        if (!lock.locked())
+            QSKIP("this file system cannot make a file refuse writes");
+        status = save(target, path);
+    }
+    QVERIFY(status);
+    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    QCOMPARE(TestFixtures::readFile(path), QByteArray("[LEDsettings]\nLEDs_Top=3\n"));
+    QCOMPARE(filesIn(dir.path()), QStringList{"file"});
+}
+
+void TestWriteFaults::targetIsAFolder()
+{
+    QFETCH(Target, target);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("folder");
+    QDir().mkpath(path + "/inside");
+    const Status status = save(target, path);
+    QVERIFY(status);
+    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    QVERIFY(QDir(path + "/inside").exists());
+    QCOMPARE(filesIn(dir.path()), QStringList());
+}
+
+void TestWriteFaults::fullDisk()
+{
+    QFETCH(Target, target);
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath("disk");
+    QDir().mkpath(mountPoint);
+    if (::mount("tessaro-test", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("mounting a small tmpfs is not allowed here");
+    const QString path = mountPoint + "/file";
+    TestFixtures::writeFile(path, "old\n");
+    const Status status = save(target, path);
+    const QByteArray after = TestFixtures::readFile(path);
+    const QStringList files = filesIn(mountPoint);
+    ::umount(QFile::encodeName(mountPoint).constData());
+
+    QVERIFY(status);
+    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    QCOMPARE(after, QByteArray("old\n"));
+    QCOMPARE(files, QStringList{"file"});
+}
+
+// A save killed at any moment leaves either the old or the new file, whole.
+void TestWriteFaults::killedWhileSaving()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tessaro.cfg");
+    Settings second;
+    second.NrOfLEDsTop = 999;
+    second.DeviceName = QString(2000, u'x');
+    const QByteArray versions[] = {renderSettings({}, Settings(), PeriodSeparator),
+                                   renderSettings({}, second, PeriodSeparator)};
+
+    constexpr int Kills = 500;
+    int survived = 0;
+    for (int i = 0; i < Kills; ++i) {
+        QProcess saver;
+        saver.start(QStringLiteral(TESSARO_SAVER_PATH), {path});
+        QVERIFY(saver.waitForReadyRead(10000));
+        QThread::usleep(QRandomGenerator::global()->bounded(3000));
+        saver.kill();
+        saver.waitForFinished();
+        const QByteArray now = TestFixtures::readFile(path);
+        if (now.isEmpty() && !QFile::exists(path))
+            continue; // killed before its first save finished: no file yet, which is fine too
+        QVERIFY2(now == versions[0] || now == versions[1], qPrintable(QString("kill %1 left %2 bytes").arg(i).arg(now.size())));
+        ++survived;
+    }
+    qInfo("%d kills, %d left a complete file, none a broken one", Kills, survived);
+}
+
+QTEST_GUILESS_MAIN(TestWriteFaults)
+#include "tst_writefaults.moc"
