@@ -52,5 +52,11 @@ bench: deps
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# clang-tidy with the checks of .clang-tidy over the program's own sources.
+lint: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tessaro_app_autogen tessaro-cli_autogen
+	git ls-files 'settings/*.cpp' 'config/*.cpp' 'preview/*.cpp' 'app/*.cpp' 'cli/*.cpp' \
+		| xargs -P $(JOBS) -n 4 clang-tidy --quiet -p $(BUILD_DIR)
+
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -72,7 +72,7 @@ QString askConfigFileName(QWidget *parent, const QString &proposedFile)
     dialog.selectFile(QFileInfo(proposedFile).fileName());
     dialog.setSizeGripEnabled(true);
     while (dialog.exec() == QDialog::Accepted) {
-        const QString chosen = dialog.selectedFiles().value(0);
+        QString chosen = dialog.selectedFiles().value(0);
         const QFileInfo info(chosen);
         if (!info.absoluteDir().exists()) {
             QMessageBox::warning(&dialog, dialog.windowTitle(),

@@ -17,7 +17,9 @@ namespace {
 
 constexpr int DeviceKeyWidth = 16;
 // Room for one number in its longest form ("-1.23456789012346e+300").
-constexpr int MaxNumberText = 32;
+constexpr qsizetype MaxNumberText = 32;
+// Room for a block's comment line and the empty line after it.
+constexpr qsizetype BlockCommentBytes = 32;
 // A [light] section without the device name and its numbers: tags, names, blanks, line feeds.
 constexpr qsizetype LightFixedBytes = 80;
 
@@ -91,11 +93,9 @@ char *writeNumber(char *p, double value, char separator)
     }
     const char *special = std::isnan(value) ? "Nan" : std::isinf(value) ? (value < 0 ? "-Inf" : "Inf") : nullptr;
     if (special) {
-        const size_t length = std::strlen(special);
-        std::memcpy(p, special, length);
-        return p + length;
+        return std::copy_n(special, std::strlen(special), p);
     }
-    const int length = std::snprintf(p, MaxNumberText, "%.15g", value);
+    const int length = std::snprintf(p, size_t(MaxNumberText), "%.15g", value);
     std::replace(p, p + length, '.', separator);
     return p + length;
 }
@@ -157,9 +157,9 @@ Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const Q
     const QByteArray redPrefix = "color red " + deviceName + ' ';
     const QByteArray greenPrefix = "color green " + deviceName + ' ';
     const QByteArray bluePrefix = "color blue " + deviceName + ' ';
-    const qsizetype perLight = LightFixedBytes + 3 * (deviceName.size() + 20) + 4 * MaxNumberText + 2 * 20;
-    qsizetype used = out.size();
-    out.resize(used + 5 * 32 + total * perLight);
+    const qsizetype perLight = LightFixedBytes + 3 * (deviceName.size() + 20) + 4 * MaxNumberText;
+    const qsizetype used = out.size();
+    out.resize(used + qsizetype(lights->size()) * BlockCommentBytes + qsizetype(total) * perLight);
     char *p = out.data() + used;
     auto put = [&p](const char *text, size_t length) {
         std::memcpy(p, text, length);

@@ -59,7 +59,8 @@ Expected<LightList> BuildLightList(const Settings &s, QChar separator)
     const auto geometry = readGeometry(s, separator);
     if (!geometry)
         return Failure{geometry.error()};
-    const auto [TB, LR, CPC, CPR, DR, DC] = *geometry;
+    const double TB = geometry->TB, LR = geometry->LR, CPC = geometry->CPC;
+    const double CPR = geometry->CPR, DR = geometry->DR, DC = geometry->DC;
     const int T = s.NrOfLEDsTop, L = s.NrOfLEDsLeft, R = s.NrOfLEDsRight;
     const int BL = s.NrOfLEDsBottomLeft, BR = s.NrOfLEDsBottomRight, BP = s.NrOfLEDsBottomPadding;
 

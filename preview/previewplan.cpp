@@ -76,7 +76,7 @@ PreviewPlan planPreview(const Settings &s, QChar separator, const PreviewGeometr
     const int nT = s.NrOfLEDsTop, nL = s.NrOfLEDsLeft, nR = s.NrOfLEDsRight;
     const int nBL = s.NrOfLEDsBottomLeft, nBP = s.NrOfLEDsBottomPadding, nBR = s.NrOfLEDsBottomRight;
     const int nB = nBL + nBP + nBR;
-    plan.cells.reserve(size_t(nT + nL + nR + nB));
+    plan.cells.reserve(size_t(nT) + size_t(nL) + size_t(nR) + size_t(nB));
 
     const double sx = W / 100.0;
     const double sy = H / 100.0;
@@ -155,7 +155,8 @@ PreviewPlan planPreview(const Settings &s, QChar separator, const PreviewGeometr
     plan.marker.visible = startInRow || startInColumn;
     if (startInRow) {
         const double cell = cw ? nBL - 0.5 : nBL + nBP + 0.5;
-        plan.marker.position = {origin.x() + roundPixel(cell * bottomStep + *mx - w / 2), yb};
+        const int halfMarker = w / 2; // whole pixels, as the marker's own width is
+        plan.marker.position = {origin.x() + roundPixel(cell * bottomStep + *mx - halfMarker), yb};
     } else if (startInColumn) {
         plan.marker.position = columnMarker;
     }
