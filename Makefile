@@ -9,7 +9,7 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench check-sanitize fuzz format lint clean
+.PHONY: all deps configure build run test bench check-sanitize fuzz install package check-package format lint clean
 
 all: build
 
@@ -27,6 +27,16 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
+
+package: build
+	cd $(BUILD_DIR) && cpack
+
+# Installs the package with apt, runs it from the PATH and removes it again (root only).
+check-package: package
+	@scripts/check-package $(BUILD_DIR)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 check-sanitize: deps

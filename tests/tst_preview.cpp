@@ -306,6 +306,8 @@ void TestPreview::pictures_data()
         QTest::addRow("counter-clockwise%s", at.data()) << arrowPicture(false, ratio) << QSize(278, 274) * ratio;
         QTest::addRow("button%s", at.data()) << createConfigPicture(ratio) << QSize(64, 64) * ratio;
         QTest::addRow("marker%s", at.data()) << startMarkerPicture(ratio) << QSize(58, 24) * ratio;
+        QTest::addRow("icon%s", at.data()) << applicationIcon().pixmap(QSize(256, 256), ratio).toImage()
+                                           << QSize(256, 256) * ratio;
     }
 }
 
