@@ -35,8 +35,9 @@ QImage createConfigPicture(qreal devicePixelRatio)
 
 QIcon applicationIcon()
 {
-    // QIcon finds the "@2x" picture beside this one by itself.
-    return QIcon(QStringLiteral(":/pictures/tessaro.png"));
+    QIcon icon(QStringLiteral(":/pictures/tessaro.png"));
+    icon.addFile(QStringLiteral(":/pictures/tessaro@2x.png"));
+    return icon;
 }
 
 QImage startMarkerPicture(qreal devicePixelRatio)
