@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QHideEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
 
 namespace Tessaro {
@@ -24,6 +25,9 @@ namespace Tessaro {
 namespace {
 
 constexpr int HintMilliseconds = 15000;
+// Room left on the screen for the window system's frame and title bar.
+constexpr int FrameAllowance = 24;
+constexpr int MinimumWindowSide = 200;
 const QString ProposedConfigFile = QStringLiteral("vantorix.conf");
 
 QLineEdit *spinEdit(QSpinBox *spin)
@@ -126,7 +130,7 @@ TMainForm::TMainForm(const QString &settingsPath, Dialogs dialogs, QWidget *pare
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(applicationIcon());
     setMaximumSize(ui->client->minimumSize());
-    resize(ui->client->minimumSize());
+    fitToScreen();
 
     ui->OutputDevice->addItems(outputDeviceChoices());
     ui->OutputDeviceType->addItems(deviceTypeChoices());
@@ -143,6 +147,18 @@ TMainForm::TMainForm(const QString &settingsPath, Dialogs dialogs, QWidget *pare
 }
 
 TMainForm::~TMainForm() = default;
+
+// The window opens at its designed size, or as large as the screen allows: on a smaller screen
+// the scroll bars reach the rest.
+void TMainForm::fitToScreen()
+{
+    QSize size = ui->client->minimumSize();
+    if (const QScreen *screen = this->screen()) {
+        const QSize available = screen->availableSize() - QSize(FrameAllowance, 2 * FrameAllowance);
+        size = size.boundedTo(available.expandedTo(QSize(MinimumWindowSide, MinimumWindowSide)));
+    }
+    resize(size);
+}
 
 // What every control event starts. The change handlers also run when the program sets a
 // control, so loading the settings brings the counts and the preview up to date by itself.

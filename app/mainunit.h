@@ -50,6 +50,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void fitToScreen();
     void FormCreate();
     void FormHide();
     void connectEventTable();

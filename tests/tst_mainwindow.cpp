@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void links();
     void badPreviewFieldShowsMessage();
     void badStoredFieldShowsOneMessage();
+    void smallScreenScrolls();
 };
 
 void TestMainWindow::firstRunShowsDefaults()
@@ -418,6 +421,21 @@ void TestMainWindow::badStoredFieldShowsOneMessage()
     Harness bad;
     bad.open("[LEDsettings]\nLEDDepth_Columns=x\nCorner_Rows=y\n");
     QCOMPARE(bad.errors, QStringList{"\"y\" is an invalid float"});
+}
+
+void TestMainWindow::smallScreenScrolls()
+{
+    // The offscreen screen (800 x 800) is narrower than the window's 1182 x 761.
+    Harness h;
+    TMainForm &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize screen = w.screen()->availableSize();
+    QVERIFY(w.width() <= screen.width() && w.height() <= screen.height());
+    auto *scroll = h.field<QScrollArea>("scrollArea");
+    QVERIFY(scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(w.maximumSize(), QSize(1182, 761));
 }
 
 QTEST_MAIN(TestMainWindow)
