@@ -22,7 +22,8 @@ inline QString text(FuzzedDataProvider &data)
 // allows.
 inline int count(FuzzedDataProvider &data)
 {
-    return data.ConsumeBool() ? data.ConsumeIntegralInRange(0, 1000) : data.ConsumeIntegralInRange(0, 12);
+    const bool large = data.ConsumeIntegralInRange(0, 7) == 0;
+    return data.ConsumeIntegralInRange(0, large ? 1000 : 12);
 }
 
 inline QChar separator(FuzzedDataProvider &data)
