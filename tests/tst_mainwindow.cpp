@@ -96,6 +96,7 @@ private Q_SLOTS:
     void badPreviewFieldShowsMessage();
     void badStoredFieldShowsOneMessage();
     void smallScreenScrolls();
+    void tabOrder();
 };
 
 void TestMainWindow::firstRunShowsDefaults()
@@ -436,6 +437,30 @@ void TestMainWindow::smallScreenScrolls()
     QVERIFY(scroll->horizontalScrollBar()->isVisible());
     QVERIFY(scroll->verticalScrollBar()->isVisible());
     QCOMPARE(w.maximumSize(), QSize(1182, 761));
+}
+
+// Tab walks the window as it reads: direction, layout, separator, device, colours, the button.
+void TestMainWindow::tabOrder()
+{
+    Harness h;
+    TMainForm &w = h.open();
+    const QStringList expected = {
+        "rbClockwise", "rbCounterClockwise", "LEDBlockDepthColumns", "LEDBlockDepthRows", "NrOfLEDsTop",
+        "NrOfLEDsLeft", "NrOfLEDsRight", "NrOfLEDsBottomLeft", "NrOfLEDsBottomPadding", "NrOfLEDsBottomRight",
+        "CornerPaddingColumns", "CornerPaddingRows", "BorderMarginLeftRight", "BorderMargingTopBottom",
+        "cbUsePeriod", "cbUseComma", "DeviceName", "EnableDebugging", "buttonDefaults", "OutputDevice",
+        "OutputDeviceType", "OutputDeviceBaudrate", "Threadpriority", "Prefix", "UseMagicWord", "edMagicWord",
+        "Interval", "OpenDelay", "defineRed", "RedGamma", "RedAdjust", "RedBlacklevel", "defineGreen",
+        "GreenGamma", "GreenAdjust", "GreenBlacklevel", "defineBlue", "BlueGamma", "BlueAdjust",
+        "BlueBlacklevel", "btnCreateConfFile"};
+    QStringList chain;
+    QWidget *widget = h.field<QWidget>("rbClockwise");
+    for (int i = 0; i < 400 && chain.size() < expected.size(); ++i, widget = widget->nextInFocusChain()) {
+        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
+            chain << widget->objectName();
+    }
+    QCOMPARE(chain, expected);
+    Q_UNUSED(w);
 }
 
 QTEST_MAIN(TestMainWindow)
