@@ -89,6 +89,7 @@ private Q_SLOTS:
     void countsFollowTheLayout();
     void magicWord();
     void hidingSavesAndResetRestores();
+    void failedSaveIsShown();
     void createConfigWritesTheFile();
     void createConfigBadFieldWritesNothing();
     void createConfigFailedWrite();
@@ -336,6 +337,22 @@ void TestMainWindow::hidingSavesAndResetRestores()
     QCOMPARE(w.settings(), Settings());
     QVERIFY(h.field<QLabel>("imgCounterClockWise")->isVisibleTo(&w));
     QCOMPARE(h.label("LEDCount"), "50");
+}
+
+void TestMainWindow::failedSaveIsShown()
+{
+    Harness h;
+    TMainForm &w = h.open("[LEDsettings]\nLEDs_Top=3\n");
+    w.show();
+    {
+        const TestFixtures::LockedFolder lock(h.dir.path());
+        if (!lock.locked())
+            QSKIP("this file system cannot make a folder refuse writes");
+        w.hide();
+    }
+    QCOMPARE(h.errors.size(), 1);
+    QVERIFY2(h.errors.front().contains(h.settingsPath()), qPrintable(h.errors.front()));
+    QCOMPARE(TestFixtures::readFile(h.settingsPath()), QByteArray("[LEDsettings]\nLEDs_Top=3\n"));
 }
 
 void TestMainWindow::createConfigWritesTheFile()
