@@ -9,7 +9,7 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench check-sanitize fuzz install package check-package format lint clean
+.PHONY: all deps configure build run test bench check-sanitize fuzz install package check-package check-package-clean format lint clean
 
 all: build
 
@@ -37,6 +37,10 @@ package: build
 # Installs the package with apt, runs it from the PATH and removes it again (root only).
 check-package: package
 	@scripts/check-package $(BUILD_DIR)
+
+# The same on a freshly bootstrapped minimal Debian 12 (root, a Debian mirror, a few minutes).
+check-package-clean: package
+	@scripts/check-package-clean $(BUILD_DIR)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 check-sanitize: deps
