@@ -35,17 +35,17 @@ inline void writeFile(const QString &path, const QByteArray &data)
 // Makes a folder refuse new files, or a file refuse changes, for as long as it lives. Root
 // ignores permission bits, so for root the path is made immutable instead; where neither works,
 // locked() is false.
-class LockedFolder
+class LockedPath
 {
 public:
-    explicit LockedFolder(const QString &path) : m_path(path)
+    explicit LockedPath(const QString &path) : m_path(path)
     {
         if (geteuid() == 0)
             m_locked = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_path}) == 0;
         else
             m_locked = QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
     }
-    ~LockedFolder()
+    ~LockedPath()
     {
         if (geteuid() == 0)
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});

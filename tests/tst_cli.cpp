@@ -104,7 +104,7 @@ void TestCli::failedWriteKeepsOldFile()
     TestFixtures::writeFile(out, "old\n");
     Run run;
     {
-        const TestFixtures::LockedFolder lock(folder);
+        const TestFixtures::LockedPath lock(folder);
         if (!lock.locked())
             QSKIP("this file system cannot make a folder refuse writes");
         run = runCli({"write", "--output", out}, m_dir->path());

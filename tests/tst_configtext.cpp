@@ -209,7 +209,7 @@ void TestConfigText::failedWriteKeepsOldFile()
     TestFixtures::writeFile(path, "old\n");
     Status status;
     {
-        const TestFixtures::LockedFolder lock(dir.path());
+        const TestFixtures::LockedPath lock(dir.path());
         if (!lock.locked())
             QSKIP("this file system cannot make a folder refuse writes");
         status = writeConfigFile(path, "new\n");

@@ -79,8 +79,6 @@ private Q_SLOTS:
     void storedChoicesComeBack();
     void loadShowsWhatTheStoreComputes_data();
     void loadShowsWhatTheStoreComputes();
-    void badFilesStart_data();
-    void badFilesStart();
     void keyFilters_data();
     void keyFilters();
     void shortcutsAndEditingKeysPass();
@@ -147,6 +145,9 @@ void TestMainWindow::loadShowsWhatTheStoreComputes_data()
     QTest::addRow("out of range") << QByteArray("[LEDsettings]\nLEDs_Left=5000\nLEDs_Right=-3\nLEDs_Top=abc\n");
     QTest::addRow("clockwise nothing left") << QByteArray("[LEDsettings]\nClockwise=1\nLEDs_Left=0\n"
                                                           "LEDs_BottomLeft=0\n");
+    // Whatever a damaged file holds, the window opens, quietly, on what the loader made of it.
+    for (const auto &bad : TestFixtures::badSettingsFiles())
+        QTest::addRow("%s", bad.name) << bad.bytes;
 }
 
 void TestMainWindow::loadShowsWhatTheStoreComputes()
@@ -157,24 +158,8 @@ void TestMainWindow::loadShowsWhatTheStoreComputes()
     const ShownSettings expected = settingsAsShown(parseSettings(file));
     QCOMPARE(w.settings(), expected.settings);
     QCOMPARE(w.decimalSeparator(), expected.separator);
-}
-
-void TestMainWindow::badFilesStart_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    for (const auto &bad : TestFixtures::badSettingsFiles())
-        QTest::addRow("%s", bad.name) << bad.bytes;
-}
-
-// Whatever the settings file holds, the window opens and shows what the loader made of it.
-void TestMainWindow::badFilesStart()
-{
-    QFETCH(QByteArray, file);
-    Harness h;
-    TMainForm &w = h.open(file);
-    const ShownSettings expected = settingsAsShown(parseSettings(file));
-    QCOMPARE(w.settings(), expected.settings);
-    QCOMPARE(h.errors, QStringList());
+    // Only a layout field that is no number under the loaded separator has something to say.
+    QCOMPARE(h.errors.isEmpty(), !QByteArray(QTest::currentDataTag()).startsWith("comma"));
 }
 
 void TestMainWindow::keyFilters_data()
@@ -345,7 +330,7 @@ void TestMainWindow::failedSaveIsShown()
     TMainForm &w = h.open("[LEDsettings]\nLEDs_Top=3\n");
     w.show();
     {
-        const TestFixtures::LockedFolder lock(h.dir.path());
+        const TestFixtures::LockedPath lock(h.dir.path());
         if (!lock.locked())
             QSKIP("this file system cannot make a folder refuse writes");
         w.hide();

@@ -217,7 +217,7 @@ void TestSettingsStore::failedSaveKeepsOldFile()
     TestFixtures::writeFile(path, old);
     Status status;
     {
-        const TestFixtures::LockedFolder lock(dir.path());
+        const TestFixtures::LockedPath lock(dir.path());
         if (!lock.locked())
             QSKIP("this file system cannot make a folder refuse writes");
         status = saveSettings(path, Settings(), PeriodSeparator);

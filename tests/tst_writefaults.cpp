@@ -46,10 +46,8 @@ private Q_SLOTS:
     void targets_data();
     void missingFolder_data() { targets_data(); }
     void missingFolder();
-    void unwritableFolder_data() { targets_data(); }
-    void unwritableFolder();
-    void readOnlyFile_data() { targets_data(); }
-    void readOnlyFile();
+    void writeProtected_data();
+    void writeProtected();
     void targetIsAFolder_data() { targets_data(); }
     void targetIsAFolder();
     void fullDisk_data() { targets_data(); }
@@ -81,36 +79,28 @@ void TestWriteFaults::missingFolder()
     }
 }
 
-void TestWriteFaults::unwritableFolder()
+void TestWriteFaults::writeProtected_data()
 {
-    QFETCH(Target, target);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("file");
-    TestFixtures::writeFile(path, "old\n");
-    Status status;
-    {
-        const TestFixtures::LockedFolder lock(dir.path());
-        if (!lock.locked())
-            QSKIP("this file system cannot make a folder refuse writes");
-        status = save(target, path);
-    }
-    QVERIFY(status);
-    QVERIFY2(status->message.contains(path), qPrintable(status->message));
-    QCOMPARE(TestFixtures::readFile(path), QByteArray("old\n"));
-    QCOMPARE(filesIn(dir.path()), QStringList{"file"});
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<bool>("lockFolder");
+    QTest::addRow("settings file, unwritable folder") << Target::Settings << true;
+    QTest::addRow("settings file, read-only file") << Target::Settings << false;
+    QTest::addRow("configuration file, unwritable folder") << Target::Config << true;
+    QTest::addRow("configuration file, read-only file") << Target::Config << false;
 }
 
-void TestWriteFaults::readOnlyFile()
+void TestWriteFaults::writeProtected()
 {
     QFETCH(Target, target);
+    QFETCH(bool, lockFolder);
     QTemporaryDir dir;
     const QString path = dir.filePath("file");
     TestFixtures::writeFile(path, "[LEDsettings]\nLEDs_Top=3\n");
     Status status;
     {
-        const TestFixtures::LockedFolder lock(path);
+        const TestFixtures::LockedPath lock(lockFolder ? dir.path() : path);
         if (!lock.locked())
-            QSKIP("this file system cannot make a file refuse writes");
+            QSKIP("this file system cannot make a path refuse writes");
         status = save(target, path);
     }
     QVERIFY(status);
