@@ -49,11 +49,6 @@ void setRadio(QRadioButton *button, bool selected)
     button->setAutoExclusive(true);
 }
 
-void setChoice(QComboBox *combo, const QString &text)
-{
-    combo->setCurrentText(text);
-}
-
 // Where the save dialog opens first: the folder of the last file, else the Mac users' folder
 // where it exists, else the home folder.
 QString startFolder(const QString &proposedFile)
@@ -125,7 +120,6 @@ TMainForm::TMainForm(const QString &settingsPath, Dialogs dialogs, QWidget *pare
       m_settingsPath(settingsPath)
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(applicationIcon());
@@ -136,9 +130,9 @@ TMainForm::TMainForm(const QString &settingsPath, Dialogs dialogs, QWidget *pare
     ui->OutputDeviceType->addItems(deviceTypeChoices());
     ui->OutputDeviceBaudrate->addItems(baudrateChoices());
     const Settings firstRun;
-    setChoice(ui->OutputDevice, firstRun.OutputDevice);
-    setChoice(ui->OutputDeviceType, firstRun.OutputDeviceType);
-    setChoice(ui->OutputDeviceBaudrate, firstRun.OutputDeviceBaudrate);
+    ui->OutputDevice->setCurrentText(firstRun.OutputDevice);
+    ui->OutputDeviceType->setCurrentText(firstRun.OutputDeviceType);
+    ui->OutputDeviceBaudrate->setCurrentText(firstRun.OutputDeviceBaudrate);
 
     showPictures();
     installKeyFilters();
@@ -303,9 +297,9 @@ void TMainForm::applySettings(const Settings &s)
     ui->BorderMargingTopBottom->setText(s.BorderMargingTopBottom);
     ui->DeviceName->setText(s.DeviceName);
     ui->EnableDebugging->setChecked(s.EnableDebugging);
-    setChoice(ui->OutputDevice, s.OutputDevice);
-    setChoice(ui->OutputDeviceType, s.OutputDeviceType);
-    setChoice(ui->OutputDeviceBaudrate, s.OutputDeviceBaudrate);
+    ui->OutputDevice->setCurrentText(s.OutputDevice);
+    ui->OutputDeviceType->setCurrentText(s.OutputDeviceType);
+    ui->OutputDeviceBaudrate->setCurrentText(s.OutputDeviceBaudrate);
     ui->Threadpriority->setText(s.Threadpriority);
     ui->Prefix->setText(s.Prefix);
     ui->edMagicWord->setText(s.edMagicWord);
