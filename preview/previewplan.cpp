@@ -22,20 +22,7 @@ int roundPixel(double value)
     return int(std::rint(std::clamp(value, -PixelLimit, PixelLimit)));
 }
 
-// The margin fields compare their text: exactly "0" (or nothing) keeps a small default distance
-// from the picture's edge, while "0.0" means none at all.
-std::optional<int> margin(const QString &text, double scale, QChar separator, PreviewPlan &plan)
-{
-    if (text.isEmpty() || text == QStringLiteral("0"))
-        return DefaultMarginPixels;
-    const auto value = readFloat(text, separator);
-    if (!value) {
-        plan.error = value.error();
-        return std::nullopt;
-    }
-    return roundPixel(*value * scale);
-}
-
+// A percent field in overlay pixels, unrounded; a text that is no number stops the redraw.
 std::optional<double> scaled(const QString &text, double scale, QChar separator, PreviewPlan &plan)
 {
     const auto value = readFloat(text, separator);
@@ -44,6 +31,16 @@ std::optional<double> scaled(const QString &text, double scale, QChar separator,
         return std::nullopt;
     }
     return *value * scale;
+}
+
+// The margin fields compare their text: exactly "0" (or nothing) keeps a small default distance
+// from the picture's edge, while "0.0" means none at all.
+std::optional<int> margin(const QString &text, double scale, QChar separator, PreviewPlan &plan)
+{
+    if (text.isEmpty() || text == QStringLiteral("0"))
+        return DefaultMarginPixels;
+    const auto value = scaled(text, scale, separator, plan);
+    return value ? std::optional(roundPixel(*value)) : std::nullopt;
 }
 
 // Cells of a column from top to bottom; gives the top of the last one.
