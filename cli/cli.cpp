@@ -75,17 +75,18 @@ std::optional<QDateTime> generationTime()
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 
-std::optional<ShownSettings> loadSettings(const Options &options, int &status)
+// The settings as the window shows them after start-up. A missing or unreadable settings file
+// is reported here and ends the run with ExitUsage; only the default file may be missing.
+std::optional<ShownSettings> loadSettings(const Options &options)
 {
     const QString path = options.settingsPath.isEmpty() ? settingsFilePath() : options.settingsPath;
     if (!options.settingsPath.isEmpty() && !QFile::exists(path)) {
-        status = usageError(QStringLiteral("the settings file %1 does not exist").arg(path));
+        usageError(QStringLiteral("the settings file %1 does not exist").arg(path));
         return std::nullopt;
     }
     const auto stored = readSettingsFile(path);
     if (!stored) {
         printError(stored.error());
-        status = ExitUsage;
         return std::nullopt;
     }
     return settingsAsShown(*stored);
@@ -93,10 +94,9 @@ std::optional<ShownSettings> loadSettings(const Options &options, int &status)
 
 int write(const Options &options)
 {
-    int status = ExitOk;
-    const auto shown = loadSettings(options, status);
+    const auto shown = loadSettings(options);
     if (!shown)
-        return status;
+        return ExitUsage;
     const auto now = generationTime();
     if (!now)
         return usageError(QStringLiteral("SOURCE_DATE_EPOCH is not a number of seconds"));
@@ -120,10 +120,9 @@ int preview(const Options &options)
 {
     if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-"))
         return usageError(QStringLiteral("preview needs --output FILE.png"));
-    int status = ExitOk;
-    const auto shown = loadSettings(options, status);
+    const auto shown = loadSettings(options);
     if (!shown)
-        return status;
+        return ExitUsage;
     const auto picture = renderTelevisionArea(shown->settings, shown->separator);
     if (!picture) {
         printError(picture.error());

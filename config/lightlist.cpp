@@ -74,8 +74,8 @@ Expected<LightList> BuildLightList(const Settings &s, QChar separator)
     const double X1 = (100 - LR) - CPR;
     const double Y0 = (100 - TB) - CPC;
 
-    auto columnRight = [&](int, double top, double bottom) { return std::array{LR, DC + LR, top, bottom}; };
-    auto columnLeft = [&](int, double top, double bottom) {
+    auto columnRight = [&](double top, double bottom) { return std::array{LR, DC + LR, top, bottom}; };
+    auto columnLeft = [&](double top, double bottom) {
         return std::array{(100 - LR) - DC, 100 - LR, top, bottom};
     };
     auto topRow = [&](double first, double second) { return std::array{first, second, TB, DR + TB}; };
@@ -92,11 +92,11 @@ Expected<LightList> BuildLightList(const Settings &s, QChar separator)
                                             DR + ((100 - TB) - DR)};
                       }),
             makeBlock("# Right Side", "right", R,
-                      [&](int k) { return columnRight(k, Y0 - k * hR, Y0 - (k - 1) * hR); }),
+                      [&](int k) { return columnRight(Y0 - k * hR, Y0 - (k - 1) * hR); }),
             makeBlock("# Top", "top", T,
                       [&](int k) { return topRow((k - 1) * wT + (CPR + LR), k * wT + (CPR + LR)); }),
             makeBlock("# Left Side", "left", L,
-                      [&](int k) { return columnLeft(k, (k - 1) * hL + (CPC + TB), k * hL + (CPC + TB)); }),
+                      [&](int k) { return columnLeft((k - 1) * hL + (CPC + TB), k * hL + (CPC + TB)); }),
             makeBlock("# Bottom End", "end", BL,
                       [&](int k) { return bottomRow(X1 - k * wB, X1 - (k - 1) * wB); }),
         };
@@ -107,10 +107,10 @@ Expected<LightList> BuildLightList(const Settings &s, QChar separator)
         makeBlock("# Bottom Start", "start", BL,
                   [&](int k) { return bottomRow((k - 1) * wB + X2, k * wB + X2); }),
         makeBlock("# Left Side", "left", L,
-                  [&](int k) { return columnLeft(k, Y0 - k * hL, Y0 - (k - 1) * hL); }),
+                  [&](int k) { return columnLeft(Y0 - k * hL, Y0 - (k - 1) * hL); }),
         makeBlock("# Top", "top", T, [&](int k) { return topRow(X1 - k * wT, X1 - (k - 1) * wT); }),
         makeBlock("# Right Side", "right", R,
-                  [&](int k) { return columnRight(k, (k - 1) * hR + (CPC + TB), k * hR + (CPC + TB)); }),
+                  [&](int k) { return columnRight((k - 1) * hR + (CPC + TB), k * hR + (CPC + TB)); }),
         makeBlock("# Bottom End", "end", BR,
                   [&](int k) { return bottomRow((k - 1) * wB + (CPR + LR), k * wB + (CPR + LR)); }),
     };
