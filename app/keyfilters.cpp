@@ -1,5 +1,7 @@
 #include "keyfilters.h"
 
+#include "settings.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -83,6 +85,15 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return false;
+}
+
+QValidator::State SingleLineValidator::validate(QString &input, int &position) const
+{
+    if (holdsControlCharacter(input)) {
+        position = int(singleLine(input.left(position)).size());
+        input = singleLine(input);
+    }
+    return Acceptable;
 }
 
 } // namespace Tessaro

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QValidator>
 
 namespace Tessaro {
 
@@ -27,6 +28,16 @@ public:
 
 private:
     KeyRule m_rule;
+};
+
+// Keeps a line edit's text on one line whichever way it arrives (typed, pasted, dropped or set by
+// the program): line breaks become blanks and other control characters are dropped.
+class SingleLineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override;
 };
 
 } // namespace Tessaro

@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     QApplication::setFont(font);
 
     Tessaro::TMainForm MainForm(Tessaro::settingsFilePath());
-    Tessaro::closeWindowsOnTerminationSignals(&MainForm);
+    Tessaro::closeWindowsOnTerminationSignals(&MainForm, [&MainForm] { return MainForm.closeWithoutDialogs(); });
     MainForm.show();
     return QApplication::exec();
 }

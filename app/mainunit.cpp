@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace Tessaro {
 
 namespace {
@@ -136,6 +138,7 @@ TMainForm::TMainForm(const QString &settingsPath, Dialogs dialogs, QWidget *pare
 
     showPictures();
     installKeyFilters();
+    keepFieldsSingleLine();
     connectEventTable();
     FormCreate();
 }
@@ -216,6 +219,16 @@ void TMainForm::installKeyFilters()
             QWidget *target = combo ? combo->lineEdit() : field;
             target->installEventFilter(new KeyFilter(rule, target));
         }
+    }
+}
+
+// A paste or a program-set text arrives as one line: a line break in a value would start a new
+// line, even a new section, in the settings and configuration files.
+void TMainForm::keepFieldsSingleLine()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget())) // spin boxes take digits only
+            edit->setValidator(new SingleLineValidator(edit));
     }
 }
 
@@ -572,8 +585,20 @@ void TMainForm::openShippedPage(const QString &fileName)
     m_dialogs.openPage(QUrl::fromLocalFile(documentationFolder() + u'/' + fileName));
 }
 
+int TMainForm::closeWithoutDialogs()
+{
+    m_errorsToTerminal = true;
+    close();
+    return m_failedWithoutDialogs ? 1 : 0;
+}
+
 void TMainForm::showError(const QString &message)
 {
+    if (m_errorsToTerminal) {
+        std::fprintf(stderr, "tessaro: %s\n", qUtf8Printable(message));
+        m_failedWithoutDialogs = true;
+        return;
+    }
     m_dialogs.showError(this, message);
 }
 

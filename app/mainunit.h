@@ -42,6 +42,11 @@ public:
     QString settingsPath() const { return m_settingsPath; }
     QString proposedConfigFile() const { return m_proposedConfigFile; }
 
+    // Closes the window as a termination signal asks: the settings are stored, and a failure is
+    // printed on standard error rather than shown in a dialog nobody may be there to close.
+    // Gives the exit status: 0 when everything was stored, 1 otherwise.
+    int closeWithoutDialogs();
+
     // Handlers of the window's event table, public so that tests can run them as clicks do.
     void btnCreateConfFileClick();
     void buttonDefaultsClick();
@@ -55,6 +60,7 @@ private:
     void FormHide();
     void connectEventTable();
     void installKeyFilters();
+    void keepFieldsSingleLine();
     void showPictures();
 
     void LoadSettings();
@@ -91,6 +97,8 @@ private:
     QChar m_decimalSeparator = u'.';
     int NrOfLEDsTotal = 0;
     bool m_loading = false;
+    bool m_errorsToTerminal = false;
+    bool m_failedWithoutDialogs = false;
     MarkerState m_marker;
     QImage m_television;
 };

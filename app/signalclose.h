@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
+
 class QObject;
 
 namespace Tessaro {
 
-// Ends the program on SIGTERM or SIGINT (a logout, Ctrl+C in the terminal) by closing its
-// windows first, so that they store their settings as a click on the close button would.
-void closeWindowsOnTerminationSignals(QObject *parent);
+// Ends the program on SIGTERM, SIGINT or SIGHUP (a logout, Ctrl+C, a closed terminal) by running
+// closeWindows first, so that the windows store their settings as a click on the close button
+// would. closeWindows gives the exit status. A second signal while that runs ends the program at
+// once, should the shutdown hang.
+void closeWindowsOnTerminationSignals(QObject *parent, std::function<int()> closeWindows);
 
 } // namespace Tessaro

@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "configtext.h"
+#include "fileio.h"
 #include "settingsstore.h"
 #include "shownsettings.h"
 #include "televisionarea.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -63,30 +65,66 @@ int usageError(const QString &message)
     return ExitUsage;
 }
 
+// The moment of the date line: now, or SOURCE_DATE_EPOCH for a reproducible file. That must be a
+// whole number of seconds whose date has four digits, as the date line writes it.
 std::optional<QDateTime> generationTime()
 {
     const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
     if (epoch.isEmpty())
         return QDateTime::currentDateTime();
+    const QByteArray digits = epoch.startsWith('-') ? epoch.mid(1) : epoch;
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
     bool ok = false;
     const qint64 seconds = epoch.toLongLong(&ok);
     if (!ok)
         return std::nullopt;
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    if (!moment.isValid() || moment.date().year() < 1 || moment.date().year() > 9999)
+        return std::nullopt;
+    return moment;
+}
+
+QString settingsPathInUse(const Options &options)
+{
+    return options.settingsPath.isEmpty() ? settingsFilePath() : options.settingsPath;
+}
+
+// Writing the output over the settings it was made from would lose them.
+bool outputIsTheSettingsFile(const Options &options)
+{
+    return isSameFile(options.outputPath, settingsPathInUse(options));
+}
+
+int sameFileError(const Options &options)
+{
+    return usageError(QStringLiteral("the output %1 is the settings file itself").arg(options.outputPath));
+}
+
+int writeToStandardOutput(const QByteArray &text)
+{
+    Status failed = writeStandardOutput(text);
+    if (!failed)
+        failed = closeStandardOutput();
+    if (failed) {
+        printError(QStringLiteral("cannot write to standard output: %1").arg(failed->message));
+        return ExitFailed;
+    }
+    return ExitOk;
 }
 
 // The settings as the window shows them after start-up. A missing or unreadable settings file
 // is reported here and ends the run with ExitUsage; only the default file may be missing.
 std::optional<ShownSettings> loadSettings(const Options &options)
 {
-    const QString path = options.settingsPath.isEmpty() ? settingsFilePath() : options.settingsPath;
-    if (!options.settingsPath.isEmpty() && !QFile::exists(path)) {
-        usageError(QStringLiteral("the settings file %1 does not exist").arg(path));
-        return std::nullopt;
-    }
+    const QString path = settingsPathInUse(options);
     const auto stored = readSettingsFile(path);
     if (!stored) {
         printError(stored.error());
+        return std::nullopt;
+    }
+    if (!options.settingsPath.isEmpty() && !pathExists(path)) {
+        usageError(QStringLiteral("the settings file %1 does not exist").arg(path));
         return std::nullopt;
     }
     return settingsAsShown(*stored);
@@ -99,16 +137,18 @@ int write(const Options &options)
         return ExitUsage;
     const auto now = generationTime();
     if (!now)
-        return usageError(QStringLiteral("SOURCE_DATE_EPOCH is not a number of seconds"));
+        return usageError(QStringLiteral("SOURCE_DATE_EPOCH is not a whole number of seconds between the years 1 "
+                                         "and 9999"));
+    const bool toStandardOutput = options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-");
+    if (!toStandardOutput && outputIsTheSettingsFile(options))
+        return sameFileError(options);
     const auto text = buildConfigText(shown->settings, shown->separator, *now);
     if (!text) {
         printError(text.error());
         return ExitFailed;
     }
-    if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-")) {
-        std::fwrite(text->constData(), 1, size_t(text->size()), stdout);
-        return std::fflush(stdout) == 0 ? ExitOk : ExitFailed;
-    }
+    if (toStandardOutput)
+        return writeToStandardOutput(*text);
     if (const Status written = writeConfigFile(options.outputPath, *text)) {
         printError(written->message);
         return ExitFailed;
@@ -120,6 +160,8 @@ int preview(const Options &options)
 {
     if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-"))
         return usageError(QStringLiteral("preview needs --output FILE.png"));
+    if (outputIsTheSettingsFile(options))
+        return sameFileError(options);
     const auto shown = loadSettings(options);
     if (!shown)
         return ExitUsage;
@@ -147,29 +189,25 @@ int runCli(int argc, char *argv[])
     });
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << pathFromNative(argv[i]);
 
     Options options;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args[i];
-        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h")) {
-            std::fputs(Usage, stdout);
-            return ExitOk;
-        }
-        if (arg == QStringLiteral("--version")) {
-            std::puts("tessaro-cli " TESSARO_VERSION);
-            return ExitOk;
-        }
+        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
+            return writeToStandardOutput(QByteArray(Usage));
+        if (arg == QStringLiteral("--version"))
+            return writeToStandardOutput(QByteArrayLiteral("tessaro-cli " TESSARO_VERSION "\n"));
         if (arg == QStringLiteral("--settings") || arg == QStringLiteral("--output")) {
-            if (i + 1 >= args.size())
+            if (i + 1 >= args.size() || args[i + 1].isEmpty())
                 return usageError(QStringLiteral("%1 needs a file name").arg(arg));
             (arg == QStringLiteral("--settings") ? options.settingsPath : options.outputPath) = args[++i];
         } else if (arg.startsWith(u'-') && arg != QStringLiteral("-")) {
-            return usageError(QStringLiteral("unknown option %1").arg(arg));
+            return usageError(QStringLiteral("unknown option %1").arg(elided(arg)));
         } else if (options.command.isEmpty()) {
             options.command = arg;
         } else {
-            return usageError(QStringLiteral("unexpected argument %1").arg(arg));
+            return usageError(QStringLiteral("unexpected argument %1").arg(elided(arg)));
         }
     }
 
@@ -186,7 +224,7 @@ int runCli(int argc, char *argv[])
     }
     if (options.command.isEmpty())
         return usageError(QStringLiteral("no command given"));
-    return usageError(QStringLiteral("unknown command %1").arg(options.command));
+    return usageError(QStringLiteral("unknown command %1").arg(elided(options.command)));
 }
 
 } // namespace Tessaro

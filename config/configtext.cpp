@@ -1,6 +1,6 @@
 #include "configtext.h"
 
-#include "atomicfile.h"
+#include "fileio.h"
 #include "decimal.h"
 #include "ledcount.h"
 #include "lightlist.h"
@@ -22,6 +22,8 @@ constexpr qsizetype MaxNumberText = 32;
 constexpr qsizetype BlockCommentBytes = 32;
 // A [light] section without the device name and its numbers: tags, names, blanks, line feeds.
 constexpr qsizetype LightFixedBytes = 80;
+// Far beyond any real strip (5000 LEDs take about 1 MiB); only an absurd device name gets here.
+constexpr qsizetype MaxConfigSize = 64 * 1024 * 1024;
 
 void appendLine(QByteArray &out, const char *line)
 {
@@ -100,6 +102,41 @@ char *writeNumber(char *p, double value, char separator)
     return p + length;
 }
 
+// The text fields that reach the file as they stand, in the order of their lines, with the names
+// the window gives them.
+Status refuseControlCharacters(const Settings &s)
+{
+    const std::pair<const char *, const QString *> fields[] = {
+        {"Name", &s.DeviceName},
+        {"Type", &s.OutputDeviceType},
+        {"Output Device", &s.OutputDevice},
+        {"Prefix", &s.Prefix},
+        {"Interval", &s.Interval},
+        {"Baudrate", &s.OutputDeviceBaudrate},
+        {"Open delay", &s.OpenDelay},
+        {"Thread Priority", &s.Threadpriority},
+        {"Red", &s.defineRed},
+        {"Red Adjust", &s.RedAdjust},
+        {"Red Blacklevel", &s.RedBlacklevel},
+        {"Red Gamma", &s.RedGamma},
+        {"Green", &s.defineGreen},
+        {"Green Adjust", &s.GreenAdjust},
+        {"Green Blacklevel", &s.GreenBlacklevel},
+        {"Green Gamma", &s.GreenGamma},
+        {"Blue", &s.defineBlue},
+        {"Blue Adjust", &s.BlueAdjust},
+        {"Blue Blacklevel", &s.BlueBlacklevel},
+        {"Blue Gamma", &s.BlueGamma},
+    };
+    for (const auto &[name, text] : fields) {
+        if (holdsControlCharacter(*text))
+            return Failure{QStringLiteral("The field %1 holds a line break or another control character, which "
+                                          "would break the configuration file. Remove it and try again.")
+                               .arg(QLatin1String(name))};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void appendNumber(QByteArray &out, double value, char separator)
@@ -111,6 +148,8 @@ void appendNumber(QByteArray &out, double value, char separator)
 Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const QDateTime &now)
 {
     // Every fallible step runs before anything is kept, in the order the messages must follow.
+    if (const Status refused = refuseControlCharacters(s))
+        return *refused;
     const auto red = colourSection({"red", s.defineRed, s.RedAdjust, s.RedBlacklevel, s.RedGamma}, false, separator);
     const auto green = colourSection(
         {"green", s.defineGreen, s.GreenAdjust, s.GreenBlacklevel, s.GreenGamma}, true, separator);
@@ -158,6 +197,10 @@ Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const Q
     const QByteArray greenPrefix = "color green " + deviceName + ' ';
     const QByteArray bluePrefix = "color blue " + deviceName + ' ';
     const qsizetype perLight = LightFixedBytes + 3 * (deviceName.size() + 20) + 4 * MaxNumberText;
+    if (qsizetype(total) * perLight > MaxConfigSize)
+        return Failure{QStringLiteral("The configuration would be larger than 64 MiB: the device name (%1 "
+                                      "characters) is written three times for every LED. Choose a shorter name.")
+                           .arg(s.DeviceName.size())};
     const qsizetype used = out.size();
     out.resize(used + qsizetype(lights->size()) * BlockCommentBytes + qsizetype(total) * perLight);
     char *p = out.data() + used;
@@ -203,7 +246,7 @@ Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const Q
 
 Status writeConfigFile(const QString &path, const QByteArray &text)
 {
-    return writeFileAtomically(path, text);
+    return writeFileSafely(path, text);
 }
 
 } // namespace Tessaro

@@ -1,6 +1,6 @@
 #include "televisionarea.h"
 
-#include "atomicfile.h"
+#include "fileio.h"
 #include "pictures.h"
 #include "previewrender.h"
 
@@ -39,7 +39,7 @@ Status writePng(const QString &path, const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         return Failure{QStringLiteral("Cannot encode the picture as PNG")};
-    return writeFileAtomically(path, png);
+    return writeFileSafely(path, png);
 }
 
 } // namespace Tessaro

@@ -1,5 +1,7 @@
 #include "decimal.h"
 
+#include "settings.h"
+
 #include <charconv>
 #include <string>
 
@@ -69,7 +71,7 @@ std::optional<std::string> canonicalNumber(QStringView text, QChar separator)
 
 QString invalidFloatMessage(const QString &text)
 {
-    return QLatin1Char('"') + text + QLatin1String("\" is an invalid float");
+    return QLatin1Char('"') + elided(text) + QLatin1String("\" is an invalid float");
 }
 
 Expected<double> readFloat(const QString &text, QChar separator)

@@ -2,6 +2,8 @@
 
 #include "decimal.h"
 
+#include <algorithm>
+
 namespace Tessaro {
 
 QChar separatorInForce(const Settings &settings, QChar previous)
@@ -11,6 +13,48 @@ QChar separatorInForce(const Settings &settings, QChar previous)
     if (settings.cbUsePeriod)
         return PeriodSeparator;
     return previous;
+}
+
+bool isControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+bool holdsControlCharacter(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), isControlCharacter);
+}
+
+QString singleLine(const QString &text)
+{
+    if (!holdsControlCharacter(text))
+        return text;
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            continue; // CR LF is one line break
+        const bool lineBreak = u == u'\n' || u == u'\r' || u == u'\v' || u == u'\f' || u == 0x85 || u == 0x2028
+            || u == 0x2029;
+        if (lineBreak)
+            line.append(u' ');
+        else if (!isControlCharacter(text.at(i)))
+            line.append(text.at(i));
+    }
+    return line;
+}
+
+QString elided(const QString &text)
+{
+    constexpr qsizetype MaxQuoted = 80;
+    if (text.size() <= MaxQuoted)
+        return text;
+    qsizetype cut = MaxQuoted;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut; // never split a character in two
+    return text.left(cut) + QChar(0x2026);
 }
 
 const QStringList &outputDeviceChoices()

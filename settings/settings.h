@@ -89,6 +89,19 @@ inline constexpr QString Settings::*NonEmptyNumberFields[] = {
 // The separator in force for a record: the selected button's, or the previous one when neither is.
 QChar separatorInForce(const Settings &settings, QChar previous);
 
+// Whether text holds a character that has no place inside one line of a file: a C0 or C1 control
+// character (line feed, carriage return, tab, NEL, ...), DEL, or a line or paragraph separator.
+bool isControlCharacter(QChar c);
+bool holdsControlCharacter(const QString &text);
+
+// The text as one line: each line break (CR, LF, CR LF, NEL, VT, FF, U+2028, U+2029) becomes a
+// blank, every other control character is dropped.
+QString singleLine(const QString &text);
+
+// At most 80 characters of a value for a message, with "…" where it was cut, so that a huge
+// value is not echoed whole.
+QString elided(const QString &text);
+
 // The drop-down lists of the device group, in their order.
 const QStringList &outputDeviceChoices();
 const QStringList &deviceTypeChoices();

@@ -10,7 +10,11 @@ namespace Tessaro {
 
 inline constexpr char SettingsSection[] = "LEDsettings";
 
-// The per-user configuration folder: $XDG_CONFIG_HOME, else $HOME/.config, with a trailing "/".
+// The user's home folder: $HOME, or the user database's entry when HOME is unset.
+QString homeFolder();
+
+// The per-user configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
+// <home>/.config, with a trailing "/".
 QString configFolder();
 
 // Where the window and the command-line tool keep their settings: <config folder>tessaro.cfg.
@@ -21,7 +25,8 @@ QString settingsFilePath();
 Settings parseSettings(const QByteArray &iniText);
 
 // Reads the settings file. A file that does not exist gives the first-run values; one that exists
-// but cannot be read is a failure, so that nobody mistakes it for the defaults.
+// but cannot be read, or is larger than 1 MiB, is a failure, so that nobody mistakes it for the
+// defaults.
 Expected<Settings> readSettingsFile(const QString &path);
 
 // The ini text with all 37 keys of the record written into existing, keeping every other section
@@ -29,6 +34,8 @@ Expected<Settings> readSettingsFile(const QString &path);
 QByteArray renderSettings(const QByteArray &existing, const Settings &settings, QChar separator);
 
 // Stores the record in one atomic write, creating the configuration folder when it is missing.
+// Values are written as single lines that read back unchanged. An existing file that cannot be
+// read, or is too large to be a settings file, is left alone.
 Status saveSettings(const QString &path, const Settings &settings, QChar separator);
 
 // Deletes the settings file; whether that worked does not matter to the reset.

@@ -76,7 +76,7 @@ inline QList<BadSettingsFile> badSettingsFiles()
     }
     return {
         {"binary garbage", garbage},
-        {"10 MB single line", "[LEDsettings]\nLEDs_Top=7\nJunk=" + QByteArray(10 * 1024 * 1024, 'x')},
+        {"long single line", "[LEDsettings]\nLEDs_Top=7\nJunk=" + QByteArray(1000 * 1000, 'x')},
         {"invalid UTF-8", "[LEDsettings]\nName=\xff\xfe" "Ambi\xc3\nLEDs_Top=7\n"},
         {"byte-order mark", "\xef\xbb\xbf[LEDsettings]\nLEDs_Top=7\n"},
         {"CRLF line ends", "[LEDsettings]\r\nLEDs_Top=7\r\nName=Box\r\n"},

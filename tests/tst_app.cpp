@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,14 +40,34 @@ class TestApp : public QObject
 private Q_SLOTS:
     void endingSavesTheSettings_data();
     void endingSavesTheSettings();
+    void failedSaveOnSignalNeedsNoDialog();
+    void secondSignalEndsAtOnce();
     void noDisplay();
+
+private:
+    // Starts the window on its own settings folder and waits until it handles the signal.
+    static bool start(QProcess &app, const QString &configHome, int signal = SIGTERM);
 };
+
+bool TestApp::start(QProcess &app, const QString &configHome, int signal)
+{
+    app.setProcessEnvironment(environment(configHome));
+    app.start(QStringLiteral(TESSARO_APP_PATH), QStringList());
+    if (!app.waitForStarted())
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!catches(app.processId(), signal) && waited.elapsed() < 20000)
+        QTest::qWait(20);
+    return catches(app.processId(), signal);
+}
 
 void TestApp::endingSavesTheSettings_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addRow("SIGTERM") << int(SIGTERM);
     QTest::addRow("SIGINT") << int(SIGINT);
+    QTest::addRow("SIGHUP") << int(SIGHUP);
 }
 
 void TestApp::endingSavesTheSettings()
@@ -53,15 +76,56 @@ void TestApp::endingSavesTheSettings()
     QTemporaryDir dir;
     TestFixtures::writeFile(dir.filePath("tessaro.cfg"), "[LEDsettings]\nLEDs_Top=33\n");
     QProcess app;
-    app.setProcessEnvironment(environment(dir.path()));
-    app.start(QStringLiteral(TESSARO_APP_PATH), QStringList());
-    QVERIFY(app.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(catches(app.processId(), signal), 20000);
+    QVERIFY(start(app, dir.path(), signal));
     ::kill(pid_t(app.processId()), signal);
     QVERIFY(app.waitForFinished(20000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
     const QByteArray saved = TestFixtures::readFile(dir.filePath("tessaro.cfg"));
     QVERIFY2(saved.contains("\nLEDs_Top=33\n") && saved.contains("\nDecimalSeparator=.\n"), saved);
+}
+
+// Nobody may be there to close a message box when a signal ends the program: a failed save is
+// said on standard error and the program ends with status 1, at once.
+void TestApp::failedSaveOnSignalNeedsNoDialog()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("tessaro.cfg");
+    TestFixtures::writeFile(settings, "[LEDsettings]\nLEDs_Top=33\n");
+    QProcess app;
+    QVERIFY(start(app, dir.path()));
+    int status = -1;
+    {
+        const TestFixtures::LockedPath lock(dir.path());
+        if (!lock.locked()) {
+            app.kill();
+            app.waitForFinished();
+            QSKIP("this file system cannot make a folder refuse writes");
+        }
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY2(app.waitForFinished(5000), "the program hangs after a failed save");
+        status = app.exitCode();
+    }
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(status, 1);
+    const QByteArray message = app.readAllStandardError();
+    QVERIFY2(message.contains("tessaro: Cannot save " + settings.toUtf8()), message);
+    QCOMPARE(TestFixtures::readFile(settings), QByteArray("[LEDsettings]\nLEDs_Top=33\n"));
+}
+
+// Should the shutdown hang (here: the save waits for a reader of a FIFO), a second signal
+// ends the program the way the signal does.
+void TestApp::secondSignalEndsAtOnce()
+{
+    QTemporaryDir dir;
+    QProcess app;
+    QVERIFY(start(app, dir.path()));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("tessaro.cfg")).constData(), 0600) == 0);
+    ::kill(pid_t(app.processId()), SIGTERM);
+    QVERIFY(!app.waitForFinished(500)); // stuck on the FIFO
+    ::kill(pid_t(app.processId()), SIGTERM);
+    QVERIFY2(app.waitForFinished(5000), "a second signal did not end the program");
+    QCOMPARE(app.exitStatus(), QProcess::CrashExit);
 }
 
 void TestApp::noDisplay()

@@ -6,6 +6,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run
@@ -16,14 +22,18 @@ struct Run
 };
 
 // Runs tessaro-cli with its own configuration folder, so that no test sees the user's settings.
-Run runCli(const QStringList &args, const QString &configHome, const QByteArray &epoch = "1797327000")
+// prepare runs in the child just before the program starts.
+Run runCli(const QStringList &args, const QString &configHome, const QByteArray &epoch = "1797327000",
+           const std::function<void()> &prepare = {}, const QString &program = TESSARO_CLI_PATH)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(epoch));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TESSARO_CLI_PATH), args);
+    if (prepare)
+        process.setChildProcessModifier(prepare);
+    process.start(program, args);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
@@ -44,6 +54,13 @@ private Q_SLOTS:
     void errors_data();
     void errors();
     void helpAndVersion();
+    void outputOntoTheSettingsFile();
+    void standardOutputFailures_data();
+    void standardOutputFailures();
+    void settingsFromAPipeAndOddNames();
+    void unreadableSettingsFolder();
+    void sourceDateEpoch_data();
+    void sourceDateEpoch();
     void defaultSettingsFileMissingMeansDefaults();
     void previewPicture();
 
@@ -131,6 +148,14 @@ void TestCli::errors_data()
     QTest::addRow("settings file is a folder") << QStringList{"write", "--settings", "/"} << 2
                                                << QByteArray("Cannot read the settings file");
     QTest::addRow("preview without output") << QStringList{"preview"} << 2 << QByteArray("needs --output");
+    QTest::addRow("empty output") << QStringList{"write", "--output", ""} << 2
+                                  << QByteArray("--output needs a file name");
+    QTest::addRow("empty settings") << QStringList{"write", "--settings", ""} << 2
+                                    << QByteArray("--settings needs a file name");
+    QTest::addRow("endless settings") << QStringList{"write", "--settings", "/dev/zero"} << 2
+                                      << QByteArray("/dev/zero is larger than 1 MiB: not a Tessaro settings file");
+    QTest::addRow("huge unknown command") << QStringList{QString(5000, u'x')} << 2
+                                          << QByteArray("unknown command " + QByteArray(80, 'x') + "\u2026\n");
 }
 
 void TestCli::errors()
@@ -153,6 +178,128 @@ void TestCli::helpAndVersion()
     run = runCli({"--version"}, m_dir->path());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("tessaro-cli " TESSARO_VERSION "\n"));
+}
+
+// Writing over the settings the text was made from would lose them, also through a link.
+void TestCli::outputOntoTheSettingsFile()
+{
+    const QString settings = path("tessaro.cfg");
+    TestFixtures::writeFile(settings, "[LEDsettings]\nLEDs_Top=3\n");
+    QVERIFY(QFile::link(settings, path("link.conf")));
+    for (const QStringList &args : {QStringList{"write", "--output", settings},
+                                    QStringList{"write", "--settings", settings, "--output", path("link.conf")},
+                                    QStringList{"preview", "--output", settings}}) {
+        const Run run = runCli(args, m_dir->path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("is the settings file itself"), run.err);
+        QCOMPARE(TestFixtures::readFile(settings), QByteArray("[LEDsettings]\nLEDs_Top=3\n"));
+    }
+}
+
+void TestCli::standardOutputFailures_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("reason");
+
+    QTest::addRow("write to a full device") << false << QStringList{"write"} << QByteArray("No space left on device");
+    QTest::addRow("write to a closed output") << true << QStringList{"write"} << QByteArray("Bad file descriptor");
+    QTest::addRow("version to a closed output") << true << QStringList{"--version"}
+                                                << QByteArray("Bad file descriptor");
+}
+
+void TestCli::standardOutputFailures()
+{
+    QFETCH(bool, closed);
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, reason);
+    const Run run = runCli(args, m_dir->path(), "1797327000", [closed] {
+        if (closed)
+            ::close(STDOUT_FILENO);
+        else
+            ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    });
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, "tessaro-cli: cannot write to standard output: " + reason + "\n");
+}
+
+// Settings from a pipe (a shell's <(...)) are read like a file, and a file name that is not UTF-8
+// reaches the file it names.
+void TestCli::settingsFromAPipeAndOddNames()
+{
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    TestFixtures::writeFile(path("plain.cfg"), "[LEDsettings]\nLEDs_Top=2\n");
+    QCOMPARE(::rename(QFile::encodeName(path("plain.cfg")).constData(), (folder + "/caf\xe9.cfg").constData()), 0);
+    const QString script = QStringLiteral(R"sh(cli=$1; dir=$2
+"$cli" write --settings <(printf '[LEDsettings]\nLEDs_Top=1\n') | grep -c '^\[light\]'
+"$cli" write --settings "$(printf '%s/caf\351.cfg' "$dir")" | grep -c '^\[light\]'
+"$cli" write --settings "$(printf '%s/caf\351.cfg' "$dir")" --output "$(printf '%s/out\351.conf' "$dir")"
+ls "$dir" | LC_ALL=C grep -c '^out.\.conf$')sh");
+    const Run run = runCli({"-c", script, "sh", TESSARO_CLI_PATH, m_dir->path()}, m_dir->path(), "1797327000", {},
+                           "/bin/bash");
+    // Qt cannot name these files to remove them with the folder.
+    for (const char *name : {"/caf\xe9.cfg", "/out\xe9.conf"})
+        ::unlink((folder + name).constData());
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray("35\n36\n1\n"));
+}
+
+// A settings folder the user may not read is not a missing file: the first-run values would hide
+// the real settings.
+void TestCli::unreadableSettingsFolder()
+{
+    QDir().mkpath(path("locked"));
+    TestFixtures::writeFile(path("locked/tessaro.cfg"), "[LEDsettings]\nLEDs_Top=3\n");
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    QFile::setPermissions(path("locked"), QFile::WriteOwner);
+    const bool root = ::geteuid() == 0;
+    const passwd *nobody = ::getpwnam("nobody");
+    if (root && !nobody)
+        QSKIP("running as root, and there is no user 'nobody' to switch to");
+    const uid_t uid = root ? nobody->pw_uid : ::geteuid();
+    const gid_t gid = root ? nobody->pw_gid : ::getegid();
+    if (root && ::chown(QFile::encodeName(path("locked")).constData(), uid, gid) != 0)
+        QSKIP("cannot hand the folder to 'nobody'");
+    const auto asUser = [root, uid, gid] {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            ::_exit(99);
+    };
+    if (runCli({"--version"}, path("locked"), "1797327000", asUser).status != 0)
+        QSKIP("'nobody' cannot run tessaro-cli from this build folder");
+    const Run run = runCli({"write"}, path("locked"), "1797327000", asUser);
+    QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("Cannot read the settings file") && run.err.contains("Permission denied"), run.err);
+    QCOMPARE(run.out, QByteArray());
+}
+
+void TestCli::sourceDateEpoch_data()
+{
+    QTest::addColumn<QByteArray>("epoch");
+    QTest::addColumn<QByteArray>("dateLine");
+
+    QTest::addRow("set") << QByteArray("1797327000") << QByteArray("# Date: 2026-12-15 09:30:00\n");
+    QTest::addRow("before 1970") << QByteArray("-86400") << QByteArray("# Date: 1969-12-31 00:00:00\n");
+    QTest::addRow("a word") << QByteArray("yesterday") << QByteArray();
+    QTest::addRow("a fraction") << QByteArray("1797327000.5") << QByteArray();
+    QTest::addRow("blank") << QByteArray(" 17") << QByteArray();
+    QTest::addRow("past the year 9999") << QByteArray("253402300800") << QByteArray();
+    QTest::addRow("past any integer") << QByteArray("99999999999999999999999") << QByteArray();
+}
+
+void TestCli::sourceDateEpoch()
+{
+    QFETCH(QByteArray, epoch);
+    QFETCH(QByteArray, dateLine);
+    const Run run = runCli({"write"}, m_dir->path(), epoch);
+    if (dateLine.isEmpty()) {
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("SOURCE_DATE_EPOCH is not a whole number of seconds"), run.err);
+        QCOMPARE(run.out, QByteArray());
+    } else {
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains("\n" + dateLine), run.out.left(300));
+    }
 }
 
 void TestCli::defaultSettingsFileMissingMeansDefaults()

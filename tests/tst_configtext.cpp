@@ -43,6 +43,9 @@ private Q_SLOTS:
     void blankDeviceValuesLeftOut();
     void firstBadFieldIsReported_data();
     void firstBadFieldIsReported();
+    void controlCharactersAreRefused_data();
+    void controlCharactersAreRefused();
+    void hugeValues();
     void noLedsAtAll();
     void numberText_data();
     void numberText();
@@ -153,6 +156,59 @@ void TestConfigText::firstBadFieldIsReported()
     const auto text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
     QVERIFY(!text);
     QCOMPARE(text.error(), QStringLiteral("\"abc\" is an invalid float"));
+}
+
+// A value from a hand-edited settings file can still hold what no field lets through; one line
+// break would add sections of its own to the file.
+void TestConfigText::controlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    QTest::addRow("line feed in the name") << "Name" << "Ambi\n[light]\nname evil";
+    QTest::addRow("tab in the output") << "Output Device" << "/dev/tty\tS0";
+    QTest::addRow("DEL in the prefix") << "Prefix" << "41\x7f";
+    QTest::addRow("NEL in the thread priority") << "Thread Priority" << "9\u00859";
+    QTest::addRow("line separator in blue gamma") << "Blue Gamma" << "1\u20280";
+}
+
+void TestConfigText::controlCharactersAreRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    Settings s = exampleA();
+    const std::pair<const char *, QString *> fields[] = {{"Name", &s.DeviceName},
+                                                         {"Output Device", &s.OutputDevice},
+                                                         {"Prefix", &s.Prefix},
+                                                         {"Thread Priority", &s.Threadpriority},
+                                                         {"Blue Gamma", &s.BlueGamma}};
+    for (const auto &[name, member] : fields) {
+        if (field == QLatin1String(name))
+            *member = value;
+    }
+    s.GreenAdjust = "abc"; // refused first: a control character is the worse fault
+    const auto text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
+    QVERIFY(!text);
+    QVERIFY2(text.error().startsWith("The field " + field + " holds a line break or another control character"),
+             qPrintable(text.error()));
+}
+
+// A device name is repeated on every LED: an absurd one is refused instead of exhausting memory,
+// and a message quotes only the start of a huge value.
+void TestConfigText::hugeValues()
+{
+    Settings s;
+    s.NrOfLEDsTop = 1000;
+    s.DeviceName = QString(1024 * 1024, u'n');
+    auto text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
+    QVERIFY(!text);
+    QVERIFY2(text.error().contains("larger than 64 MiB"), qPrintable(text.error()));
+
+    s = Settings();
+    s.GreenGamma = QString(100000, u'7') + u'x';
+    text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
+    QVERIFY(!text);
+    QCOMPARE(text.error(), u'"' + QString(80, u'7') + QChar(0x2026) + "\" is an invalid float");
 }
 
 void TestConfigText::noLedsAtAll()

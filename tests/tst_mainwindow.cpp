@@ -5,6 +5,8 @@
 #include "shownsettings.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +90,9 @@ private Q_SLOTS:
     void magicWord();
     void hidingSavesAndResetRestores();
     void failedSaveIsShown();
+    void oversizedSettingsFileIsLeftAlone();
+    void pastedLineBreaksStayOnOneLine_data();
+    void pastedLineBreaksStayOnOneLine();
     void createConfigWritesTheFile();
     void createConfigBadFieldWritesNothing();
     void createConfigFailedWrite();
@@ -338,6 +343,54 @@ void TestMainWindow::failedSaveIsShown()
     QCOMPARE(h.errors.size(), 1);
     QVERIFY2(h.errors.front().contains(h.settingsPath()), qPrintable(h.errors.front()));
     QCOMPARE(TestFixtures::readFile(h.settingsPath()), QByteArray("[LEDsettings]\nLEDs_Top=3\n"));
+}
+
+void TestMainWindow::oversizedSettingsFileIsLeftAlone()
+{
+    Harness h;
+    const QByteArray huge = "[LEDsettings]\nLEDs_Top=3\n;" + QByteArray(2 * 1024 * 1024, 'x');
+    TMainForm &w = h.open(huge);
+    QCOMPARE(h.errors, QStringList{h.settingsPath() + " is larger than 1 MiB: not a Tessaro settings file"});
+    QCOMPARE(w.settings(), Settings());
+    w.show();
+    w.hide();
+    QCOMPARE(h.errors.size(), 2);
+    QCOMPARE(TestFixtures::readFile(h.settingsPath()), huge);
+}
+
+void TestMainWindow::pastedLineBreaksStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *name : {"DeviceName", "OutputDevice", "Prefix", "Threadpriority", "edMagicWord", "Interval"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+// A paste must not add sections to either file: the text arrives as one line.
+void TestMainWindow::pastedLineBreaksStayOnOneLine()
+{
+    QFETCH(QString, field);
+    Harness h;
+    TMainForm &w = h.open();
+    w.show();
+    QLineEdit *edit = w.findChild<QLineEdit *>(field);
+    if (!edit)
+        edit = w.findChild<QComboBox *>(field)->lineEdit();
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText("Ambi\r\n[light]\nname evil\t!\u2028[global]");
+    edit->setFocus();
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), "Ambi [light] name evil! [global]");
+
+    h.answer = h.dir.filePath("vantorix.conf");
+    w.btnCreateConfFileClick();
+    w.hide();
+    QCOMPARE(h.errors, QStringList());
+    const QByteArray config = TestFixtures::readFile(h.answer);
+    QCOMPARE(config.count("\n[light]\n"), 50);
+    QCOMPARE(config.count("\n[global]\n"), 1);
+    const QByteArray settings = TestFixtures::readFile(h.settingsPath());
+    QCOMPARE(settings.count('['), 3); // the section header and the pasted text's two brackets
+    QCOMPARE(settings.count('\n'), 38);
 }
 
 void TestMainWindow::createConfigWritesTheFile()

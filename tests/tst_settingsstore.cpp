@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace Tessaro;
 
 class TestSettingsStore : public QObject
@@ -28,6 +31,10 @@ private Q_SLOTS:
     void separator_data();
     void separator();
     void rewriteKeepsTheRest();
+    void otherSectionsKeepTheirText();
+    void valuesComeBackUnchanged_data();
+    void valuesComeBackUnchanged();
+    void sizeLimit();
     void missingFolderIsCreated();
     void failedSaveKeepsOldFile();
     void unreadableFileIsAFailure();
@@ -46,6 +53,12 @@ void TestSettingsStore::location_data()
     QTest::addRow("xdg without slash") << QByteArray("/x/conf") << QByteArray("/home/u") << "/x/conf/tessaro.cfg";
     QTest::addRow("xdg with slash") << QByteArray("/x/conf/") << QByteArray("/home/u") << "/x/conf/tessaro.cfg";
     QTest::addRow("home") << QByteArray() << QByteArray("/home/u") << "/home/u/.config/tessaro.cfg";
+    QTest::addRow("relative xdg is ignored") << QByteArray("conf") << QByteArray("/home/u")
+                                             << "/home/u/.config/tessaro.cfg";
+    const passwd *user = getpwuid(getuid());
+    QVERIFY(user);
+    QTest::addRow("home unset") << QByteArray() << QByteArray()
+                                << QFile::decodeName(user->pw_dir) + "/.config/tessaro.cfg";
 }
 
 void TestSettingsStore::location()
@@ -55,7 +68,10 @@ void TestSettingsStore::location()
     QFETCH(QString, path);
     const QByteArray oldXdg = qgetenv("XDG_CONFIG_HOME"), oldHome = qgetenv("HOME");
     qputenv("XDG_CONFIG_HOME", xdg);
-    qputenv("HOME", home);
+    if (home.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", home);
     const QString found = settingsFilePath();
     qputenv("XDG_CONFIG_HOME", oldXdg);
     qputenv("HOME", oldHome);
@@ -106,7 +122,9 @@ void TestSettingsStore::integers_data()
     QTest::addRow("below range") << QByteArray("LEDs_Top=-3") << 0;
     QTest::addRow("not a number") << QByteArray("LEDs_Top=abc") << 16;
     QTest::addRow("empty") << QByteArray("LEDs_Top=") << 16;
-    QTest::addRow("huge") << QByteArray("LEDs_Top=99999999999999999999999") << 16;
+    QTest::addRow("huge") << QByteArray("LEDs_Top=99999999999999999999999") << 1000;
+    QTest::addRow("huge negative") << QByteArray("LEDs_Top=-99999999999999999999999") << 0;
+    QTest::addRow("huge with a letter") << QByteArray("LEDs_Top=99999999999999999999999x") << 16;
     QTest::addRow("quoted") << QByteArray("LEDs_Top=\"7\"") << 7;
     QTest::addRow("key in other case") << QByteArray("leds_top = 12") << 12;
     QTest::addRow("missing") << QByteArray("Other=1") << 16;
@@ -201,6 +219,83 @@ void TestSettingsStore::rewriteKeepsTheRest()
     QCOMPARE(lines.last(), QByteArray("DecimalSeparator=."));
 }
 
+// Other programs' sections are not ours to tidy: duplicate keys, lines without "=", comments and
+// odd spacing come back byte for byte, while our own keys are updated in place.
+void TestSettingsStore::otherSectionsKeepTheirText()
+{
+    const QByteArray before = "top=1\n[Other]\nkey=1\nkey=2\njust words\n  spaced =  x  \n; note\n\n"
+                              "[LEDsettings]\nLEDs_Top=3\nForeign=keep\nLEDs_Top=4\n\n[Third]\r\na=\"b\"\r\n";
+    Settings s;
+    s.NrOfLEDsTop = 9;
+    const QByteArray after = renderSettings(before, s, PeriodSeparator);
+    QVERIFY2(after.startsWith("top=1\n[Other]\nkey=1\nkey=2\njust words\n  spaced =  x  \n; note\n\n"
+                              "[LEDsettings]\nLEDs_Top=9\nForeign=keep\nClockwise=0\n"),
+             after);
+    QVERIFY2(after.endsWith("DecimalSeparator=.\n\n[Third]\r\na=\"b\"\r\n"), after);
+    QCOMPARE(after.count("LEDs_Top="), 1);
+    QCOMPARE(parseSettings(after), s);
+}
+
+void TestSettingsStore::valuesComeBackUnchanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("loaded");
+
+    QTest::addRow("leading blank") << " Box" << " Box";
+    QTest::addRow("trailing blanks") << "Box  " << "Box  ";
+    QTest::addRow("only blanks") << "   " << "   ";
+    QTest::addRow("double quoted") << "\"Box\"" << "\"Box\"";
+    QTest::addRow("single quoted") << "'Box'" << "'Box'";
+    QTest::addRow("one quote") << "\"" << "\"";
+    QTest::addRow("mixed quotes") << "'Box\"" << "'Box\"";
+    QTest::addRow("quote inside") << "Bo\"x" << "Bo\"x";
+    QTest::addRow("line breaks become blanks") << "Ambi\r\n[light]\nname evil" << "Ambi [light] name evil";
+    QTest::addRow("control characters dropped") << "A\tm\x01" "b\x7fi" << "Ambi";
+}
+
+void TestSettingsStore::valuesComeBackUnchanged()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, loaded);
+    Settings s;
+    s.DeviceName = name;
+    QByteArray text = renderSettings({}, s, PeriodSeparator);
+    // Saved and loaded three times: nothing wears off.
+    for (int round = 0; round < 3; ++round) {
+        const Settings back = parseSettings(text);
+        QCOMPARE(back.DeviceName, loaded);
+        text = renderSettings(text, back, PeriodSeparator);
+    }
+    QCOMPARE(text.count('['), 1 + name.count(u'['));
+    QCOMPARE(text.count('\n'), 38);
+}
+
+void TestSettingsStore::sizeLimit()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
+    const QByteArray fits = "[LEDsettings]\nLEDs_Top=7\n;" + QByteArray(1024 * 1024 - 26, 'x');
+    QCOMPARE(fits.size(), 1024 * 1024);
+    TestFixtures::writeFile(path, fits);
+    QCOMPARE(readSettingsFile(path)->NrOfLEDsTop, 7);
+
+    const QByteArray tooLarge = fits + '\n';
+    TestFixtures::writeFile(path, tooLarge);
+    auto loaded = readSettingsFile(path);
+    QVERIFY(!loaded);
+    QCOMPARE(loaded.error(), path + " is larger than 1 MiB: not a Tessaro settings file");
+    // Such a file is something else: a save leaves it alone.
+    const Status saved = saveSettings(path, Settings(), PeriodSeparator);
+    QVERIFY(saved);
+    QVERIFY2(saved->message.contains("larger than 1 MiB"), qPrintable(saved->message));
+    QCOMPARE(TestFixtures::readFile(path), tooLarge);
+
+    // Endless input ends at the limit.
+    loaded = readSettingsFile("/dev/zero");
+    QVERIFY(!loaded);
+    QVERIFY(loaded.error().contains("larger than 1 MiB"));
+}
+
 void TestSettingsStore::missingFolderIsCreated()
 {
     QTemporaryDir dir;
@@ -272,7 +367,7 @@ void TestSettingsStore::badFiles_data()
     top7.NrOfLEDsTop = 7;
     QHash<QString, Settings> expected;
     expected["binary garbage"] = Settings();
-    expected["10 MB single line"] = top7;
+    expected["long single line"] = top7;
     Settings s = top7;
     s.DeviceName = QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd" "Ambi\xef\xbf\xbd");
     expected["invalid UTF-8"] = s;
@@ -287,6 +382,7 @@ void TestSettingsStore::badFiles_data()
     expected["lines without equals"] = top7;
     expected["section header only"] = Settings();
     s = Settings();
+    s.NrOfLEDsTop = 1000;
     s.NrOfLEDsLeft = 0;
     s.NrOfLEDsRight = 1000;
     s.rbClockwise = true;

@@ -10,13 +10,23 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstring>
+#include <thread>
+
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 using namespace Tessaro;
 
 namespace {
 
 enum class Target { Settings, Config };
+
+// What may already stand where a file is written.
+enum class Special { Link, DanglingLink, FifoWithReader, NullDevice, FullDevice, Socket };
 
 // Writes a file the way the program writes that kind of file.
 Status save(Target target, const QString &path, const QByteArray &configText = QByteArray(100000, 'c'))
@@ -37,6 +47,7 @@ QStringList filesIn(const QString &folder)
 } // namespace
 
 Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(Special)
 
 class TestWriteFaults : public QObject
 {
@@ -52,6 +63,8 @@ private Q_SLOTS:
     void targetIsAFolder();
     void fullDisk_data() { targets_data(); }
     void fullDisk();
+    void specialTargets_data();
+    void specialTargets();
     void killedWhileSaving();
 };
 
@@ -141,6 +154,109 @@ void TestWriteFaults::fullDisk()
     QVERIFY2(status->message.contains(path), qPrintable(status->message));
     QCOMPARE(after, QByteArray("old\n"));
     QCOMPARE(files, QStringList{"file"});
+}
+
+void TestWriteFaults::specialTargets_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<Special>("special");
+    const std::pair<const char *, Special> kinds[] = {
+        {"symbolic link", Special::Link},           {"dangling link", Special::DanglingLink},
+        {"FIFO with a reader", Special::FifoWithReader}, {"device that takes all", Special::NullDevice},
+        {"device that is full", Special::FullDevice}, {"socket", Special::Socket},
+    };
+    for (const auto &[name, special] : kinds) {
+        QTest::addRow("settings file, %s", name) << Target::Settings << special;
+        QTest::addRow("configuration file, %s", name) << Target::Config << special;
+    }
+}
+
+// What stands at the target stays what it is: a link stays a link (its file is replaced), and a
+// device, FIFO or socket is written into or reported, never replaced by a regular file.
+void TestWriteFaults::specialTargets()
+{
+    QFETCH(Target, target);
+    QFETCH(Special, special);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("target");
+    const QByteArray native = QFile::encodeName(path);
+    const QByteArray text = "the new text\n";
+    QByteArray expected = text;
+    if (target == Target::Settings)
+        expected = renderSettings(special == Special::Link ? "old\n" : "",
+                                  [] {
+                                      Settings s;
+                                      s.DeviceName = QString(100000, u'n');
+                                      return s;
+                                  }(),
+                                  PeriodSeparator);
+    QByteArray readBack;
+    std::thread reader;
+    int listener = -1;
+
+    switch (special) {
+    case Special::Link:
+        TestFixtures::writeFile(dir.filePath("real"), "old\n");
+        QVERIFY(QFile::link("real", path));
+        break;
+    case Special::DanglingLink:
+        QVERIFY(QFile::link(dir.filePath("real"), path));
+        break;
+    case Special::FifoWithReader:
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        reader = std::thread([native, &readBack] { readBack = TestFixtures::readFile(QFile::decodeName(native)); });
+        break;
+    case Special::NullDevice:
+    case Special::FullDevice:
+        if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, special == Special::NullDevice ? 3 : 7)) != 0)
+            QSKIP("making a device node needs root");
+        break;
+    case Special::Socket: {
+        listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, native.constData(), sizeof address.sun_path - 1);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        break;
+    }
+    }
+
+    const Status status = save(target, path, text);
+    if (reader.joinable())
+        reader.join();
+    if (listener >= 0)
+        ::close(listener);
+    const QFileInfo after(path);
+    switch (special) {
+    case Special::Link:
+    case Special::DanglingLink:
+        QVERIFY_SUCCEEDS(status);
+        QVERIFY(after.isSymLink());
+        QCOMPARE(TestFixtures::readFile(dir.filePath("real")), expected);
+        QCOMPARE(filesIn(dir.path()).size(), 2);
+        break;
+    case Special::FifoWithReader:
+        QVERIFY_SUCCEEDS(status);
+        QCOMPARE(readBack, expected);
+        break;
+    case Special::NullDevice:
+        QVERIFY_SUCCEEDS(status);
+        break;
+    case Special::FullDevice:
+    case Special::Socket:
+        QVERIFY(status);
+        QVERIFY2(status->message.contains(path), qPrintable(status->message));
+        break;
+    }
+    struct stat info = {};
+    QCOMPARE(::lstat(native.constData(), &info), 0);
+    if (special == Special::FifoWithReader)
+        QVERIFY(S_ISFIFO(info.st_mode));
+    if (special == Special::NullDevice || special == Special::FullDevice)
+        QVERIFY(S_ISCHR(info.st_mode));
+    if (special == Special::Socket)
+        QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(filesIn(dir.path()).size(), special == Special::Link || special == Special::DanglingLink ? 2 : 1);
 }
 
 // A save killed at any moment leaves either the old or the new file, whole.

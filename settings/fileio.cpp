@@ -1,0 +1,337 @@
+#include "fileio.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Tessaro {
+
+namespace {
+
+constexpr char32_t EscapedByteBase = 0xDC00;
+constexpr int MaxLinkDepth = 40;
+constexpr qsizetype ReadChunk = 64 * 1024;
+// How long a write into a FIFO waits for a program to open its other end.
+constexpr int FifoReaderWaitMs = 5000;
+constexpr int FifoPollMs = 20;
+
+// The length of the valid UTF-8 sequence at the start of bytes, or 0 when it is not one.
+int utf8SequenceLength(const unsigned char *bytes, qsizetype available)
+{
+    const unsigned char lead = bytes[0];
+    int length = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (available < length)
+        return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((bytes[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (bytes[i] & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < lowest || code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+Failure saveFailure(const QString &path, const QString &reason)
+{
+    return Failure{QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason)};
+}
+
+// Writes all of data to an open descriptor, going on after interruptions and partial writes.
+bool writeAll(int fd, const QByteArray &data)
+{
+    const char *p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, p, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += written;
+        left -= written;
+    }
+    return true;
+}
+
+// The file a path finally names once every symbolic link on its last part is followed.
+Expected<QByteArray> followLinks(QByteArray path)
+{
+    for (int depth = 0; depth < MaxLinkDepth; ++depth) {
+        struct stat info = {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return Failure{systemReason(errno)};
+        target.truncate(length);
+        if (!target.startsWith('/'))
+            target.prepend(path.left(path.lastIndexOf('/') + 1));
+        path = target;
+    }
+    return Failure{systemReason(ELOOP)};
+}
+
+QByteArray parentFolder(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// mkdir -p on the bytes of a name.
+bool makeFolders(const QByteArray &folder)
+{
+    struct stat info = {};
+    if (::stat(folder.constData(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    const QByteArray parent = parentFolder(folder);
+    if (parent != folder && !makeFolders(parent))
+        return false;
+    return ::mkdir(folder.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+bool isSpecialFile(const struct stat &info)
+{
+    return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
+}
+
+// A device, FIFO or socket takes the data as it comes. A FIFO that nobody reads yet gets a few
+// seconds for its reader to arrive, rather than blocking the program for good.
+Status writeIntoSpecialFile(const QString &path, const QByteArray &target, const struct stat &info,
+                            const QByteArray &data)
+{
+    if (S_ISSOCK(info.st_mode))
+        return saveFailure(path, QStringLiteral("it is a socket, which cannot be written as a file"));
+    int fd = -1;
+    for (int waited = 0;; waited += FifoPollMs) {
+        fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0 || errno != ENXIO || !S_ISFIFO(info.st_mode) || waited >= FifoReaderWaitMs)
+            break;
+        QThread::msleep(FifoPollMs);
+    }
+    if (fd < 0) {
+        if (errno == ENXIO && S_ISFIFO(info.st_mode))
+            return saveFailure(path, QStringLiteral("no program reads from this FIFO"));
+        return saveFailure(path, systemReason(errno));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const bool written = writeAll(fd, data);
+    const int writeError = errno;
+    if (::close(fd) != 0 && written)
+        return saveFailure(path, systemReason(errno));
+    return written ? Status() : saveFailure(path, systemReason(writeError));
+}
+
+// A fresh file beside target, made with the permissions a new file gets (the umask applies).
+int createTemporaryBeside(const QByteArray &target, QByteArray &temporary)
+{
+    const QByteArray folder = parentFolder(target);
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folder + "/." + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+Status replaceAtomically(const QString &path, const QByteArray &target, const struct stat *existing,
+                         const QByteArray &data)
+{
+    QByteArray temporary;
+    const int fd = createTemporaryBeside(target, temporary);
+    if (fd < 0)
+        return saveFailure(path, systemReason(errno));
+    if (existing) {
+        // The new file keeps what the old one had: its permissions and, where allowed, its owner.
+        ::fchmod(fd, existing->st_mode & 07777);
+        [[maybe_unused]] const int owned = ::fchown(fd, existing->st_uid, existing->st_gid);
+    }
+    bool done = writeAll(fd, data) && ::fdatasync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && done) {
+        done = false;
+        error = errno;
+    }
+    if (done && ::rename(temporary.constData(), target.constData()) != 0) {
+        done = false;
+        error = errno;
+    }
+    if (!done) {
+        ::unlink(temporary.constData());
+        return saveFailure(path, systemReason(error));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString pathFromNative(const QByteArray &native)
+{
+    QString path;
+    path.reserve(native.size());
+    const auto *bytes = reinterpret_cast<const unsigned char *>(native.constData());
+    const qsizetype size = native.size();
+    for (qsizetype i = 0; i < size;) {
+        const int length = utf8SequenceLength(bytes + i, size - i);
+        if (length == 0) {
+            path.append(QChar(char16_t(EscapedByteBase + bytes[i])));
+            ++i;
+        } else {
+            path.append(QString::fromUtf8(native.constData() + i, length));
+            i += length;
+        }
+    }
+    return path;
+}
+
+QByteArray nativePath(const QString &path)
+{
+    QByteArray native;
+    native.reserve(path.size());
+    const qsizetype size = path.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = path.at(i).unicode();
+        if (unit >= EscapedByteBase + 0x80 && unit <= EscapedByteBase + 0xFF) {
+            native.append(char(unit - EscapedByteBase));
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < size && path.at(i + 1).isLowSurrogate()) {
+            native.append(path.mid(i, 2).toUtf8());
+            ++i;
+        } else {
+            native.append(QString(QChar(unit)).toUtf8());
+        }
+    }
+    return native;
+}
+
+bool pathExists(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(nativePath(path).constData(), &info) == 0;
+}
+
+bool isSpecialFile(const QString &path)
+{
+    struct stat info = {};
+    return ::stat(nativePath(path).constData(), &info) == 0 && isSpecialFile(info);
+}
+
+bool isSameFile(const QString &first, const QString &second)
+{
+    struct stat a = {};
+    struct stat b = {};
+    return ::stat(nativePath(first).constData(), &a) == 0 && ::stat(nativePath(second).constData(), &b) == 0
+        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+FileContent readFileUpTo(const QString &path, qsizetype limit)
+{
+    FileContent content;
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return content; // Missing
+        content.state = FileContent::State::Unreadable;
+        content.reason = systemReason(errno);
+        return content;
+    }
+    content.state = FileContent::State::Read;
+    QByteArray &data = content.data;
+    for (;;) {
+        const qsizetype used = data.size();
+        const qsizetype wanted = std::min(ReadChunk, limit + 1 - used);
+        data.resize(used + wanted);
+        const ssize_t got = ::read(fd, data.data() + used, size_t(wanted));
+        if (got < 0 && errno == EINTR) {
+            data.truncate(used);
+            continue;
+        }
+        if (got < 0) {
+            content.state = FileContent::State::Unreadable;
+            content.reason = systemReason(errno);
+            data.clear();
+            break;
+        }
+        data.truncate(used + got);
+        if (got == 0)
+            break;
+        if (data.size() > limit) {
+            content.state = FileContent::State::TooLarge;
+            data.clear();
+            break;
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+Status writeFileSafely(const QString &path, const QByteArray &data, bool createFolder)
+{
+    const auto target = followLinks(nativePath(path));
+    if (!target)
+        return saveFailure(path, target.error());
+    struct stat info = {};
+    const bool exists = ::stat(target->constData(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode))
+        return saveFailure(path, QStringLiteral("it is a folder"));
+    if (exists && isSpecialFile(info))
+        return writeIntoSpecialFile(path, *target, info, data);
+
+    const QByteArray folder = parentFolder(*target);
+    if (createFolder && !makeFolders(folder))
+        return saveFailure(path, QStringLiteral("the folder %1 cannot be created")
+                                     .arg(QDir::toNativeSeparators(pathFromNative(folder))));
+    // Renaming over a write-protected file would work in a writable folder; the protection means
+    // the file is not to be changed.
+    if (exists && ::access(target->constData(), W_OK) != 0)
+        return saveFailure(path, systemReason(errno));
+    return replaceAtomically(path, *target, exists ? &info : nullptr, data);
+}
+
+Status writeStandardOutput(const QByteArray &data)
+{
+    if (!writeAll(STDOUT_FILENO, data))
+        return Failure{systemReason(errno)};
+    return std::nullopt;
+}
+
+Status closeStandardOutput()
+{
+    if (::close(STDOUT_FILENO) != 0 && errno != EINTR)
+        return Failure{systemReason(errno)};
+    return std::nullopt;
+}
+
+} // namespace Tessaro
