@@ -32,7 +32,7 @@ void onSignal(int signal)
 
 } // namespace
 
-void closeWindowsOnTerminationSignals(QObject *parent, std::function<int()> closeWindows)
+void closeWindowsOnTerminationSignals(QObject *parent, const std::function<int()> &closeWindows)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;

@@ -10,6 +10,6 @@ namespace Tessaro {
 // closeWindows first, so that the windows store their settings as a click on the close button
 // would. closeWindows gives the exit status. A second signal while that runs ends the program at
 // once, should the shutdown hang.
-void closeWindowsOnTerminationSignals(QObject *parent, std::function<int()> closeWindows);
+void closeWindowsOnTerminationSignals(QObject *parent, const std::function<int()> &closeWindows);
 
 } // namespace Tessaro

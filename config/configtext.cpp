@@ -23,7 +23,7 @@ constexpr qsizetype BlockCommentBytes = 32;
 // A [light] section without the device name and its numbers: tags, names, blanks, line feeds.
 constexpr qsizetype LightFixedBytes = 80;
 // Far beyond any real strip (5000 LEDs take about 1 MiB); only an absurd device name gets here.
-constexpr qsizetype MaxConfigSize = 64 * 1024 * 1024;
+constexpr qsizetype MaxConfigSize = qsizetype(64) * 1024 * 1024;
 
 void appendLine(QByteArray &out, const char *line)
 {
