@@ -2,6 +2,7 @@
 
 #include "settings.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,24 +37,41 @@ QString currentText(QObject *watched)
 
 } // namespace
 
-bool EditIntNumbersOnly(QChar typed, const QString &)
+bool acceptsDigit(QChar typed, const QString &)
 {
     return isBackspaceOrTab(typed) || isDigit(typed);
 }
 
-bool EditHexNumbersOnly(QChar typed, const QString &)
+bool acceptsHexDigit(QChar typed, const QString &)
 {
     return isBackspaceOrTab(typed) || isHexDigit(typed);
 }
 
-bool PrefixKeyPress(QChar typed, const QString &)
+bool acceptsPrefixCharacter(QChar typed, const QString &)
 {
     return isBackspaceOrTab(typed) || typed == u' ' || isHexDigit(typed);
 }
 
-bool EditFloatNumbersOnly(QChar typed, const QString &currentText)
+bool acceptsFractionCharacter(QChar typed, const QString &currentText)
 {
     return isBackspaceOrTab(typed) || isDigit(typed) || (typed == u'.' && !currentText.contains(u'.'));
+}
+
+KeyRule keyRuleFor(InputRule rule)
+{
+    switch (rule) {
+    case InputRule::Digits:
+        return acceptsDigit;
+    case InputRule::HexDigits:
+        return acceptsHexDigit;
+    case InputRule::HexPairs:
+        return acceptsPrefixCharacter;
+    case InputRule::Fraction:
+        return acceptsFractionCharacter;
+    case InputRule::Any:
+        break;
+    }
+    return nullptr;
 }
 
 bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
@@ -94,6 +112,27 @@ QValidator::State SingleLineValidator::validate(QString &input, int &position) c
         input = singleLine(input);
     }
     return Acceptable;
+}
+
+bool PressOnEnter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (!button || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        return false;
+    button->click();
+    return true;
+}
+
+bool WheelOnlyWhenFocused::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel || static_cast<QWidget *>(watched)->hasFocus())
+        return false;
+    // Not for this control: the scroll area around it gets the wheel instead.
+    event->ignore();
+    return true;
 }
 
 } // namespace Tessaro

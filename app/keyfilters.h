@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings.h"
+
 #include <QObject>
 #include <QString>
 #include <QValidator>
@@ -8,13 +10,17 @@ namespace Tessaro {
 
 // The four kinds of number field and the characters a user may type into each. Only typed
 // characters are judged; text the program puts into a field is never filtered.
-bool EditIntNumbersOnly(QChar typed, const QString &currentText);
-bool EditHexNumbersOnly(QChar typed, const QString &currentText);
-bool PrefixKeyPress(QChar typed, const QString &currentText);
-// The period only, and only while the field holds none, whichever separator is in force.
-bool EditFloatNumbersOnly(QChar typed, const QString &currentText);
+bool acceptsDigit(QChar typed, const QString &currentText);
+bool acceptsHexDigit(QChar typed, const QString &currentText);
+// Hex digits and blanks.
+bool acceptsPrefixCharacter(QChar typed, const QString &currentText);
+// Digits, and the period only while the field holds none, whichever separator is in force.
+bool acceptsFractionCharacter(QChar typed, const QString &currentText);
 
 using KeyRule = bool (*)(QChar typed, const QString &currentText);
+
+// The key rule of a field's input rule; none for InputRule::Any.
+KeyRule keyRuleFor(InputRule rule);
 
 // Drops refused characters before they reach a line edit (or an editable drop-down's edit).
 // Editing and navigation keys and shortcuts such as copy, paste, select all and undo pass as
@@ -38,6 +44,25 @@ public:
     using QValidator::QValidator;
 
     State validate(QString &input, int &position) const override;
+};
+
+// Return or Enter on a focused push button presses it, as Space does.
+class PressOnEnter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// A spin box or drop-down takes the mouse wheel only while it has the focus: scrolling the window
+// over it must not change a count on the way.
+class WheelOnlyWhenFocused : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 } // namespace Tessaro

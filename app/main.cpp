@@ -1,4 +1,4 @@
-#include "mainunit.h"
+#include "mainwindow.h"
 #include "settingsstore.h"
 #include "signalclose.h"
 
@@ -38,8 +38,8 @@ int main(int argc, char *argv[])
     font.setFamily(QStringLiteral("Sans"));
     QApplication::setFont(font);
 
-    Tessaro::TMainForm MainForm(Tessaro::settingsFilePath());
-    Tessaro::closeWindowsOnTerminationSignals(&MainForm, [&MainForm] { return MainForm.closeWithoutDialogs(); });
-    MainForm.show();
+    Tessaro::MainWindow window(Tessaro::settingsFilePath());
+    Tessaro::closeWindowsOnTerminationSignals(&window, [&window] { return window.closeWithoutDialogs(); });
+    window.show();
     return QApplication::exec();
 }

@@ -18,10 +18,10 @@ namespace {
 Settings largestLayout()
 {
     Settings s;
-    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomRight = 1000;
-    s.NrOfLEDsBottomPadding = 10;
-    s.BorderMarginLeftRight = QStringLiteral("2.5");
-    s.CornerPaddingRows = QStringLiteral("1.5");
+    s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = 1000;
+    s.bottomCenterPadding = 10;
+    s.borderMarginLeftRight = QStringLiteral("2.5");
+    s.cornerPaddingRows = QStringLiteral("1.5");
     return s;
 }
 

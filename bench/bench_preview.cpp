@@ -14,9 +14,9 @@ namespace {
 Settings largestLayout()
 {
     Settings s;
-    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = 1000;
-    s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomPadding = s.NrOfLEDsBottomRight = 1000;
-    s.LEDBlockDepthColumns = s.LEDBlockDepthRows = QStringLiteral("15");
+    s.ledsTop = s.ledsLeft = s.ledsRight = 1000;
+    s.ledsBottomLeft = s.bottomCenterPadding = s.ledsBottomRight = 1000;
+    s.depthColumns = s.depthRows = QStringLiteral("15");
     return s;
 }
 

@@ -1,6 +1,6 @@
 // Starts the window as the program does and ends at its first shown frame; run-benchmarks times
 // the whole process and reads its peak memory.
-#include "mainunit.h"
+#include "mainwindow.h"
 #include "settingsstore.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Tessaro::TMainForm window(Tessaro::settingsFilePath());
+    Tessaro::MainWindow window(Tessaro::settingsFilePath());
     window.show();
     // The first frame is painted by the time the event loop runs its first zero timer.
     QTimer::singleShot(0, &window, [&window] {

@@ -1,5 +1,5 @@
 // What one keystroke in a layout field costs the window: counts, labels, prefix and redraw.
-#include "mainunit.h"
+#include "mainwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +16,15 @@ namespace {
 void keystrokeInLayoutField(benchmark::State &state)
 {
     QTemporaryDir dir;
-    TMainForm window(dir.filePath(QStringLiteral("tessaro.cfg")),
+    MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")),
                      {[](QWidget *, const QString &) {}, [](QWidget *, const QString &) { return QString(); },
                       [](const QUrl &) {}});
     const int perSide = int(state.range(0));
-    for (const char *name : {"NrOfLEDsTop", "NrOfLEDsLeft", "NrOfLEDsRight", "NrOfLEDsBottomLeft",
-                             "NrOfLEDsBottomPadding", "NrOfLEDsBottomRight"})
+    for (const char *name : {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin",
+                             "bottomCenterPaddingSpin", "ledsBottomRightSpin"})
         window.findChild<QSpinBox *>(QLatin1String(name))->setValue(perSide);
-    window.findChild<QCheckBox *>(QStringLiteral("UseMagicWord"))->setChecked(true);
-    auto *depth = window.findChild<QLineEdit *>(QStringLiteral("LEDBlockDepthRows"));
+    window.findChild<QCheckBox *>(QStringLiteral("useMagicWordCheck"))->setChecked(true);
+    auto *depth = window.findChild<QLineEdit *>(QStringLiteral("depthRowsEdit"));
     bool flip = false;
     for (auto _ : state) {
         depth->setText((flip = !flip) ? QStringLiteral("15") : QStringLiteral("14"));

@@ -3,9 +3,10 @@
 #include "configtext.h"
 #include "fileio.h"
 #include "settingsstore.h"
-#include "shownsettings.h"
+#include "normalised.h"
 #include "televisionarea.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -51,6 +52,7 @@ struct Options
     QString command;
     QString settingsPath;
     QString outputPath;
+    std::optional<QByteArray> immediateOutput; // what --help or --version print
 };
 
 void printError(const QString &message)
@@ -103,7 +105,7 @@ int sameFileError(const Options &options)
 
 int writeToStandardOutput(const QByteArray &text)
 {
-    Status failed = writeStandardOutput(text);
+    MaybeFailure failed = writeStandardOutput(text);
     if (!failed)
         failed = closeStandardOutput();
     if (failed) {
@@ -115,7 +117,7 @@ int writeToStandardOutput(const QByteArray &text)
 
 // The settings as the window shows them after start-up. A missing or unreadable settings file
 // is reported here and ends the run with ExitUsage; only the default file may be missing.
-std::optional<ShownSettings> loadSettings(const Options &options)
+std::optional<Settings> loadSettings(const Options &options)
 {
     const QString path = settingsPathInUse(options);
     const auto stored = readSettingsFile(path);
@@ -127,7 +129,7 @@ std::optional<ShownSettings> loadSettings(const Options &options)
         usageError(QStringLiteral("the settings file %1 does not exist").arg(path));
         return std::nullopt;
     }
-    return settingsAsShown(*stored);
+    return normalised(*stored);
 }
 
 int write(const Options &options)
@@ -142,14 +144,14 @@ int write(const Options &options)
     const bool toStandardOutput = options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-");
     if (!toStandardOutput && outputIsTheSettingsFile(options))
         return sameFileError(options);
-    const auto text = buildConfigText(shown->settings, shown->separator, *now);
+    const auto text = buildConfigText(*shown, *now);
     if (!text) {
         printError(text.error());
         return ExitFailed;
     }
     if (toStandardOutput)
         return writeToStandardOutput(*text);
-    if (const Status written = writeConfigFile(options.outputPath, *text)) {
+    if (const MaybeFailure written = writeConfigFile(options.outputPath, *text)) {
         printError(written->message);
         return ExitFailed;
     }
@@ -165,16 +167,60 @@ int preview(const Options &options)
     const auto shown = loadSettings(options);
     if (!shown)
         return ExitUsage;
-    const auto picture = renderTelevisionArea(shown->settings, shown->separator);
+    const auto picture = renderTelevisionArea(*shown);
     if (!picture) {
         printError(picture.error());
         return ExitFailed;
     }
-    if (const Status written = writePng(options.outputPath, *picture)) {
+    if (const MaybeFailure written = writePng(options.outputPath, *picture)) {
         printError(written->message);
         return ExitFailed;
     }
     return ExitOk;
+}
+
+// The command line as the user wrote it, or the message of what is wrong with it. --help and
+// --version come back as the text they print.
+Expected<Options> parseArguments(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({help, version, settings, output});
+
+    if (!parser.parse(QStringList{QStringLiteral("tessaro-cli")} + args)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString name = unknown.front();
+            const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+            return Failure{QStringLiteral("unknown option %1").arg(elided(dashes + name))};
+        }
+        // Otherwise an option is missing its value: the last one given.
+        return Failure{QStringLiteral("%1 needs a file name").arg(args.back())};
+    }
+    Options options;
+    if (parser.isSet(help) || parser.isSet(version)) {
+        options.immediateOutput =
+            parser.isSet(help) ? QByteArray(Usage) : QByteArrayLiteral("tessaro-cli " TESSARO_VERSION "\n");
+        return options;
+    }
+    for (const auto &[option, target] : {std::pair{&settings, &options.settingsPath}, {&output, &options.outputPath}}) {
+        if (!parser.isSet(*option))
+            continue;
+        *target = parser.value(*option);
+        if (target->isEmpty())
+            return Failure{QStringLiteral("--%1 needs a file name").arg(option->names().front())};
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return Failure{QStringLiteral("no command given")};
+    if (positional.size() > 1)
+        return Failure{QStringLiteral("unexpected argument %1").arg(elided(positional.at(1)))};
+    options.command = positional.front();
+    return options;
 }
 
 } // namespace
@@ -191,40 +237,24 @@ int runCli(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args << pathFromNative(argv[i]);
 
-    Options options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h"))
-            return writeToStandardOutput(QByteArray(Usage));
-        if (arg == QStringLiteral("--version"))
-            return writeToStandardOutput(QByteArrayLiteral("tessaro-cli " TESSARO_VERSION "\n"));
-        if (arg == QStringLiteral("--settings") || arg == QStringLiteral("--output")) {
-            if (i + 1 >= args.size() || args[i + 1].isEmpty())
-                return usageError(QStringLiteral("%1 needs a file name").arg(arg));
-            (arg == QStringLiteral("--settings") ? options.settingsPath : options.outputPath) = args[++i];
-        } else if (arg.startsWith(u'-') && arg != QStringLiteral("-")) {
-            return usageError(QStringLiteral("unknown option %1").arg(elided(arg)));
-        } else if (options.command.isEmpty()) {
-            options.command = arg;
-        } else {
-            return usageError(QStringLiteral("unexpected argument %1").arg(elided(arg)));
-        }
-    }
+    const auto options = parseArguments(args);
+    if (!options)
+        return usageError(options.error());
+    if (options->immediateOutput)
+        return writeToStandardOutput(*options->immediateOutput);
 
-    if (options.command == QStringLiteral("write")) {
+    if (options->command == QStringLiteral("write")) {
         QCoreApplication app(argc, argv);
-        return write(options);
+        return write(*options);
     }
-    if (options.command == QStringLiteral("preview")) {
+    if (options->command == QStringLiteral("preview")) {
         // Drawing the START caption needs fonts, which need a GUI application; no display does.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return preview(options);
+        return preview(*options);
     }
-    if (options.command.isEmpty())
-        return usageError(QStringLiteral("no command given"));
-    return usageError(QStringLiteral("unknown command %1").arg(elided(options.command)));
+    return usageError(QStringLiteral("unknown command %1").arg(elided(options->command)));
 }
 
 } // namespace Tessaro

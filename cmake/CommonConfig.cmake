@@ -8,11 +8,15 @@ target_compile_options(tessaro_common INTERFACE -Wall -Wextra -pedantic
                        $<$<BOOL:${TESSARO_WERROR}>:-Werror>)
 
 target_compile_definitions(tessaro_common INTERFACE
-    QT_NO_CAST_FROM_ASCII
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_URL_CAST_FROM_STRING
     QT_NO_KEYWORDS
     TESSARO_VERSION="${PROJECT_VERSION}")
+
+# The program's own code never turns a char * into a QString unawares. Its libraries link this
+# privately; the tests, which write their tables in plain literals, allow the cast instead.
+add_library(tessaro_strict_strings INTERFACE)
+target_compile_definitions(tessaro_strict_strings INTERFACE QT_NO_CAST_FROM_ASCII)
 
 if(TESSARO_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -104,29 +104,29 @@ char *writeNumber(char *p, double value, char separator)
 
 // The text fields that reach the file as they stand, in the order of their lines, with the names
 // the window gives them.
-Status refuseControlCharacters(const Settings &s)
+MaybeFailure refuseControlCharacters(const Settings &s)
 {
     const std::pair<const char *, const QString *> fields[] = {
-        {"Name", &s.DeviceName},
-        {"Type", &s.OutputDeviceType},
-        {"Output Device", &s.OutputDevice},
-        {"Prefix", &s.Prefix},
-        {"Interval", &s.Interval},
-        {"Baudrate", &s.OutputDeviceBaudrate},
-        {"Open delay", &s.OpenDelay},
-        {"Thread Priority", &s.Threadpriority},
-        {"Red", &s.defineRed},
-        {"Red Adjust", &s.RedAdjust},
-        {"Red Blacklevel", &s.RedBlacklevel},
-        {"Red Gamma", &s.RedGamma},
-        {"Green", &s.defineGreen},
-        {"Green Adjust", &s.GreenAdjust},
-        {"Green Blacklevel", &s.GreenBlacklevel},
-        {"Green Gamma", &s.GreenGamma},
-        {"Blue", &s.defineBlue},
-        {"Blue Adjust", &s.BlueAdjust},
-        {"Blue Blacklevel", &s.BlueBlacklevel},
-        {"Blue Gamma", &s.BlueGamma},
+        {"Name", &s.deviceName},
+        {"Type", &s.deviceType},
+        {"Output Device", &s.outputDevice},
+        {"Prefix", &s.prefix},
+        {"Interval", &s.interval},
+        {"Baudrate", &s.baudrate},
+        {"Open delay", &s.openDelay},
+        {"Thread Priority", &s.threadPriority},
+        {"Red", &s.redColour},
+        {"Red Adjust", &s.redAdjust},
+        {"Red Blacklevel", &s.redBlacklevel},
+        {"Red Gamma", &s.redGamma},
+        {"Green", &s.greenColour},
+        {"Green Adjust", &s.greenAdjust},
+        {"Green Blacklevel", &s.greenBlacklevel},
+        {"Green Gamma", &s.greenGamma},
+        {"Blue", &s.blueColour},
+        {"Blue Adjust", &s.blueAdjust},
+        {"Blue Blacklevel", &s.blueBlacklevel},
+        {"Blue Gamma", &s.blueGamma},
     };
     for (const auto &[name, text] : fields) {
         if (holdsControlCharacter(*text))
@@ -145,26 +145,27 @@ void appendNumber(QByteArray &out, double value, char separator)
     out.append(text, writeNumber(text, value, separator) - text);
 }
 
-Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const QDateTime &now)
+Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
 {
+    const QChar separator = s.decimalSeparator;
     // Every fallible step runs before anything is kept, in the order the messages must follow.
-    if (const Status refused = refuseControlCharacters(s))
+    if (const MaybeFailure refused = refuseControlCharacters(s))
         return *refused;
-    const auto red = colourSection({"red", s.defineRed, s.RedAdjust, s.RedBlacklevel, s.RedGamma}, false, separator);
+    const auto red = colourSection({"red", s.redColour, s.redAdjust, s.redBlacklevel, s.redGamma}, false, separator);
     const auto green = colourSection(
-        {"green", s.defineGreen, s.GreenAdjust, s.GreenBlacklevel, s.GreenGamma}, true, separator);
+        {"green", s.greenColour, s.greenAdjust, s.greenBlacklevel, s.greenGamma}, true, separator);
     if (!green)
         return Failure{green.error()};
     const auto blue =
-        colourSection({"blue", s.defineBlue, s.BlueAdjust, s.BlueBlacklevel, s.BlueGamma}, true, separator);
+        colourSection({"blue", s.blueColour, s.blueAdjust, s.blueBlacklevel, s.blueGamma}, true, separator);
     if (!blue)
         return Failure{blue.error()};
-    const auto lights = BuildLightList(s, separator);
+    const auto lights = buildLightList(s);
     if (!lights)
         return Failure{lights.error()};
 
     const int total = ledTotal(s);
-    const QByteArray deviceName = s.DeviceName.toUtf8();
+    const QByteArray deviceName = s.deviceName.toUtf8();
     QByteArray out;
 
     appendLine(out, "# config file created with Tessaro v.1.0");
@@ -177,16 +178,16 @@ Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const Q
     appendLine(out, "port      19333");
     out.append('\n');
     appendLine(out, "[device]");
-    appendDeviceLine(out, "name", s.DeviceName);
-    appendDeviceLine(out, "type", s.OutputDeviceType);
-    appendDeviceLine(out, "output", s.OutputDevice);
+    appendDeviceLine(out, "name", s.deviceName);
+    appendDeviceLine(out, "type", s.deviceType);
+    appendDeviceLine(out, "output", s.outputDevice);
     appendKeyed(out, "channels", QByteArray::number(total * ChannelsPerLED));
-    appendDeviceLine(out, "prefix", s.Prefix);
-    appendDeviceLine(out, "interval", s.Interval);
-    appendDeviceLine(out, "rate", s.OutputDeviceBaudrate);
-    appendKeyed(out, "debug", s.EnableDebugging ? "on" : "off");
-    appendDeviceLine(out, "delayafteropen", s.OpenDelay);
-    appendDeviceLine(out, "threadpriority", s.Threadpriority);
+    appendDeviceLine(out, "prefix", s.prefix);
+    appendDeviceLine(out, "interval", s.interval);
+    appendDeviceLine(out, "rate", s.baudrate);
+    appendKeyed(out, "debug", s.debugging ? "on" : "off");
+    appendDeviceLine(out, "delayafteropen", s.openDelay);
+    appendDeviceLine(out, "threadpriority", s.threadPriority);
     out.append('\n');
     out.append(*red).append(*green).append(*blue);
 
@@ -200,7 +201,7 @@ Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const Q
     if (qsizetype(total) * perLight > MaxConfigSize)
         return Failure{QStringLiteral("The configuration would be larger than 64 MiB: the device name (%1 "
                                       "characters) is written three times for every LED. Choose a shorter name.")
-                           .arg(s.DeviceName.size())};
+                           .arg(s.deviceName.size())};
     const qsizetype used = out.size();
     out.resize(used + qsizetype(lights->size()) * BlockCommentBytes + qsizetype(total) * perLight);
     char *p = out.data() + used;
@@ -244,7 +245,7 @@ Expected<QByteArray> buildConfigText(const Settings &s, QChar separator, const Q
     return out;
 }
 
-Status writeConfigFile(const QString &path, const QByteArray &text)
+MaybeFailure writeConfigFile(const QString &path, const QByteArray &text)
 {
     return writeFileSafely(path, text);
 }

@@ -12,15 +12,15 @@ namespace Tessaro {
 // The daemon's configuration text for a record: header, [global], [device], the three [color]
 // sections and one [light] section per LED, every line ending in a line feed. Numbers are read
 // and written with the separator in force. Fails, producing nothing, with the message of the
-// first field that does not read as a number (green adjust, blacklevel, gamma, the same for
-// blue, then the six geometry fields).
-Expected<QByteArray> buildConfigText(const Settings &settings, QChar separator, const QDateTime &now);
+// first field that holds a control character, else the first that does not read as a number
+// (green adjust, blacklevel, gamma, the same for blue, then the six percent fields).
+Expected<QByteArray> buildConfigText(const Settings &settings, const QDateTime &now);
 
 // Appends a rounded scan value: at most 15 significant digits, no trailing zeros, no separator
 // for whole values, the given decimal separator otherwise.
 void appendNumber(QByteArray &out, double value, char separator);
 
 // Replaces the file at path with the text in one atomic step.
-Status writeConfigFile(const QString &path, const QByteArray &text);
+MaybeFailure writeConfigFile(const QString &path, const QByteArray &text);
 
 } // namespace Tessaro

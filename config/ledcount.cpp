@@ -4,8 +4,8 @@ namespace Tessaro {
 
 int ledTotal(const Settings &settings)
 {
-    return settings.NrOfLEDsTop + settings.NrOfLEDsLeft + settings.NrOfLEDsRight + settings.NrOfLEDsBottomLeft
-           + settings.NrOfLEDsBottomRight;
+    return settings.ledsTop + settings.ledsLeft + settings.ledsRight + settings.ledsBottomLeft
+           + settings.ledsBottomRight;
 }
 
 QString calculatePrefix(const QString &magicWord, int total)

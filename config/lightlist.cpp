@@ -1,33 +1,12 @@
 #include "lightlist.h"
 
-#include "decimal.h"
+#include "layoutfields.h"
 
 #include <cmath>
 
 namespace Tessaro {
 
 namespace {
-
-struct Geometry
-{
-    double TB, LR, CPC, CPR, DR, DC;
-};
-
-Expected<Geometry> readGeometry(const Settings &s, QChar separator)
-{
-    Geometry g{};
-    const std::pair<double *, const QString *> fields[] = {
-        {&g.TB, &s.BorderMargingTopBottom}, {&g.LR, &s.BorderMarginLeftRight}, {&g.CPC, &s.CornerPaddingColumns},
-        {&g.CPR, &s.CornerPaddingRows},     {&g.DR, &s.LEDBlockDepthRows},     {&g.DC, &s.LEDBlockDepthColumns},
-    };
-    for (const auto &[target, text] : fields) {
-        const auto value = readFloat(*text, separator);
-        if (!value)
-            return Failure{value.error()};
-        *target = *value;
-    }
-    return g;
-}
 
 // Fills a block with count lights; range(k) gives the four unrounded ends of light k.
 template <typename Range>
@@ -37,8 +16,8 @@ LightBlock makeBlock(const char *comment, const char *side, int count, Range ran
     block.lights.reserve(size_t(count));
     for (int k = 1; k <= count; ++k) {
         const std::array<double, 4> r = range(k);
-        block.lights.push_back({side, k, {RoundToTenth(r[0]), RoundToTenth(r[1])},
-                                {RoundToTenth(r[2]), RoundToTenth(r[3])}});
+        block.lights.push_back({side, k, {roundToTenth(r[0]), roundToTenth(r[1])},
+                                {roundToTenth(r[2]), roundToTenth(r[3])}});
     }
     return block;
 }
@@ -47,22 +26,25 @@ LightBlock makeBlock(const char *comment, const char *side, int count, Range ran
 
 // rintl rounds in the default mode, to nearest with ties to even; unlike nearbyintl it does not
 // save and restore the floating-point environment, which made it the cost of the whole list.
-double RoundToTenth(double value)
+double roundToTenth(double value)
 {
     const long double tenths = std::rintl(static_cast<long double>(value) * 10.0L);
     const auto rounded = static_cast<double>(tenths / 10.0L);
     return rounded == 0.0 ? 0.0 : rounded;
 }
 
-Expected<LightList> BuildLightList(const Settings &s, QChar separator)
+Expected<LightList> buildLightList(const Settings &s)
 {
-    const auto geometry = readGeometry(s, separator);
-    if (!geometry)
-        return Failure{geometry.error()};
-    const double TB = geometry->TB, LR = geometry->LR, CPC = geometry->CPC;
-    const double CPR = geometry->CPR, DR = geometry->DR, DC = geometry->DC;
-    const int T = s.NrOfLEDsTop, L = s.NrOfLEDsLeft, R = s.NrOfLEDsRight;
-    const int BL = s.NrOfLEDsBottomLeft, BR = s.NrOfLEDsBottomRight, BP = s.NrOfLEDsBottomPadding;
+    const LayoutFields fields(s);
+    if (const MaybeFailure failure =
+            firstFailure(fields.borderMarginTopBottom, fields.borderMarginLeftRight, fields.cornerPaddingColumns,
+                         fields.cornerPaddingRows, fields.depthRows, fields.depthColumns))
+        return *failure;
+    const double TB = *fields.borderMarginTopBottom, LR = *fields.borderMarginLeftRight;
+    const double CPC = *fields.cornerPaddingColumns, CPR = *fields.cornerPaddingRows;
+    const double DR = *fields.depthRows, DC = *fields.depthColumns;
+    const int T = s.ledsTop, L = s.ledsLeft, R = s.ledsRight;
+    const int BL = s.ledsBottomLeft, BR = s.ledsBottomRight, BP = s.bottomCenterPadding;
 
     // A side without LEDs divides by zero here; its size is never used and the division is quiet.
     const double W = (100 - LR * 2) - CPR * 2;
@@ -83,7 +65,7 @@ Expected<LightList> BuildLightList(const Settings &s, QChar separator)
         return std::array{first, second, (100 - TB) - DR, 100 - TB};
     };
 
-    if (s.rbCounterClockwise()) {
+    if (!s.clockwise) {
         const double X0 = BR * wB + (CPR + LR);
         return LightList{
             makeBlock("# Bottom Start", "start", BR,

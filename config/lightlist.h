@@ -33,10 +33,11 @@ using LightList = std::array<LightBlock, 5>;
 
 // Rounds to one decimal: the value times ten in extended precision, rounded to the nearest
 // integer with ties to even, divided by ten. Never gives a negative zero.
-double RoundToTenth(double value);
+double roundToTenth(double value);
 
 // The capture regions of every LED. Fails with the conversion message of the first of the six
-// geometry fields (in the order TB, LR, CPC, CPR, DR, DC) that does not read as a number.
-Expected<LightList> BuildLightList(const Settings &settings, QChar separator);
+// percent fields (in the order border margin top/bottom, left/right, corner padding columns,
+// rows, depth rows, columns) that does not read as a number with the separator in force.
+Expected<LightList> buildLightList(const Settings &settings);
 
 } // namespace Tessaro

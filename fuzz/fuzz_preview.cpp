@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 
     const MarkerState previous{data.ConsumeBool(), QPoint(7, 9)};
     const PreviewPlan plan = planPreview(s, separator, geometry, previous);
-    const size_t most = size_t(s.NrOfLEDsTop + s.NrOfLEDsLeft + s.NrOfLEDsRight + s.NrOfLEDsBottomLeft
-                               + s.NrOfLEDsBottomPadding + s.NrOfLEDsBottomRight);
+    const size_t most = size_t(s.ledsTop + s.ledsLeft + s.ledsRight + s.ledsBottomLeft
+                               + s.bottomCenterPadding + s.ledsBottomRight);
     FuzzInput::require(plan.cells.size() <= most, "at most one cell per LED and gap cell");
     if (plan.error) {
         FuzzInput::require(plan.marker.visible == previous.visible && plan.marker.position == previous.position,

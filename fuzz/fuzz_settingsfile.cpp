@@ -9,21 +9,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     const QByteArray file(reinterpret_cast<const char *>(bytes), qsizetype(size));
     const Settings loaded = parseSettings(file);
-    for (int value : {loaded.NrOfLEDsTop, loaded.NrOfLEDsLeft, loaded.NrOfLEDsRight, loaded.NrOfLEDsBottomLeft,
-                      loaded.NrOfLEDsBottomPadding, loaded.NrOfLEDsBottomRight})
+    for (int value : {loaded.ledsTop, loaded.ledsLeft, loaded.ledsRight, loaded.ledsBottomLeft,
+                      loaded.bottomCenterPadding, loaded.ledsBottomRight})
         FuzzInput::require(value >= SpinMinimum && value <= SpinMaximum, "counts stay in 0..1000");
     FuzzInput::require(!(loaded.cbUsePeriod && loaded.cbUseComma), "at most one separator is selected");
 
     // Saving into the same file and loading again keeps every number, flag and separator.
     const Settings again = parseSettings(renderSettings(file, loaded, PeriodSeparator));
-    FuzzInput::require(again.NrOfLEDsTop == loaded.NrOfLEDsTop && again.NrOfLEDsLeft == loaded.NrOfLEDsLeft
-                           && again.NrOfLEDsRight == loaded.NrOfLEDsRight
-                           && again.NrOfLEDsBottomLeft == loaded.NrOfLEDsBottomLeft
-                           && again.NrOfLEDsBottomPadding == loaded.NrOfLEDsBottomPadding
-                           && again.NrOfLEDsBottomRight == loaded.NrOfLEDsBottomRight,
+    FuzzInput::require(again.ledsTop == loaded.ledsTop && again.ledsLeft == loaded.ledsLeft
+                           && again.ledsRight == loaded.ledsRight
+                           && again.ledsBottomLeft == loaded.ledsBottomLeft
+                           && again.bottomCenterPadding == loaded.bottomCenterPadding
+                           && again.ledsBottomRight == loaded.ledsBottomRight,
                        "counts survive a save");
-    FuzzInput::require(again.rbClockwise == loaded.rbClockwise && again.EnableDebugging == loaded.EnableDebugging
-                           && again.UseMagicWord == loaded.UseMagicWord,
+    FuzzInput::require(again.clockwise == loaded.clockwise && again.debugging == loaded.debugging
+                           && again.useMagicWord == loaded.useMagicWord,
                        "flags survive a save");
     FuzzInput::require(again.cbUseComma == loaded.cbUseComma && (again.cbUsePeriod || loaded.cbUseComma),
                        "the separator in force survives a save");

@@ -34,21 +34,21 @@ inline QChar separator(FuzzedDataProvider &data)
 inline Tessaro::Settings settings(FuzzedDataProvider &data)
 {
     Tessaro::Settings s;
-    s.rbClockwise = data.ConsumeBool();
-    for (int *field : {&s.NrOfLEDsTop, &s.NrOfLEDsLeft, &s.NrOfLEDsRight, &s.NrOfLEDsBottomLeft,
-                       &s.NrOfLEDsBottomPadding, &s.NrOfLEDsBottomRight})
+    s.clockwise = data.ConsumeBool();
+    for (int *field : {&s.ledsTop, &s.ledsLeft, &s.ledsRight, &s.ledsBottomLeft,
+                       &s.bottomCenterPadding, &s.ledsBottomRight})
         *field = count(data);
     for (QString *field :
-         {&s.LEDBlockDepthColumns, &s.LEDBlockDepthRows, &s.CornerPaddingColumns, &s.CornerPaddingRows,
-          &s.BorderMarginLeftRight, &s.BorderMargingTopBottom, &s.DeviceName, &s.OutputDevice,
-          &s.OutputDeviceType, &s.OutputDeviceBaudrate, &s.Threadpriority, &s.Prefix, &s.edMagicWord, &s.Interval,
-          &s.OpenDelay, &s.defineRed, &s.RedGamma, &s.RedAdjust, &s.RedBlacklevel, &s.defineBlue, &s.BlueGamma,
-          &s.BlueAdjust, &s.BlueBlacklevel, &s.defineGreen, &s.GreenGamma, &s.GreenAdjust, &s.GreenBlacklevel}) {
+         {&s.depthColumns, &s.depthRows, &s.cornerPaddingColumns, &s.cornerPaddingRows,
+          &s.borderMarginLeftRight, &s.borderMarginTopBottom, &s.deviceName, &s.outputDevice,
+          &s.deviceType, &s.baudrate, &s.threadPriority, &s.prefix, &s.magicWord, &s.interval,
+          &s.openDelay, &s.redColour, &s.redGamma, &s.redAdjust, &s.redBlacklevel, &s.blueColour, &s.blueGamma,
+          &s.blueAdjust, &s.blueBlacklevel, &s.greenColour, &s.greenGamma, &s.greenAdjust, &s.greenBlacklevel}) {
         if (data.ConsumeBool())
             *field = text(data);
     }
-    s.EnableDebugging = data.ConsumeBool();
-    s.UseMagicWord = data.ConsumeBool();
+    s.debugging = data.ConsumeBool();
+    s.useMagicWord = data.ConsumeBool();
     return s;
 }
 

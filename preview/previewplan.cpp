@@ -1,6 +1,6 @@
 #include "previewplan.h"
 
-#include "decimal.h"
+#include "layoutfields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,24 +22,23 @@ int roundPixel(double value)
     return int(std::rint(std::clamp(value, -PixelLimit, PixelLimit)));
 }
 
-// A percent field in overlay pixels, unrounded; a text that is no number stops the redraw.
-std::optional<double> scaled(const QString &text, double scale, QChar separator, PreviewPlan &plan)
+// A percent field in overlay pixels, unrounded; a field that is no number stops the redraw.
+std::optional<double> scaled(const Expected<double> &field, double scale, PreviewPlan &plan)
 {
-    const auto value = readFloat(text, separator);
-    if (!value) {
-        plan.error = value.error();
+    if (!field) {
+        plan.error = field.error();
         return std::nullopt;
     }
-    return *value * scale;
+    return *field * scale;
 }
 
-// The margin fields compare their text: exactly "0" (or nothing) keeps a small default distance
-// from the picture's edge, while "0.0" means none at all.
-std::optional<int> margin(const QString &text, double scale, QChar separator, PreviewPlan &plan)
+// A margin field that holds nothing or exactly "0" keeps a small default distance from the
+// picture's edge, while "0.0" means none at all.
+std::optional<int> margin(const Expected<double> &field, bool plainZero, double scale, PreviewPlan &plan)
 {
-    if (text.isEmpty() || text == QStringLiteral("0"))
+    if (plainZero)
         return DefaultMarginPixels;
-    const auto value = scaled(text, scale, separator, plan);
+    const auto value = scaled(field, scale, plan);
     return value ? std::optional(roundPixel(*value)) : std::nullopt;
 }
 
@@ -60,43 +59,42 @@ int addColumn(PreviewPlan &plan, int count, double step, int left, int width, in
 
 } // namespace
 
-PreviewPlan planPreview(const Settings &s, QChar separator, const PreviewGeometry &geometry,
-                        const MarkerState &previousMarker)
+PreviewPlan planPreview(const Settings &s, const PreviewGeometry &geometry, const MarkerState &previousMarker)
 {
+    const LayoutFields fields(s);
     PreviewPlan plan;
     plan.marker = previousMarker;
 
     const int W = geometry.overlaySize.width();
     const int H = geometry.overlaySize.height();
-    const QPoint origin = geometry.overlayOrigin;
     const int w = geometry.markerWidth;
-    const int nT = s.NrOfLEDsTop, nL = s.NrOfLEDsLeft, nR = s.NrOfLEDsRight;
-    const int nBL = s.NrOfLEDsBottomLeft, nBP = s.NrOfLEDsBottomPadding, nBR = s.NrOfLEDsBottomRight;
+    const int nT = s.ledsTop, nL = s.ledsLeft, nR = s.ledsRight;
+    const int nBL = s.ledsBottomLeft, nBP = s.bottomCenterPadding, nBR = s.ledsBottomRight;
     const int nB = nBL + nBP + nBR;
     plan.cells.reserve(size_t(nT) + size_t(nL) + size_t(nR) + size_t(nB));
 
     const double sx = W / 100.0;
     const double sy = H / 100.0;
-    const auto mx = margin(s.BorderMarginLeftRight, sx, separator, plan);
+    const auto mx = margin(fields.borderMarginLeftRight, fields.marginLeftRightIsPlainZero, sx, plan);
     if (!mx)
         return plan;
-    const auto my = margin(s.BorderMargingTopBottom, sy, separator, plan);
+    const auto my = margin(fields.borderMarginTopBottom, fields.marginTopBottomIsPlainZero, sy, plan);
     if (!my)
         return plan;
-    const auto pxValue = scaled(s.CornerPaddingRows, sx, separator, plan);
+    const auto pxValue = scaled(fields.cornerPaddingRows, sx, plan);
     if (!pxValue)
         return plan;
-    const auto pyValue = scaled(s.CornerPaddingColumns, sy, separator, plan);
+    const auto pyValue = scaled(fields.cornerPaddingColumns, sy, plan);
     if (!pyValue)
         return plan;
     const int px = roundPixel(*pxValue);
     const int py = roundPixel(*pyValue);
     const int xr = W - *mx;
     const int yb = H - *my;
-    const bool cw = s.rbClockwise;
+    const bool cw = s.clockwise;
 
     // Columns. A side without LEDs divides by zero; its step is never used.
-    const auto dx = scaled(s.LEDBlockDepthColumns, sx, separator, plan);
+    const auto dx = scaled(fields.depthColumns, sx, plan);
     if (!dx)
         return plan;
     const int columnWidth = roundPixel(*dx);
@@ -107,16 +105,16 @@ PreviewPlan planPreview(const Settings &s, QChar separator, const PreviewGeometr
     double step = (double(yb) - *my - 2.0 * py) / nL;
     int lastTop = addColumn(plan, nL, step, *mx, columnWidth, columnTop, yb, cw && nBL == 0);
     if (cw)
-        columnMarker = {origin.x() + *mx + markerInColumn, origin.y() + lastTop};
+        columnMarker = {*mx + markerInColumn, lastTop};
 
     step = (double(yb) - *my - 2.0 * py) / nR;
     const int x1 = xr - columnWidth;
     lastTop = addColumn(plan, nR, step, x1, columnWidth, columnTop, yb, !cw && nBR == 0);
     if (!cw)
-        columnMarker = {origin.x() + x1 + markerInColumn, origin.y() + lastTop};
+        columnMarker = {x1 + markerInColumn, lastTop};
 
     // Rows.
-    const auto dy = scaled(s.LEDBlockDepthRows, sy, separator, plan);
+    const auto dy = scaled(fields.depthRows, sy, plan);
     if (!dy)
         return plan;
     const int rowHeight = roundPixel(*dy);
@@ -144,16 +142,15 @@ PreviewPlan planPreview(const Settings &s, QChar separator, const PreviewGeometr
     }
 
     // The marker sits at the bottom LED next to the gap, or over the column's bottom LED. In the
-    // bottom-row placement its top is the row's lower edge taken as a window coordinate and the
-    // corner padding is not counted, so it lies across the row's cells; the column placement
-    // does add the overlay's place.
+    // bottom row it stands the lift above the row's lower edge, over the picture rather than on
+    // the row's cells, and the corner padding is not counted.
     const bool startInRow = cw ? nBL > 0 : nBR > 0;
     const bool startInColumn = cw ? nL > 0 : nR > 0;
     plan.marker.visible = startInRow || startInColumn;
     if (startInRow) {
         const double cell = cw ? nBL - 0.5 : nBL + nBP + 0.5;
         const int halfMarker = w / 2; // whole pixels, as the marker's own width is
-        plan.marker.position = {origin.x() + roundPixel(cell * bottomStep + *mx - halfMarker), yb};
+        plan.marker.position = {roundPixel(cell * bottomStep + *mx - halfMarker), yb - geometry.rowMarkerLift};
     } else if (startInColumn) {
         plan.marker.position = columnMarker;
     }

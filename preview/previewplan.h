@@ -11,13 +11,13 @@
 
 namespace Tessaro {
 
-// Where the preview sits in the window: the overlay's size and place, and the START marker's
-// width. The marker's position is given in window coordinates, like the overlay's place.
+// The sizes a plan depends on: the overlay the cells are drawn on, the START marker's width and
+// how far the marker sits above a bottom-row start LED's lower edge.
 struct PreviewGeometry
 {
-    QSize overlaySize{774, 464};
-    QPoint overlayOrigin{202, 56};
-    int markerWidth = 58;
+    QSize overlaySize;
+    int markerWidth;
+    int rowMarkerLift;
 };
 
 enum class CellKind : unsigned char {
@@ -37,7 +37,7 @@ struct PreviewCell
 struct MarkerState
 {
     bool visible = false;
-    QPoint position; // window coordinates of the marker's top-left corner
+    QPoint position; // the marker's top-left corner, in overlay pixels
 };
 
 // Everything one redraw paints: the cells in drawing order (later ones cover earlier ones), where
@@ -51,7 +51,7 @@ struct PreviewPlan
 };
 
 // The preview of a layout, in the overlay's own pixels.
-PreviewPlan planPreview(const Settings &settings, QChar separator, const PreviewGeometry &geometry = {},
+PreviewPlan planPreview(const Settings &settings, const PreviewGeometry &geometry,
                         const MarkerState &previousMarker = {});
 
 } // namespace Tessaro

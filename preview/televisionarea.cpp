@@ -9,30 +9,28 @@
 
 namespace Tessaro {
 
-Expected<QImage> renderTelevisionArea(const Settings &settings, QChar separator)
+Expected<QImage> renderTelevisionArea(const Settings &settings)
 {
-    const PreviewGeometry geometry;
-    const PreviewPlan plan = planPreview(settings, separator, geometry);
+    const PreviewPlan plan = planPreview(settings, Television.previewGeometry());
     if (plan.error)
         return Failure{*plan.error};
 
     const QImage television = televisionPicture();
-    QImage overlay(geometry.overlaySize, QImage::Format_ARGB32_Premultiplied);
+    QImage overlay(Television.overlay.size(), QImage::Format_ARGB32_Premultiplied);
     paintPreview(overlay, television, plan);
 
     QImage area = television.copy();
     QPainter painter(&area);
-    const QPoint overlayAt = geometry.overlayOrigin - TelevisionOrigin;
-    painter.drawImage(overlayAt, overlay);
-    const bool clockwise = settings.rbClockwise;
-    painter.drawImage((clockwise ? ClockwiseArrowOrigin : CounterClockwiseArrowOrigin) - TelevisionOrigin,
+    painter.drawImage(Television.overlay.topLeft(), overlay);
+    const bool clockwise = settings.clockwise;
+    painter.drawImage(clockwise ? Television.clockwiseArrow : Television.counterClockwiseArrow,
                       arrowPicture(clockwise));
     if (plan.marker.visible)
-        painter.drawImage(plan.marker.position - TelevisionOrigin, startMarkerPicture());
+        painter.drawImage(Television.overlay.topLeft() + plan.marker.position, startMarkerPicture());
     return area;
 }
 
-Status writePng(const QString &path, const QImage &image)
+MaybeFailure writePng(const QString &path, const QImage &image)
 {
     QByteArray png;
     QBuffer buffer(&png);

@@ -1,25 +1,43 @@
 #pragma once
 
 #include "expected.h"
+#include "pictures.h"
 #include "previewplan.h"
 #include "settings.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 
 namespace Tessaro {
 
-// Places of the pictures in the window, which the television area shares.
-inline constexpr QPoint TelevisionOrigin{202, 56};
-inline constexpr QSize TelevisionSize{776, 504};
-inline constexpr QPoint ClockwiseArrowOrigin{452, 146};
-inline constexpr QPoint CounterClockwiseArrowOrigin{449, 146};
+// The television area: the picture of the TV's rear, the preview drawn over it, the direction
+// arrow and the START marker. Places are relative to the picture's top-left corner. The window
+// puts its widgets where this says, wherever the picture itself stands in the form, and
+// tessaro-cli preview composes the same image from it.
+struct TelevisionLayout
+{
+    QSize pictureSize;
+    QRect overlay;
+    QPoint clockwiseArrow;
+    QPoint counterClockwiseArrow;
+    // How far the START marker stands above a bottom-row start LED's lower edge: the picture's
+    // distance from the top of the window as first designed, kept so the marker sits over the
+    // picture, clear of the bottom row, as it always has.
+    int rowMarkerLift;
 
-// The television area as the window shows it: the picture, the capture regions, the direction
-// arrow and the START marker, 776 x 504 pixels. Fails with the message of a field that is not a
-// number, as the window's redraw does.
-Expected<QImage> renderTelevisionArea(const Settings &settings, QChar separator);
+    PreviewGeometry previewGeometry() const { return {overlay.size(), StartMarkerSize.width(), rowMarkerLift}; }
+};
+
+inline constexpr TelevisionLayout Television{
+    {776, 504}, {0, 0, 774, 464}, {250, 90}, {247, 90}, 56,
+};
+
+// The television area as the window shows it, Television.pictureSize pixels. Fails with the
+// message of a field that is not a number, as the window's redraw does.
+Expected<QImage> renderTelevisionArea(const Settings &settings);
 
 // Writes a PNG file in one atomic step.
-Status writePng(const QString &path, const QImage &image);
+MaybeFailure writePng(const QString &path, const QImage &image);
 
 } // namespace Tessaro

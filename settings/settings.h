@@ -1,93 +1,129 @@
 #pragma once
 
+#include "decimal.h"
+
+#include <QChar>
 #include <QString>
 #include <QStringList>
+
+#include <span>
+#include <variant>
 
 namespace Tessaro {
 
 inline constexpr int SpinMinimum = 0;
 inline constexpr int SpinMaximum = 1000;
 
-// A spin value from outside 0..1000 is held as the nearest bound.
+// A whole number from outside 0..1000 is held as the nearest bound.
 constexpr int clampSpin(long long value)
 {
     return value < SpinMinimum ? SpinMinimum : value > SpinMaximum ? SpinMaximum : int(value);
 }
 
-// Everything the user sets in the main window. The members carry the names of the window's
-// controls, so that the window, the store, the writer and the preview speak of one thing by one
-// name. A default-constructed record holds the first-run values.
+// Everything the user sets: the strip's layout, the device and the colour calibration. A
+// default-constructed record holds the first-run values of the field table below.
 struct Settings
 {
-    // Orientation pair: exactly one is selected, so one flag says it all.
-    bool rbClockwise = false;
-    QString LEDBlockDepthColumns = QStringLiteral("5");
-    QString LEDBlockDepthRows = QStringLiteral("5");
-    int NrOfLEDsTop = 16;
-    int NrOfLEDsLeft = 9;
-    int NrOfLEDsRight = 9;
-    int NrOfLEDsBottomLeft = 8;
-    int NrOfLEDsBottomPadding = 0;
-    int NrOfLEDsBottomRight = 8;
-    QString CornerPaddingColumns = QStringLiteral("0");
-    QString CornerPaddingRows = QStringLiteral("0");
-    QString BorderMarginLeftRight = QStringLiteral("0");
-    QString BorderMargingTopBottom = QStringLiteral("0");
+    Settings();
 
-    QString DeviceName = QStringLiteral("AmbiLight");
-    bool EnableDebugging = false;
-    QString OutputDevice = QStringLiteral("/dev/ttyACM0");
-    QString OutputDeviceType = QStringLiteral("momo");
-    QString OutputDeviceBaudrate = QStringLiteral("115200");
-    QString Threadpriority;
-    QString Prefix = QStringLiteral("41 64 61 00 18 4D");
-    QString edMagicWord = QStringLiteral("Ada");
-    bool UseMagicWord = false;
-    QString Interval = QStringLiteral("20000");
-    QString OpenDelay = QStringLiteral("100000");
+    bool clockwise;
+    QString depthColumns;
+    QString depthRows;
+    int ledsTop;
+    int ledsLeft;
+    int ledsRight;
+    int ledsBottomLeft;
+    int bottomCenterPadding; // the gap between the bottom halves, in LED widths
+    int ledsBottomRight;
+    QString cornerPaddingColumns;
+    QString cornerPaddingRows;
+    QString borderMarginLeftRight;
+    QString borderMarginTopBottom;
 
-    QString defineRed = QStringLiteral("FF0000");
-    QString RedGamma = QStringLiteral("1.0");
-    QString RedAdjust = QStringLiteral("1.0");
-    QString RedBlacklevel = QStringLiteral("1.0");
-    QString defineBlue = QStringLiteral("0000FF");
-    QString BlueGamma = QStringLiteral("1.0");
-    QString BlueAdjust = QStringLiteral("1.0");
-    QString BlueBlacklevel = QStringLiteral("1.0");
-    QString defineGreen = QStringLiteral("00FF00");
-    QString GreenGamma = QStringLiteral("1.0");
-    QString GreenAdjust = QStringLiteral("1.0");
-    QString GreenBlacklevel = QStringLiteral("1.0");
+    QString deviceName;
+    bool debugging;
+    QString outputDevice;
+    QString deviceType;
+    QString baudrate;
+    QString threadPriority;
+    QString prefix;
+    QString magicWord;
+    bool useMagicWord;
+    QString interval;
+    QString openDelay;
 
-    // Separator pair: after a settings file with an unknown separator neither is selected.
-    bool cbUsePeriod = true;
-    bool cbUseComma = false;
+    QString redColour;
+    QString redGamma;
+    QString redAdjust;
+    QString redBlacklevel;
+    QString blueColour;
+    QString blueGamma;
+    QString blueAdjust;
+    QString blueBlacklevel;
+    QString greenColour;
+    QString greenGamma;
+    QString greenAdjust;
+    QString greenBlacklevel;
 
-    bool rbCounterClockwise() const { return !rbClockwise; }
+    // The decimal separator in force, for reading and writing every fractional number, and
+    // whether one of the two separator buttons shows it: after a settings file with an unknown
+    // separator the period is in force but neither button is selected.
+    QChar decimalSeparator;
+    bool separatorSelected;
 
     friend bool operator==(const Settings &, const Settings &) = default;
+
+private:
+    struct FromTable {};
+    explicit Settings(FromTable);
+    static const Settings &firstRun();
 };
 
-// The nine colour calibration fields in the order the separator switch rewrites them.
-inline constexpr QString Settings::*ColourFields[] = {
-    &Settings::RedGamma,     &Settings::GreenGamma,    &Settings::BlueGamma,
-    &Settings::RedAdjust,    &Settings::GreenAdjust,   &Settings::BlueAdjust,
-    &Settings::RedBlacklevel, &Settings::GreenBlacklevel, &Settings::BlueBlacklevel,
+// What a field holds and how it is edited.
+enum class FieldKind : unsigned char {
+    WholeNumber, // an LED count, 0..1000, in a spin box
+    Fraction,    // a fractional number as typed, read with the separator in force
+    Text,        // free text (some fields take digits or hex digits only)
+    Choice,      // text picked from a drop-down list, or typed into it
+    Flag,        // on or off: a check box, or a pair of radio buttons
+    Separator,   // the decimal separator: a pair of radio buttons
 };
 
-// Number fields that are never left empty: an emptied one reads "0".
-inline constexpr QString Settings::*NonEmptyNumberFields[] = {
-    &Settings::Interval,          &Settings::OpenDelay,         &Settings::OutputDeviceBaudrate,
-    &Settings::defineRed,         &Settings::defineGreen,       &Settings::defineBlue,
-    &Settings::RedGamma,          &Settings::RedAdjust,         &Settings::RedBlacklevel,
-    &Settings::GreenGamma,        &Settings::GreenAdjust,       &Settings::GreenBlacklevel,
-    &Settings::BlueGamma,         &Settings::BlueAdjust,        &Settings::BlueBlacklevel,
-    &Settings::BorderMarginLeftRight, &Settings::BorderMargingTopBottom, &Settings::CornerPaddingRows,
-    &Settings::CornerPaddingColumns, &Settings::LEDBlockDepthColumns, &Settings::LEDBlockDepthRows,
+// The characters a user may type into a field.
+enum class InputRule : unsigned char { Any, Digits, HexDigits, HexPairs, Fraction };
+
+// What else changes when a field does.
+enum Affects : unsigned char {
+    AffectsNothing = 0,
+    AffectsCounts = 1,     // the LED and channel counts (and a magic-word prefix, which holds them)
+    AffectsPreview = 2,    // the capture regions over the TV
+    AffectsPrefix = 4,     // the magic-word prefix
+    AffectsDirection = 8,  // the direction arrow
 };
 
-// The separator in force for a record: the selected button's, or the previous one when neither is.
-QChar separatorInForce(const Settings &settings, QChar previous);
+using FieldMember = std::variant<QString Settings::*, int Settings::*, bool Settings::*, QChar Settings::*>;
+
+// One setting: the one place where a member of the record meets its stored key, its first-run
+// value, its control in the window and the rules for editing it.
+struct Field
+{
+    FieldMember member;
+    const char *storedKey;     // key in the settings file's [LEDsettings] section
+    const char *firstRunValue; // as stored: "0"/"1" for flags, the character for the separator
+    FieldKind kind;
+    const char *widget;        // object name of its control; for a pair, the button that means "on"
+    const char *otherWidget;   // for a pair of radio buttons, the button that means "off" (or comma)
+    InputRule input;
+    bool emptyMeansZero;       // an emptied field reads "0"
+    bool colourCalibration;    // rewritten to the separator in force when it changes
+    unsigned char affects;
+};
+
+// Every setting, in the order of the settings file.
+std::span<const Field> settingsFields();
+
+// Applies a field's own rule to the text just typed into it: an emptied number field reads "0".
+QString fieldText(const Field &field, const QString &typed);
 
 // Whether text holds a character that has no place inside one line of a file: a C0 or C1 control
 // character (line feed, carriage return, tab, NEL, ...), DEL, or a line or paragraph separator.

@@ -24,56 +24,6 @@ namespace Tessaro {
 
 namespace {
 
-using Member = std::variant<QString Settings::*, int Settings::*, bool Settings::*>;
-
-struct StoredKey
-{
-    const char *key;
-    Member member;
-};
-
-// Every stored key in the order it is read and written. The separator pair follows as the 37th
-// key, DecimalSeparator, which has a form of its own.
-const StoredKey StoredKeys[] = {
-    {"Clockwise", &Settings::rbClockwise},
-    {"LEDDepth_Columns", &Settings::LEDBlockDepthColumns},
-    {"LEDDepth_Rows", &Settings::LEDBlockDepthRows},
-    {"LEDs_Top", &Settings::NrOfLEDsTop},
-    {"LEDs_Left", &Settings::NrOfLEDsLeft},
-    {"LEDs_Right", &Settings::NrOfLEDsRight},
-    {"LEDs_BottomLeft", &Settings::NrOfLEDsBottomLeft},
-    {"LEDs_BottomCenter", &Settings::NrOfLEDsBottomPadding},
-    {"LEDs_BottomRight", &Settings::NrOfLEDsBottomRight},
-    {"Corner_Columns", &Settings::CornerPaddingColumns},
-    {"Corner_Rows", &Settings::CornerPaddingRows},
-    {"Margin_Left", &Settings::BorderMarginLeftRight},
-    {"Margin_Right", &Settings::BorderMargingTopBottom},
-    {"Name", &Settings::DeviceName},
-    {"EnableDebugging", &Settings::EnableDebugging},
-    {"OutputDevice", &Settings::OutputDevice},
-    {"DeviceType", &Settings::OutputDeviceType},
-    {"Baudrate", &Settings::OutputDeviceBaudrate},
-    {"ThreadPriority", &Settings::Threadpriority},
-    {"Prefix", &Settings::Prefix},
-    {"MagicWord", &Settings::edMagicWord},
-    {"UseMagicWord", &Settings::UseMagicWord},
-    {"Interval", &Settings::Interval},
-    {"OpenDelay", &Settings::OpenDelay},
-    {"Red", &Settings::defineRed},
-    {"RedGamma", &Settings::RedGamma},
-    {"RedAdjust", &Settings::RedAdjust},
-    {"RedBlack", &Settings::RedBlacklevel},
-    {"Blue", &Settings::defineBlue},
-    {"BlueGamma", &Settings::BlueGamma},
-    {"BlueAdjust", &Settings::BlueAdjust},
-    {"BlueBlack", &Settings::BlueBlacklevel},
-    {"Green", &Settings::defineGreen},
-    {"GreenGamma", &Settings::GreenGamma},
-    {"GreenAdjust", &Settings::GreenAdjust},
-    {"GreenBlack", &Settings::GreenBlacklevel},
-};
-constexpr char DecimalSeparatorKey[] = "DecimalSeparator";
-
 // A real settings file is a few KiB; anything larger is something else, or endless (/dev/zero).
 constexpr qsizetype MaxSettingsFileSize = 1024 * 1024;
 
@@ -171,28 +121,28 @@ struct KeyLine
     QByteArray value;
 };
 
-std::vector<KeyLine> keyLines(const Settings &settings, QChar separator)
+// The line value of every field, in the order of the table.
+std::vector<KeyLine> keyLines(const Settings &settings)
 {
+    const auto fields = settingsFields();
     std::vector<KeyLine> lines;
-    lines.reserve(std::size(StoredKeys) + 1);
-    for (const StoredKey &row : StoredKeys) {
+    lines.reserve(fields.size());
+    for (const Field &field : fields) {
         const QByteArray value = std::visit(
             [&](auto member) -> QByteArray {
-                using Field = std::remove_cvref_t<decltype(settings.*member)>;
-                if constexpr (std::is_same_v<Field, QString>)
+                using Value = std::remove_cvref_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<Value, QString>)
                     return storedValue(settings.*member);
-                else if constexpr (std::is_same_v<Field, int>)
+                else if constexpr (std::is_same_v<Value, int>)
                     return QByteArray::number(settings.*member);
-                else
+                else if constexpr (std::is_same_v<Value, bool>)
                     return settings.*member ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+                else // the separator in force, also when no button shows it
+                    return QString(settings.*member).toUtf8();
             },
-            row.member);
-        lines.push_back({row.key, value});
+            field.member);
+        lines.push_back({field.storedKey, value});
     }
-    // The separator in force is stored, so that a start after an unknown stored separator does
-    // not silently switch the user to the comma.
-    const QChar stored = settings.cbUsePeriod ? PeriodSeparator : settings.cbUseComma ? CommaSeparator : separator;
-    lines.push_back({DecimalSeparatorKey, QString(stored).toUtf8()});
     return lines;
 }
 
@@ -236,31 +186,31 @@ Settings parseSettings(const QByteArray &iniText)
     load(ini, iniText);
 
     Settings settings;
-    for (const StoredKey &row : StoredKeys) {
-        const char *raw = ini.GetValue(SettingsSection, row.key, nullptr);
+    for (const Field &field : settingsFields()) {
+        const char *raw = ini.GetValue(SettingsSection, field.storedKey, nullptr);
         if (!raw)
             continue;
         const QString value = unquoted(raw);
         std::visit(
             [&](auto member) {
-                using Field = std::remove_cvref_t<decltype(settings.*member)>;
-                if constexpr (std::is_same_v<Field, QString>) {
+                using Value = std::remove_cvref_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<Value, QString>) {
                     settings.*member = value;
-                } else if constexpr (std::is_same_v<Field, int>) {
+                } else if constexpr (std::is_same_v<Value, int>) {
                     if (const auto number = wholeNumber(value))
                         settings.*member = clampSpin(*number);
-                } else {
+                } else if constexpr (std::is_same_v<Value, bool>) {
                     if (const auto number = wholeNumber(value))
                         settings.*member = *number != 0;
+                } else {
+                    // An unknown separator leaves the period in force with neither button selected.
+                    const bool known = value == PeriodSeparator || value == CommaSeparator;
+                    settings.*member = known ? value.front() : PeriodSeparator;
+                    settings.separatorSelected = known;
                 }
             },
-            row.member);
+            field.member);
     }
-
-    const char *raw = ini.GetValue(SettingsSection, DecimalSeparatorKey, nullptr);
-    const QString separator = raw ? unquoted(raw) : QString(PeriodSeparator);
-    settings.cbUsePeriod = separator == PeriodSeparator;
-    settings.cbUseComma = separator == CommaSeparator;
     return settings;
 }
 
@@ -286,9 +236,9 @@ Expected<Settings> readSettingsFile(const QString &path)
 // section, and every other line, above all those of other programs' sections, is kept byte for
 // byte. SimpleIni would rewrite those sections, merging their duplicate keys and dropping lines it
 // does not understand.
-QByteArray renderSettings(const QByteArray &existing, const Settings &settings, QChar separator)
+QByteArray renderSettings(const QByteArray &existing, const Settings &settings)
 {
-    const std::vector<KeyLine> values = keyLines(settings, separator);
+    const std::vector<KeyLine> values = keyLines(settings);
     std::vector<bool> written(values.size(), false);
     auto indexOfKey = [&values](const QByteArray &key) -> qsizetype {
         for (size_t i = 0; i < values.size(); ++i) {
@@ -357,7 +307,7 @@ QByteArray renderSettings(const QByteArray &existing, const Settings &settings, 
     return out;
 }
 
-Status saveSettings(const QString &path, const Settings &settings, QChar separator)
+MaybeFailure saveSettings(const QString &path, const Settings &settings)
 {
     // A settings "file" that is a device (a link to /dev/null, say) is written into as it is; there
     // is nothing in it to keep.
@@ -372,7 +322,7 @@ Status saveSettings(const QString &path, const Settings &settings, QChar separat
     case FileContent::State::Read:
         break;
     }
-    return writeFileSafely(path, renderSettings(existing.data, settings, separator), true);
+    return writeFileSafely(path, renderSettings(existing.data, settings), true);
 }
 
 void removeSettingsFile(const QString &path)

@@ -29,14 +29,14 @@ Settings parseSettings(const QByteArray &iniText);
 // defaults.
 Expected<Settings> readSettingsFile(const QString &path);
 
-// The ini text with all 37 keys of the record written into existing, keeping every other section
-// and key where it stands. separator is the one in force, stored when neither button is selected.
-QByteArray renderSettings(const QByteArray &existing, const Settings &settings, QChar separator);
+// The ini text with every key of the record written into existing, keeping every other section
+// and key where it stands. The separator stored is the one in force.
+QByteArray renderSettings(const QByteArray &existing, const Settings &settings);
 
 // Stores the record in one atomic write, creating the configuration folder when it is missing.
 // Values are written as single lines that read back unchanged. An existing file that cannot be
 // read, or is too large to be a settings file, is left alone.
-Status saveSettings(const QString &path, const Settings &settings, QChar separator);
+MaybeFailure saveSettings(const QString &path, const Settings &settings);
 
 // Deletes the settings file; whether that worked does not matter to the reset.
 void removeSettingsFile(const QString &path);

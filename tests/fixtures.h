@@ -103,20 +103,20 @@ inline QDateTime goldenMoment()
 inline Tessaro::Settings exampleA(bool clockwise = false)
 {
     Tessaro::Settings s;
-    s.rbClockwise = clockwise;
-    s.NrOfLEDsTop = 3;
-    s.NrOfLEDsLeft = 2;
-    s.NrOfLEDsRight = 2;
-    s.NrOfLEDsBottomLeft = 1;
-    s.NrOfLEDsBottomRight = 2;
-    s.NrOfLEDsBottomPadding = 1;
-    s.BorderMarginLeftRight = QStringLiteral("5");
-    s.BorderMargingTopBottom = QStringLiteral("10");
-    s.CornerPaddingColumns = QStringLiteral("5");
-    s.CornerPaddingRows = QStringLiteral("2.5");
-    s.LEDBlockDepthRows = QStringLiteral("15");
-    s.LEDBlockDepthColumns = QStringLiteral("12.5");
-    s.DeviceName = QStringLiteral("Ambilight");
+    s.clockwise = clockwise;
+    s.ledsTop = 3;
+    s.ledsLeft = 2;
+    s.ledsRight = 2;
+    s.ledsBottomLeft = 1;
+    s.ledsBottomRight = 2;
+    s.bottomCenterPadding = 1;
+    s.borderMarginLeftRight = QStringLiteral("5");
+    s.borderMarginTopBottom = QStringLiteral("10");
+    s.cornerPaddingColumns = QStringLiteral("5");
+    s.cornerPaddingRows = QStringLiteral("2.5");
+    s.depthRows = QStringLiteral("15");
+    s.depthColumns = QStringLiteral("12.5");
+    s.deviceName = QStringLiteral("Ambilight");
     return s;
 }
 
@@ -125,6 +125,6 @@ inline Tessaro::Settings exampleA(bool clockwise = false)
 // Fails the test with the failure's own message when an action that should work did not.
 #define QVERIFY_SUCCEEDS(action)                                                                              \
     do {                                                                                                     \
-        const Tessaro::Status status_ = (action);                                                            \
-        QVERIFY2(!status_, status_ ? qPrintable(status_->message) : "");                                      \
+        const Tessaro::MaybeFailure failure_ = (action);                                                            \
+        QVERIFY2(!failure_, failure_ ? qPrintable(failure_->message) : "");                                      \
     } while (false)

@@ -12,9 +12,9 @@ using TestFixtures::exampleA;
 
 namespace {
 
-QByteArray generate(const Settings &s, QChar separator = PeriodSeparator)
+QByteArray generate(const Settings &s)
 {
-    const auto text = buildConfigText(s, separator, TestFixtures::goldenMoment());
+    const auto text = buildConfigText(s, TestFixtures::goldenMoment());
     return text ? *text : QByteArray("ERROR: " + text.error().toUtf8());
 }
 
@@ -56,28 +56,29 @@ private Q_SLOTS:
 void TestConfigText::golden_data()
 {
     QTest::addColumn<Settings>("settings");
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<QString>("golden");
 
     Settings comma = exampleA();
-    for (QString *field : {&comma.BorderMarginLeftRight, &comma.BorderMargingTopBottom, &comma.CornerPaddingColumns,
-                           &comma.CornerPaddingRows, &comma.LEDBlockDepthRows, &comma.LEDBlockDepthColumns})
+    for (QString *field : {&comma.borderMarginLeftRight, &comma.borderMarginTopBottom, &comma.cornerPaddingColumns,
+                           &comma.cornerPaddingRows, &comma.depthRows, &comma.depthColumns})
         field->replace(u'.', u',');
-    for (QString Settings::*field : ColourFields)
-        comma.*field = QStringLiteral("1,0");
+    for (const Field &field : settingsFields()) {
+        if (field.colourCalibration)
+            comma.*std::get<QString Settings::*>(field.member) = QStringLiteral("1,0");
+    }
+    comma.decimalSeparator = CommaSeparator;
 
-    QTest::addRow("example A counter-clockwise") << exampleA() << PeriodSeparator << "example-a-ccw.conf";
-    QTest::addRow("example A clockwise") << exampleA(true) << PeriodSeparator << "example-a-cw.conf";
-    QTest::addRow("example A comma") << comma << CommaSeparator << "example-a-comma.conf";
-    QTest::addRow("defaults") << Settings() << PeriodSeparator << "defaults.conf";
+    QTest::addRow("example A counter-clockwise") << exampleA() << "example-a-ccw.conf";
+    QTest::addRow("example A clockwise") << exampleA(true) << "example-a-cw.conf";
+    QTest::addRow("example A comma") << comma << "example-a-comma.conf";
+    QTest::addRow("defaults") << Settings() << "defaults.conf";
 }
 
 void TestConfigText::golden()
 {
     QFETCH(Settings, settings);
-    QFETCH(QChar, separator);
     QFETCH(QString, golden);
-    const QByteArray text = generate(settings, separator);
+    const QByteArray text = generate(settings);
     if (qEnvironmentVariableIsSet("TESSARO_UPDATE_GOLDEN"))
         TestFixtures::writeFile(TestFixtures::dataPath(golden), text);
     QCOMPARE(text, TestFixtures::readFile(TestFixtures::dataPath(golden)));
@@ -101,7 +102,7 @@ void TestConfigText::colourLinesOmittedWhenOne()
     QFETCH(QString, greenGamma);
     QFETCH(QByteArrayList, green);
     Settings s;
-    s.GreenGamma = greenGamma;
+    s.greenGamma = greenGamma;
     const QByteArray text = generate(s);
     QCOMPARE(section(text, "name            green").size() + 1, green.size());
     QCOMPARE(section(text.mid(text.indexOf("[color]\nname            green")), "[color]"), green);
@@ -112,17 +113,17 @@ void TestConfigText::colourLinesOmittedWhenOne()
 void TestConfigText::blankDeviceValuesLeftOut()
 {
     Settings s;
-    s.Prefix.clear();
-    s.OutputDevice.clear();
-    s.Threadpriority = QStringLiteral(" ");
+    s.prefix.clear();
+    s.outputDevice.clear();
+    s.threadPriority = QStringLiteral(" ");
     QCOMPARE(section(generate(s), "[device]"),
              (QByteArrayList{"[device]", "name            AmbiLight", "type            momo",
                              "channels        150", "interval        20000", "rate            115200",
                              "debug           off", "delayafteropen  100000"}));
 
-    s.Threadpriority = QStringLiteral("99");
-    s.EnableDebugging = true;
-    s.OutputDevice = QStringLiteral("dd bs=1 > /dev/null 2>&1");
+    s.threadPriority = QStringLiteral("99");
+    s.debugging = true;
+    s.outputDevice = QStringLiteral("dd bs=1 > /dev/null 2>&1");
     const QByteArrayList device = section(generate(s), "[device]");
     QVERIFY(device.contains("output          dd bs=1 > /dev/null 2>&1"));
     QVERIFY(device.contains("debug           on"));
@@ -144,16 +145,16 @@ void TestConfigText::firstBadFieldIsReported()
 {
     QFETCH(int, badFrom);
     Settings s = exampleA();
-    QString *order[] = {&s.GreenAdjust,          &s.GreenBlacklevel,       &s.GreenGamma,
-                        &s.BlueAdjust,           &s.BlueBlacklevel,        &s.BlueGamma,
-                        &s.BorderMargingTopBottom, &s.BorderMarginLeftRight, &s.CornerPaddingColumns,
-                        &s.CornerPaddingRows,    &s.LEDBlockDepthRows,     &s.LEDBlockDepthColumns};
+    QString *order[] = {&s.greenAdjust,          &s.greenBlacklevel,       &s.greenGamma,
+                        &s.blueAdjust,           &s.blueBlacklevel,        &s.blueGamma,
+                        &s.borderMarginTopBottom, &s.borderMarginLeftRight, &s.cornerPaddingColumns,
+                        &s.cornerPaddingRows,    &s.depthRows,     &s.depthColumns};
     for (int i = badFrom; i < 12; ++i)
         *order[i] = i == badFrom ? QStringLiteral("abc") : QString();
     // The red fields are never read as numbers.
-    s.RedGamma = QStringLiteral("not a number");
+    s.redGamma = QStringLiteral("not a number");
 
-    const auto text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
+    const auto text = buildConfigText(s, TestFixtures::goldenMoment());
     QVERIFY(!text);
     QCOMPARE(text.error(), QStringLiteral("\"abc\" is an invalid float"));
 }
@@ -177,17 +178,17 @@ void TestConfigText::controlCharactersAreRefused()
     QFETCH(QString, field);
     QFETCH(QString, value);
     Settings s = exampleA();
-    const std::pair<const char *, QString *> fields[] = {{"Name", &s.DeviceName},
-                                                         {"Output Device", &s.OutputDevice},
-                                                         {"Prefix", &s.Prefix},
-                                                         {"Thread Priority", &s.Threadpriority},
-                                                         {"Blue Gamma", &s.BlueGamma}};
+    const std::pair<const char *, QString *> fields[] = {{"Name", &s.deviceName},
+                                                         {"Output Device", &s.outputDevice},
+                                                         {"Prefix", &s.prefix},
+                                                         {"Thread Priority", &s.threadPriority},
+                                                         {"Blue Gamma", &s.blueGamma}};
     for (const auto &[name, member] : fields) {
         if (field == QLatin1String(name))
             *member = value;
     }
-    s.GreenAdjust = "abc"; // refused first: a control character is the worse fault
-    const auto text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
+    s.greenAdjust = "abc"; // refused first: a control character is the worse fault
+    const auto text = buildConfigText(s, TestFixtures::goldenMoment());
     QVERIFY(!text);
     QVERIFY2(text.error().startsWith("The field " + field + " holds a line break or another control character"),
              qPrintable(text.error()));
@@ -198,15 +199,15 @@ void TestConfigText::controlCharactersAreRefused()
 void TestConfigText::hugeValues()
 {
     Settings s;
-    s.NrOfLEDsTop = 1000;
-    s.DeviceName = QString(1024 * 1024, u'n');
-    auto text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
+    s.ledsTop = 1000;
+    s.deviceName = QString(1024 * 1024, u'n');
+    auto text = buildConfigText(s, TestFixtures::goldenMoment());
     QVERIFY(!text);
     QVERIFY2(text.error().contains("larger than 64 MiB"), qPrintable(text.error()));
 
     s = Settings();
-    s.GreenGamma = QString(100000, u'7') + u'x';
-    text = buildConfigText(s, PeriodSeparator, TestFixtures::goldenMoment());
+    s.greenGamma = QString(100000, u'7') + u'x';
+    text = buildConfigText(s, TestFixtures::goldenMoment());
     QVERIFY(!text);
     QCOMPARE(text.error(), u'"' + QString(80, u'7') + QChar(0x2026) + "\" is an invalid float");
 }
@@ -214,7 +215,7 @@ void TestConfigText::hugeValues()
 void TestConfigText::noLedsAtAll()
 {
     Settings s;
-    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomRight = 0;
+    s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = 0;
     const QByteArray text = generate(s);
     QVERIFY(text.contains("channels        0\n"));
     QVERIFY(!text.contains("[light]"));
@@ -263,15 +264,15 @@ void TestConfigText::failedWriteKeepsOldFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("vantorix.conf"));
     TestFixtures::writeFile(path, "old\n");
-    Status status;
+    MaybeFailure failure;
     {
         const TestFixtures::LockedPath lock(dir.path());
         if (!lock.locked())
             QSKIP("this file system cannot make a folder refuse writes");
-        status = writeConfigFile(path, "new\n");
+        failure = writeConfigFile(path, "new\n");
     }
-    QVERIFY(status);
-    QVERIFY2(status->message.contains(QDir::toNativeSeparators(path)), qPrintable(status->message));
+    QVERIFY(failure);
+    QVERIFY2(failure->message.contains(QDir::toNativeSeparators(path)), qPrintable(failure->message));
     QCOMPARE(TestFixtures::readFile(path), QByteArray("old\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("vantorix.conf")});
 }

@@ -47,9 +47,9 @@ void TestLedCount::totalLeavesTheGapOut()
 {
     Settings s;
     QCOMPARE(ledTotal(s), 50);
-    s.NrOfLEDsBottomPadding = 100;
+    s.bottomCenterPadding = 100;
     QCOMPARE(ledTotal(s), 50);
-    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomRight = 1000;
+    s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = 1000;
     QCOMPARE(ledTotal(s), 5000);
 }
 

@@ -64,7 +64,7 @@ void TestLightList::roundToTenth()
 {
     QFETCH(double, value);
     QFETCH(double, rounded);
-    QCOMPARE(RoundToTenth(value), rounded);
+    QCOMPARE(Tessaro::roundToTenth(value), rounded);
 }
 
 void TestLightList::exampleA_data()
@@ -104,7 +104,7 @@ void TestLightList::exampleA()
 {
     QFETCH(bool, clockwise);
     QFETCH(QStringList, expected);
-    const auto list = BuildLightList(TestFixtures::exampleA(clockwise), PeriodSeparator);
+    const auto list = buildLightList(TestFixtures::exampleA(clockwise));
     QVERIFY(list);
     QCOMPARE(rows(*list), expected);
 }
@@ -112,8 +112,8 @@ void TestLightList::exampleA()
 void TestLightList::topRowBoundaries()
 {
     Settings s;
-    s.LEDBlockDepthRows = QStringLiteral("15");
-    const auto list = BuildLightList(s, PeriodSeparator);
+    s.depthRows = QStringLiteral("15");
+    const auto list = buildLightList(s);
     QVERIFY(list);
     const std::vector<LightEntry> &top = (*list)[2].lights;
     QCOMPARE(top.size(), size_t(16));
@@ -131,16 +131,16 @@ void TestLightList::topRowBoundaries()
 void TestLightList::emptySides()
 {
     Settings s = TestFixtures::exampleA();
-    s.NrOfLEDsBottomRight = 0;
-    auto list = BuildLightList(s, PeriodSeparator);
+    s.ledsBottomRight = 0;
+    auto list = buildLightList(s);
     QVERIFY(list);
     QVERIFY((*list)[0].lights.empty());
     QCOMPARE(QLatin1String((*list)[1].lights.front().side), QLatin1String("right"));
 
     // A gap alone produces no bottom light; nothing at all still gives five empty blocks.
-    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = 0;
-    s.NrOfLEDsBottomPadding = 4;
-    list = BuildLightList(s, PeriodSeparator);
+    s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = 0;
+    s.bottomCenterPadding = 4;
+    list = buildLightList(s);
     QVERIFY(list);
     for (const LightBlock &block : *list)
         QVERIFY(block.lights.empty());
@@ -162,11 +162,11 @@ void TestLightList::badFieldInEachPosition()
     QFETCH(int, badFrom);
     QFETCH(QString, reported);
     Settings s = TestFixtures::exampleA();
-    QString *fields[] = {&s.BorderMargingTopBottom, &s.BorderMarginLeftRight, &s.CornerPaddingColumns,
-                         &s.CornerPaddingRows,      &s.LEDBlockDepthRows,     &s.LEDBlockDepthColumns};
+    QString *fields[] = {&s.borderMarginTopBottom, &s.borderMarginLeftRight, &s.cornerPaddingColumns,
+                         &s.cornerPaddingRows,      &s.depthRows,     &s.depthColumns};
     for (int i = badFrom; i < 6; ++i)
         *fields[i] = QStringLiteral("bad%1").arg(i);
-    const auto list = BuildLightList(s, PeriodSeparator);
+    const auto list = buildLightList(s);
     QVERIFY(!list);
     QCOMPARE(list.error(), reported);
 }
@@ -174,10 +174,10 @@ void TestLightList::badFieldInEachPosition()
 void TestLightList::oversizedMarginsAreNotClamped()
 {
     Settings s;
-    s.BorderMarginLeftRight = QStringLiteral("40");
-    s.CornerPaddingRows = QStringLiteral("20");
-    s.NrOfLEDsTop = 1;
-    const auto list = BuildLightList(s, PeriodSeparator);
+    s.borderMarginLeftRight = QStringLiteral("40");
+    s.cornerPaddingRows = QStringLiteral("20");
+    s.ledsTop = 1;
+    const auto list = buildLightList(s);
     QVERIFY(list);
     // W = 100 - 80 - 40 = -20: the range runs backwards and is written as computed.
     const LightEntry &top = (*list)[2].lights.front();

@@ -1,8 +1,9 @@
 #include "decimal.h"
 #include "fixtures.h"
-#include "mainunit.h"
+#include "mainwindow.h"
 #include "settingsstore.h"
-#include "shownsettings.h"
+#include "normalised.h"
+#include "televisionarea.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QUrl>
 
 using namespace Tessaro;
@@ -31,15 +33,15 @@ struct Harness
     QList<QUrl> pages;
     QStringList proposals;
     QString answer; // what the save dialog returns; empty means cancel
-    std::unique_ptr<TMainForm> window;
+    std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const { return dir.filePath("tessaro.cfg"); }
 
-    TMainForm &open(const QByteArray &settingsFile = {})
+    MainWindow &open(const QByteArray &settingsFile = {})
     {
         if (!settingsFile.isNull())
             TestFixtures::writeFile(settingsPath(), settingsFile);
-        TMainForm::Dialogs dialogs{
+        MainWindow::Dialogs dialogs{
             [this](QWidget *, const QString &message) { errors << message; },
             [this](QWidget *, const QString &proposed) {
                 proposals << proposed;
@@ -47,7 +49,7 @@ struct Harness
             },
             [this](const QUrl &page) { pages << page; },
         };
-        window = std::make_unique<TMainForm>(settingsPath(), dialogs);
+        window = std::make_unique<MainWindow>(settingsPath(), dialogs);
         return *window;
     }
 
@@ -106,34 +108,34 @@ private Q_SLOTS:
 void TestMainWindow::firstRunShowsDefaults()
 {
     Harness h;
-    TMainForm &w = h.open();
+    MainWindow &w = h.open();
     QCOMPARE(w.settings(), Settings());
-    QCOMPARE(w.decimalSeparator(), PeriodSeparator);
-    QCOMPARE(h.label("LEDCount"), "50");
-    QCOMPARE(h.label("ChannelCount"), "150");
-    QVERIFY(h.field<QLabel>("imgCounterClockWise")->isVisibleTo(&w));
-    QVERIFY(!h.field<QLabel>("imgClockWise")->isVisibleTo(&w));
-    QVERIFY(h.field<QLabel>("StartLabel")->isVisibleTo(&w));
+    QCOMPARE(w.settings().decimalSeparator, PeriodSeparator);
+    QCOMPARE(h.label("ledCountValue"), "50");
+    QCOMPARE(h.label("channelCountValue"), "150");
+    QVERIFY(h.field<QLabel>("counterClockwiseArrow")->isVisibleTo(&w));
+    QVERIFY(!h.field<QLabel>("clockwiseArrow")->isVisibleTo(&w));
+    QVERIFY(h.field<QLabel>("startMarker")->isVisibleTo(&w));
     QCOMPARE(w.proposedConfigFile(), "vantorix.conf");
     QCOMPARE(h.errors, QStringList());
-    QCOMPARE(h.field<QComboBox>("OutputDevice")->count(), 16);
-    QCOMPARE(h.field<QComboBox>("OutputDeviceType")->count(), 11);
-    QCOMPARE(h.field<QComboBox>("OutputDeviceBaudrate")->count(), 14);
-    QVERIFY(h.edit("Threadpriority")->toolTip().contains("SCHED_FIFO"));
-    QCOMPARE(h.edit("Threadpriority")->toolTipDuration(), 15000);
+    QCOMPARE(h.field<QComboBox>("outputDeviceCombo")->count(), 16);
+    QCOMPARE(h.field<QComboBox>("deviceTypeCombo")->count(), 11);
+    QCOMPARE(h.field<QComboBox>("baudrateCombo")->count(), 14);
+    QVERIFY(h.edit("threadPriorityEdit")->toolTip().contains("SCHED_FIFO"));
+    QCOMPARE(h.edit("threadPriorityEdit")->toolTipDuration(), 15000);
 }
 
 void TestMainWindow::storedChoicesComeBack()
 {
     Harness h;
-    TMainForm &w = h.open("[LEDsettings]\nClockwise=1\nDecimalSeparator=,\nOutputDevice=/dev/my-port\n");
-    QVERIFY(h.field<QRadioButton>("rbClockwise")->isChecked());
-    QVERIFY(h.field<QLabel>("imgClockWise")->isVisibleTo(&w));
-    QVERIFY(!h.field<QLabel>("imgCounterClockWise")->isVisibleTo(&w));
-    QVERIFY(h.field<QRadioButton>("cbUseComma")->isChecked());
-    QCOMPARE(w.decimalSeparator(), CommaSeparator);
-    QCOMPARE(h.edit("RedGamma")->text(), "1,0");
-    QCOMPARE(h.field<QComboBox>("OutputDevice")->currentText(), "/dev/my-port");
+    MainWindow &w = h.open("[LEDsettings]\nClockwise=1\nDecimalSeparator=,\nOutputDevice=/dev/my-port\n");
+    QVERIFY(h.field<QRadioButton>("clockwiseButton")->isChecked());
+    QVERIFY(h.field<QLabel>("clockwiseArrow")->isVisibleTo(&w));
+    QVERIFY(!h.field<QLabel>("counterClockwiseArrow")->isVisibleTo(&w));
+    QVERIFY(h.field<QRadioButton>("commaButton")->isChecked());
+    QCOMPARE(w.settings().decimalSeparator, CommaSeparator);
+    QCOMPARE(h.edit("redGammaEdit")->text(), "1,0");
+    QCOMPARE(h.field<QComboBox>("outputDeviceCombo")->currentText(), "/dev/my-port");
 }
 
 void TestMainWindow::loadShowsWhatTheStoreComputes_data()
@@ -159,10 +161,8 @@ void TestMainWindow::loadShowsWhatTheStoreComputes()
 {
     QFETCH(QByteArray, file);
     Harness h;
-    TMainForm &w = h.open(file);
-    const ShownSettings expected = settingsAsShown(parseSettings(file));
-    QCOMPARE(w.settings(), expected.settings);
-    QCOMPARE(w.decimalSeparator(), expected.separator);
+    MainWindow &w = h.open(file);
+    QCOMPARE(w.settings(), normalised(parseSettings(file)));
     // Only a layout field that is no number under the loaded separator has something to say.
     QCOMPARE(h.errors.isEmpty(), !QByteArray(QTest::currentDataTag()).startsWith("comma"));
 }
@@ -175,22 +175,22 @@ void TestMainWindow::keyFilters_data()
     QTest::addColumn<QChar>("key");
     QTest::addColumn<QString>("after");
 
-    QTest::addRow("int: a refused") << "Interval" << "20" << false << QChar(u'a') << "20";
-    QTest::addRow("int: 5 typed") << "Interval" << "20" << false << QChar(u'5') << "205";
-    QTest::addRow("int: minus refused") << "OpenDelay" << "1" << false << QChar(u'-') << "1";
-    QTest::addRow("int: thread priority") << "Threadpriority" << "" << false << QChar(u'9') << "9";
-    QTest::addRow("int: e refused") << "Threadpriority" << "1" << false << QChar(u'e') << "1";
-    QTest::addRow("hex: f kept lower case") << "defineRed" << "FF00" << false << QChar(u'f') << "FF00f";
-    QTest::addRow("hex: g refused") << "defineRed" << "FF00" << false << QChar(u'g') << "FF00";
-    QTest::addRow("hex: space refused") << "defineGreen" << "FF" << false << QChar(u' ') << "FF";
-    QTest::addRow("prefix: space") << "Prefix" << "41" << false << QChar(u' ') << "41 ";
-    QTest::addRow("prefix: z refused") << "Prefix" << "41" << false << QChar(u'z') << "41";
-    QTest::addRow("float: second period refused") << "RedGamma" << "1.0" << false << QChar(u'.') << "1.0";
-    QTest::addRow("float: period refused with all selected") << "RedGamma" << "1.0" << true << QChar(u'.') << "1.0";
-    QTest::addRow("float: first period") << "GreenAdjust" << "10" << false << QChar(u'.') << "10.";
-    QTest::addRow("float: comma refused") << "BlueBlacklevel" << "10" << false << QChar(u',') << "10";
-    QTest::addRow("float: layout field") << "LEDBlockDepthRows" << "5" << false << QChar(u'5') << "55";
-    QTest::addRow("float: minus refused") << "BorderMarginLeftRight" << "0" << false << QChar(u'-') << "0";
+    QTest::addRow("int: a refused") << "intervalEdit" << "20" << false << QChar(u'a') << "20";
+    QTest::addRow("int: 5 typed") << "intervalEdit" << "20" << false << QChar(u'5') << "205";
+    QTest::addRow("int: minus refused") << "openDelayEdit" << "1" << false << QChar(u'-') << "1";
+    QTest::addRow("int: thread priority") << "threadPriorityEdit" << "" << false << QChar(u'9') << "9";
+    QTest::addRow("int: e refused") << "threadPriorityEdit" << "1" << false << QChar(u'e') << "1";
+    QTest::addRow("hex: f kept lower case") << "redColourEdit" << "FF00" << false << QChar(u'f') << "FF00f";
+    QTest::addRow("hex: g refused") << "redColourEdit" << "FF00" << false << QChar(u'g') << "FF00";
+    QTest::addRow("hex: space refused") << "greenColourEdit" << "FF" << false << QChar(u' ') << "FF";
+    QTest::addRow("prefix: space") << "prefixEdit" << "41" << false << QChar(u' ') << "41 ";
+    QTest::addRow("prefix: z refused") << "prefixEdit" << "41" << false << QChar(u'z') << "41";
+    QTest::addRow("float: second period refused") << "redGammaEdit" << "1.0" << false << QChar(u'.') << "1.0";
+    QTest::addRow("float: period refused with all selected") << "redGammaEdit" << "1.0" << true << QChar(u'.') << "1.0";
+    QTest::addRow("float: first period") << "greenAdjustEdit" << "10" << false << QChar(u'.') << "10.";
+    QTest::addRow("float: comma refused") << "blueBlacklevelEdit" << "10" << false << QChar(u',') << "10";
+    QTest::addRow("float: layout field") << "depthRowsEdit" << "5" << false << QChar(u'5') << "55";
+    QTest::addRow("float: minus refused") << "borderMarginLeftRightEdit" << "0" << false << QChar(u'-') << "0";
 }
 
 void TestMainWindow::keyFilters()
@@ -217,7 +217,7 @@ void TestMainWindow::shortcutsAndEditingKeysPass()
 {
     Harness h;
     h.open();
-    QLineEdit *edit = h.edit("Interval");
+    QLineEdit *edit = h.edit("intervalEdit");
     edit->setText("123");
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -231,7 +231,7 @@ void TestMainWindow::shortcutsAndEditingKeysPass()
     QCOMPARE(edit->text(), "2");
 
     // The baud rate drop-down keeps its list: return would have added the typed text as an item.
-    auto *baud = h.field<QComboBox>("OutputDeviceBaudrate");
+    auto *baud = h.field<QComboBox>("baudrateCombo");
     QTest::keyClick(baud->lineEdit(), Qt::Key_X);
     QTest::keyClick(baud->lineEdit(), Qt::Key_Return);
     QCOMPARE(baud->count(), 14);
@@ -241,104 +241,104 @@ void TestMainWindow::emptiedFields()
 {
     Harness h;
     h.open();
-    for (const char *name : {"defineRed", "Interval", "RedGamma", "BorderMarginLeftRight", "LEDBlockDepthRows"}) {
+    for (const char *name : {"redColourEdit", "intervalEdit", "redGammaEdit", "borderMarginLeftRightEdit", "depthRowsEdit"}) {
         h.edit(name)->clear();
         QCOMPARE(h.edit(name)->text(), "0");
     }
-    auto *baud = h.field<QComboBox>("OutputDeviceBaudrate");
+    auto *baud = h.field<QComboBox>("baudrateCombo");
     baud->setCurrentText(QString());
     QCOMPARE(baud->currentText(), "0");
-    for (const char *name : {"Threadpriority", "Prefix", "DeviceName", "edMagicWord"}) {
+    for (const char *name : {"threadPriorityEdit", "prefixEdit", "deviceNameEdit", "magicWordEdit"}) {
         h.edit(name)->clear();
         QCOMPARE(h.edit(name)->text(), "");
     }
-    QSpinBox *top = h.spin("NrOfLEDsTop");
+    QSpinBox *top = h.spin("ledsTopSpin");
     top->findChild<QLineEdit *>()->clear();
     QCOMPARE(top->text(), "0");
     QCOMPARE(top->value(), 0);
-    QCOMPARE(h.label("LEDCount"), "34");
+    QCOMPARE(h.label("ledCountValue"), "34");
 }
 
 void TestMainWindow::separatorSwitch()
 {
     Harness h;
-    TMainForm &w = h.open();
-    h.edit("GreenAdjust")->setText("1.000,5");
-    h.edit("LEDBlockDepthRows")->setText("15.5");
-    h.field<QRadioButton>("cbUseComma")->click();
-    QCOMPARE(w.decimalSeparator(), CommaSeparator);
-    QCOMPARE(h.edit("RedGamma")->text(), "1,0");
-    QCOMPARE(h.edit("GreenAdjust")->text(), "1,000,5");
-    QCOMPARE(h.edit("LEDBlockDepthRows")->text(), "15.5");
-    h.field<QRadioButton>("cbUsePeriod")->click();
-    QCOMPARE(w.decimalSeparator(), PeriodSeparator);
-    QCOMPARE(h.edit("GreenAdjust")->text(), "1.000.5");
+    MainWindow &w = h.open();
+    h.edit("greenAdjustEdit")->setText("1.000,5");
+    h.edit("depthRowsEdit")->setText("15.5");
+    h.field<QRadioButton>("commaButton")->click();
+    QCOMPARE(w.settings().decimalSeparator, CommaSeparator);
+    QCOMPARE(h.edit("redGammaEdit")->text(), "1,0");
+    QCOMPARE(h.edit("greenAdjustEdit")->text(), "1,000,5");
+    QCOMPARE(h.edit("depthRowsEdit")->text(), "15.5");
+    h.field<QRadioButton>("periodButton")->click();
+    QCOMPARE(w.settings().decimalSeparator, PeriodSeparator);
+    QCOMPARE(h.edit("greenAdjustEdit")->text(), "1.000.5");
 }
 
 void TestMainWindow::countsFollowTheLayout()
 {
     Harness h;
     h.open();
-    h.spin("NrOfLEDsTop")->setValue(1000);
-    QCOMPARE(h.label("LEDCount"), "1034");
-    QCOMPARE(h.label("ChannelCount"), "3102");
-    h.spin("NrOfLEDsBottomPadding")->setValue(40);
-    QCOMPARE(h.label("LEDCount"), "1034");
-    for (const char *name : {"NrOfLEDsLeft", "NrOfLEDsRight", "NrOfLEDsBottomLeft", "NrOfLEDsBottomRight"})
+    h.spin("ledsTopSpin")->setValue(1000);
+    QCOMPARE(h.label("ledCountValue"), "1034");
+    QCOMPARE(h.label("channelCountValue"), "3102");
+    h.spin("bottomCenterPaddingSpin")->setValue(40);
+    QCOMPARE(h.label("ledCountValue"), "1034");
+    for (const char *name : {"ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin", "ledsBottomRightSpin"})
         h.spin(name)->setValue(1000);
-    QCOMPARE(h.label("LEDCount"), "5000");
-    QCOMPARE(h.label("ChannelCount"), "15000");
+    QCOMPARE(h.label("ledCountValue"), "5000");
+    QCOMPARE(h.label("channelCountValue"), "15000");
 }
 
 void TestMainWindow::magicWord()
 {
     Harness h;
     h.open();
-    QLineEdit *prefix = h.edit("Prefix");
-    h.field<QCheckBox>("UseMagicWord")->setChecked(true);
+    QLineEdit *prefix = h.edit("prefixEdit");
+    h.field<QCheckBox>("useMagicWordCheck")->setChecked(true);
     QCOMPARE(prefix->text(), "41 64 61 00 31 64"); // 50 LEDs
 
-    h.edit("edMagicWord")->setText("ab");
+    h.edit("magicWordEdit")->setText("ab");
     QCOMPARE(prefix->text(), "41 64 61 00 31 64"); // the word alone changes nothing
     prefix->setText("typed");
-    h.spin("NrOfLEDsBottomPadding")->setValue(3); // any layout change recomputes
+    h.spin("bottomCenterPaddingSpin")->setValue(3); // any layout change recomputes
     QCOMPARE(prefix->text(), "61 62 00 31 64");
 
-    h.field<QCheckBox>("UseMagicWord")->setChecked(false);
-    h.spin("NrOfLEDsTop")->setValue(0);
+    h.field<QCheckBox>("useMagicWordCheck")->setChecked(false);
+    h.spin("ledsTopSpin")->setValue(0);
     QCOMPARE(prefix->text(), "61 62 00 31 64"); // unchecking leaves the last header
 }
 
 void TestMainWindow::hidingSavesAndResetRestores()
 {
     Harness h;
-    TMainForm &w = h.open();
+    MainWindow &w = h.open();
     w.show();
-    h.spin("NrOfLEDsTop")->setValue(3);
-    h.field<QRadioButton>("rbClockwise")->click();
-    w.hide();
+    h.spin("ledsTopSpin")->setValue(3);
+    h.field<QRadioButton>("clockwiseButton")->click();
+    w.close();
     QCOMPARE(h.errors, QStringList());
     const Settings saved = parseSettings(TestFixtures::readFile(h.settingsPath()));
-    QCOMPARE(saved.NrOfLEDsTop, 3);
-    QVERIFY(saved.rbClockwise);
+    QCOMPARE(saved.ledsTop, 3);
+    QVERIFY(saved.clockwise);
 
-    h.field<QPushButton>("buttonDefaults")->click();
+    h.field<QPushButton>("resetButton")->click();
     QVERIFY(!QFile::exists(h.settingsPath()));
     QCOMPARE(w.settings(), Settings());
-    QVERIFY(h.field<QLabel>("imgCounterClockWise")->isVisibleTo(&w));
-    QCOMPARE(h.label("LEDCount"), "50");
+    QVERIFY(h.field<QLabel>("counterClockwiseArrow")->isVisibleTo(&w));
+    QCOMPARE(h.label("ledCountValue"), "50");
 }
 
 void TestMainWindow::failedSaveIsShown()
 {
     Harness h;
-    TMainForm &w = h.open("[LEDsettings]\nLEDs_Top=3\n");
+    MainWindow &w = h.open("[LEDsettings]\nLEDs_Top=3\n");
     w.show();
     {
         const TestFixtures::LockedPath lock(h.dir.path());
         if (!lock.locked())
             QSKIP("this file system cannot make a folder refuse writes");
-        w.hide();
+        w.close();
     }
     QCOMPARE(h.errors.size(), 1);
     QVERIFY2(h.errors.front().contains(h.settingsPath()), qPrintable(h.errors.front()));
@@ -349,11 +349,11 @@ void TestMainWindow::oversizedSettingsFileIsLeftAlone()
 {
     Harness h;
     const QByteArray huge = "[LEDsettings]\nLEDs_Top=3\n;" + QByteArray(2 * 1024 * 1024, 'x');
-    TMainForm &w = h.open(huge);
+    MainWindow &w = h.open(huge);
     QCOMPARE(h.errors, QStringList{h.settingsPath() + " is larger than 1 MiB: not a Tessaro settings file"});
     QCOMPARE(w.settings(), Settings());
     w.show();
-    w.hide();
+    w.close();
     QCOMPARE(h.errors.size(), 2);
     QCOMPARE(TestFixtures::readFile(h.settingsPath()), huge);
 }
@@ -361,7 +361,7 @@ void TestMainWindow::oversizedSettingsFileIsLeftAlone()
 void TestMainWindow::pastedLineBreaksStayOnOneLine_data()
 {
     QTest::addColumn<QString>("field");
-    for (const char *name : {"DeviceName", "OutputDevice", "Prefix", "Threadpriority", "edMagicWord", "Interval"})
+    for (const char *name : {"deviceNameEdit", "outputDeviceCombo", "prefixEdit", "threadPriorityEdit", "magicWordEdit", "intervalEdit"})
         QTest::addRow("%s", name) << QString::fromLatin1(name);
 }
 
@@ -370,7 +370,7 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
 {
     QFETCH(QString, field);
     Harness h;
-    TMainForm &w = h.open();
+    MainWindow &w = h.open();
     w.show();
     QLineEdit *edit = w.findChild<QLineEdit *>(field);
     if (!edit)
@@ -382,8 +382,8 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     QCOMPARE(edit->text(), "Ambi [light] name evil! [global]");
 
     h.answer = h.dir.filePath("vantorix.conf");
-    w.btnCreateConfFileClick();
-    w.hide();
+    w.createConfig();
+    w.close();
     QCOMPARE(h.errors, QStringList());
     const QByteArray config = TestFixtures::readFile(h.answer);
     QCOMPARE(config.count("\n[light]\n"), 50);
@@ -396,26 +396,26 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
 void TestMainWindow::createConfigWritesTheFile()
 {
     Harness h;
-    TMainForm &w = h.open();
+    MainWindow &w = h.open();
     const Settings a = TestFixtures::exampleA();
-    h.spin("NrOfLEDsTop")->setValue(a.NrOfLEDsTop);
-    h.spin("NrOfLEDsLeft")->setValue(a.NrOfLEDsLeft);
-    h.spin("NrOfLEDsRight")->setValue(a.NrOfLEDsRight);
-    h.spin("NrOfLEDsBottomLeft")->setValue(a.NrOfLEDsBottomLeft);
-    h.spin("NrOfLEDsBottomRight")->setValue(a.NrOfLEDsBottomRight);
-    h.spin("NrOfLEDsBottomPadding")->setValue(a.NrOfLEDsBottomPadding);
-    h.edit("BorderMarginLeftRight")->setText(a.BorderMarginLeftRight);
-    h.edit("BorderMargingTopBottom")->setText(a.BorderMargingTopBottom);
-    h.edit("CornerPaddingColumns")->setText(a.CornerPaddingColumns);
-    h.edit("CornerPaddingRows")->setText(a.CornerPaddingRows);
-    h.edit("LEDBlockDepthRows")->setText(a.LEDBlockDepthRows);
-    h.edit("LEDBlockDepthColumns")->setText(a.LEDBlockDepthColumns);
-    h.edit("DeviceName")->setText(a.DeviceName);
+    h.spin("ledsTopSpin")->setValue(a.ledsTop);
+    h.spin("ledsLeftSpin")->setValue(a.ledsLeft);
+    h.spin("ledsRightSpin")->setValue(a.ledsRight);
+    h.spin("ledsBottomLeftSpin")->setValue(a.ledsBottomLeft);
+    h.spin("ledsBottomRightSpin")->setValue(a.ledsBottomRight);
+    h.spin("bottomCenterPaddingSpin")->setValue(a.bottomCenterPadding);
+    h.edit("borderMarginLeftRightEdit")->setText(a.borderMarginLeftRight);
+    h.edit("borderMarginTopBottomEdit")->setText(a.borderMarginTopBottom);
+    h.edit("cornerPaddingColumnsEdit")->setText(a.cornerPaddingColumns);
+    h.edit("cornerPaddingRowsEdit")->setText(a.cornerPaddingRows);
+    h.edit("depthRowsEdit")->setText(a.depthRows);
+    h.edit("depthColumnsEdit")->setText(a.depthColumns);
+    h.edit("deviceNameEdit")->setText(a.deviceName);
 
     h.answer.clear(); // cancel first: nothing happens
-    w.btnCreateConfFileClick();
+    w.createConfig();
     h.answer = h.dir.filePath("living-room.conf");
-    w.btnCreateConfFileClick();
+    w.createConfig();
     QCOMPARE(h.errors, QStringList());
     QCOMPARE(withoutDateLine(TestFixtures::readFile(h.answer)),
              withoutDateLine(TestFixtures::readFile(TestFixtures::dataPath("example-a-ccw.conf"))));
@@ -427,10 +427,10 @@ void TestMainWindow::createConfigWritesTheFile()
 void TestMainWindow::createConfigBadFieldWritesNothing()
 {
     Harness h;
-    TMainForm &w = h.open();
-    h.edit("GreenAdjust")->setText("1.5.");
+    MainWindow &w = h.open();
+    h.edit("greenAdjustEdit")->setText("1.5.");
     h.answer = h.dir.filePath("vantorix.conf");
-    w.btnCreateConfFileClick();
+    w.createConfig();
     QCOMPARE(h.errors, QStringList{"\"1.5.\" is an invalid float"});
     QVERIFY(!QFile::exists(h.answer));
 }
@@ -438,9 +438,9 @@ void TestMainWindow::createConfigBadFieldWritesNothing()
 void TestMainWindow::createConfigFailedWrite()
 {
     Harness h;
-    TMainForm &w = h.open();
+    MainWindow &w = h.open();
     h.answer = h.dir.path(); // a folder, not a file
-    w.btnCreateConfFileClick();
+    w.createConfig();
     QCOMPARE(h.errors.size(), 1);
     QVERIFY2(h.errors.front().contains(h.dir.path()), qPrintable(h.errors.front()));
 }
@@ -449,9 +449,17 @@ void TestMainWindow::links()
 {
     Harness h;
     h.open();
-    for (const char *name : {"LinkZentrovo", "LinkZentrovo1", "LinkVantorixGoogle", "LinkVantorixConfig"})
-        Q_EMIT h.field<QLabel>(name)->linkActivated("#");
-    QCOMPARE(h.pages.size(), 4);
+    // Each link names its page; activating it opens that page of the shipped help.
+    const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+    for (const char *name : {"aboutLink", "instructionsLink", "vantorixProjectLink", "vantorixConfigLink"}) {
+        QLabel *link = h.field<QLabel>(name);
+        QCOMPARE(link->focusPolicy(), Qt::StrongFocus);
+        Q_EMIT link->linkActivated(href.match(link->text()).captured(1));
+    }
+    QStringList opened;
+    for (const QUrl &page : std::as_const(h.pages))
+        opened << page.fileName();
+    QCOMPARE(opened, (QStringList{"index.html", "instructions.html", "vantorix.html", "vantorix-config.html"}));
     for (const QUrl &page : std::as_const(h.pages)) {
         QVERIFY(page.isLocalFile());
         QVERIFY2(QFile::exists(page.toLocalFile()), qPrintable(page.toLocalFile()));
@@ -462,9 +470,9 @@ void TestMainWindow::badPreviewFieldShowsMessage()
 {
     Harness h;
     h.open();
-    h.edit("LEDBlockDepthRows")->setText(".");
+    h.edit("depthRowsEdit")->setText(".");
     QCOMPARE(h.errors, QStringList{"\".\" is an invalid float"});
-    QCOMPARE(h.label("LEDCount"), "50"); // the counts were still refreshed
+    QCOMPARE(h.label("ledCountValue"), "50"); // the counts were still refreshed
 }
 
 void TestMainWindow::badStoredFieldShowsOneMessage()
@@ -483,7 +491,7 @@ void TestMainWindow::smallScreenScrolls()
 {
     // The offscreen screen (800 x 800) is narrower than the window's 1182 x 761.
     Harness h;
-    TMainForm &w = h.open();
+    MainWindow &w = h.open();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QSize screen = w.screen()->availableSize();
@@ -494,22 +502,24 @@ void TestMainWindow::smallScreenScrolls()
     QCOMPARE(w.maximumSize(), QSize(1182, 761));
 }
 
-// Tab walks the window as it reads: direction, layout, separator, device, colours, the button.
+// Tab walks the window as it reads, top left to bottom right: the links and the top row, the left
+// column, the right column, the bottom row and Create Config, the device, the colours.
 void TestMainWindow::tabOrder()
 {
     Harness h;
-    TMainForm &w = h.open();
+    MainWindow &w = h.open();
     const QStringList expected = {
-        "rbClockwise", "rbCounterClockwise", "LEDBlockDepthColumns", "LEDBlockDepthRows", "NrOfLEDsTop",
-        "NrOfLEDsLeft", "NrOfLEDsRight", "NrOfLEDsBottomLeft", "NrOfLEDsBottomPadding", "NrOfLEDsBottomRight",
-        "CornerPaddingColumns", "CornerPaddingRows", "BorderMarginLeftRight", "BorderMargingTopBottom",
-        "cbUsePeriod", "cbUseComma", "DeviceName", "EnableDebugging", "buttonDefaults", "OutputDevice",
-        "OutputDeviceType", "OutputDeviceBaudrate", "Threadpriority", "Prefix", "UseMagicWord", "edMagicWord",
-        "Interval", "OpenDelay", "defineRed", "RedGamma", "RedAdjust", "RedBlacklevel", "defineGreen",
-        "GreenGamma", "GreenAdjust", "GreenBlacklevel", "defineBlue", "BlueGamma", "BlueAdjust",
-        "BlueBlacklevel", "btnCreateConfFile"};
+        "vantorixConfigLink", "vantorixProjectLink", "ledsTopSpin", "aboutLink", "instructionsLink",
+        "clockwiseButton", "counterClockwiseButton", "depthColumnsEdit", "depthRowsEdit", "ledsLeftSpin",
+        "cornerPaddingColumnsEdit", "cornerPaddingRowsEdit", "borderMarginLeftRightEdit", "borderMarginTopBottomEdit",
+        "ledsRightSpin", "periodButton", "commaButton", "undoResetButton", "ledsBottomLeftSpin",
+        "bottomCenterPaddingSpin", "ledsBottomRightSpin", "createConfigButton", "deviceNameEdit", "debuggingCheck",
+        "resetButton", "outputDeviceCombo", "deviceTypeCombo", "baudrateCombo", "threadPriorityEdit", "prefixEdit",
+        "useMagicWordCheck", "magicWordEdit", "intervalEdit", "openDelayEdit", "redColourEdit", "redGammaEdit",
+        "redAdjustEdit", "redBlacklevelEdit", "greenColourEdit", "greenGammaEdit", "greenAdjustEdit",
+        "greenBlacklevelEdit", "blueColourEdit", "blueGammaEdit", "blueAdjustEdit", "blueBlacklevelEdit"};
     QStringList chain;
-    QWidget *widget = h.field<QWidget>("rbClockwise");
+    QWidget *widget = h.field<QWidget>("vantorixConfigLink");
     for (int i = 0; i < 400 && chain.size() < expected.size(); ++i, widget = widget->nextInFocusChain()) {
         if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
             chain << widget->objectName();

@@ -11,14 +11,17 @@ using namespace Tessaro;
 
 namespace {
 
+// Where the window's form puts the overlay: the marker places below are where the window shows it.
+constexpr QPoint OverlayInWindow{202, 56};
+
 // The layout drawn by hand: 16 on top, 9 per column, 8 + 2 gap cells + 8 on the bottom, depths 15.
 Settings workedExample(bool clockwise = false)
 {
     Settings s;
-    s.rbClockwise = clockwise;
-    s.LEDBlockDepthColumns = QStringLiteral("15");
-    s.LEDBlockDepthRows = QStringLiteral("15");
-    s.NrOfLEDsBottomPadding = 2;
+    s.clockwise = clockwise;
+    s.depthColumns = QStringLiteral("15");
+    s.depthRows = QStringLiteral("15");
+    s.bottomCenterPadding = 2;
     return s;
 }
 
@@ -71,7 +74,7 @@ private Q_SLOTS:
 
 void TestPreview::workedExampleCounterClockwise()
 {
-    const PreviewPlan plan = planPreview(workedExample(), PeriodSeparator);
+    const PreviewPlan plan = planPreview(workedExample(), Television.previewGeometry());
     QVERIFY(!plan.error);
     QCOMPARE(plan.cells.size(), size_t(9 + 9 + 16 + 18));
 
@@ -109,16 +112,16 @@ void TestPreview::startAndMarker_data()
     QTest::addRow("clockwise") << workedExample(true) << "(302, 460)-(344, 390)" << true << QPoint(496, 460);
 
     Settings s = workedExample(true);
-    s.NrOfLEDsBottomLeft = 0;
+    s.ledsBottomLeft = 0;
     QTest::addRow("clockwise, no bottom left") << s << "(4, 409)-(120, 460)" << true << QPoint(235, 465);
-    s.NrOfLEDsLeft = 0;
+    s.ledsLeft = 0;
     QTest::addRow("clockwise, nothing on the left") << s << "" << false << QPoint();
 
     s = workedExample();
-    s.NrOfLEDsBottomRight = 0;
+    s.ledsBottomRight = 0;
     QTest::addRow("counter-clockwise, no bottom right") << s << "(654, 409)-(770, 460)" << true
                                                         << QPoint(202 + 654 + 29, 56 + 409);
-    s.NrOfLEDsRight = 0;
+    s.ledsRight = 0;
     QTest::addRow("counter-clockwise, nothing on the right") << s << "" << false << QPoint();
 }
 
@@ -128,14 +131,14 @@ void TestPreview::startAndMarker()
     QFETCH(QString, startCell);
     QFETCH(bool, visible);
     QFETCH(QPoint, marker);
-    const PreviewPlan plan = planPreview(settings, PeriodSeparator);
+    const PreviewPlan plan = planPreview(settings, Television.previewGeometry());
     const auto red = startCells(plan);
     QCOMPARE(red.size(), size_t(startCell.isEmpty() ? 0 : 1));
     if (!red.empty())
         QCOMPARE(corners(plan.cells[red.front()]), startCell);
     QCOMPARE(plan.marker.visible, visible);
     if (visible)
-        QCOMPARE(plan.marker.position, marker);
+        QCOMPARE(plan.marker.position + OverlayInWindow, marker);
 }
 
 void TestPreview::margins_data()
@@ -155,8 +158,8 @@ void TestPreview::margins()
     QFETCH(QString, margin);
     QFETCH(int, left);
     Settings s = workedExample();
-    s.BorderMarginLeftRight = margin;
-    const PreviewPlan plan = planPreview(s, PeriodSeparator);
+    s.borderMarginLeftRight = margin;
+    const PreviewPlan plan = planPreview(s, Television.previewGeometry());
     QVERIFY(!plan.error);
     QCOMPARE(plan.cells.front().x1, left);
     QCOMPARE(plan.cells[9].x2, 774 - left);
@@ -179,16 +182,16 @@ void TestPreview::badFieldStopsPartWay()
     QFETCH(size_t, cellsKept);
     Settings s = workedExample();
     const std::pair<const char *, QString *> fields[] = {
-        {"BorderMargingTopBottom", &s.BorderMargingTopBottom},
-        {"CornerPaddingColumns", &s.CornerPaddingColumns},
-        {"LEDBlockDepthColumns", &s.LEDBlockDepthColumns},
-        {"LEDBlockDepthRows", &s.LEDBlockDepthRows},
+        {"BorderMargingTopBottom", &s.borderMarginTopBottom},
+        {"CornerPaddingColumns", &s.cornerPaddingColumns},
+        {"LEDBlockDepthColumns", &s.depthColumns},
+        {"LEDBlockDepthRows", &s.depthRows},
     };
     for (const auto &[name, text] : fields)
         if (field == QLatin1String(name))
             *text = QStringLiteral(".");
     const MarkerState previous{false, QPoint(11, 22)};
-    const PreviewPlan plan = planPreview(s, PeriodSeparator, {}, previous);
+    const PreviewPlan plan = planPreview(s, Television.previewGeometry(), previous);
     QCOMPARE(plan.error.value_or(QString()), QStringLiteral("\".\" is an invalid float"));
     QCOMPARE(plan.cells.size(), cellsKept);
     QCOMPARE(plan.marker.visible, false);
@@ -198,9 +201,9 @@ void TestPreview::badFieldStopsPartWay()
 void TestPreview::hiddenMarkerKeepsPosition()
 {
     Settings s = workedExample();
-    const PreviewPlan first = planPreview(s, PeriodSeparator);
-    s.NrOfLEDsRight = s.NrOfLEDsBottomRight = 0;
-    const PreviewPlan second = planPreview(s, PeriodSeparator, {}, first.marker);
+    const PreviewPlan first = planPreview(s, Television.previewGeometry());
+    s.ledsRight = s.ledsBottomRight = 0;
+    const PreviewPlan second = planPreview(s, Television.previewGeometry(), first.marker);
     QVERIFY(!second.marker.visible);
     QCOMPARE(second.marker.position, first.marker.position);
 }
@@ -208,16 +211,16 @@ void TestPreview::hiddenMarkerKeepsPosition()
 void TestPreview::largestLayoutDrawsEveryCell()
 {
     Settings s;
-    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = 1000;
-    s.NrOfLEDsBottomLeft = s.NrOfLEDsBottomPadding = s.NrOfLEDsBottomRight = 1000;
-    const PreviewPlan plan = planPreview(s, PeriodSeparator);
+    s.ledsTop = s.ledsLeft = s.ledsRight = 1000;
+    s.ledsBottomLeft = s.bottomCenterPadding = s.ledsBottomRight = 1000;
+    const PreviewPlan plan = planPreview(s, Television.previewGeometry());
     QCOMPARE(plan.cells.size(), size_t(6000));
     // Each column ends on its limit, however small its steps.
     QCOMPARE(plan.cells[999].y2, 460);
 
-    s.NrOfLEDsTop = s.NrOfLEDsLeft = s.NrOfLEDsRight = s.NrOfLEDsBottomLeft = 0;
-    s.NrOfLEDsBottomPadding = s.NrOfLEDsBottomRight = 0;
-    const PreviewPlan none = planPreview(s, PeriodSeparator);
+    s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = 0;
+    s.bottomCenterPadding = s.ledsBottomRight = 0;
+    const PreviewPlan none = planPreview(s, Television.previewGeometry());
     QVERIFY(!none.error);
     QVERIFY(none.cells.empty());
     QVERIFY(!none.marker.visible);
@@ -241,10 +244,10 @@ void TestPreview::absurdSizesStayInRange()
     QFETCH(QString, padding);
     QFETCH(QString, depth);
     Settings s = workedExample();
-    s.BorderMarginLeftRight = s.BorderMargingTopBottom = margin;
-    s.CornerPaddingRows = s.CornerPaddingColumns = padding;
-    s.LEDBlockDepthColumns = s.LEDBlockDepthRows = depth;
-    const PreviewPlan plan = planPreview(s, PeriodSeparator);
+    s.borderMarginLeftRight = s.borderMarginTopBottom = margin;
+    s.cornerPaddingRows = s.cornerPaddingColumns = padding;
+    s.depthColumns = s.depthRows = depth;
+    const PreviewPlan plan = planPreview(s, Television.previewGeometry());
     QVERIFY(!plan.error);
     QCOMPARE(plan.cells.size(), size_t(52));
     QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
@@ -256,7 +259,7 @@ void TestPreview::paintedPixels()
     QImage background(776, 504, QImage::Format_ARGB32_Premultiplied);
     background.fill(0xFF336699);
     QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
-    paintPreview(overlay, background, planPreview(workedExample(), PeriodSeparator));
+    paintPreview(overlay, background, planPreview(workedExample(), Television.previewGeometry()));
 
     QCOMPARE(overlay.pixel(430, 420), StartOutline);        // left edge of the start cell
     QCOMPARE(overlay.pixel(450, 390), StartOutline);        // its top edge
@@ -274,7 +277,7 @@ void TestPreview::paintedPixelsAtDoubleScale()
     background.fill(0xFF336699);
     QImage overlay(774 * 2, 464 * 2, QImage::Format_ARGB32_Premultiplied);
     overlay.setDevicePixelRatio(2);
-    paintPreview(overlay, background, planPreview(workedExample(), PeriodSeparator));
+    paintPreview(overlay, background, planPreview(workedExample(), Television.previewGeometry()));
 
     // Every overlay pixel is two by two device pixels: the start cell's left edge is x 860 and 861.
     QCOMPARE(overlay.pixel(860, 840), StartOutline);
@@ -286,7 +289,7 @@ void TestPreview::paintedPixelsAtDoubleScale()
 
 void TestPreview::televisionArea()
 {
-    const auto area = renderTelevisionArea(workedExample(), PeriodSeparator);
+    const auto area = renderTelevisionArea(workedExample());
     QVERIFY(area);
     QCOMPARE(area->size(), QSize(776, 504));
     // The START marker's background at its window place (624, 460), minus the picture's place.

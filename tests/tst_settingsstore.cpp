@@ -1,7 +1,7 @@
 #include "decimal.h"
 #include "fixtures.h"
 #include "settingsstore.h"
-#include "shownsettings.h"
+#include "normalised.h"
 
 #include <QDir>
 #include <QHash>
@@ -82,7 +82,7 @@ void TestSettingsStore::firstSaveWritesEveryKey()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
-    QVERIFY_SUCCEEDS(saveSettings(path, Settings(), PeriodSeparator));
+    QVERIFY_SUCCEEDS(saveSettings(path, Settings()));
     const QByteArray text = TestFixtures::readFile(path);
     const QByteArrayList lines = text.trimmed().split('\n');
     QCOMPARE(lines.first(), QByteArray("[LEDsettings]"));
@@ -97,16 +97,15 @@ void TestSettingsStore::firstSaveWritesEveryKey()
 void TestSettingsStore::roundTrip()
 {
     Settings s = TestFixtures::exampleA(true);
-    s.OutputDevice = QStringLiteral("/dev/my-own-port");
-    s.Threadpriority = QStringLiteral("99");
-    s.UseMagicWord = true;
-    s.EnableDebugging = true;
-    s.edMagicWord = QString::fromUtf8("Caf\u00e9");
-    s.cbUsePeriod = false;
-    s.cbUseComma = true;
+    s.outputDevice = QStringLiteral("/dev/my-own-port");
+    s.threadPriority = QStringLiteral("99");
+    s.useMagicWord = true;
+    s.debugging = true;
+    s.magicWord = QString::fromUtf8("Caf\u00e9");
+    s.decimalSeparator = CommaSeparator;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
-    QVERIFY_SUCCEEDS(saveSettings(path, s, CommaSeparator));
+    QVERIFY_SUCCEEDS(saveSettings(path, s));
     const auto loaded = readSettingsFile(path);
     QVERIFY(loaded);
     QCOMPARE(*loaded, s);
@@ -134,7 +133,7 @@ void TestSettingsStore::integers()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, top);
-    QCOMPARE(parseSettings("[LEDsettings]\n" + stored + "\n").NrOfLEDsTop, top);
+    QCOMPARE(parseSettings("[LEDsettings]\n" + stored + "\n").ledsTop, top);
 }
 
 void TestSettingsStore::booleans_data()
@@ -153,7 +152,7 @@ void TestSettingsStore::booleans()
 {
     QFETCH(QByteArray, stored);
     QFETCH(bool, clockwise);
-    QCOMPARE(parseSettings("[ledSETTINGS]\n" + stored + "\n").rbClockwise, clockwise);
+    QCOMPARE(parseSettings("[ledSETTINGS]\n" + stored + "\n").clockwise, clockwise);
 }
 
 void TestSettingsStore::texts_data()
@@ -176,41 +175,40 @@ void TestSettingsStore::texts()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QString, interval);
-    QCOMPARE(parseSettings("[LEDsettings]\n" + stored + "\n").Interval, interval);
+    QCOMPARE(parseSettings("[LEDsettings]\n" + stored + "\n").interval, interval);
 }
 
 void TestSettingsStore::separator_data()
 {
     QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<bool>("period");
-    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QChar>("inForce");
+    QTest::addColumn<bool>("selected");
     QTest::addColumn<QByteArray>("savedAs");
 
-    QTest::addRow("period") << QByteArray(".") << true << false << QByteArray(".");
-    QTest::addRow("comma") << QByteArray(",") << false << true << QByteArray(",");
+    QTest::addRow("period") << QByteArray(".") << PeriodSeparator << true << QByteArray(".");
+    QTest::addRow("comma") << QByteArray(",") << CommaSeparator << true << QByteArray(",");
     // Neither button: the period stays in force and is what the next save keeps.
-    QTest::addRow("semicolon") << QByteArray(";") << false << false << QByteArray(".");
+    QTest::addRow("semicolon") << QByteArray(";") << PeriodSeparator << false << QByteArray(".");
 }
 
 void TestSettingsStore::separator()
 {
     QFETCH(QByteArray, stored);
-    QFETCH(bool, period);
-    QFETCH(bool, comma);
+    QFETCH(QChar, inForce);
+    QFETCH(bool, selected);
     QFETCH(QByteArray, savedAs);
     const Settings s = parseSettings("[LEDsettings]\nDecimalSeparator=" + stored + "\n");
-    QCOMPARE(s.cbUsePeriod, period);
-    QCOMPARE(s.cbUseComma, comma);
-    const ShownSettings shown = settingsAsShown(s);
-    QVERIFY(renderSettings({}, shown.settings, shown.separator).contains("\nDecimalSeparator=" + savedAs + "\n"));
+    QCOMPARE(s.decimalSeparator, inForce);
+    QCOMPARE(s.separatorSelected, selected);
+    QVERIFY(renderSettings({}, normalised(s)).contains("\nDecimalSeparator=" + savedAs + "\n"));
 }
 
 void TestSettingsStore::rewriteKeepsTheRest()
 {
     const QByteArray before = "; kept comment\n[Other]\nkeep=me\n\n[LEDSETTINGS]\nname=Old\nExtra=x\n";
     Settings s;
-    s.DeviceName = QStringLiteral("New");
-    const QByteArray after = renderSettings(before, s, PeriodSeparator);
+    s.deviceName = QStringLiteral("New");
+    const QByteArray after = renderSettings(before, s);
     QByteArrayList lines = after.split('\n');
     lines.removeAll(QByteArray());
     QCOMPARE(lines.mid(0, 7), (QByteArrayList{"; kept comment", "[Other]", "keep=me", "[LEDSETTINGS]", "name=New",
@@ -226,8 +224,8 @@ void TestSettingsStore::otherSectionsKeepTheirText()
     const QByteArray before = "top=1\n[Other]\nkey=1\nkey=2\njust words\n  spaced =  x  \n; note\n\n"
                               "[LEDsettings]\nLEDs_Top=3\nForeign=keep\nLEDs_Top=4\n\n[Third]\r\na=\"b\"\r\n";
     Settings s;
-    s.NrOfLEDsTop = 9;
-    const QByteArray after = renderSettings(before, s, PeriodSeparator);
+    s.ledsTop = 9;
+    const QByteArray after = renderSettings(before, s);
     QVERIFY2(after.startsWith("top=1\n[Other]\nkey=1\nkey=2\njust words\n  spaced =  x  \n; note\n\n"
                               "[LEDsettings]\nLEDs_Top=9\nForeign=keep\nClockwise=0\n"),
              after);
@@ -258,13 +256,13 @@ void TestSettingsStore::valuesComeBackUnchanged()
     QFETCH(QString, name);
     QFETCH(QString, loaded);
     Settings s;
-    s.DeviceName = name;
-    QByteArray text = renderSettings({}, s, PeriodSeparator);
+    s.deviceName = name;
+    QByteArray text = renderSettings({}, s);
     // Saved and loaded three times: nothing wears off.
     for (int round = 0; round < 3; ++round) {
         const Settings back = parseSettings(text);
-        QCOMPARE(back.DeviceName, loaded);
-        text = renderSettings(text, back, PeriodSeparator);
+        QCOMPARE(back.deviceName, loaded);
+        text = renderSettings(text, back);
     }
     QCOMPARE(text.count('['), 1 + name.count(u'['));
     QCOMPARE(text.count('\n'), 38);
@@ -277,7 +275,7 @@ void TestSettingsStore::sizeLimit()
     const QByteArray fits = "[LEDsettings]\nLEDs_Top=7\n;" + QByteArray(1024 * 1024 - 26, 'x');
     QCOMPARE(fits.size(), 1024 * 1024);
     TestFixtures::writeFile(path, fits);
-    QCOMPARE(readSettingsFile(path)->NrOfLEDsTop, 7);
+    QCOMPARE(readSettingsFile(path)->ledsTop, 7);
 
     const QByteArray tooLarge = fits + '\n';
     TestFixtures::writeFile(path, tooLarge);
@@ -285,7 +283,7 @@ void TestSettingsStore::sizeLimit()
     QVERIFY(!loaded);
     QCOMPARE(loaded.error(), path + " is larger than 1 MiB: not a Tessaro settings file");
     // Such a file is something else: a save leaves it alone.
-    const Status saved = saveSettings(path, Settings(), PeriodSeparator);
+    const MaybeFailure saved = saveSettings(path, Settings());
     QVERIFY(saved);
     QVERIFY2(saved->message.contains("larger than 1 MiB"), qPrintable(saved->message));
     QCOMPARE(TestFixtures::readFile(path), tooLarge);
@@ -300,7 +298,7 @@ void TestSettingsStore::missingFolderIsCreated()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a/b/tessaro.cfg"));
-    QVERIFY_SUCCEEDS(saveSettings(path, Settings(), PeriodSeparator));
+    QVERIFY_SUCCEEDS(saveSettings(path, Settings()));
     QVERIFY(QFile::exists(path));
 }
 
@@ -310,15 +308,15 @@ void TestSettingsStore::failedSaveKeepsOldFile()
     const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
     const QByteArray old = "[LEDsettings]\nLEDs_Top=3\n";
     TestFixtures::writeFile(path, old);
-    Status status;
+    MaybeFailure failure;
     {
         const TestFixtures::LockedPath lock(dir.path());
         if (!lock.locked())
             QSKIP("this file system cannot make a folder refuse writes");
-        status = saveSettings(path, Settings(), PeriodSeparator);
+        failure = saveSettings(path, Settings());
     }
-    QVERIFY(status);
-    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    QVERIFY(failure);
+    QVERIFY2(failure->message.contains(path), qPrintable(failure->message));
     QCOMPARE(TestFixtures::readFile(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tessaro.cfg")});
 }
@@ -337,15 +335,15 @@ void TestSettingsStore::shownAfterLoad()
     const Settings stored = parseSettings("[LEDsettings]\nInterval=\nRed=\nCorner_Rows=\nThreadPriority=\nPrefix=\n"
                                           "RedGamma=2.5\nGreenBlack=1.000,5\nDecimalSeparator=,\n"
                                           "UseMagicWord=1\nMagicWord=ab\nLEDs_Top=0\n");
-    const ShownSettings shown = settingsAsShown(stored);
-    QCOMPARE(shown.separator, CommaSeparator);
-    QCOMPARE(shown.settings.Interval, QStringLiteral("0"));
-    QCOMPARE(shown.settings.defineRed, QStringLiteral("0"));
-    QCOMPARE(shown.settings.CornerPaddingRows, QStringLiteral("0"));
-    QCOMPARE(shown.settings.Threadpriority, QString());
-    QCOMPARE(shown.settings.RedGamma, QStringLiteral("2,5"));
-    QCOMPARE(shown.settings.GreenBlacklevel, QStringLiteral("1,000,5"));
-    QCOMPARE(shown.settings.Prefix, QStringLiteral("61 62 00 21 74")); // 34 LEDs
+    const Settings shown = normalised(stored);
+    QCOMPARE(shown.decimalSeparator, CommaSeparator);
+    QCOMPARE(shown.interval, QStringLiteral("0"));
+    QCOMPARE(shown.redColour, QStringLiteral("0"));
+    QCOMPARE(shown.cornerPaddingRows, QStringLiteral("0"));
+    QCOMPARE(shown.threadPriority, QString());
+    QCOMPARE(shown.redGamma, QStringLiteral("2,5"));
+    QCOMPARE(shown.greenBlacklevel, QStringLiteral("1,000,5"));
+    QCOMPARE(shown.prefix, QStringLiteral("61 62 00 21 74")); // 34 LEDs
 }
 
 void TestSettingsStore::resetDeletesTheFile()
@@ -364,33 +362,33 @@ void TestSettingsStore::badFiles_data()
     QTest::addColumn<Settings>("expected");
 
     Settings top7;
-    top7.NrOfLEDsTop = 7;
+    top7.ledsTop = 7;
     QHash<QString, Settings> expected;
     expected["binary garbage"] = Settings();
     expected["long single line"] = top7;
     Settings s = top7;
-    s.DeviceName = QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd" "Ambi\xef\xbf\xbd");
+    s.deviceName = QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd" "Ambi\xef\xbf\xbd");
     expected["invalid UTF-8"] = s;
     expected["byte-order mark"] = top7;
     s = top7;
-    s.DeviceName = "Box";
+    s.deviceName = "Box";
     expected["CRLF line ends"] = s;
     s = top7;
-    s.NrOfLEDsLeft = 3; // a NUL byte ends its line, not the file
+    s.ledsLeft = 3; // a NUL byte ends its line, not the file
     expected["NUL bytes"] = s;
     expected["duplicate sections and keys"] = s; // sections merge, the last value wins
     expected["lines without equals"] = top7;
     expected["section header only"] = Settings();
     s = Settings();
-    s.NrOfLEDsTop = 1000;
-    s.NrOfLEDsLeft = 0;
-    s.NrOfLEDsRight = 1000;
-    s.rbClockwise = true;
+    s.ledsTop = 1000;
+    s.ledsLeft = 0;
+    s.ledsRight = 1000;
+    s.clockwise = true;
     expected["huge and negative integers"] = s;
     s = top7;
-    s.DeviceName.clear();
-    s.Interval.clear();
-    s.Prefix = "\"";
+    s.deviceName.clear();
+    s.interval.clear();
+    s.prefix = "\"";
     expected["values of only quotes"] = s;
 
     for (const auto &bad : TestFixtures::badSettingsFiles())
@@ -404,7 +402,7 @@ void TestSettingsStore::badFiles()
     QCOMPARE(parseSettings(file), expected);
 
     // Saving over such a file gives a clean section that loads back as saved.
-    const QByteArray saved = renderSettings(file, expected, PeriodSeparator);
+    const QByteArray saved = renderSettings(file, expected);
     QCOMPARE(parseSettings(saved), expected);
 }
 

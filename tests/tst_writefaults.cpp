@@ -29,12 +29,12 @@ enum class Target { Settings, Config };
 enum class Special { Link, DanglingLink, FifoWithReader, NullDevice, FullDevice, Socket };
 
 // Writes a file the way the program writes that kind of file.
-Status save(Target target, const QString &path, const QByteArray &configText = QByteArray(100000, 'c'))
+MaybeFailure save(Target target, const QString &path, const QByteArray &configText = QByteArray(100000, 'c'))
 {
     if (target == Target::Settings) {
         Settings s;
-        s.DeviceName = QString(100000, u'n'); // large enough to overflow a tiny disk
-        return saveSettings(path, s, PeriodSeparator);
+        s.deviceName = QString(100000, u'n'); // large enough to overflow a tiny disk
+        return saveSettings(path, s);
     }
     return writeConfigFile(path, configText);
 }
@@ -80,14 +80,14 @@ void TestWriteFaults::missingFolder()
     QFETCH(Target, target);
     QTemporaryDir dir;
     const QString path = dir.filePath("new/folder/file");
-    const Status status = save(target, path);
+    const MaybeFailure failure = save(target, path);
     if (target == Target::Settings) {
         // The configuration folder may not exist on a first run: it is made.
-        QVERIFY(!status);
+        QVERIFY(!failure);
         QVERIFY(QFile::exists(path));
     } else {
-        QVERIFY(status);
-        QVERIFY2(status->message.contains(QDir::toNativeSeparators(path)), qPrintable(status->message));
+        QVERIFY(failure);
+        QVERIFY2(failure->message.contains(QDir::toNativeSeparators(path)), qPrintable(failure->message));
         QVERIFY(!QDir(dir.filePath("new")).exists());
     }
 }
@@ -109,15 +109,15 @@ void TestWriteFaults::writeProtected()
     QTemporaryDir dir;
     const QString path = dir.filePath("file");
     TestFixtures::writeFile(path, "[LEDsettings]\nLEDs_Top=3\n");
-    Status status;
+    MaybeFailure failure;
     {
         const TestFixtures::LockedPath lock(lockFolder ? dir.path() : path);
         if (!lock.locked())
             QSKIP("this file system cannot make a path refuse writes");
-        status = save(target, path);
+        failure = save(target, path);
     }
-    QVERIFY(status);
-    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    QVERIFY(failure);
+    QVERIFY2(failure->message.contains(path), qPrintable(failure->message));
     QCOMPARE(TestFixtures::readFile(path), QByteArray("[LEDsettings]\nLEDs_Top=3\n"));
     QCOMPARE(filesIn(dir.path()), QStringList{"file"});
 }
@@ -128,9 +128,9 @@ void TestWriteFaults::targetIsAFolder()
     QTemporaryDir dir;
     const QString path = dir.filePath("folder");
     QDir().mkpath(path + "/inside");
-    const Status status = save(target, path);
-    QVERIFY(status);
-    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    const MaybeFailure failure = save(target, path);
+    QVERIFY(failure);
+    QVERIFY2(failure->message.contains(path), qPrintable(failure->message));
     QVERIFY(QDir(path + "/inside").exists());
     QCOMPARE(filesIn(dir.path()), QStringList());
 }
@@ -145,13 +145,13 @@ void TestWriteFaults::fullDisk()
         QSKIP("mounting a small tmpfs is not allowed here");
     const QString path = mountPoint + "/file";
     TestFixtures::writeFile(path, "old\n");
-    const Status status = save(target, path);
+    const MaybeFailure failure = save(target, path);
     const QByteArray after = TestFixtures::readFile(path);
     const QStringList files = filesIn(mountPoint);
     ::umount(QFile::encodeName(mountPoint).constData());
 
-    QVERIFY(status);
-    QVERIFY2(status->message.contains(path), qPrintable(status->message));
+    QVERIFY(failure);
+    QVERIFY2(failure->message.contains(path), qPrintable(failure->message));
     QCOMPARE(after, QByteArray("old\n"));
     QCOMPARE(files, QStringList{"file"});
 }
@@ -186,10 +186,9 @@ void TestWriteFaults::specialTargets()
         expected = renderSettings(special == Special::Link ? "old\n" : "",
                                   [] {
                                       Settings s;
-                                      s.DeviceName = QString(100000, u'n');
+                                      s.deviceName = QString(100000, u'n');
                                       return s;
-                                  }(),
-                                  PeriodSeparator);
+                                  }());
     QByteArray readBack;
     std::thread reader;
     int listener = -1;
@@ -221,7 +220,7 @@ void TestWriteFaults::specialTargets()
     }
     }
 
-    const Status status = save(target, path, text);
+    const MaybeFailure failure = save(target, path, text);
     if (reader.joinable())
         reader.join();
     if (listener >= 0)
@@ -230,22 +229,22 @@ void TestWriteFaults::specialTargets()
     switch (special) {
     case Special::Link:
     case Special::DanglingLink:
-        QVERIFY_SUCCEEDS(status);
+        QVERIFY_SUCCEEDS(failure);
         QVERIFY(after.isSymLink());
         QCOMPARE(TestFixtures::readFile(dir.filePath("real")), expected);
         QCOMPARE(filesIn(dir.path()).size(), 2);
         break;
     case Special::FifoWithReader:
-        QVERIFY_SUCCEEDS(status);
+        QVERIFY_SUCCEEDS(failure);
         QCOMPARE(readBack, expected);
         break;
     case Special::NullDevice:
-        QVERIFY_SUCCEEDS(status);
+        QVERIFY_SUCCEEDS(failure);
         break;
     case Special::FullDevice:
     case Special::Socket:
-        QVERIFY(status);
-        QVERIFY2(status->message.contains(path), qPrintable(status->message));
+        QVERIFY(failure);
+        QVERIFY2(failure->message.contains(path), qPrintable(failure->message));
         break;
     }
     struct stat info = {};
@@ -265,10 +264,10 @@ void TestWriteFaults::killedWhileSaving()
     QTemporaryDir dir;
     const QString path = dir.filePath("tessaro.cfg");
     Settings second;
-    second.NrOfLEDsTop = 999;
-    second.DeviceName = QString(2000, u'x');
-    const QByteArray versions[] = {renderSettings({}, Settings(), PeriodSeparator),
-                                   renderSettings({}, second, PeriodSeparator)};
+    second.ledsTop = 999;
+    second.deviceName = QString(2000, u'x');
+    const QByteArray versions[] = {renderSettings({}, Settings()),
+                                   renderSettings({}, second)};
 
     constexpr int Kills = 500;
     int survived = 0;

@@ -13,12 +13,12 @@ int main(int argc, char *argv[])
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     Tessaro::Settings records[2];
-    records[1].NrOfLEDsTop = 999;
-    records[1].DeviceName = QString(2000, u'x'); // a longer file takes longer to write
+    records[1].ledsTop = 999;
+    records[1].deviceName = QString(2000, u'x'); // a longer file takes longer to write
     std::puts("saving");
     std::fflush(stdout);
     for (unsigned i = 0;; ++i) {
-        if (Tessaro::saveSettings(path, records[i % 2], Tessaro::PeriodSeparator))
+        if (Tessaro::saveSettings(path, records[i % 2]))
             return 1;
     }
 }

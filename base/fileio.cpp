@@ -128,7 +128,7 @@ bool isSpecialFile(const struct stat &info)
 
 // A device, FIFO or socket takes the data as it comes. A FIFO that nobody reads yet gets a few
 // seconds for its reader to arrive, rather than blocking the program for good.
-Status writeIntoSpecialFile(const QString &path, const QByteArray &target, const struct stat &info,
+MaybeFailure writeIntoSpecialFile(const QString &path, const QByteArray &target, const struct stat &info,
                             const QByteArray &data)
 {
     if (S_ISSOCK(info.st_mode))
@@ -150,7 +150,7 @@ Status writeIntoSpecialFile(const QString &path, const QByteArray &target, const
     const int writeError = errno;
     if (::close(fd) != 0 && written)
         return saveFailure(path, systemReason(errno));
-    return written ? Status() : saveFailure(path, systemReason(writeError));
+    return written ? MaybeFailure() : saveFailure(path, systemReason(writeError));
 }
 
 // A fresh file beside target, made with the permissions a new file gets (the umask applies).
@@ -167,7 +167,7 @@ int createTemporaryBeside(const QByteArray &target, QByteArray &temporary)
     return -1;
 }
 
-Status replaceAtomically(const QString &path, const QByteArray &target, const struct stat *existing,
+MaybeFailure replaceAtomically(const QString &path, const QByteArray &target, const struct stat *existing,
                          const QByteArray &data)
 {
     QByteArray temporary;
@@ -297,7 +297,7 @@ FileContent readFileUpTo(const QString &path, qsizetype limit)
     return content;
 }
 
-Status writeFileSafely(const QString &path, const QByteArray &data, bool createFolder)
+MaybeFailure writeFileSafely(const QString &path, const QByteArray &data, bool createFolder)
 {
     const auto target = followLinks(nativePath(path));
     if (!target)
@@ -320,14 +320,14 @@ Status writeFileSafely(const QString &path, const QByteArray &data, bool createF
     return replaceAtomically(path, *target, exists ? &info : nullptr, data);
 }
 
-Status writeStandardOutput(const QByteArray &data)
+MaybeFailure writeStandardOutput(const QByteArray &data)
 {
     if (!writeAll(STDOUT_FILENO, data))
         return Failure{systemReason(errno)};
     return std::nullopt;
 }
 
-Status closeStandardOutput()
+MaybeFailure closeStandardOutput()
 {
     if (::close(STDOUT_FILENO) != 0 && errno != EINTR)
         return Failure{systemReason(errno)};

@@ -37,7 +37,8 @@ private:
     QString m_error;
 };
 
-// The outcome of an action that yields nothing but may fail.
-using Status = std::optional<Failure>;
+// What an action that yields nothing leaves behind: nothing when it worked, else its failure.
+// Read at a call site as "if (const MaybeFailure failure = save(...)) show(failure->message)".
+using MaybeFailure = std::optional<Failure>;
 
 } // namespace Tessaro

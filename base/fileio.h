@@ -41,14 +41,14 @@ FileContent readFileUpTo(const QString &path, qsizetype limit);
 // - a symbolic link: the file it points to is replaced that way, and the link stays a link;
 // - a device, FIFO or socket: the data is written straight into it, never renamed over it.
 // With createFolder, a missing parent folder is made first.
-Status writeFileSafely(const QString &path, const QByteArray &data, bool createFolder = false);
+MaybeFailure writeFileSafely(const QString &path, const QByteArray &data, bool createFolder = false);
 
 // Writes all of data to standard output; a failure (a closed or full output) comes back with the
 // system's reason.
-Status writeStandardOutput(const QByteArray &data);
+MaybeFailure writeStandardOutput(const QByteArray &data);
 
 // Closes standard output and reports what the system says, so that an error that only shows at
 // close (a full disk behind a buffer) is not lost.
-Status closeStandardOutput();
+MaybeFailure closeStandardOutput();
 
 } // namespace Tessaro

@@ -1,0 +1,529 @@
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "configtext.h"
+#include "decimal.h"
+#include "keyfilters.h"
+#include "ledcount.h"
+#include "normalised.h"
+#include "pictures.h"
+#include "previewrender.h"
+#include "settingsstore.h"
+#include "televisionarea.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <QVersionNumber>
+
+#include <cstdio>
+
+namespace Tessaro {
+
+namespace {
+
+constexpr int HintMilliseconds = 15000;
+// Room left on the screen for the window system's frame and title bar.
+constexpr int FrameAllowance = 24;
+constexpr int MinimumWindowSide = 200;
+const QString ProposedConfigFile = QStringLiteral("vantorix.conf");
+
+QLineEdit *spinEdit(QSpinBox *spin)
+{
+    return spin->findChild<QLineEdit *>();
+}
+
+// The caption carries the version as major.minor, from the one version number of the build.
+QString windowCaption()
+{
+    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TESSARO_VERSION));
+    return QStringLiteral("Tessaro v%1.%2 - made by the Tessaro developers")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion());
+}
+
+void setRadio(QRadioButton *button, bool selected)
+{
+    if (button->isChecked() == selected)
+        return;
+    if (selected) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive button can only be cleared by switching its exclusiveness off for a moment.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+// Where the save dialog opens first: the folder of the last file, else the Mac users' folder
+// where it exists, else the home folder.
+QString startFolder(const QString &proposedFile)
+{
+    const QFileInfo info(proposedFile);
+    if (info.isAbsolute() && info.absoluteDir().exists())
+        return info.absolutePath();
+    const QString users = QStringLiteral("/Users/");
+    return QDir(users).exists() ? users : QDir::homePath();
+}
+
+QString askConfigFileName(QWidget *parent, const QString &proposedFile)
+{
+    QFileDialog dialog(parent, QStringLiteral("Save Vantorix Config file as"), startFolder(proposedFile));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setNameFilters({QStringLiteral("Vantorix Config File (*.conf)"), QStringLiteral("Text file (*.txt)")});
+    dialog.setDefaultSuffix(QStringLiteral("conf"));
+    dialog.selectFile(QFileInfo(proposedFile).fileName());
+    dialog.setSizeGripEnabled(true);
+    while (dialog.exec() == QDialog::Accepted) {
+        QString chosen = dialog.selectedFiles().value(0);
+        const QFileInfo info(chosen);
+        if (!info.absoluteDir().exists()) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 QStringLiteral("The folder %1 does not exist.")
+                                     .arg(QDir::toNativeSeparators(info.absolutePath())));
+        } else if (info.exists() && !info.isWritable()) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 QStringLiteral("%1 is read-only. Choose another file.")
+                                     .arg(QDir::toNativeSeparators(chosen)));
+        } else {
+            return chosen;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+MainWindow::Dialogs standardDialogs()
+{
+    return {
+        [](QWidget *parent, const QString &message) {
+            QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
+        },
+        askConfigFileName,
+        [](const QUrl &page) { QDesktopServices::openUrl(page); },
+    };
+}
+
+QString documentationFolder()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../" TESSARO_DOCS_INSTALL_DIR);
+    if (QFileInfo::exists(installed + QStringLiteral("/index.html")))
+        return QDir::cleanPath(installed);
+    return QStringLiteral(TESSARO_DOCS_SOURCE_DIR);
+}
+
+MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
+    : MainWindow(settingsPath, standardDialogs(), parent)
+{
+}
+
+MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()), m_dialogs(std::move(dialogs)),
+      m_settingsPath(settingsPath), m_proposedConfigFile(ProposedConfigFile)
+{
+    ui->setupUi(this);
+    setWindowTitle(windowCaption());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowIcon(applicationIcon());
+    setMaximumSize(ui->client->minimumSize());
+    fitToScreen();
+    placeTelevisionArea();
+    ui->resetNotice->hide();
+
+    ui->outputDeviceCombo->addItems(outputDeviceChoices());
+    ui->deviceTypeCombo->addItems(deviceTypeChoices());
+    ui->baudrateCombo->addItems(baudrateChoices());
+
+    // Long hints need time to be read.
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (!widget->toolTip().isEmpty())
+            widget->setToolTipDuration(HintMilliseconds);
+    }
+
+    showPictures();
+    installInputRules();
+    installShortcuts();
+    connectEventTable();
+    loadSettings();
+}
+
+MainWindow::~MainWindow() = default;
+
+// The window opens at its designed size, or as large as the screen allows: on a smaller screen
+// the scroll bars reach the rest.
+void MainWindow::fitToScreen()
+{
+    QSize size = ui->client->minimumSize();
+    if (const QScreen *screen = this->screen()) {
+        const QSize available = screen->availableSize() - QSize(FrameAllowance, 2 * FrameAllowance);
+        size = size.boundedTo(available.expandedTo(QSize(MinimumWindowSide, MinimumWindowSide)));
+    }
+    resize(size);
+}
+
+// The overlay, the arrows and the marker stand where the television area puts them, relative to
+// the picture wherever the form places it, exactly as tessaro-cli draws them.
+void MainWindow::placeTelevisionArea()
+{
+    const QPoint picture = ui->televisionPicture->pos();
+    ui->televisionPicture->resize(Television.pictureSize);
+    ui->previewCanvas->setGeometry(Television.overlay.translated(picture));
+    ui->clockwiseArrow->move(picture + Television.clockwiseArrow);
+    ui->counterClockwiseArrow->move(picture + Television.counterClockwiseArrow);
+    ui->startMarker->resize(StartMarkerSize);
+}
+
+void MainWindow::showPictures()
+{
+    const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+    m_television = televisionPicture(ratio);
+    ui->televisionPicture->setPixmap(QPixmap::fromImage(m_television));
+    ui->clockwiseArrow->setPixmap(QPixmap::fromImage(arrowPicture(true, ratio)));
+    ui->counterClockwiseArrow->setPixmap(QPixmap::fromImage(arrowPicture(false, ratio)));
+    ui->createConfigButton->setIcon(QPixmap::fromImage(createConfigPicture(ratio)));
+    ui->startMarker->setPixmap(QPixmap::fromImage(startMarkerPicture(ratio)));
+
+    QImage &overlay = ui->previewCanvas->image();
+    overlay = QImage(ui->previewCanvas->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    overlay.setDevicePixelRatio(ratio);
+    overlay.fill(Qt::transparent);
+}
+
+// What every control event starts: each field's control updates its field of the record; the
+// buttons and links do what they say.
+void MainWindow::connectEventTable()
+{
+    for (const Field &field : settingsFields())
+        connectField(field);
+
+    connect(ui->createConfigButton, &QToolButton::clicked, this, &MainWindow::createConfig);
+    connect(ui->resetButton, &QPushButton::clicked, this, &MainWindow::resetToDefaults);
+    connect(ui->undoResetButton, &QPushButton::clicked, this, &MainWindow::undoReset);
+    for (QLabel *link : {ui->aboutLink, ui->instructionsLink, ui->vantorixProjectLink, ui->vantorixConfigLink})
+        connect(link, &QLabel::linkActivated, this, &MainWindow::openHelpPage);
+}
+
+void MainWindow::connectField(const Field &field)
+{
+    QWidget *control = findChild<QWidget *>(QLatin1String(field.widget));
+    switch (field.kind) {
+    case FieldKind::WholeNumber: {
+        auto *spin = static_cast<QSpinBox *>(control);
+        connect(spin, &QSpinBox::valueChanged, this, [this, &field](int value) { onCountEdited(field, value); });
+        // An emptied count reads 0; the spin box itself would keep its last value.
+        QLineEdit *edit = spinEdit(spin);
+        connect(edit, &QLineEdit::textChanged, this, [edit](const QString &text) {
+            if (text.isEmpty())
+                edit->setText(QStringLiteral("0"));
+        });
+        break;
+    }
+    case FieldKind::Fraction:
+    case FieldKind::Text:
+        connect(static_cast<QLineEdit *>(control), &QLineEdit::textChanged, this,
+                [this, &field](const QString &text) { onTextEdited(field, text); });
+        break;
+    case FieldKind::Choice:
+        connect(static_cast<QComboBox *>(control), &QComboBox::currentTextChanged, this,
+                [this, &field](const QString &text) { onTextEdited(field, text); });
+        break;
+    case FieldKind::Flag:
+        connect(static_cast<QAbstractButton *>(control), &QAbstractButton::toggled, this,
+                [this, &field](bool on) { onFlagEdited(field, on); });
+        break;
+    case FieldKind::Separator:
+        connect(ui->periodButton, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                onSeparatorChosen(PeriodSeparator);
+        });
+        connect(ui->commaButton, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                onSeparatorChosen(CommaSeparator);
+        });
+        break;
+    }
+}
+
+void MainWindow::installInputRules()
+{
+    // A paste or a program-set text arrives as one line: a line break in a value would start a
+    // new line, even a new section, in the settings and configuration files.
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget())) // spin boxes take digits only
+            edit->setValidator(new SingleLineValidator(edit));
+    }
+    for (const Field &field : settingsFields()) {
+        const KeyRule rule = keyRuleFor(field.input);
+        if (!rule)
+            continue;
+        QWidget *control = findChild<QWidget *>(QLatin1String(field.widget));
+        // An editable drop-down types into its own line edit, which sees the keys first.
+        auto *combo = qobject_cast<QComboBox *>(control);
+        QWidget *target = combo ? combo->lineEdit() : control;
+        target->installEventFilter(new KeyFilter(rule, target));
+    }
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)) {
+            control->setFocusPolicy(Qt::StrongFocus);
+            control->installEventFilter(new WheelOnlyWhenFocused(control));
+        }
+    }
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->createConfigButton),
+                                    static_cast<QAbstractButton *>(ui->resetButton),
+                                    static_cast<QAbstractButton *>(ui->undoResetButton)})
+        button->installEventFilter(new PressOnEnter(button));
+}
+
+void MainWindow::installShortcuts()
+{
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &MainWindow::createConfig);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { openHelpPage(QStringLiteral("instructions.html")); });
+    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
+        if (m_beforeReset)
+            undoReset();
+    });
+}
+
+// Start-up and reset: the file's record as the window shows it, with every control and every
+// derived value brought up to date once.
+void MainWindow::loadSettings()
+{
+    const auto stored = readSettingsFile(m_settingsPath);
+    if (!stored)
+        showError(stored.error());
+    m_settings = normalised(stored ? *stored : Settings());
+    showRecord();
+}
+
+void MainWindow::showRecord()
+{
+    for (const Field &field : settingsFields())
+        pushField(field);
+    refresh(AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview);
+}
+
+// Puts a field of the record into its control without running the control's handlers. A text
+// is read back: what the control shows (one line) is what the record holds.
+void MainWindow::pushField(const Field &field)
+{
+    QWidget *control = findChild<QWidget *>(QLatin1String(field.widget));
+    const QSignalBlocker blocked(control);
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(m_settings.*member)>;
+            Value &value = m_settings.*member;
+            if constexpr (std::is_same_v<Value, int>) {
+                auto *spin = static_cast<QSpinBox *>(control);
+                const QSignalBlocker editBlocked(spinEdit(spin));
+                spin->setValue(value);
+            } else if constexpr (std::is_same_v<Value, QString>) {
+                if (auto *combo = qobject_cast<QComboBox *>(control)) {
+                    combo->setCurrentText(value);
+                    value = combo->currentText();
+                } else {
+                    auto *edit = static_cast<QLineEdit *>(control);
+                    edit->setText(value);
+                    value = edit->text();
+                }
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                auto *button = static_cast<QAbstractButton *>(control);
+                if (field.otherWidget) {
+                    auto *other = findChild<QRadioButton *>(QLatin1String(field.otherWidget));
+                    const QSignalBlocker otherBlocked(other);
+                    setRadio(value ? static_cast<QRadioButton *>(button) : other, true);
+                } else {
+                    button->setChecked(value);
+                }
+            } else {
+                const QSignalBlocker periodBlocked(ui->periodButton);
+                const QSignalBlocker commaBlocked(ui->commaButton);
+                const bool comma = value == CommaSeparator;
+                setRadio(ui->commaButton, m_settings.separatorSelected && comma);
+                setRadio(ui->periodButton, m_settings.separatorSelected && !comma);
+            }
+        },
+        field.member);
+}
+
+void MainWindow::onTextEdited(const Field &field, const QString &typed)
+{
+    const QString text = fieldText(field, typed);
+    m_settings.*std::get<QString Settings::*>(field.member) = text;
+    if (text != typed)
+        pushField(field); // an emptied number field shows its "0"
+    editStarted();
+    refresh(field.affects);
+}
+
+void MainWindow::onCountEdited(const Field &field, int value)
+{
+    m_settings.*std::get<int Settings::*>(field.member) = value;
+    editStarted();
+    refresh(field.affects);
+}
+
+void MainWindow::onFlagEdited(const Field &field, bool on)
+{
+    m_settings.*std::get<bool Settings::*>(field.member) = on;
+    editStarted();
+    refresh(field.affects);
+}
+
+// The colour calibration follows the new separator; the layout fields keep what the user typed.
+void MainWindow::onSeparatorChosen(QChar separator)
+{
+    m_settings.decimalSeparator = separator;
+    m_settings.separatorSelected = true;
+    for (const Field &field : settingsFields()) {
+        if (!field.colourCalibration)
+            continue;
+        QString &text = m_settings.*std::get<QString Settings::*>(field.member);
+        text = convertDecimalSeparators(text, separator);
+        pushField(field);
+    }
+    editStarted();
+}
+
+// Any edit keeps the values as they are now: a reset can no longer be taken back.
+void MainWindow::editStarted()
+{
+    m_beforeReset.reset();
+    ui->resetNotice->hide();
+}
+
+void MainWindow::refresh(unsigned char affects)
+{
+    if (affects & AffectsCounts)
+        refreshCounts();
+    if (affects & (AffectsCounts | AffectsPrefix))
+        refreshPrefix();
+    if (affects & AffectsDirection)
+        refreshDirection();
+    if (affects & AffectsPreview)
+        redrawPreview();
+}
+
+void MainWindow::refreshCounts()
+{
+    const int total = ledTotal(m_settings);
+    ui->ledCountValue->setText(QString::number(total));
+    ui->channelCountValue->setText(QString::number(total * ChannelsPerLED));
+}
+
+// A ticked "Use Magic Word" keeps the prefix in step with the word and the counts; unticking it
+// leaves the last prefix in place.
+void MainWindow::refreshPrefix()
+{
+    if (!m_settings.useMagicWord)
+        return;
+    m_settings.prefix = calculatePrefix(m_settings.magicWord, ledTotal(m_settings));
+    const QSignalBlocker blocked(ui->prefixEdit);
+    ui->prefixEdit->setText(m_settings.prefix);
+}
+
+void MainWindow::refreshDirection()
+{
+    ui->counterClockwiseArrow->setVisible(!m_settings.clockwise);
+    ui->clockwiseArrow->setVisible(m_settings.clockwise);
+}
+
+void MainWindow::redrawPreview()
+{
+    const PreviewPlan plan = planPreview(m_settings, Television.previewGeometry(), m_marker);
+    paintPreview(ui->previewCanvas->image(), m_television, plan);
+    ui->previewCanvas->update();
+    m_marker = plan.marker;
+    ui->startMarker->move(ui->previewCanvas->pos() + m_marker.position);
+    ui->startMarker->setVisible(m_marker.visible);
+    if (plan.error)
+        showError(*plan.error);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    storeSettings();
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::storeSettings()
+{
+    if (const MaybeFailure failure = saveSettings(m_settingsPath, m_settings))
+        showError(failure->message);
+}
+
+void MainWindow::resetToDefaults()
+{
+    const Settings before = m_settings;
+    removeSettingsFile(m_settingsPath);
+    loadSettings();
+    m_beforeReset = before;
+    ui->resetNotice->show();
+}
+
+void MainWindow::undoReset()
+{
+    if (!m_beforeReset)
+        return;
+    m_settings = *m_beforeReset;
+    editStarted();
+    showRecord();
+}
+
+void MainWindow::createConfig()
+{
+    const Settings settings = m_settings; // as it is before the dialog
+    const QString path = m_dialogs.askConfigFileName(this, m_proposedConfigFile);
+    if (path.isEmpty())
+        return;
+    m_proposedConfigFile = path;
+
+    const auto text = buildConfigText(settings, QDateTime::currentDateTime());
+    if (!text) {
+        showError(text.error());
+        return;
+    }
+    if (const MaybeFailure failure = writeConfigFile(path, *text))
+        showError(failure->message);
+}
+
+// The help pages ship with the program; a link names its page.
+void MainWindow::openHelpPage(const QString &page)
+{
+    m_dialogs.openPage(QUrl::fromLocalFile(documentationFolder() + u'/' + page));
+}
+
+int MainWindow::closeWithoutDialogs()
+{
+    m_errorsToTerminal = true;
+    close();
+    return m_failedWithoutDialogs ? 1 : 0;
+}
+
+void MainWindow::showError(const QString &message)
+{
+    if (m_errorsToTerminal) {
+        std::fprintf(stderr, "tessaro: %s\n", qUtf8Printable(message));
+        m_failedWithoutDialogs = true;
+        return;
+    }
+    m_dialogs.showError(this, message);
+}
+
+} // namespace Tessaro

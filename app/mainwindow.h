@@ -1,0 +1,105 @@
+#pragma once
+
+#include "previewplan.h"
+#include "settings.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace Tessaro {
+
+// The one window of Tessaro. It owns one settings record and its controls show it: loading reads
+// the file, normalises the record and puts it into the controls with their signals blocked; an
+// edit changes its one field of the record and refreshes what depends on it. The record is what
+// is saved, written and previewed.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The modal steps, replaceable so that tests never block on a dialog.
+    struct Dialogs
+    {
+        std::function<void(QWidget *parent, const QString &message)> showError;
+        std::function<QString(QWidget *parent, const QString &proposedFile)> askConfigFileName;
+        std::function<void(const QUrl &page)> openPage;
+    };
+
+    explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
+    MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    const Settings &settings() const { return m_settings; }
+    QString settingsPath() const { return m_settingsPath; }
+    QString proposedConfigFile() const { return m_proposedConfigFile; }
+
+    // Create Config: asks where, then writes the Vantorix configuration of the record.
+    void createConfig();
+    // ALL fields to Default: deletes the settings file and shows the first-run values, which
+    // the next edit keeps and undoReset() takes back until then.
+    void resetToDefaults();
+    void undoReset();
+
+    // Closes the window as a termination signal asks: the settings are stored, and a failure is
+    // printed on standard error rather than shown in a dialog nobody may be there to close.
+    // Gives the exit status: 0 when everything was stored, 1 otherwise.
+    int closeWithoutDialogs();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void fitToScreen();
+    void placeTelevisionArea();
+    void showPictures();
+    void connectEventTable();
+    void connectField(const Field &field);
+    void installInputRules();
+    void installShortcuts();
+
+    void loadSettings();
+    void showRecord();
+    void pushField(const Field &field);
+    void onTextEdited(const Field &field, const QString &typed);
+    void onCountEdited(const Field &field, int value);
+    void onFlagEdited(const Field &field, bool on);
+    void onSeparatorChosen(QChar separator);
+    void editStarted();
+
+    void refresh(unsigned char affects);
+    void refreshCounts();
+    void refreshPrefix();
+    void refreshDirection();
+    void redrawPreview();
+
+    void storeSettings();
+    void openHelpPage(const QString &page);
+    void showError(const QString &message);
+
+    std::unique_ptr<Ui::MainWindow> ui;
+    Dialogs m_dialogs;
+    QString m_settingsPath;
+    QString m_proposedConfigFile;
+    Settings m_settings;
+    std::optional<Settings> m_beforeReset; // what Undo brings back, until the next edit
+    MarkerState m_marker;
+    QImage m_television;
+    bool m_errorsToTerminal = false;
+    bool m_failedWithoutDialogs = false;
+};
+
+// The real dialogs: a critical message box, the save dialog, the desktop's browser.
+MainWindow::Dialogs standardDialogs();
+
+// Where the window's help pages are installed, or the source tree's copy in a build tree.
+QString documentationFolder();
+
+} // namespace Tessaro
