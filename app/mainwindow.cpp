@@ -294,7 +294,8 @@ void MainWindow::installShortcuts()
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &MainWindow::createConfig);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { openHelpPage(QStringLiteral("instructions.html")); });
-    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
+    // Ctrl+Q whatever the desktop's key scheme, some of which bind no key to quitting.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
         if (m_beforeReset)
             undoReset();

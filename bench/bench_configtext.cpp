@@ -31,7 +31,7 @@ void generateLargest(benchmark::State &state)
     const QDateTime now = QDateTime::currentDateTime();
     qsizetype bytes = 0;
     for (auto _ : state) {
-        auto text = buildConfigText(s, PeriodSeparator, now);
+        auto text = buildConfigText(s, now);
         bytes = text->size();
         benchmark::DoNotOptimize(text);
     }
@@ -43,7 +43,7 @@ BENCHMARK(generateLargest)->Unit(benchmark::kMicrosecond);
 // The floor: the same bytes written to a file with one write call.
 void plainWriteOfTheSameBytes(benchmark::State &state)
 {
-    const QByteArray text = *buildConfigText(largestLayout(), PeriodSeparator, QDateTime::currentDateTime());
+    const QByteArray text = *buildConfigText(largestLayout(), QDateTime::currentDateTime());
     QTemporaryFile file;
     file.open();
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_WRONLY);
@@ -60,7 +60,7 @@ void lightListOnly(benchmark::State &state)
 {
     const Settings s = largestLayout();
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildLightList(s, PeriodSeparator));
+        benchmark::DoNotOptimize(buildLightList(s));
 }
 BENCHMARK(lightListOnly)->Unit(benchmark::kMicrosecond);
 

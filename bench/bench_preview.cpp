@@ -2,6 +2,7 @@
 #include "decimal.h"
 #include "pictures.h"
 #include "previewrender.h"
+#include "televisionarea.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,11 +27,11 @@ void fullRedrawLargest(benchmark::State &state)
     const QImage television = televisionPicture();
     QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const PreviewPlan plan = planPreview(s, PeriodSeparator);
+        const PreviewPlan plan = planPreview(s, Television.previewGeometry());
         paintPreview(overlay, television, plan);
         benchmark::ClobberMemory();
     }
-    state.counters["cells"] = double(planPreview(s, PeriodSeparator).cells.size());
+    state.counters["cells"] = double(planPreview(s, Television.previewGeometry()).cells.size());
 }
 BENCHMARK(fullRedrawLargest)->Unit(benchmark::kMicrosecond);
 
@@ -38,7 +39,7 @@ void planOnlyLargest(benchmark::State &state)
 {
     const Settings s = largestLayout();
     for (auto _ : state)
-        benchmark::DoNotOptimize(planPreview(s, PeriodSeparator));
+        benchmark::DoNotOptimize(planPreview(s, Television.previewGeometry()));
 }
 BENCHMARK(planOnlyLargest)->Unit(benchmark::kMicrosecond);
 

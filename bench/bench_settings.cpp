@@ -14,10 +14,10 @@ void loadAndSave(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
-    (void)saveSettings(path, Settings(), PeriodSeparator);
+    (void)saveSettings(path, Settings());
     for (auto _ : state) {
         const auto loaded = readSettingsFile(path);
-        benchmark::DoNotOptimize(saveSettings(path, *loaded, PeriodSeparator));
+        benchmark::DoNotOptimize(saveSettings(path, *loaded));
     }
 }
 BENCHMARK(loadAndSave)->Unit(benchmark::kMicrosecond);
@@ -26,7 +26,7 @@ void loadOnly(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tessaro.cfg"));
-    (void)saveSettings(path, Settings(), PeriodSeparator);
+    (void)saveSettings(path, Settings());
     for (auto _ : state)
         benchmark::DoNotOptimize(readSettingsFile(path));
 }

@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     for (int value : {loaded.ledsTop, loaded.ledsLeft, loaded.ledsRight, loaded.ledsBottomLeft,
                       loaded.bottomCenterPadding, loaded.ledsBottomRight})
         FuzzInput::require(value >= SpinMinimum && value <= SpinMaximum, "counts stay in 0..1000");
-    FuzzInput::require(!(loaded.cbUsePeriod && loaded.cbUseComma), "at most one separator is selected");
+    FuzzInput::require(loaded.decimalSeparator == PeriodSeparator || loaded.decimalSeparator == CommaSeparator,
+                       "the separator in force is a period or a comma");
 
     // Saving into the same file and loading again keeps every number, flag and separator.
-    const Settings again = parseSettings(renderSettings(file, loaded, PeriodSeparator));
+    const Settings again = parseSettings(renderSettings(file, loaded));
     FuzzInput::require(again.ledsTop == loaded.ledsTop && again.ledsLeft == loaded.ledsLeft
                            && again.ledsRight == loaded.ledsRight
                            && again.ledsBottomLeft == loaded.ledsBottomLeft
@@ -25,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     FuzzInput::require(again.clockwise == loaded.clockwise && again.debugging == loaded.debugging
                            && again.useMagicWord == loaded.useMagicWord,
                        "flags survive a save");
-    FuzzInput::require(again.cbUseComma == loaded.cbUseComma && (again.cbUsePeriod || loaded.cbUseComma),
-                       "the separator in force survives a save");
+    FuzzInput::require(again.decimalSeparator == loaded.decimalSeparator, "the separator in force survives a save");
+    for (const Field &field : settingsFields()) {
+        if (const auto *text = std::get_if<QString Settings::*>(&field.member))
+            FuzzInput::require(again.**text == singleLine(loaded.**text), "every text survives a save, on one line");
+    }
     return 0;
 }

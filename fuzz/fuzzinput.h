@@ -6,8 +6,9 @@
 
 #include <QString>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <variant>
 
 namespace FuzzInput {
 
@@ -26,29 +27,27 @@ inline int count(FuzzedDataProvider &data)
     return data.ConsumeIntegralInRange(0, large ? 1000 : 12);
 }
 
-inline QChar separator(FuzzedDataProvider &data)
-{
-    return data.ConsumeBool() ? QChar(u',') : QChar(u'.');
-}
-
+// Any record: every field of the settings table gets a value of its kind.
 inline Tessaro::Settings settings(FuzzedDataProvider &data)
 {
     Tessaro::Settings s;
-    s.clockwise = data.ConsumeBool();
-    for (int *field : {&s.ledsTop, &s.ledsLeft, &s.ledsRight, &s.ledsBottomLeft,
-                       &s.bottomCenterPadding, &s.ledsBottomRight})
-        *field = count(data);
-    for (QString *field :
-         {&s.depthColumns, &s.depthRows, &s.cornerPaddingColumns, &s.cornerPaddingRows,
-          &s.borderMarginLeftRight, &s.borderMarginTopBottom, &s.deviceName, &s.outputDevice,
-          &s.deviceType, &s.baudrate, &s.threadPriority, &s.prefix, &s.magicWord, &s.interval,
-          &s.openDelay, &s.redColour, &s.redGamma, &s.redAdjust, &s.redBlacklevel, &s.blueColour, &s.blueGamma,
-          &s.blueAdjust, &s.blueBlacklevel, &s.greenColour, &s.greenGamma, &s.greenAdjust, &s.greenBlacklevel}) {
-        if (data.ConsumeBool())
-            *field = text(data);
+    for (const Tessaro::Field &field : Tessaro::settingsFields()) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_cvref_t<decltype(s.*member)>;
+                if constexpr (std::is_same_v<Value, QString>) {
+                    if (data.ConsumeBool())
+                        s.*member = text(data);
+                } else if constexpr (std::is_same_v<Value, int>) {
+                    s.*member = count(data);
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    s.*member = data.ConsumeBool();
+                } else {
+                    s.*member = data.ConsumeBool() ? Tessaro::CommaSeparator : Tessaro::PeriodSeparator;
+                }
+            },
+            field.member);
     }
-    s.debugging = data.ConsumeBool();
-    s.useMagicWord = data.ConsumeBool();
     return s;
 }
 

@@ -5,7 +5,10 @@
 #include "normalised.h"
 #include "televisionarea.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QSet>
+#include <QWheelEvent>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
@@ -90,8 +93,14 @@ private Q_SLOTS:
     void separatorSwitch();
     void countsFollowTheLayout();
     void magicWord();
-    void hidingSavesAndResetRestores();
+    void closingSavesAndResetRestores();
     void failedSaveIsShown();
+    void onlyClosingSaves();
+    void resetCanBeUndone();
+    void keyboard();
+    void wheelNeedsFocus();
+    void everyFieldHasItsControl();
+    void televisionAreaFollowsThePicture();
     void oversizedSettingsFileIsLeftAlone();
     void pastedLineBreaksStayOnOneLine_data();
     void pastedLineBreaksStayOnOneLine();
@@ -309,7 +318,7 @@ void TestMainWindow::magicWord()
     QCOMPARE(prefix->text(), "61 62 00 31 64"); // unchecking leaves the last header
 }
 
-void TestMainWindow::hidingSavesAndResetRestores()
+void TestMainWindow::closingSavesAndResetRestores()
 {
     Harness h;
     MainWindow &w = h.open();
@@ -343,6 +352,160 @@ void TestMainWindow::failedSaveIsShown()
     QCOMPARE(h.errors.size(), 1);
     QVERIFY2(h.errors.front().contains(h.settingsPath()), qPrintable(h.errors.front()));
     QCOMPARE(TestFixtures::readFile(h.settingsPath()), QByteArray("[LEDsettings]\nLEDs_Top=3\n"));
+}
+
+void TestMainWindow::onlyClosingSaves()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    h.spin("ledsTopSpin")->setValue(5);
+    w.hide(); // as a minimised window is
+    QVERIFY(!QFile::exists(h.settingsPath()));
+    w.close();
+    QCOMPARE(parseSettings(TestFixtures::readFile(h.settingsPath())).ledsTop, 5);
+}
+
+// An accidental reset is one click (or Ctrl+Z) away from being undone, until the next edit.
+void TestMainWindow::resetCanBeUndone()
+{
+    Harness h;
+    MainWindow &w = h.open("[LEDsettings]\nLEDs_Top=3\nName=Den\nDecimalSeparator=,\n");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    h.field<QRadioButton>("clockwiseButton")->click();
+    const Settings before = w.settings();
+    auto *notice = h.field<QWidget>("resetNotice");
+    QVERIFY(!notice->isVisible());
+
+    h.field<QPushButton>("resetButton")->click();
+    QCOMPARE(w.settings(), Settings());
+    QVERIFY(notice->isVisible());
+    h.field<QPushButton>("undoResetButton")->click();
+    QCOMPARE(w.settings(), before);
+    QCOMPARE(h.spin("ledsTopSpin")->value(), 3);
+    QCOMPARE(h.edit("redGammaEdit")->text(), "1,0");
+    QVERIFY(h.field<QRadioButton>("commaButton")->isChecked());
+    QVERIFY(h.field<QLabel>("clockwiseArrow")->isVisibleTo(&w));
+    QCOMPARE(h.label("ledCountValue"), "37");
+    QVERIFY(!notice->isVisible());
+
+    h.field<QPushButton>("resetButton")->click();
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings(), before);
+
+    h.field<QPushButton>("resetButton")->click();
+    h.spin("ledsLeftSpin")->setValue(4); // an edit keeps the reset
+    QVERIFY(!notice->isVisible());
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    Settings reset;
+    reset.ledsLeft = 4;
+    QCOMPARE(w.settings(), reset);
+    QCOMPARE(h.errors, QStringList());
+}
+
+void TestMainWindow::keyboard()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(h.proposals.size(), 1);
+    QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(h.pages.size(), 1);
+    QCOMPARE(h.pages.front().fileName(), "instructions.html");
+
+    // Return on a focused push button presses it.
+    auto *create = h.field<QWidget>("createConfigButton");
+    create->setFocus();
+    QTest::keyClick(create, Qt::Key_Return);
+    QCOMPARE(h.proposals.size(), 2);
+    h.spin("ledsTopSpin")->setValue(2);
+    auto *reset = h.field<QWidget>("resetButton");
+    reset->setFocus();
+    QTest::keyClick(reset, Qt::Key_Enter);
+    QCOMPARE(w.settings().ledsTop, 16);
+
+    h.spin("ledsTopSpin")->setValue(7);
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(parseSettings(TestFixtures::readFile(h.settingsPath())).ledsTop, 7);
+}
+
+// Scrolling the window over a count must not change it; a focused count takes the wheel.
+void TestMainWindow::wheelNeedsFocus()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto wheel = [](QWidget *target) {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    QSpinBox *left = h.spin("ledsLeftSpin");
+    auto *baud = h.field<QComboBox>("baudrateCombo");
+    h.edit("deviceNameEdit")->setFocus();
+    wheel(left);
+    wheel(baud);
+    QCOMPARE(left->value(), 9);
+    QCOMPARE(baud->currentText(), "115200");
+    left->setFocus();
+    wheel(left);
+    QCOMPARE(left->value(), 8);
+}
+
+// The field table and the form agree: every field has a control of its kind.
+void TestMainWindow::everyFieldHasItsControl()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    QSet<QByteArray> keys;
+    for (const Field &field : settingsFields()) {
+        keys.insert(QByteArray(field.storedKey).toLower());
+        QWidget *control = w.findChild<QWidget *>(QLatin1String(field.widget));
+        QVERIFY2(control, field.widget);
+        switch (field.kind) {
+        case FieldKind::WholeNumber:
+            QVERIFY2(qobject_cast<QSpinBox *>(control), field.widget);
+            break;
+        case FieldKind::Fraction:
+        case FieldKind::Text:
+            QVERIFY2(qobject_cast<QLineEdit *>(control), field.widget);
+            break;
+        case FieldKind::Choice:
+            QVERIFY2(qobject_cast<QComboBox *>(control), field.widget);
+            break;
+        case FieldKind::Flag:
+        case FieldKind::Separator:
+            QVERIFY2(qobject_cast<QAbstractButton *>(control), field.widget);
+            if (field.otherWidget)
+                QVERIFY2(w.findChild<QRadioButton *>(QLatin1String(field.otherWidget)), field.otherWidget);
+            break;
+        }
+    }
+    QCOMPARE(keys.size(), qsizetype(settingsFields().size()));
+    QCOMPARE(keys.size(), 37);
+}
+
+// The overlay, the arrows and the START marker stand where the television area says, relative to
+// the picture: the window shows what tessaro-cli preview draws.
+void TestMainWindow::televisionAreaFollowsThePicture()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    const QPoint picture = h.field<QLabel>("televisionPicture")->pos();
+    QCOMPARE(h.field<QWidget>("previewCanvas")->geometry(), Television.overlay.translated(picture));
+    QCOMPARE(h.field<QLabel>("clockwiseArrow")->pos(), picture + Television.clockwiseArrow);
+    QCOMPARE(h.field<QLabel>("counterClockwiseArrow")->pos(), picture + Television.counterClockwiseArrow);
+    for (bool clockwise : {false, true}) {
+        h.field<QRadioButton>(clockwise ? "clockwiseButton" : "counterClockwiseButton")->click();
+        const PreviewPlan plan = planPreview(w.settings(), Television.previewGeometry());
+        QCOMPARE(h.field<QLabel>("startMarker")->pos(), picture + Television.overlay.topLeft() + plan.marker.position);
+    }
 }
 
 void TestMainWindow::oversizedSettingsFileIsLeftAlone()
