@@ -69,7 +69,7 @@ format:
 # clang-tidy with the checks of .clang-tidy over the program's own sources.
 lint: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tessaro_app_autogen tessaro-cli_autogen
-	git ls-files 'settings/*.cpp' 'config/*.cpp' 'preview/*.cpp' 'app/*.cpp' 'cli/*.cpp' \
+	git ls-files 'base/*.cpp' 'settings/*.cpp' 'config/*.cpp' 'preview/*.cpp' 'app/*.cpp' 'cli/*.cpp' \
 		| xargs -P $(JOBS) -n 4 clang-tidy --quiet -p $(BUILD_DIR)
 
 clean:

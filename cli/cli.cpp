@@ -194,7 +194,7 @@ Expected<Options> parseArguments(const QStringList &args)
     if (!parser.parse(QStringList{QStringLiteral("tessaro-cli")} + args)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            const QString name = unknown.front();
+            const QString &name = unknown.front();
             const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
             return Failure{QStringLiteral("unknown option %1").arg(elided(dashes + name))};
         }

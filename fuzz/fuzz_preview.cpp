@@ -7,14 +7,14 @@ using namespace Tessaro;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     FuzzedDataProvider data(bytes, size);
-    PreviewGeometry geometry;
+    PreviewGeometry geometry{};
     geometry.overlaySize = QSize(data.ConsumeIntegralInRange(1, 64), data.ConsumeIntegralInRange(1, 64));
     geometry.markerWidth = data.ConsumeIntegralInRange(0, 100);
-    const QChar separator = FuzzInput::separator(data);
+    geometry.rowMarkerLift = data.ConsumeIntegralInRange(0, 100);
     const Settings s = FuzzInput::settings(data);
 
     const MarkerState previous{data.ConsumeBool(), QPoint(7, 9)};
-    const PreviewPlan plan = planPreview(s, separator, geometry, previous);
+    const PreviewPlan plan = planPreview(s, geometry, previous);
     const size_t most = size_t(s.ledsTop + s.ledsLeft + s.ledsRight + s.ledsBottomLeft
                                + s.bottomCenterPadding + s.ledsBottomRight);
     FuzzInput::require(plan.cells.size() <= most, "at most one cell per LED and gap cell");

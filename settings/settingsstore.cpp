@@ -25,7 +25,7 @@ namespace Tessaro {
 namespace {
 
 // A real settings file is a few KiB; anything larger is something else, or endless (/dev/zero).
-constexpr qsizetype MaxSettingsFileSize = 1024 * 1024;
+constexpr qsizetype MaxSettingsFileSize = qsizetype(1024) * 1024;
 
 QString tooLargeMessage(const QString &path)
 {
@@ -84,35 +84,71 @@ bool isBlankOrQuote(QChar c)
 QByteArray storedValue(const QString &value)
 {
     const QString line = singleLine(value);
-    const QByteArray bytes = line.toUtf8();
+    QByteArray bytes = line.toUtf8();
     if (!line.isEmpty() && (isBlankOrQuote(line.front()) || isBlankOrQuote(line.back())))
         return '"' + bytes + '"';
     return bytes;
 }
 
-QByteArray withoutByteOrderMark(const QByteArray &line)
+// One line of a settings file as its reader (SimpleIni) sees it; the writer below must agree with
+// the reader on where our section is, or a value it writes would be read as something else.
+struct IniLine
 {
-    return line.startsWith("\xEF\xBB\xBF") ? line.mid(3) : line;
+    enum Kind { Other, Section, BrokenSection, Key } kind = Other;
+    QByteArray name; // the section's or the key's
+};
+
+bool isIniBlank(char c)
+{
+    return c == ' ' || c == '\t';
 }
 
-// The name of the section a line opens, if it is a section header.
-std::optional<QByteArray> sectionName(const QByteArray &line)
+QByteArray withoutIniBlanks(QByteArray text)
 {
-    const QByteArray text = withoutByteOrderMark(line).trimmed();
-    const qsizetype close = text.indexOf(']');
-    if (!text.startsWith('[') || close < 0)
-        return std::nullopt;
-    return text.mid(1, close - 1).trimmed();
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isIniBlank(text.at(first)))
+        ++first;
+    while (last > first && isIniBlank(text.at(last - 1)))
+        --last;
+    return text.mid(first, last - first);
 }
 
-// The key a line sets, if it is a key line.
-std::optional<QByteArray> keyOf(const QByteArray &line)
+// A "[" line without its "]" is no section, yet the reader files the keys after it under no
+// section that we know: it ends ours all the same.
+IniLine classify(const QByteArray &line)
 {
-    const QByteArray text = withoutByteOrderMark(line).trimmed();
+    const QByteArray text = withoutIniBlanks(line);
+    if (text.isEmpty() || text.startsWith(';') || text.startsWith('#'))
+        return {};
+    if (text.startsWith('[')) {
+        const qsizetype close = text.indexOf(']');
+        if (close < 0)
+            return {IniLine::BrokenSection, {}};
+        return {IniLine::Section, withoutIniBlanks(text.mid(1, close - 1))};
+    }
     const qsizetype equals = text.indexOf('=');
-    if (text.isEmpty() || text.startsWith(';') || text.startsWith('#') || equals < 0)
-        return std::nullopt;
-    return text.left(equals).trimmed();
+    if (equals < 0)
+        return {};
+    return {IniLine::Key, withoutIniBlanks(text.left(equals))};
+}
+
+// The lines of a text, each with its own line end ("\n", "\r\n", a lone "\r", or none at the end).
+std::vector<std::pair<QByteArray, QByteArray>> splitLines(const QByteArray &text)
+{
+    std::vector<std::pair<QByteArray, QByteArray>> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text.at(end) != '\n' && text.at(end) != '\r')
+            ++end;
+        qsizetype next = end;
+        if (next < text.size())
+            next += text.at(next) == '\r' && next + 1 < text.size() && text.at(next + 1) == '\n' ? 2 : 1;
+        lines.emplace_back(text.mid(start, end - start), text.mid(end, next - end));
+        start = next;
+    }
+    return lines;
 }
 
 struct KeyLine
@@ -231,14 +267,27 @@ Expected<Settings> readSettingsFile(const QString &path)
     return parseSettings(file.data);
 }
 
-// The settings section is written into the existing text line by line: keys of the record are
-// updated where they stand (keeping their spelling), the ones missing are added at the end of the
-// section, and every other line, above all those of other programs' sections, is kept byte for
-// byte. SimpleIni would rewrite those sections, merging their duplicate keys and dropping lines it
-// does not understand.
-QByteArray renderSettings(const QByteArray &existing, const Settings &settings)
+namespace {
+
+// Every value of the record written into existing by SimpleIni itself: right for any text the
+// reader takes, but it rewrites the other sections in its own form.
+QByteArray renderWithSimpleIni(const QByteArray &existing, const std::vector<KeyLine> &values)
 {
-    const std::vector<KeyLine> values = keyLines(settings);
+    CSimpleIniA ini;
+    configure(ini);
+    load(ini, existing);
+    for (const KeyLine &line : values)
+        ini.SetValue(SettingsSection, line.key, line.value.constData());
+    std::string text;
+    ini.Save(text);
+    return QByteArray::fromStdString(text);
+}
+
+// Keys of the record are updated where they stand (keeping their spelling), the ones missing are
+// added at the end of the section, and every other line is kept byte for byte. SimpleIni would
+// rewrite other sections, merging their duplicate keys and dropping lines it does not understand.
+QByteArray renderLineByLine(const QByteArray &existing, const std::vector<KeyLine> &values)
+{
     std::vector<bool> written(values.size(), false);
     auto indexOfKey = [&values](const QByteArray &key) -> qsizetype {
         for (size_t i = 0; i < values.size(); ++i) {
@@ -250,45 +299,45 @@ QByteArray renderSettings(const QByteArray &existing, const Settings &settings)
 
     QByteArray text = existing;
     text.replace('\0', '\n'); // as the loader reads it
-    const qsizetype firstBreak = text.indexOf('\n');
-    const QByteArray lineEnd = firstBreak > 0 && text.at(firstBreak - 1) == '\r' ? "\r\n" : "\n";
-    QByteArrayList lines = text.split('\n');
-    if (text.isEmpty() || text.endsWith('\n'))
-        lines.removeLast();
-
+    const QByteArray byteOrderMark = "\xEF\xBB\xBF";
     QByteArray out;
     out.reserve(text.size() + 1024);
+    if (text.startsWith(byteOrderMark)) {
+        out.append(byteOrderMark);
+        text.remove(0, byteOrderMark.size());
+    }
+    const auto lines = splitLines(text);
+    const QByteArray lineEnd = lines.empty() || lines.front().second.isEmpty() ? QByteArray("\n") : lines.front().second;
+
     enum { Elsewhere, FirstSection, LaterSection } where = Elsewhere;
     bool seenSection = false;
     qsizetype missingGoHere = -1;
-    for (const QByteArray &line : lines) {
-        const bool carriageReturn = line.endsWith('\r');
-        const QByteArray body = carriageReturn ? line.chopped(1) : line;
-        if (const auto name = sectionName(body)) {
-            const bool ours = name->compare(SettingsSection, Qt::CaseInsensitive) == 0;
+    for (const auto &[body, end] : lines) {
+        const QByteArray ending = end.isEmpty() ? lineEnd : end;
+        const IniLine line = classify(body);
+        if (line.kind == IniLine::Section || line.kind == IniLine::BrokenSection) {
+            const bool ours =
+                line.kind == IniLine::Section && line.name.compare(SettingsSection, Qt::CaseInsensitive) == 0;
             where = !ours ? Elsewhere : seenSection ? LaterSection : FirstSection;
             seenSection = seenSection || ours;
-            out.append(line).append('\n');
+            out.append(body).append(ending);
             if (where == FirstSection)
                 missingGoHere = out.size();
             continue;
         }
-        if (where != Elsewhere) {
-            if (const auto key = keyOf(body)) {
-                if (const qsizetype index = indexOfKey(*key); index >= 0) {
-                    if (!written[size_t(index)]) {
-                        written[size_t(index)] = true;
-                        out.append(*key).append('=').append(values[size_t(index)].value);
-                        out.append(carriageReturn ? "\r\n" : "\n");
-                        if (where == FirstSection)
-                            missingGoHere = out.size();
-                    }
-                    continue; // a repeated key goes: the value written above is the one that counts
+        if (where != Elsewhere && line.kind == IniLine::Key) {
+            if (const qsizetype index = indexOfKey(line.name); index >= 0) {
+                if (!written[size_t(index)]) {
+                    written[size_t(index)] = true;
+                    out.append(line.name).append('=').append(values[size_t(index)].value).append(ending);
+                    if (where == FirstSection)
+                        missingGoHere = out.size();
                 }
+                continue; // a repeated key goes: the value written above is the one that counts
             }
         }
-        out.append(line).append('\n');
-        if (where == FirstSection && !body.trimmed().isEmpty())
+        out.append(body).append(ending);
+        if (where == FirstSection && !withoutIniBlanks(body).isEmpty())
             missingGoHere = out.size();
     }
 
@@ -300,11 +349,26 @@ QByteArray renderSettings(const QByteArray &existing, const Settings &settings)
     if (missingGoHere >= 0) {
         out.insert(missingGoHere, missing);
     } else {
-        if (!out.isEmpty() && !out.endsWith("\n\n") && !out.endsWith("\r\n\r\n"))
+        if (!lines.empty() && !withoutIniBlanks(lines.back().first).isEmpty())
             out.append(lineEnd);
         out.append('[').append(SettingsSection).append(']').append(lineEnd).append(missing);
     }
     return out;
+}
+
+} // namespace
+
+// The settings section is written into the existing text line by line, which keeps other
+// programs' sections byte for byte. A damaged file can hide where the reader sees our section
+// (a "[" whose name goes on in the next line, say); when the text written that way would not read
+// back as the record, SimpleIni writes it instead.
+QByteArray renderSettings(const QByteArray &existing, const Settings &settings)
+{
+    const std::vector<KeyLine> values = keyLines(settings);
+    QByteArray text = renderLineByLine(existing, values);
+    if (existing.isEmpty() || parseSettings(text) == parseSettings(renderLineByLine({}, values)))
+        return text;
+    return renderWithSimpleIni(existing, values);
 }
 
 MaybeFailure saveSettings(const QString &path, const Settings &settings)

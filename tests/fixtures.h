@@ -88,6 +88,8 @@ inline QList<BadSettingsFile> badSettingsFiles()
         {"huge and negative integers",
          "[LEDsettings]\nLEDs_Top=99999999999999999999\nLEDs_Left=-2147483649\nLEDs_Right=2147483648\n"
          "Clockwise=-1\n"},
+        // A "[" without its "]" ends the section; one whose name goes on in the next line opens it.
+        {"broken section headers", "[LEDsettings]\nLEDs_Top=7\n[bad\nLEDs_Left=3\n[\nLEDsettings]\nName=Box\n"},
         {"values of only quotes", "[LEDsettings]\nName=\"\"\nInterval=''\nPrefix=\"\nLEDs_Top=7\n"},
     };
 }

@@ -386,6 +386,9 @@ void TestSettingsStore::badFiles_data()
     s.clockwise = true;
     expected["huge and negative integers"] = s;
     s = top7;
+    s.deviceName = "Box";
+    expected["broken section headers"] = s;
+    s = top7;
     s.deviceName.clear();
     s.interval.clear();
     s.prefix = "\"";
