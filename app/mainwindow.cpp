@@ -483,6 +483,8 @@ void MainWindow::undoReset()
     if (!m_beforeReset)
         return;
     m_settings = *m_beforeReset;
+    if (ui->undoResetButton->hasFocus())
+        ui->resetButton->setFocus(); // rather than whatever follows the notice that goes away
     editStarted();
     showRecord();
 }

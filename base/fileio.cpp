@@ -17,7 +17,7 @@ namespace {
 
 constexpr char32_t EscapedByteBase = 0xDC00;
 constexpr int MaxLinkDepth = 40;
-constexpr qsizetype ReadChunk = 64 * 1024;
+constexpr qsizetype ReadChunk = qsizetype(64) * 1024;
 // How long a write into a FIFO waits for a program to open its other end.
 constexpr int FifoReaderWaitMs = 5000;
 constexpr int FifoPollMs = 20;

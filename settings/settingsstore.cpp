@@ -103,7 +103,7 @@ bool isIniBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-QByteArray withoutIniBlanks(QByteArray text)
+QByteArray withoutIniBlanks(const QByteArray &text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
