@@ -2,6 +2,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "configcheck.h"
 #include "configtext.h"
 #include "decimal.h"
 #include "keyfilters.h"
@@ -18,7 +19,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -36,6 +41,7 @@ constexpr int HintMilliseconds = 15000;
 constexpr int FrameAllowance = 24;
 constexpr int MinimumWindowSide = 200;
 const QString ProposedConfigFile = QStringLiteral("vantorix.conf");
+constexpr int WrittenNoticeMilliseconds = 8000;
 
 QLineEdit *spinEdit(QSpinBox *spin)
 {
@@ -114,6 +120,18 @@ MainWindow::Dialogs standardDialogs()
         },
         askConfigFileName,
         [](const QUrl &page) { QDesktopServices::openUrl(page); },
+        [](QWidget *parent, const QStringList &problems) {
+            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                            QStringLiteral("The Vantorix daemon will not start with this configuration:"),
+                            QMessageBox::Cancel, parent);
+            box.setInformativeText(problems.mid(0, 8).join(u'\n')
+                                   + (problems.size() > 8 ? QStringLiteral("\n…") : QString()));
+            box.setDetailedText(problems.join(u'\n'));
+            QPushButton *write = box.addButton(QStringLiteral("Write Anyway"), QMessageBox::AcceptRole);
+            box.setDefaultButton(QMessageBox::Cancel);
+            box.exec();
+            return box.clickedButton() == write;
+        },
     };
 }
 
@@ -144,6 +162,13 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     fitToScreen();
     placeTelevisionArea();
     ui->resetNotice->hide();
+    ui->writtenNotice->hide();
+    m_problemsMenu = new QMenu(ui->problemsButton);
+    ui->problemsButton->setMenu(m_problemsMenu);
+    m_writtenTimer = new QTimer(this);
+    m_writtenTimer->setSingleShot(true);
+    m_writtenTimer->setInterval(WrittenNoticeMilliseconds);
+    connect(m_writtenTimer, &QTimer::timeout, this, &MainWindow::showProblems);
 
     ui->outputDeviceCombo->addItems(outputDeviceChoices());
     ui->deviceTypeCombo->addItems(deviceTypeChoices());
@@ -407,6 +432,13 @@ void MainWindow::editStarted()
 {
     m_beforeReset.reset();
     ui->resetNotice->hide();
+    ui->writtenNotice->hide();
+    m_problemsMenu = new QMenu(ui->problemsButton);
+    ui->problemsButton->setMenu(m_problemsMenu);
+    m_writtenTimer = new QTimer(this);
+    m_writtenTimer->setSingleShot(true);
+    m_writtenTimer->setInterval(WrittenNoticeMilliseconds);
+    connect(m_writtenTimer, &QTimer::timeout, this, &MainWindow::showProblems);
 }
 
 void MainWindow::refresh(unsigned char affects)
@@ -419,6 +451,7 @@ void MainWindow::refresh(unsigned char affects)
         refreshDirection();
     if (affects & AffectsPreview)
         redrawPreview();
+    checkWithDaemonRules();
 }
 
 void MainWindow::refreshCounts()
@@ -455,6 +488,81 @@ void MainWindow::redrawPreview()
     ui->startMarker->setVisible(m_marker.visible);
     if (plan.error)
         showError(*plan.error);
+}
+
+// Every change is judged by the daemon's rules, on the very text Create Config would write.
+void MainWindow::checkWithDaemonRules()
+{
+    const auto text = buildConfigText(m_settings, QDateTime::currentDateTime());
+    if (text) {
+        m_problems = problemsInWindowTerms(checkConfiguration(*text));
+    } else {
+        m_problems = {{Finding::Severity::Error, text.error(), QString(), 0}};
+    }
+    if (!m_writtenTimer->isActive())
+        showProblems();
+}
+
+void MainWindow::showProblems()
+{
+    ui->writtenNotice->hide();
+    m_problemsMenu->clear();
+    int errors = 0;
+    int warnings = 0;
+    for (const Problem &problem : m_problems) {
+        const bool error = problem.severity == Finding::Severity::Error;
+        (error ? errors : warnings) += 1 + problem.alike;
+        QString text = problem.text;
+        if (problem.alike > 0)
+            text += QStringLiteral(" (and %1 more like it)").arg(problem.alike);
+        QAction *action = m_problemsMenu->addAction(
+            style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning), text);
+        const QString widget = problem.widget;
+        connect(action, &QAction::triggered, this, [this, widget] { focusField(widget); });
+    }
+    if (m_problems.empty()) {
+        ui->problemsButton->hide();
+        return;
+    }
+    auto count = [](int n, const char *one) {
+        return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(one)).arg(n == 1 ? QString() : QStringLiteral("s"));
+    };
+    QStringList parts;
+    if (errors > 0)
+        parts << count(errors, "error");
+    if (warnings > 0)
+        parts << count(warnings, "warning");
+    ui->problemsButton->setText(parts.join(QStringLiteral(", "))
+                                + (errors > 0 ? QStringLiteral(": the daemon will not start")
+                                              : QStringLiteral(": the daemon starts")));
+    ui->problemsButton->setStyleSheet(errors > 0
+                                          ? QStringLiteral("QToolButton { background: #F9D6D5; color: #7A1010; "
+                                                           "border: 1px solid #D46A6A; border-radius: 4px; }")
+                                          : QStringLiteral("QToolButton { background: #FFF3C4; color: #3A3000; "
+                                                           "border: 1px solid #D8B84A; border-radius: 4px; }"));
+    ui->problemsButton->show();
+}
+
+void MainWindow::focusField(const QString &widget)
+{
+    if (widget.isEmpty())
+        return;
+    if (QWidget *field = findChild<QWidget *>(widget)) {
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->selectAll();
+    }
+}
+
+// Something was written: say where, and what comes next, until the next edit or a few seconds.
+void MainWindow::showWritten(const QString &path)
+{
+    ui->problemsButton->hide();
+    ui->writtenNotice->setText(QStringLiteral("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the "
+                                              "daemon.")
+                                   .arg(QDir::toNativeSeparators(path)));
+    ui->writtenNotice->show();
+    m_writtenTimer->start();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -502,8 +610,21 @@ void MainWindow::createConfig()
         showError(text.error());
         return;
     }
-    if (const MaybeFailure failure = writeConfigFile(path, *text))
+    const CheckResult checked = checkConfiguration(*text);
+    if (!checked.daemonStarts()) {
+        QStringList errors;
+        for (const Problem &problem : problemsInWindowTerms(checked)) {
+            if (problem.severity == Finding::Severity::Error)
+                errors << problem.text;
+        }
+        if (!m_dialogs.confirmWriteAnyway(this, errors))
+            return;
+    }
+    if (const MaybeFailure failure = writeConfigFile(path, *text)) {
         showError(failure->message);
+        return;
+    }
+    showWritten(path);
 }
 
 // The help pages ship with the program; a link names its page.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "previewplan.h"
+#include "problems.h"
 #include "settings.h"
 
 #include <QImage>
@@ -9,6 +10,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QMenu;
+class QTimer;
 
 namespace Ui {
 class MainWindow;
@@ -31,6 +35,8 @@ public:
         std::function<void(QWidget *parent, const QString &message)> showError;
         std::function<QString(QWidget *parent, const QString &proposedFile)> askConfigFileName;
         std::function<void(const QUrl &page)> openPage;
+        // Whether to write a configuration the daemon would refuse; the problems are listed.
+        std::function<bool(QWidget *parent, const QStringList &problems)> confirmWriteAnyway;
     };
 
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
@@ -40,6 +46,8 @@ public:
     const Settings &settings() const { return m_settings; }
     QString settingsPath() const { return m_settingsPath; }
     QString proposedConfigFile() const { return m_proposedConfigFile; }
+    // What the daemon would say about the configuration of the record, in the window's terms.
+    const std::vector<Problem> &problems() const { return m_problems; }
 
     // Create Config: asks where, then writes the Vantorix configuration of the record.
     void createConfig();
@@ -79,6 +87,10 @@ private:
     void refreshPrefix();
     void refreshDirection();
     void redrawPreview();
+    void checkWithDaemonRules();
+    void showProblems();
+    void focusField(const QString &widget);
+    void showWritten(const QString &path);
 
     void storeSettings();
     void openHelpPage(const QString &page);
@@ -90,6 +102,9 @@ private:
     QString m_proposedConfigFile;
     Settings m_settings;
     std::optional<Settings> m_beforeReset; // what Undo brings back, until the next edit
+    std::vector<Problem> m_problems;
+    QMenu *m_problemsMenu = nullptr;
+    QTimer *m_writtenTimer = nullptr;
     MarkerState m_marker;
     QImage m_television;
     bool m_errorsToTerminal = false;

@@ -18,7 +18,7 @@ void keystrokeInLayoutField(benchmark::State &state)
     QTemporaryDir dir;
     MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")),
                      {[](QWidget *, const QString &) {}, [](QWidget *, const QString &) { return QString(); },
-                      [](const QUrl &) {}});
+                      [](const QUrl &) {}, [](QWidget *, const QStringList &) { return false; }});
     const int perSide = int(state.range(0));
     for (const char *name : {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin",
                              "bottomCenterPaddingSpin", "ledsBottomRightSpin"})

@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "configcheck.h"
 #include "configtext.h"
 #include "fileio.h"
 #include "settingsstore.h"
@@ -26,22 +27,26 @@ const char Usage[] = R"(Usage: tessaro-cli <command> [options]
 Writes what the Tessaro window writes, from the same settings file, without a display.
 
 Commands:
-  write     Write the Vantorix configuration file ("Create Config" in the window).
-  preview   Draw the television area of the window (776 x 504 pixels) into a PNG file.
+  write         Write the Vantorix configuration file ("Create Config" in the window). It is
+                checked first: what the daemon would refuse is printed and nothing is written.
+  preview       Draw the television area of the window (776 x 504 pixels) into a PNG file.
+  check [FILE]  Say what the daemon will do with a configuration file (any file, by hand or
+                by Tessaro; "-" or none: standard input): FILE:LINE: error|warning: ...
 
 Options:
   --settings FILE   Settings to use (default: the window's, $XDG_CONFIG_HOME/tessaro.cfg
                     or ~/.config/tessaro.cfg; missing means the first-run values).
   --output FILE     Where to write. For write, "-" or no --output means standard output;
                     preview needs a file.
+  --force           Write even what the daemon would refuse (the errors are still printed).
   --help            Show this text.
   --version         Show the version.
 
 The date line of the configuration uses the local time, or SOURCE_DATE_EPOCH when it is set.
 The settings file is only read, never written.
 
-Exit status: 0 done, 1 a field is not a number or the file could not be written,
-2 bad usage or an unreadable settings file.
+Exit status: 0 done, 1 a field is not a number, the daemon would refuse the file (for check:
+the daemon would not start) or the file could not be written, 2 bad usage or an unreadable file.
 
 Example:
   tessaro-cli write --settings ~/.config/tessaro.cfg --output /etc/vantorix.conf
@@ -53,6 +58,8 @@ struct Options
     QString settingsPath;
     QString outputPath;
     std::optional<QByteArray> immediateOutput; // what --help or --version print
+    QString checkedFile;                       // check's FILE; "-" for standard input
+    bool force = false;                        // write what the daemon would refuse
 };
 
 void printError(const QString &message)
@@ -149,6 +156,15 @@ int write(const Options &options)
         printError(text.error());
         return ExitFailed;
     }
+    // What the daemon will say about the file comes first, in the form of check.
+    const CheckResult checked = checkConfiguration(*text);
+    const QString shownName = toStandardOutput ? QStringLiteral("-") : options.outputPath;
+    for (const Finding &finding : checked.findings)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(findingLine(shownName, finding)));
+    if (!checked.daemonStarts() && !options.force) {
+        printError(QStringLiteral("nothing written: %1 (--force writes it all the same)").arg(checkSummary(checked)));
+        return ExitFailed;
+    }
     if (toStandardOutput)
         return writeToStandardOutput(*text);
     if (const MaybeFailure written = writeConfigFile(options.outputPath, *text)) {
@@ -156,6 +172,40 @@ int write(const Options &options)
         return ExitFailed;
     }
     return ExitOk;
+}
+
+// A configuration to check is read whole, up to a size no real one reaches (5000 LEDs take
+// under 1 MiB), so that endless input ends.
+constexpr qsizetype MaxConfigurationSize = qsizetype(64) * 1024 * 1024;
+
+int check(const Options &options)
+{
+    const bool fromStandardInput = options.checkedFile == QStringLiteral("-");
+    const QString path = fromStandardInput ? QStringLiteral("/dev/stdin") : options.checkedFile;
+    const FileContent file = readFileUpTo(path, MaxConfigurationSize);
+    const QString shownName = fromStandardInput ? QStringLiteral("-") : options.checkedFile;
+    switch (file.state) {
+    case FileContent::State::Missing:
+        printError(QStringLiteral("%1 does not exist").arg(shownName));
+        return ExitUsage;
+    case FileContent::State::Unreadable:
+        printError(QStringLiteral("cannot read %1: %2").arg(shownName, file.reason));
+        return ExitUsage;
+    case FileContent::State::TooLarge:
+        printError(QStringLiteral("%1 is larger than 64 MiB: not a Vantorix configuration").arg(shownName));
+        return ExitUsage;
+    case FileContent::State::Read:
+        break;
+    }
+    const CheckResult checked = checkConfiguration(file.data);
+    QByteArray report;
+    for (const Finding &finding : checked.findings)
+        report.append(findingLine(shownName, finding).toUtf8()).append('\n');
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(shownName), qUtf8Printable(checkSummary(checked)));
+    const int written = writeToStandardOutput(report);
+    if (written != ExitOk)
+        return written;
+    return checked.daemonStarts() ? ExitOk : ExitFailed;
 }
 
 int preview(const Options &options)
@@ -189,7 +239,8 @@ Expected<Options> parseArguments(const QStringList &args)
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({help, version, settings, output});
+    const QCommandLineOption force(QStringLiteral("force"));
+    parser.addOptions({help, version, settings, output, force});
 
     if (!parser.parse(QStringList{QStringLiteral("tessaro-cli")} + args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -214,12 +265,17 @@ Expected<Options> parseArguments(const QStringList &args)
         if (target->isEmpty())
             return Failure{QStringLiteral("--%1 needs a file name").arg(option->names().front())};
     }
+    options.force = parser.isSet(force);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return Failure{QStringLiteral("no command given")};
-    if (positional.size() > 1)
-        return Failure{QStringLiteral("unexpected argument %1").arg(elided(positional.at(1)))};
     options.command = positional.front();
+    const qsizetype allowed = options.command == QStringLiteral("check") ? 2 : 1;
+    if (positional.size() > allowed)
+        return Failure{QStringLiteral("unexpected argument %1").arg(elided(positional.at(allowed)))};
+    options.checkedFile = positional.value(1, QStringLiteral("-"));
+    if (options.checkedFile.isEmpty())
+        return Failure{QStringLiteral("check needs a file name")};
     return options;
 }
 
@@ -246,6 +302,10 @@ int runCli(int argc, char *argv[])
     if (options->command == QStringLiteral("write")) {
         QCoreApplication app(argc, argv);
         return write(*options);
+    }
+    if (options->command == QStringLiteral("check")) {
+        QCoreApplication app(argc, argv);
+        return check(*options);
     }
     if (options->command == QStringLiteral("preview")) {
         // Drawing the START caption needs fonts, which need a GUI application; no display does.

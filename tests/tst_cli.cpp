@@ -59,6 +59,8 @@ private Q_SLOTS:
     void standardOutputFailures();
     void settingsFromAPipeAndOddNames();
     void unreadableSettingsFolder();
+    void check_data();
+    void check();
     void sourceDateEpoch_data();
     void sourceDateEpoch();
     void defaultSettingsFileMissingMeansDefaults();
@@ -76,8 +78,10 @@ void TestCli::init()
 
 void TestCli::writesTheGoldenFile()
 {
-    const Run run = runCli({"write", "--settings", TestFixtures::dataPath("cli-settings.cfg")}, m_dir->path());
-    QCOMPARE(run.err, QByteArray());
+    // These settings make a file the daemon refuses (a comma layout, rate 0): --force writes it.
+    const Run run =
+        runCli({"write", "--force", "--settings", TestFixtures::dataPath("cli-settings.cfg")}, m_dir->path());
+    QVERIFY2(run.err.startsWith("-:17: error: rate \"0\": the daemon accepts whole numbers from 1"), run.err);
     QCOMPARE(run.status, 0);
     if (qEnvironmentVariableIsSet("TESSARO_UPDATE_GOLDEN"))
         TestFixtures::writeFile(TestFixtures::dataPath("cli-expected.conf"), run.out);
@@ -90,8 +94,17 @@ void TestCli::writesIntoAFile()
 {
     const QString out = path("vantorix.conf");
     TestFixtures::writeFile(out, "old\n");
-    const Run run = runCli({"write", "--settings", TestFixtures::dataPath("cli-settings.cfg"), "--output", out},
-                           m_dir->path());
+    Run run = runCli({"write", "--settings", TestFixtures::dataPath("cli-settings.cfg"), "--output", out},
+                     m_dir->path());
+    // What the daemon refuses is not written...
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(out.toUtf8() + ":45: error: hscan \"71,2 92,5\": the daemon reads numbers with a period"),
+             run.err);
+    QVERIFY2(run.err.contains("tessaro-cli: nothing written: 9 errors, 2 warnings: the daemon will not start"), run.err);
+    QCOMPARE(TestFixtures::readFile(out), QByteArray("old\n"));
+    // ...unless it is forced.
+    run = runCli({"write", "--force", "--settings", TestFixtures::dataPath("cli-settings.cfg"), "--output", out},
+                 m_dir->path());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(TestFixtures::readFile(out), TestFixtures::readFile(TestFixtures::dataPath("cli-expected.conf")));
@@ -271,6 +284,56 @@ void TestCli::unreadableSettingsFolder()
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains("Cannot read the settings file") && run.err.contains("Permission denied"), run.err);
     QCOMPARE(run.out, QByteArray());
+}
+
+void TestCli::check_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("findings");
+    QTest::addColumn<QByteArray>("summary");
+
+    const QByteArray defaults = TestFixtures::readFile(TestFixtures::dataPath("defaults.conf"));
+    QByteArray crlf = defaults;
+    crlf.replace("\n", "\r\n");
+    QTest::addRow("what Tessaro writes") << defaults << 0 << QByteArray() << QByteArray("no problems found");
+    QTest::addRow("CRLF line ends")
+        << crlf << 0 << QByteArray("FILE:13: warning: output: the line ends in a carriage return")
+        << QByteArray("0 errors, 1 warning: the daemon will start");
+    QTest::addRow("byte-order mark")
+        << "\xEF\xBB\xBF" + defaults.mid(defaults.indexOf("[global]")) << 0
+        << QByteArray("FILE:7: warning: the file starts with a byte-order mark, which hides the first section header")
+        << QByteArray("0 errors, 2 warnings: the daemon will start");
+    QTest::addRow("a comma layout")
+        << TestFixtures::readFile(TestFixtures::dataPath("example-a-comma.conf")) << 1
+        << QByteArray("FILE:43: error: hscan \"28,8 50\": the daemon reads numbers with a period and refuses this "
+                      "line; choose Force Period")
+        << QByteArray("8 errors, 2 warnings: the daemon will not start");
+}
+
+// check judges any file, named or on standard input, in the form editors and build logs read.
+void TestCli::check()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(QByteArray, findings);
+    QFETCH(QByteArray, summary);
+    const QString path = this->path("vantorix.conf");
+    TestFixtures::writeFile(path, file);
+    Run run = runCli({"check", path}, m_dir->path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(findings.isEmpty() ? run.out.isEmpty() : run.out.startsWith(findings.replace("FILE", path.toUtf8())),
+             run.out.left(400));
+    QVERIFY2(run.err.startsWith(path.toUtf8() + ": " + summary), run.err);
+
+    run = runCli({"-c", QStringLiteral("\"$0\" check < \"$1\""), TESSARO_CLI_PATH, path}, m_dir->path(), "1797327000",
+                 {}, "/bin/sh");
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.startsWith("-: " + summary), run.err);
+
+    run = runCli({"check", this->path("missing.conf")}, m_dir->path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("does not exist"), run.err);
 }
 
 void TestCli::sourceDateEpoch_data()

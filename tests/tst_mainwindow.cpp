@@ -36,6 +36,8 @@ struct Harness
     QList<QUrl> pages;
     QStringList proposals;
     QString answer; // what the save dialog returns; empty means cancel
+    QList<QStringList> refusals; // the problems each "write anyway?" question listed
+    bool writeAnyway = true;
     std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const { return dir.filePath("tessaro.cfg"); }
@@ -51,6 +53,10 @@ struct Harness
                 return answer;
             },
             [this](const QUrl &page) { pages << page; },
+            [this](QWidget *, const QStringList &problems) {
+                refusals << problems;
+                return writeAnyway;
+            },
         };
         window = std::make_unique<MainWindow>(settingsPath(), dialogs);
         return *window;
@@ -672,7 +678,7 @@ void TestMainWindow::tabOrder()
     Harness h;
     MainWindow &w = h.open();
     const QStringList expected = {
-        "vantorixConfigLink", "vantorixProjectLink", "ledsTopSpin", "aboutLink", "instructionsLink",
+        "vantorixConfigLink", "vantorixProjectLink", "ledsTopSpin", "problemsButton", "aboutLink", "instructionsLink",
         "clockwiseButton", "counterClockwiseButton", "depthColumnsEdit", "depthRowsEdit", "ledsLeftSpin",
         "cornerPaddingColumnsEdit", "cornerPaddingRowsEdit", "borderMarginLeftRightEdit", "borderMarginTopBottomEdit",
         "ledsRightSpin", "periodButton", "commaButton", "undoResetButton", "ledsBottomLeftSpin",

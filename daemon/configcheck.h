@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <vector>
+
+namespace Tessaro {
+
+// One thing the daemon will say about, or do with, a configuration file.
+struct Finding
+{
+    enum class Severity : unsigned char {
+        Error,   // the daemon refuses the file and does not start
+        Warning, // the daemon starts, but does something other than the line says
+    };
+
+    int line = 0; // 1-based; 0 for the file as a whole
+    Severity severity = Severity::Error;
+    QString message;
+    // Where it was found, so that the window can name the field behind it.
+    QByteArray section; // "global", "device", "color", "light", or empty
+    QByteArray key;     // the line's key, or empty
+    QByteArray block;   // the name of the [color] or [light] block it belongs to, if known
+};
+
+struct CheckResult
+{
+    std::vector<Finding> findings; // in the order the daemon meets them
+    int errors = 0;
+    int warnings = 0;
+
+    // Whether the daemon starts with this file.
+    bool daemonStarts() const { return errors == 0; }
+};
+
+// Judges a configuration the way the daemon reads it: first every line (every bad line is an
+// error), then, when all lines are good, the colours, devices and lights are built and the first
+// thing that cannot be built is an error. Warnings mark lines the daemon takes but reads other
+// than they say.
+CheckResult checkConfiguration(QByteArrayView text);
+
+// "FILE:LINE: error: message", the form editors and build logs understand.
+QString findingLine(const QString &file, const Finding &finding);
+
+// "2 errors, 1 warning: the daemon will not start", or "no problems found".
+QString checkSummary(const CheckResult &result);
+
+} // namespace Tessaro
