@@ -302,7 +302,7 @@ void TestCli::check_data()
         << QByteArray("0 errors, 1 warning: the daemon will start");
     QTest::addRow("byte-order mark")
         << "\xEF\xBB\xBF" + defaults.mid(defaults.indexOf("[global]")) << 0
-        << QByteArray("FILE:7: warning: the file starts with a byte-order mark, which hides the first section header")
+        << QByteArray("FILE:1: warning: the file starts with a byte-order mark, which hides the first section header")
         << QByteArray("0 errors, 2 warnings: the daemon will start");
     QTest::addRow("a comma layout")
         << TestFixtures::readFile(TestFixtures::dataPath("example-a-comma.conf")) << 1
