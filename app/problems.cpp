@@ -74,6 +74,9 @@ FieldName fieldOf(const Finding &finding)
         return colourField(finding.block, finding.key);
     if (finding.section == "light" && (finding.key == "hscan" || finding.key == "vscan"))
         return scanField(finding.block, finding.key, finding.message);
+    // A colour line names the device; its channel follows from the counts, its colour is fixed.
+    if (finding.section == "light" && finding.key == "color")
+        return {QStringLiteral("Name"), QStringLiteral("deviceNameEdit")};
     if (finding.line == 0 && finding.message.contains(QStringLiteral("[light]")))
         return {QStringLiteral("LED counts"), QStringLiteral("ledsTopSpin")};
     return {};

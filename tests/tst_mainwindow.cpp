@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QToolButton>
 #include <QSet>
 #include <QWheelEvent>
 #include <QClipboard>
@@ -107,6 +110,9 @@ private Q_SLOTS:
     void wheelNeedsFocus();
     void everyFieldHasItsControl();
     void televisionAreaFollowsThePicture();
+    void problemsAsTheyArise_data();
+    void problemsAsTheyArise();
+    void createConfigWithErrorsAsks();
     void oversizedSettingsFileIsLeftAlone();
     void pastedLineBreaksStayOnOneLine_data();
     void pastedLineBreaksStayOnOneLine();
@@ -512,6 +518,89 @@ void TestMainWindow::televisionAreaFollowsThePicture()
         const PreviewPlan plan = planPreview(w.settings(), Television.previewGeometry());
         QCOMPARE(h.field<QLabel>("startMarker")->pos(), picture + Television.overlay.topLeft() + plan.marker.position);
     }
+}
+
+void TestMainWindow::problemsAsTheyArise_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("focused");
+
+    QTest::addRow("comma layout") << QByteArray("[LEDsettings]\nDecimalSeparator=,\n") << "depthRowsEdit" << "12,5"
+                                  << ": the daemon will not start"
+                                  << "Decimal Separator: LED start1, hscan 43,8 50: the daemon reads numbers with a "
+                                     "period and refuses this line; choose Force Period"
+                                  << "periodButton";
+    QTest::addRow("emptied open delay") << QByteArray() << "openDelayEdit" << ""
+                                        << "1 error: the daemon will not start"
+                                        << "Open delay 0: the daemon accepts whole numbers from 1 and will not start"
+                                        << "openDelayEdit";
+    QTest::addRow("blank in the name") << QByteArray() << "deviceNameEdit" << "Living Room"
+                                       << "150 errors, 1 warning: the daemon will not start"
+                                       << "Name Living Room: the daemon takes only the first word, so this device is "
+                                          "called \"Living\""
+                                       << "deviceNameEdit";
+    QTest::addRow("red adjust 1.5") << QByteArray() << "redAdjustEdit" << "1.5"
+                                    << "1 error: the daemon will not start"
+                                    << "Red Adjust 1.5: the daemon accepts 0 to 1 and will not start"
+                                    << "redAdjustEdit";
+}
+
+// Every edit is judged by the daemon's rules: the indicator counts, its list speaks of fields,
+// and choosing an entry goes to the field.
+void TestMainWindow::problemsAsTheyArise()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, field);
+    QFETCH(QString, edit);
+    QFETCH(QString, button);
+    QFETCH(QString, problem);
+    QFETCH(QString, focused);
+    Harness h;
+    MainWindow &w = h.open(file);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *indicator = h.field<QToolButton>("problemsButton");
+    QCOMPARE(indicator->isVisible(), !file.isEmpty()); // the first run's settings are fine
+    h.errors.clear();
+    h.edit(field.toLatin1().constData())->setText(edit);
+    QVERIFY(indicator->isVisible());
+    QVERIFY2(indicator->text().endsWith(button), qPrintable(indicator->text()));
+    QVERIFY2(w.problems().front().text.startsWith(problem), qPrintable(w.problems().front().text));
+    const QList<QAction *> entries = indicator->menu()->actions();
+    QCOMPARE(entries.size(), qsizetype(w.problems().size()));
+    entries.front()->trigger();
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+void TestMainWindow::createConfigWithErrorsAsks()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    h.edit("openDelayEdit")->clear();
+    h.answer = h.dir.filePath("vantorix.conf");
+    h.writeAnyway = false; // Cancel, the default
+    w.createConfig();
+    QCOMPARE(h.refusals.size(), 1);
+    QVERIFY2(h.refusals.front().front().startsWith("Open delay 0: the daemon accepts whole numbers from 1"),
+             qPrintable(h.refusals.front().join(u'\n')));
+    QVERIFY(!QFile::exists(h.answer));
+
+    h.writeAnyway = true;
+    w.createConfig();
+    QVERIFY(QFile::exists(h.answer));
+    auto *written = h.field<QLabel>("writtenNotice");
+    QVERIFY(written->isVisible());
+    QVERIFY(written->text().contains(QDir::toNativeSeparators(h.answer)));
+    QVERIFY(written->text().contains("/etc/vantorix.conf"));
+    QVERIFY(!h.field<QToolButton>("problemsButton")->isVisible());
+    h.edit("openDelayEdit")->setText("5"); // the next edit brings the indicator back
+    QVERIFY(!written->isVisible());
+    QCOMPARE(h.errors, QStringList());
 }
 
 void TestMainWindow::oversizedSettingsFileIsLeftAlone()

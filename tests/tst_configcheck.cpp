@@ -1,0 +1,201 @@
+#include "configcheck.h"
+#include "configtext.h"
+#include "fixtures.h"
+
+#include <QTest>
+
+using namespace Tessaro;
+
+namespace {
+
+// A small configuration the daemon starts with, one thing per line.
+const QByteArrayList ValidLines = {
+    "[global]",          // 1
+    "interface 127.0.0.1", // 2
+    "port 19333",        // 3
+    "",                  // 4
+    "[device]",          // 5
+    "name box",          // 6
+    "type momo",         // 7
+    "output /dev/ttyACM0", // 8
+    "channels 3",        // 9
+    "rate 115200",       // 10
+    "interval 20000",    // 11
+    "",                  // 12
+    "[color]",           // 13
+    "name red",          // 14
+    "rgb FF0000",        // 15
+    "",                  // 16
+    "[light]",           // 17
+    "name top1",         // 18
+    "color red box 1",   // 19
+    "hscan 0 100",       // 20
+    "vscan 0 10",        // 21
+};
+
+// The valid configuration with some lines replaced ("LINE|text") and lines added at the end.
+QByteArray edited(const QStringList &edits)
+{
+    QByteArrayList lines = ValidLines;
+    for (const QString &edit : edits) {
+        const qsizetype bar = edit.indexOf(u'|');
+        const int line = edit.left(bar).toInt();
+        const QByteArray text = edit.mid(bar + 1).toUtf8();
+        if (line == 0)
+            lines << text;
+        else
+            lines[line - 1] = text;
+    }
+    return lines.join('\n') + '\n';
+}
+
+QString verdicts(const CheckResult &result)
+{
+    QStringList out;
+    for (const Finding &finding : result.findings)
+        out << QString::number(finding.line)
+                + QLatin1String(finding.severity == Finding::Severity::Error ? ":error" : ":warning");
+    return out.join(u' ');
+}
+
+} // namespace
+
+class TestConfigCheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rules_data();
+    void rules();
+    void whatTessaroWritesStarts_data();
+    void whatTessaroWritesStarts();
+    void lineEndsAndMarks();
+};
+
+void TestConfigCheck::rules_data()
+{
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("expected");    // line:severity of every finding, in order
+    QTest::addColumn<QString>("firstSays");   // part of the first finding's message
+
+    auto row = [](const char *name, const QStringList &edits, const char *expected, const char *says) {
+        QTest::addRow("%s", name) << edits << QString::fromLatin1(expected) << QString::fromUtf8(says);
+    };
+    row("valid", {}, "", "");
+    // The file.
+    row("lines before the first header", {"1|hello", "2|[global]", "3|interface 127.0.0.1"}, "1:warning",
+        "before the first section header");
+    row("comment lines", {"4|# a note", "12|   #another"}, "", "");
+    row("semicolon is no comment", {"4|; note"}, "4:error", "unknown key ;");
+    row("misspelt header", {"13|[colors]"}, "13:error 14:warning 15:error", "no value for key [colors]");
+    row("blanks inside a header", {"17|[ light ]"}, "17:error 18:warning 19:error 20:error 21:error",
+        "unknown key [");
+    row("key without value", {"11|interval"}, "11:error", "no value for key interval");
+    row("key given twice", {"0|", "12|interval 30000"}, "12:warning", "uses the first, on line 11");
+    row("no interface", {"2|#"}, "0:warning", "anyone on the network");
+    row("port out of range", {"3|port 70000"}, "3:error", "0 to 65535");
+    // [device]
+    row("interval 0", {"11|interval 0"}, "11:error", "whole numbers from 1");
+    row("delayafteropen 0", {"12|delayafteropen 0"}, "12:error", "wrong value 0 for key delayafteropen");
+    row("octal interval", {"11|interval 020000"}, "11:warning", "octal number, 8192");
+    row("fraction for a whole number", {"11|interval 2.9"}, "11:warning", "whole number at its start, 2");
+    row("not a number", {"11|interval abc"}, "11:error", "wrong value abc for key interval");
+    row("octal baud rate", {"10|rate 0115200"}, "10:warning 10:warning", "octal number, 39552");
+    row("baud rate a port will not take", {"10|rate 12345"}, "10:warning", "does not take this baud rate");
+    row("thread priority 100", {"12|threadpriority 100"}, "12:error", "threadpriority must be between 1 and 99");
+    row("thread priority 0", {"12|threadpriority 0"}, "12:error", "between 1 and 99");
+    row("prefix ABC", {"12|prefix ABC"}, "12:error", "up to FF");
+    row("prefix in one word", {"12|prefix 41646100184D"}, "12:warning", "only the byte FF");
+    row("prefix word of four bytes", {"12|prefix FF7FA022"}, "12:warning", "only the byte 22");
+    row("prefix with blanks", {"12|prefix 41 64 61 00 18 4D"}, "", "");
+    row("debug in capitals", {"12|debug ON"}, "12:error", "lower case");
+    row("debug off", {"12|debug off"}, "", "");
+    row("device name with a blank", {"6|name Living Room"}, "6:warning 19:error", "called \"Living\"");
+    row("output with a comment", {"8|output dd bs=1 # raw"}, "8:warning", "the comment included");
+    row("unknown type", {"7|type fancy"}, "7:error", "unknown type fancy");
+    row("type needing a library", {"7|type sound"}, "7:warning", "was built without sound");
+    row("missing output", {"8|#"}, "5:error", "device box has no output");
+    row("popen without rate is fine", {"7|type popen", "10|#"}, "", "");
+    row("key the type ignores", {"7|type popen"}, "10:warning", "a popen device does not use this key");
+    row("bits and max", {"12|bits 8\nmax 255"}, "13:error", "both bits and max set");
+    row("ambioder precision", {"7|type ambioder", "12|precision 10"}, "12:error", "15 to 255");
+    row("no devices", {"5|#", "6|#", "7|#", "8|#", "9|#", "10|#", "11|#"}, "0:error", "no devices defined");
+    // [color]
+    row("short rgb", {"15|rgb F00"}, "15:warning", "000F00");
+    row("rgb with #", {"15|rgb #FF0000"}, "15:error", "without #");
+    row("adjust 1.5", {"0|[color]", "0|name blue", "0|adjust 1.5"}, "24:error", "0 to 1");
+    row("adjust 1,5 slips past", {"15|adjust 1,5"}, "15:warning", "uses 1.5");
+    row("gamma 2,2 is used as 2.2", {"15|gamma 2,2"}, "", "");
+    row("blacklevel -0,5", {"15|blacklevel -0,5"}, "15:warning", "uses -0.5");
+    row("gamma 0", {"15|gamma 0"}, "15:warning", "fully on");
+    row("gamma negative", {"15|gamma -1"}, "15:error", "from 0");
+    row("adjust nan", {"15|adjust nan"}, "15:warning", "not a finite number");
+    row("no colours", {"13|#", "14|#", "15|#"}, "0:error", "no colors defined");
+    row("colour defined twice", {"16|[color]\nname red"}, "17:warning", "defined twice");
+    // [light]
+    row("comma scan", {"20|hscan 43,8 50"}, "20:error", "reads numbers with a period and refuses this line; choose Force Period");
+    row("comma in the second number", {"20|hscan 0 12,5"}, "20:warning", "reads this as 0 to 12");
+    row("scan turned round", {"20|hscan 50 40"}, "20:error", "first must not pass the second");
+    row("scan past 100", {"21|vscan 90 100.5"}, "21:error", "from 0 to 100");
+    row("scan with one number", {"21|vscan 10"}, "21:error", "not enough values");
+    row("scan not finite", {"20|hscan nan 50"}, "20:warning", "not a finite number");
+    row("light name with a blank", {"18|name Top Left"}, "18:warning", "called \"Top\"");
+    row("light defined twice", {"0|[light]", "0|name top1"}, "23:warning", "reach only the last");
+    row("channel past the device", {"19|color red box 4"}, "19:error", "channel 4 wanted but device box has 3 channels");
+    row("channel 0", {"19|color red box 0"}, "19:error", "channels count from 1");
+    row("unknown colour", {"19|color blue box 1"}, "19:error", "no color with name blue");
+    row("unknown device", {"19|color red tv 1"}, "19:error", "no device with name tv");
+    row("colour line with a blank name", {"19|color red Living Room 1"}, "19:error", "more than a colour");
+    row("no lights", {"17|#", "18|#", "19|#", "20|#", "21|#"}, "0:error", "no lights defined");
+    // The daemon builds only when every line is good, and stops at the first build error.
+    row("line errors hide build errors", {"11|interval 0", "19|color blue tv 1"}, "11:error", "from 1");
+    row("first build error only", {"8|#", "19|color blue tv 1"}, "5:error", "has no output");
+}
+
+void TestConfigCheck::rules()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QString, expected);
+    QFETCH(QString, firstSays);
+    const QByteArray text = edited(edits);
+    const CheckResult result = checkConfiguration(text);
+    QCOMPARE(verdicts(result), expected);
+    if (!firstSays.isEmpty())
+        QVERIFY2(result.findings.front().message.contains(firstSays), qPrintable(result.findings.front().message));
+    QCOMPARE(result.daemonStarts(), !expected.contains("error"));
+    // The same text gets the same verdict again.
+    QCOMPARE(verdicts(checkConfiguration(text)), expected);
+}
+
+void TestConfigCheck::whatTessaroWritesStarts_data()
+{
+    QTest::addColumn<QString>("golden");
+    QTest::addRow("defaults") << "defaults.conf";
+    QTest::addRow("example A") << "example-a-ccw.conf";
+    QTest::addRow("example A clockwise") << "example-a-cw.conf";
+}
+
+void TestConfigCheck::whatTessaroWritesStarts()
+{
+    QFETCH(QString, golden);
+    const CheckResult result = checkConfiguration(TestFixtures::readFile(TestFixtures::dataPath(golden)));
+    QCOMPARE(verdicts(result), QString());
+    QCOMPARE(checkSummary(result), "no problems found: the daemon will start with this file");
+}
+
+void TestConfigCheck::lineEndsAndMarks()
+{
+    QByteArray crlf = edited({});
+    crlf.replace("\n", "\r\n");
+    CheckResult result = checkConfiguration(crlf);
+    QCOMPARE(verdicts(result), "8:warning");
+    QVERIFY(result.findings.front().message.contains("carriage return"));
+    QCOMPARE(findingLine("vantorix.conf", result.findings.front()).left(32), "vantorix.conf:8: warning: output");
+
+    result = checkConfiguration("\xEF\xBB\xBF" + edited({}));
+    QCOMPARE(verdicts(result), "1:warning 0:warning");
+    QCOMPARE(checkSummary(result), "0 errors, 2 warnings: the daemon will start");
+}
+
+QTEST_GUILESS_MAIN(TestConfigCheck)
+#include "tst_configcheck.moc"
