@@ -1,4 +1,6 @@
-// The configuration text of the largest layout, against one plain write of the same bytes.
+// The configuration text of the largest layout, against one plain write of the same bytes, and
+// the check of that text by the daemon's rules.
+#include "configcheck.h"
 #include "configtext.h"
 #include "decimal.h"
 #include "lightlist.h"
@@ -63,6 +65,16 @@ void lightListOnly(benchmark::State &state)
         benchmark::DoNotOptimize(buildLightList(s));
 }
 BENCHMARK(lightListOnly)->Unit(benchmark::kMicrosecond);
+
+// The daemon's rules over the largest layout's file: the check must cost no more than writing it.
+void checkLargest(benchmark::State &state)
+{
+    const QByteArray text = *buildConfigText(largestLayout(), QDateTime::currentDateTime());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkConfiguration(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(checkLargest)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

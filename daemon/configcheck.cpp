@@ -2,12 +2,16 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace Tessaro {
@@ -35,38 +39,58 @@ const char *sectionName(Section section)
     return "";
 }
 
+// Word comparisons run for every line of the largest files: lengths first, no strlen.
+template <size_t N>
+bool is(QByteArrayView word, const char (&name)[N])
+{
+    return word.size() == qsizetype(N - 1) && std::memcmp(word.data(), name, N - 1) == 0;
+}
+
+template <size_t... N>
+bool isOneOf(QByteArrayView word, const char (&...names)[N])
+{
+    return (is(word, names) || ...);
+}
+
+// Names are short: a plain loop beats a call to memcmp.
+bool sameWord(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 std::optional<Section> sectionOfHeader(QByteArrayView word)
 {
-    if (word == "[global]")
-        return Section::Global;
-    if (word == "[device]")
-        return Section::Device;
-    if (word == "[color]")
-        return Section::Color;
-    if (word == "[light]")
+    if (word.isEmpty() || word.front() != '[')
+        return std::nullopt;
+    if (is(word, "[light]"))
         return Section::Light;
+    if (is(word, "[global]"))
+        return Section::Global;
+    if (is(word, "[device]"))
+        return Section::Device;
+    if (is(word, "[color]"))
+        return Section::Color;
     return std::nullopt;
 }
 
 bool isKnownKey(Section section, QByteArrayView key)
 {
-    static const QSet<QByteArray> global = {"interface", "port"};
-    static const QSet<QByteArray> device = {"name",    "type",      "output",         "channels", "rate",
-                                            "interval", "delayafteropen", "period", "precision", "threadpriority",
-                                            "prefix",  "postfix",   "debug",          "allowsync", "bits",
-                                            "max"};
-    static const QSet<QByteArray> color = {"name", "rgb", "gamma", "adjust", "blacklevel"};
-    static const QSet<QByteArray> light = {"name", "hscan", "vscan", "color"};
-    const QByteArray k = key.toByteArray();
     switch (section) {
     case Section::Global:
-        return global.contains(k);
+        return isOneOf(key, "interface", "port");
     case Section::Device:
-        return device.contains(k);
+        return isOneOf(key, "name", "type", "output", "channels", "rate", "interval", "delayafteropen", "period",
+                       "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync", "bits", "max");
     case Section::Color:
-        return color.contains(k);
+        return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
     case Section::Light:
-        return light.contains(k);
+        return isOneOf(key, "name", "hscan", "vscan", "color");
     case Section::None:
         break;
     }
@@ -79,9 +103,23 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-std::vector<QByteArrayView> wordsOf(QByteArrayView text)
+// The first word of a text, or an empty view.
+QByteArrayView firstWord(QByteArrayView text)
 {
-    std::vector<QByteArrayView> words;
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    qsizetype end = i;
+    while (end < text.size() && !isBlank(text[end]))
+        ++end;
+    return text.sliced(i, end - i);
+}
+
+using Words = QVarLengthArray<QByteArrayView, 6>;
+
+Words wordsOf(QByteArrayView text)
+{
+    Words words;
     qsizetype i = 0;
     while (i < text.size()) {
         while (i < text.size() && isBlank(text[i]))
@@ -125,9 +163,9 @@ int digitValue(char c)
 qsizetype readDigits(QByteArrayView word, qsizetype i, int base, std::uint64_t &value, bool &overflow)
 {
     for (; i < word.size() && isDigitIn(word[i], base); ++i) {
-        const std::uint64_t next = value * std::uint64_t(base) + std::uint64_t(digitValue(word[i]));
-        if (next / std::uint64_t(base) != value)
-            overflow = true;
+        std::uint64_t next = 0;
+        overflow = overflow || __builtin_mul_overflow(value, std::uint64_t(base), &next)
+            || __builtin_add_overflow(next, std::uint64_t(digitValue(word[i])), &next);
         value = overflow ? std::numeric_limits<std::uint64_t>::max() : next;
     }
     return i;
@@ -138,6 +176,19 @@ qsizetype readDigits(QByteArrayView word, qsizetype i, int base, std::uint64_t &
 Reading<long long> readWhole(QByteArrayView word)
 {
     Reading<long long> r;
+    // The common case, a plain decimal that an int holds ("150", "1"): read at once.
+    if (!word.isEmpty() && word.size() <= 9 && word.front() >= '1' && word.front() <= '9') {
+        long long value = 0;
+        qsizetype i = 0;
+        for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+            value = value * 10 + (word[i] - '0');
+        if (i == word.size()) {
+            r.value = value;
+            r.used = i;
+            r.whole = true;
+            return r;
+        }
+    }
     qsizetype i = 0;
     bool negative = false;
     if (i < word.size() && (word[i] == '+' || word[i] == '-'))
@@ -192,8 +243,43 @@ Reading<std::uint32_t> readHex(QByteArrayView word)
 }
 
 // sscanf("%f") in the C locale: the period is the decimal point; nan and inf are numbers.
+// The common case of the scan ranges, "12.5" or "100": a whole mantissa of at most 15 digits
+// divided by a power of ten is exact, or rounded once, as strtod rounds it.
+std::optional<Reading<double>> readPlainDecimal(QByteArrayView word)
+{
+    static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool point = false;
+    qsizetype i = 0;
+    for (; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::nullopt;
+            mantissa = mantissa * 10 + (c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    const bool ends = i == word.size() || isBlank(word[i]) || word[i] == ',';
+    if (digits == 0 || !ends)
+        return std::nullopt;
+    Reading<double> r;
+    r.value = double(mantissa) / powers[decimals];
+    r.used = i;
+    r.whole = i == word.size();
+    return r;
+}
+
 Reading<double> readFraction(QByteArrayView word)
 {
+    if (const auto plain = readPlainDecimal(word))
+        return *plain;
     Reading<double> r;
     qsizetype i = 0;
     bool negative = false;
@@ -238,23 +324,69 @@ QString number(double value)
 
 struct Entry
 {
-    QByteArray value;
+    QByteArrayView value; // into the text being checked
     int line = 0;
+};
+
+// The keys of one block and the lines they stand on; a block has a handful, so a short list
+// beats a hash.
+class Keys
+{
+public:
+    bool contains(QByteArrayView key) const { return find(key) != nullptr; }
+    Entry value(QByteArrayView key) const
+    {
+        const Entry *entry = find(key);
+        return entry ? *entry : Entry{};
+    }
+    void insert(QByteArrayView key, Entry entry)
+    {
+        if (Entry *known = find(key))
+            *known = entry;
+        else
+            m_items.append({key, entry});
+    }
+    auto begin() const { return m_items.cbegin(); }
+    auto end() const { return m_items.cend(); }
+
+private:
+    const Entry *find(QByteArrayView key) const
+    {
+        for (const auto &[name, entry] : m_items) {
+            if (sameWord(name, key))
+                return &entry;
+        }
+        return nullptr;
+    }
+    Entry *find(QByteArrayView key) { return const_cast<Entry *>(std::as_const(*this).find(key)); }
+
+    QVarLengthArray<std::pair<QByteArrayView, Entry>, 3> m_items;
+};
+
+// A [light] color line as the first phase read it: its three words, or none when it has not three.
+struct ColorUse
+{
+    Entry line;
+    QByteArrayView colour;
+    QByteArrayView device;
+    long long channel = 0;
+    bool threeWords = false;
 };
 
 struct Block
 {
+    // Made in place, field by field: value-initialising a block would clear all its room first,
+    // once for every LED of the strip.
+    Block() = default;
+    Block(Section section, int line) : section(section), line(line) {}
+
     Section section = Section::None;
     int line = 0;
-    QHash<QByteArray, Entry> keys; // the entry the daemon uses
-    std::vector<Entry> colorLines; // [light] color lines, in order
+    Keys keys;                // the entry the daemon uses
+    QByteArrayView firstName; // the first word of its name line
+    long long channels = 0;   // a device's, as the daemon reads the first channels line
 
-    // The block's name: the first word of its name line.
-    QByteArray name() const
-    {
-        const auto words = wordsOf(keys.value("name").value);
-        return words.empty() ? QByteArray() : words.front().toByteArray();
-    }
+    QByteArrayView name() const { return firstName; }
 };
 
 const QSet<QByteArray> &serialTypes()
@@ -310,6 +442,43 @@ bool isKnownType(const QByteArray &type)
         || serialTypes().contains(type);
 }
 
+// The names of the lights and the line of each, for finding the ones given twice: open
+// addressing over a cheap hash, since a strip has thousands of lights and this runs at every edit.
+// The table holds twice the names it is made for, so it never fills.
+class NameSet
+{
+public:
+    explicit NameSet(size_t most)
+    {
+        size_t size = 16;
+        while (size < most * 2)
+            size *= 2;
+        m_slots.resize(size);
+    }
+
+    // Adds a name; gives the line it was first seen on when it is there already, else 0.
+    int insert(QByteArrayView name, int line)
+    {
+        std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+        for (char c : name)
+            hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            auto &[known, knownLine] = m_slots[i];
+            if (knownLine == 0) {
+                known = name;
+                knownLine = line;
+                return 0;
+            }
+            if (sameWord(known, name))
+                return knownLine;
+        }
+    }
+
+private:
+    std::vector<std::pair<QByteArrayView, int>> m_slots;
+};
+
 class Checker
 {
 public:
@@ -348,18 +517,44 @@ private:
     void buildLights();
     void buildError(int line, const QString &message, QByteArrayView key = {}, const QByteArray &block = {});
 
+    void startBlock(Section section, int line);
+    void noteLightKey(int line, QByteArrayView key, QByteArrayView value);
+    void givenTwice(int line, QByteArrayView key, int firstLine);
+    void finishLight();
+    std::optional<long long> channelsOfDevice(QByteArrayView device) const;
+    bool isColour(QByteArrayView colour) const;
+    void checkColorUse(const ColorUse &use, QByteArrayView light, bool final);
+
+    // Where each block starts: what the window needs to name the field behind a finding.
+    struct Header
+    {
+        int line;
+        Section section;
+        int block;           // index in m_blocks, or -1 for [global] and [light]
+        QByteArrayView name; // a light's name
+    };
+
     CheckResult m_result;
+    // Devices and colours are few and kept whole. Lights are many: each is checked as it is
+    // read, and only what cannot be judged yet (a colour line naming a device defined further
+    // down, say) is kept for the build.
     std::vector<Block> m_blocks;
     Block m_global;
+    Block m_light;
+    std::array<int, 3> m_lightKeyLines{}; // where the current light's name, hscan and vscan stand
     Block *m_current = nullptr;
-    std::vector<std::pair<int, Block *>> m_headers; // every header's line and its block
+    std::vector<Header> m_headers;
+    std::unique_ptr<NameSet> m_lightNames;
+    bool m_anyLight = false;
+    std::vector<std::pair<ColorUse, QByteArrayView>> m_pendingColorUses; // with the light's name
+    std::vector<int> m_lightsWithoutName;
     bool m_buildFailed = false;
     bool m_lineErrors = false;
 };
 
 std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByteArrayView value)
 {
-    const QByteArrayView word = wordsOf(value).front();
+    const QByteArrayView word = firstWord(value);
     const Reading<long long> r = readWhole(word);
     if (r.used == 0) {
         error(line, key,
@@ -406,7 +601,7 @@ void Checker::hexBytes(int line, QByteArrayView key, QByteArrayView value)
 
 void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value, double low, double high)
 {
-    const QByteArrayView word = wordsOf(value).front();
+    const QByteArrayView word = firstWord(value);
     const Reading<double> checked = readFraction(word);
     const QString name = QString::fromUtf8(key);
     if (checked.used == 0) {
@@ -446,31 +641,93 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
                     .arg(quoted(word)));
 }
 
+// A plain decimal word ("43.8", "100") as a whole number of units of 10^-decimals.
+struct Decimal
+{
+    std::int64_t mantissa = 0;
+    int decimals = 0;
+};
+
+std::optional<Decimal> plainDecimalWord(QByteArrayView word)
+{
+    Decimal d;
+    int digits = 0;
+    bool point = false;
+    for (const char c : word) {
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::nullopt;
+            d.mantissa = d.mantissa * 10 + (c - '0');
+            d.decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return digits > 0 ? std::optional(d) : std::nullopt;
+}
+
+// A scan range of two plain decimals from 0 to 100, the first not past the second, judged in whole
+// numbers: what nearly every line of a large file holds, so it needs no division.
+bool isPlainValidScan(QByteArrayView value)
+{
+    static constexpr std::int64_t powers[] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000};
+    qsizetype space = 0;
+    while (space < value.size() && value[space] != ' ')
+        ++space;
+    if (space == 0 || space + 1 >= value.size())
+        return false;
+    const auto a = plainDecimalWord(value.first(space));
+    const auto b = plainDecimalWord(value.sliced(space + 1));
+    if (!a || !b)
+        return false;
+    const auto hundred = [](const Decimal &d) { return __int128(100) * powers[d.decimals]; };
+    return a->mantissa <= hundred(*a) && b->mantissa <= hundred(*b)
+        && __int128(a->mantissa) * powers[b->decimals] <= __int128(b->mantissa) * powers[a->decimals];
+}
+
 void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
 {
-    const QString name = QString::fromUtf8(key);
+    if (isPlainValidScan(value))
+        return;
     // sscanf("%f %f") on the value: the second number starts after the blanks that follow the first.
     const Reading<double> first = readFraction(value);
     Reading<double> second;
+    qsizetype secondStart = first.used;
     if (first.used > 0) {
-        qsizetype i = first.used;
-        while (i < value.size() && isBlank(value[i]))
-            ++i;
-        second = readFraction(value.sliced(i));
+        while (secondStart < value.size() && isBlank(value[secondStart]))
+            ++secondStart;
+        second = readFraction(value.sliced(secondStart));
     }
-    if (value.contains(',')) {
+    if ((first.used == 0 || second.used == 0) && value.contains(',')) {
         if (first.used == 0 || second.used == 0) {
             error(line, key,
                   QStringLiteral("%1 %2: the daemon reads numbers with a period and refuses this line; choose "
                                  "Force Period (not enough values for key %1)")
-                      .arg(name, quoted(value)));
+                      .arg(QString::fromUtf8(key), quoted(value)));
             return;
         }
     }
     if (first.used == 0 || second.used == 0) {
         error(line, key,
               QStringLiteral("%1 %2: two numbers from 0 to 100 are needed; the daemon will not start (%3 for key %1)")
-                  .arg(name, quoted(value),
+                  .arg(QString::fromUtf8(key), quoted(value),
                        first.used == 0 ? QStringLiteral("wrong value ") + QString::fromUtf8(value)
                                        : QStringLiteral("not enough values")));
         return;
@@ -481,34 +738,38 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
         error(line, key,
               QStringLiteral("%1 %2: each end must lie from 0 to 100 and the first must not pass the second; the "
                              "daemon will not start (wrong value %3 for key %1)")
-                  .arg(name, quoted(value), QString::fromUtf8(value)));
+                  .arg(QString::fromUtf8(key), quoted(value), QString::fromUtf8(value)));
         return;
     }
     if (!std::isfinite(a) || !std::isfinite(b)) {
         warning(line, key,
                 QStringLiteral("%1 %2: not a finite number; the daemon takes it but the light mirrors nothing "
                                "sensible")
-                    .arg(name, quoted(value)));
+                    .arg(QString::fromUtf8(key), quoted(value)));
         return;
     }
-    const auto words = wordsOf(value);
-    const bool firstWhole = first.used == words.front().size();
-    const bool secondWhole = words.size() >= 2 && second.used == words.at(1).size();
+    // Each number must end its word, or the daemon reads less of it than the line says.
+    const qsizetype secondEnd = secondStart + second.used;
+    const bool firstWhole = first.used == value.size() || isBlank(value[first.used]);
+    const bool secondWhole = secondEnd == value.size() || isBlank(value[secondEnd]);
     if (!firstWhole || !secondWhole) {
         warning(line, key,
                 QStringLiteral("%1 %2: the daemon reads this as %3 to %4; write numbers with a period")
-                    .arg(name, quoted(value), number(a), number(b)));
+                    .arg(QString::fromUtf8(key), quoted(value), number(a), number(b)));
     }
 }
 
 void Checker::firstWordOnly(int line, QByteArrayView key, QByteArrayView value, const char *what)
 {
-    const auto words = wordsOf(value);
-    if (words.size() > 1)
+    const QByteArrayView first = firstWord(value);
+    if (first.size() == value.size())
+        return; // one word, as names nearly always are
+    const QByteArrayView rest = value.sliced(first.data() - value.data() + first.size());
+    if (!firstWord(rest).isEmpty())
         warning(line, key,
                 QStringLiteral("name %1: the daemon takes only the first word, so this %2 is called \"%3\"; use a "
                                "name without blanks")
-                    .arg(quoted(value), QLatin1String(what), QString::fromUtf8(words.front())));
+                    .arg(quoted(value), QLatin1String(what), QString::fromUtf8(first)));
 }
 
 void Checker::checkGlobal(int line, QByteArrayView key, QByteArrayView value)
@@ -522,20 +783,21 @@ void Checker::checkGlobal(int line, QByteArrayView key, QByteArrayView value)
                       .arg(quoted(value), QString::fromUtf8(value)));
     }
     // [global] blocks merge, and the last interface and port count.
-    m_global.keys.insert(key.toByteArray(), {value.toByteArray(), line});
+    m_global.keys.insert(key, {value, line});
 }
 
 void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
 {
-    static const QSet<QByteArray> positive = {"channels", "rate", "interval", "delayafteropen", "period", "precision"};
-    const QByteArray k = key.toByteArray();
-    if (positive.contains(k)) {
+    const QByteArrayView k = key;
+    if (isOneOf(k, "channels", "rate", "interval", "delayafteropen", "period", "precision")) {
         const auto n = wholeNumber(line, key, value);
         if (n && *n < 1)
             error(line, key,
                   QStringLiteral("%1 %2: the daemon accepts whole numbers from 1 and will not start (wrong value %3 "
                                  "for key %1)")
                       .arg(QString::fromUtf8(key), quoted(value), QString::fromUtf8(value)));
+        if (n && is(key, "channels") && !m_current->keys.contains("channels"))
+            m_current->channels = *n;
     } else if (k == "threadpriority") {
         const auto n = wholeNumber(line, key, value);
         if (n && (*n < 1 || *n > 99))
@@ -546,9 +808,8 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
     } else if (k == "prefix" || k == "postfix") {
         hexBytes(line, key, value);
     } else if (k == "debug" || k == "allowsync") {
-        const QByteArray word = wordsOf(value).front().toByteArray();
-        static const QSet<QByteArray> yesNo = {"1", "true", "on", "yes", "0", "false", "off", "no"};
-        if (!yesNo.contains(word) && readWhole(word).used == 0)
+        const QByteArrayView word = firstWord(value);
+        if (!isOneOf(word, "1", "true", "on", "yes", "0", "false", "off", "no") && readWhole(word).used == 0)
             error(line, key,
                   QStringLiteral("%1 %2: the daemon takes on or off (lower case), yes or no, true or false, or a "
                                  "number, and will not start (wrong value %3 for key %1)")
@@ -582,7 +843,7 @@ void Checker::checkColor(int line, QByteArrayView key, QByteArrayView value)
     if (key == "name") {
         firstWordOnly(line, key, value, "colour");
     } else if (key == "rgb") {
-        const QByteArrayView word = wordsOf(value).front();
+        const QByteArrayView word = firstWord(value);
         const Reading<std::uint32_t> r = readHex(word);
         if (r.used == 0 || r.value > 0xFFFFFF) {
             error(line, key,
@@ -603,31 +864,42 @@ void Checker::checkColor(int line, QByteArrayView key, QByteArrayView value)
 
 void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
 {
-    if (key == "name") {
+    if (is(key, "name")) {
         firstWordOnly(line, key, value, "light");
-    } else if (key == "hscan" || key == "vscan") {
+    } else if (is(key, "hscan") || is(key, "vscan")) {
         scanRange(line, key, value);
-    } else if (key == "color") {
-        const auto words = wordsOf(value);
-        if (words.size() < 3) {
+    } else if (is(key, "color")) {
+        // Up to a fourth word, in one pass: that is enough to know there are too many.
+        QByteArrayView words[4];
+        qsizetype count = 0;
+        for (qsizetype i = 0; i < value.size() && count < 4;) {
+            while (i < value.size() && isBlank(value[i]))
+                ++i;
+            const qsizetype start = i;
+            while (i < value.size() && !isBlank(value[i]))
+                ++i;
+            if (i > start)
+                words[count++] = value.sliced(start, i - start);
+        }
+        if (count < 3) {
             error(line, key,
                   QStringLiteral("color %1: a colour, a device and a channel are needed; the daemon will not start "
                                  "(not enough values for key color)")
                       .arg(quoted(value)));
-        } else if (words.size() > 3) {
+        } else if (count > 3) {
             error(line, key,
                   QStringLiteral("color %1: more than a colour, a device and a channel (a name with a blank?); the "
                                  "daemon will not start (wrong value %2 for key color)")
                       .arg(quoted(value), QString::fromUtf8(value)));
         } else {
-            const auto channel = wholeNumber(line, key, words.at(2));
+            const auto channel = wholeNumber(line, key, words[2]); // one word already
             if (channel && *channel < 1)
                 error(line, key,
                       QStringLiteral("color %1: channels count from 1; the daemon will not start (wrong value %2 for "
                                      "key color)")
                           .arg(quoted(value), QString::fromUtf8(value)));
+            checkColorUse({{value, line}, words[0], words[1], channel.value_or(0), true}, m_light.firstName, false);
         }
-        m_current->colorLines.push_back({value.toByteArray(), line});
     }
 }
 
@@ -645,31 +917,148 @@ void Checker::checkLine(int line, QByteArrayView key, QByteArrayView value)
         break;
     case Section::Light:
         checkLight(line, key, value);
-        break;
+        noteLightKey(line, key, value);
+        return;
     case Section::None:
         return;
     }
-    if (key == "color")
-        return;
-    if (m_current->keys.contains(key.toByteArray())) {
-        warning(line, key,
-                QStringLiteral("%1 is given twice in this block; the daemon uses the first, on line %2")
-                    .arg(QString::fromUtf8(key))
-                    .arg(m_current->keys.value(key.toByteArray()).line));
+    if (const Entry first = m_current->keys.value(key); first.line != 0) {
+        givenTwice(line, key, first.line);
         return;
     }
-    m_current->keys.insert(key.toByteArray(), {value.toByteArray(), line});
+    m_current->keys.insert(key, {value, line});
+    if (is(key, "name"))
+        m_current->firstName = firstWord(value);
+}
+
+void Checker::givenTwice(int line, QByteArrayView key, int firstLine)
+{
+    warning(line, key,
+            QStringLiteral("%1 is given twice in this block; the daemon uses the first, on line %2")
+                .arg(QString::fromUtf8(key))
+                .arg(firstLine));
+}
+
+// A light's keys other than its colour lines, one each: where they stood is all that is kept.
+void Checker::noteLightKey(int line, QByteArrayView key, QByteArrayView value)
+{
+    if (is(key, "color"))
+        return;
+    int &first = m_lightKeyLines[is(key, "name") ? 0 : is(key, "hscan") ? 1 : 2];
+    if (first != 0) {
+        givenTwice(line, key, first);
+        return;
+    }
+    first = line;
+    if (!is(key, "name"))
+        return;
+    m_light.firstName = firstWord(value);
+    m_headers.back().name = m_light.firstName;
+    if (const int known = m_lightNames->insert(m_light.firstName, line))
+        add(Severity::Warning, line,
+            QStringLiteral("light \"%1\" is defined twice (first on line %2); the daemon's clients reach only the "
+                           "last one")
+                .arg(QString::fromUtf8(m_light.firstName))
+                .arg(known),
+            "name");
+}
+
+void Checker::startBlock(Section section, int line)
+{
+    finishLight();
+    int index = -1;
+    if (section == Section::Global) {
+        m_global.section = Section::Global;
+        m_current = &m_global;
+    } else if (section == Section::Light) {
+        m_light.section = Section::Light;
+        m_light.line = line;
+        m_light.firstName = {};
+        m_lightKeyLines = {};
+        m_anyLight = true;
+        m_current = &m_light;
+    } else {
+        index = int(m_blocks.size());
+        m_blocks.emplace_back(section, line);
+        m_current = &m_blocks.back();
+    }
+    m_headers.push_back({line, section, index, {}});
+}
+
+// A light block ends: one without a name is refused when the lights are built.
+void Checker::finishLight()
+{
+    if (m_current == &m_light && m_light.firstName.isEmpty())
+        m_lightsWithoutName.push_back(m_light.line);
+}
+
+std::optional<long long> Checker::channelsOfDevice(QByteArrayView device) const
+{
+    for (const Block &block : m_blocks) {
+        if (block.section == Section::Device && sameWord(block.firstName, device))
+            return block.channels;
+    }
+    return std::nullopt;
+}
+
+bool Checker::isColour(QByteArrayView colour) const
+{
+    return std::any_of(m_blocks.begin(), m_blocks.end(), [colour](const Block &block) {
+        return block.section == Section::Color && sameWord(block.firstName, colour);
+    });
+}
+
+// A colour line is judged against the colours and devices read so far; one that does not hold
+// yet is judged again, against all of them, when the lights are built.
+void Checker::checkColorUse(const ColorUse &use, QByteArrayView light, bool final)
+{
+    const auto channels = channelsOfDevice(use.device);
+    const bool holds = isColour(use.colour) && channels && use.channel <= *channels;
+    if (holds)
+        return;
+    if (!final) {
+        m_pendingColorUses.emplace_back(use, light);
+        return;
+    }
+    const Entry &line = use.line;
+    if (!isColour(use.colour))
+        buildError(line.line,
+                   QStringLiteral("color %1: there is no colour \"%2\"; the daemon will not start (no color with "
+                                  "name %2)")
+                       .arg(quoted(line.value), QString::fromUtf8(use.colour)),
+                   "color", light.toByteArray());
+    else if (!channels)
+        buildError(line.line,
+                   QStringLiteral("color %1: there is no device \"%2\"; the daemon will not start (no device with "
+                                  "name %2)")
+                       .arg(quoted(line.value), QString::fromUtf8(use.device)),
+                   "color", light.toByteArray());
+    else
+        buildError(line.line,
+                   QStringLiteral("color %1: device \"%2\" has only %3 channels; the daemon will not start (channel "
+                                  "%4 wanted but device %2 has %3 channels)")
+                       .arg(quoted(line.value), QString::fromUtf8(use.device))
+                       .arg(*channels)
+                       .arg(use.channel),
+                   "color", light.toByteArray());
 }
 
 CheckResult Checker::run(QByteArrayView text)
 {
+    // Room for every block at once: the blocks are counted by their brackets, a few jumps of memchr.
+    size_t brackets = 0;
+    for (const char *p = text.data(), *end = text.data() + text.size();
+         (p = static_cast<const char *>(std::memchr(p, '[', size_t(end - p)))) != nullptr; ++p)
+        ++brackets;
+    m_headers.reserve(brackets);
+    m_lightNames = std::make_unique<NameSet>(brackets);
     int lineNumber = 0;
     int ignoredBeforeHeader = 0;
     qsizetype start = 0;
     while (start <= text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
+        const auto *newline = static_cast<const char *>(
+            std::memchr(text.data() + start, '\n', size_t(std::max<qsizetype>(text.size() - start, 0))));
+        const qsizetype end = newline ? newline - text.data() : text.size();
         const QByteArrayView line = text.sliced(start, end - start);
         start = end + 1;
         ++lineNumber;
@@ -688,14 +1077,7 @@ CheckResult Checker::run(QByteArrayView text)
         if (key.startsWith('#'))
             continue;
         if (const auto section = sectionOfHeader(key)) {
-            if (*section == Section::Global) {
-                m_global.section = Section::Global;
-                m_current = &m_global;
-            } else {
-                m_blocks.push_back({*section, lineNumber, {}, {}});
-                m_current = &m_blocks.back();
-            }
-            m_headers.emplace_back(lineNumber, nullptr);
+            startBlock(*section, lineNumber);
             continue;
         }
         if (!m_current) {
@@ -729,6 +1111,7 @@ CheckResult Checker::run(QByteArrayView text)
         }
         checkLine(lineNumber, key, value);
     }
+    finishLight();
     m_lineErrors = m_result.errors > 0;
     m_current = nullptr;
     build();
@@ -739,25 +1122,17 @@ CheckResult Checker::run(QByteArrayView text)
 // Names the section and block of every finding on a line, for the window to find its field.
 void Checker::placeFindings()
 {
-    // The blocks stand still now: pair every header with its block.
-    size_t next = 0;
-    for (auto &[line, block] : m_headers) {
-        if (next < m_blocks.size() && m_blocks[next].line == line)
-            block = &m_blocks[next++];
-        else
-            block = &m_global;
-    }
     for (Finding &finding : m_result.findings) {
         if (finding.line == 0)
             continue;
         const auto after = std::upper_bound(m_headers.begin(), m_headers.end(), finding.line,
-                                            [](int line, const auto &header) { return line < header.first; });
+                                            [](int line, const Header &header) { return line < header.line; });
         if (after == m_headers.begin())
             continue;
-        const Block *block = std::prev(after)->second;
-        finding.section = sectionName(block->section);
+        const Header &header = *std::prev(after);
+        finding.section = sectionName(header.section);
         if (finding.block.isEmpty())
-            finding.block = block->name();
+            finding.block = (header.block >= 0 ? m_blocks[size_t(header.block)].firstName : header.name).toByteArray();
     }
 }
 
@@ -789,7 +1164,7 @@ void Checker::buildColors()
         if (block.section != Section::Color)
             continue;
         any = true;
-        const QByteArray name = block.name();
+        const QByteArray name = block.name().toByteArray();
         if (name.isEmpty()) {
             buildError(block.line, QStringLiteral("[color] block without a name; the daemon will not start"));
             continue;
@@ -812,9 +1187,9 @@ void Checker::buildDevices()
         if (block.section != Section::Device)
             continue;
         any = true;
-        const QByteArray name = block.name();
-        const QByteArray type = block.keys.contains("type") ? wordsOf(block.keys.value("type").value).front().toByteArray()
-                                                            : QByteArray();
+        const QByteArray name = block.name().toByteArray();
+        const QByteArray type =
+            block.keys.contains("type") ? firstWord(block.keys.value("type").value).toByteArray() : QByteArray();
         const int typeLine = block.keys.value("type").line;
         if (type.isEmpty()) {
             buildError(block.line,
@@ -853,7 +1228,7 @@ void Checker::buildDevices()
                            .arg(QString::fromUtf8(name)),
                        "max", name);
         if (type == "ambioder" && block.keys.contains("precision")) {
-            const long long precision = readWhole(wordsOf(block.keys.value("precision").value).front()).value;
+            const long long precision = readWhole(firstWord(block.keys.value("precision").value)).value;
             if (precision < 15 || precision > 255)
                 buildError(block.keys.value("precision").line,
                            QStringLiteral("precision %1: an ambioder device needs 15 to 255; the daemon will not start")
@@ -862,7 +1237,7 @@ void Checker::buildDevices()
         }
         if (serialTypes().contains(type) && block.keys.contains("rate")) {
             const Entry rate = block.keys.value("rate");
-            const long long value = readWhole(wordsOf(rate.value).front()).value;
+            const long long value = readWhole(firstWord(rate.value)).value;
             if (value >= 1 && !isSerialRate(value))
                 add(Severity::Warning, rate.line,
                     QStringLiteral("rate %1: a serial port does not take this baud rate; the daemon starts, but the "
@@ -871,12 +1246,12 @@ void Checker::buildDevices()
                     "rate", name);
         }
         const QSet<QByteArray> used = keysUsedBy(type);
-        for (auto it = block.keys.cbegin(); it != block.keys.cend(); ++it) {
-            if (!used.contains(it.key()))
-                add(Severity::Warning, it.value().line,
+        for (const auto &[key, entry] : block.keys) {
+            if (!used.contains(key.toByteArray()))
+                add(Severity::Warning, entry.line,
                     QStringLiteral("%1: a %2 device does not use this key; the daemon ignores it")
-                        .arg(QString::fromUtf8(it.key()), QString::fromUtf8(type)),
-                    it.key(), name);
+                        .arg(QString::fromUtf8(key), QString::fromUtf8(type)),
+                    key, name);
         }
         if (!name.isEmpty() && names.contains(name))
             add(Severity::Warning, block.keys.value("name").line,
@@ -890,65 +1265,19 @@ void Checker::buildDevices()
 
 void Checker::buildLights()
 {
-    QHash<QByteArray, long long> deviceChannels; // the first device of each name
-    QSet<QByteArray> colours;
-    for (const Block &block : m_blocks) {
-        if (block.section == Section::Color)
-            colours.insert(block.name());
-        if (block.section == Section::Device && !deviceChannels.contains(block.name()))
-            deviceChannels.insert(block.name(), block.keys.contains("channels")
-                                                    ? readWhole(wordsOf(block.keys.value("channels").value).front()).value
-                                                    : 0);
-    }
-    bool any = false;
-    QHash<QByteArray, int> lightNames;
-    for (const Block &block : m_blocks) {
-        if (block.section != Section::Light)
-            continue;
-        any = true;
-        const QByteArray name = block.name();
-        if (name.isEmpty())
-            buildError(block.line, QStringLiteral("[light] block without a name; the daemon will not start"), "name");
-        else if (lightNames.contains(name))
-            add(Severity::Warning, block.keys.value("name").line,
-                QStringLiteral("light \"%1\" is defined twice (first on line %2); the daemon's clients reach only "
-                               "the last one")
-                    .arg(QString::fromUtf8(name))
-                    .arg(lightNames.value(name)),
-                "name", name);
-        else
-            lightNames.insert(name, block.keys.value("name").line);
-        for (const Entry &line : block.colorLines) {
-            const auto words = wordsOf(line.value);
-            if (words.size() != 3)
-                continue;
-            const QByteArray colour = words[0].toByteArray();
-            const QByteArray device = words[1].toByteArray();
-            const long long channel = readWhole(words[2]).value;
-            if (!colours.contains(colour))
-                buildError(line.line,
-                           QStringLiteral("color %1: there is no colour \"%2\"; the daemon will not start (no color "
-                                          "with name %2)")
-                               .arg(quoted(line.value), QString::fromUtf8(colour)),
-                           "color", name);
-            else if (!deviceChannels.contains(device))
-                buildError(line.line,
-                           QStringLiteral("color %1: there is no device \"%2\"; the daemon will not start (no device "
-                                          "with name %2)")
-                               .arg(quoted(line.value), QString::fromUtf8(device)),
-                           "color", name);
-            else if (channel > deviceChannels.value(device))
-                buildError(line.line,
-                           QStringLiteral("color %1: device \"%2\" has only %3 channels; the daemon will not start "
-                                          "(channel %4 wanted but device %2 has %3 channels)")
-                               .arg(quoted(line.value), QString::fromUtf8(device))
-                               .arg(deviceChannels.value(device))
-                               .arg(channel),
-                           "color", name);
-        }
-    }
-    if (!any)
+    if (!m_anyLight) {
         buildError(0, QStringLiteral("no [light] block; the daemon will not start (no lights defined)"));
+        return;
+    }
+    // What could not be judged while reading, in the order of the file.
+    size_t pending = 0;
+    for (const int line : m_lightsWithoutName) {
+        for (; pending < m_pendingColorUses.size() && m_pendingColorUses[pending].first.line.line < line; ++pending)
+            checkColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second, true);
+        buildError(line, QStringLiteral("[light] block without a name; the daemon will not start"), "name");
+    }
+    for (; pending < m_pendingColorUses.size(); ++pending)
+        checkColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second, true);
 }
 
 } // namespace
