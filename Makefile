@@ -55,7 +55,7 @@ fuzz:
 	@TESSARO_FUZZ_DEPS=1 scripts/install-deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DTESSARO_FUZZ=ON -DTESSARO_BUILD_TESTS=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_readfloat fuzz_settingsfile fuzz_configtext fuzz_preview
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_readfloat fuzz_settingsfile fuzz_configtext fuzz_preview fuzz_configcheck
 	@scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: deps
@@ -69,7 +69,7 @@ format:
 # clang-tidy with the checks of .clang-tidy over the program's own sources.
 lint: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tessaro_app_autogen tessaro-cli_autogen
-	git ls-files 'base/*.cpp' 'settings/*.cpp' 'config/*.cpp' 'preview/*.cpp' 'app/*.cpp' 'cli/*.cpp' \
+	git ls-files 'base/*.cpp' 'settings/*.cpp' 'config/*.cpp' 'daemon/*.cpp' 'preview/*.cpp' 'app/*.cpp' 'cli/*.cpp' \
 		| xargs -P $(JOBS) -n 4 clang-tidy --quiet -p $(BUILD_DIR)
 
 clean:

@@ -111,7 +111,9 @@ std::vector<Problem> problemsInWindowTerms(const CheckResult &result)
             text = QStringLiteral("%1 %2: %3").arg(field.label, value, rest);
         else
             text = QStringLiteral("%1: %2").arg(field.label, rest);
-        const QString group = QString::number(int(finding.severity)) + field.label + u'\n' + rest;
+        // Lights repeat one fault with their own numbers: one entry per field and rule is enough.
+        const QString rule = finding.section == "light" ? QString::fromUtf8(finding.key) : rest;
+        const QString group = QString::number(int(finding.severity)) + field.label + u'\n' + rule;
         if (const auto known = alike.constFind(group); known != alike.cend() && !field.label.isEmpty()) {
             ++problems[*known].alike;
             continue;
