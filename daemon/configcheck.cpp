@@ -407,8 +407,8 @@ bool isSerialRate(long long rate)
 // The keys each device type reads; the others are accepted and ignored.
 QSet<QByteArray> keysUsedBy(const QByteArray &type)
 {
-    const QSet<QByteArray> popen = {"name", "type", "output", "channels", "interval", "debug", "delayafteropen",
-                                    "threadpriority", "allowsync"};
+    QSet<QByteArray> popen = {"name", "type", "output", "channels", "interval", "debug", "delayafteropen",
+                              "threadpriority", "allowsync"};
     if (type == "popen")
         return popen;
     if (type == "momo")
