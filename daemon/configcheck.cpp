@@ -90,7 +90,7 @@ bool isKnownKey(Section section, QByteArrayView key)
     case Section::Color:
         return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
     case Section::Light:
-        return isOneOf(key, "name", "hscan", "vscan", "color");
+        return isOneOf(key, "color", "hscan", "vscan", "name"); // most frequent first
     case Section::None:
         break;
     }
@@ -864,11 +864,7 @@ void Checker::checkColor(int line, QByteArrayView key, QByteArrayView value)
 
 void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
 {
-    if (is(key, "name")) {
-        firstWordOnly(line, key, value, "light");
-    } else if (is(key, "hscan") || is(key, "vscan")) {
-        scanRange(line, key, value);
-    } else if (is(key, "color")) {
+    if (is(key, "color")) { // three in every light
         // Up to a fourth word, in one pass: that is enough to know there are too many.
         QByteArrayView words[4];
         qsizetype count = 0;
@@ -900,6 +896,10 @@ void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
                           .arg(quoted(value), QString::fromUtf8(value)));
             checkColorUse({{value, line}, words[0], words[1], channel.value_or(0), true}, m_light.firstName, false);
         }
+    } else if (is(key, "name")) {
+        firstWordOnly(line, key, value, "light");
+    } else if (is(key, "hscan") || is(key, "vscan")) {
+        scanRange(line, key, value);
     }
 }
 
