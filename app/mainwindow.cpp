@@ -432,13 +432,7 @@ void MainWindow::editStarted()
 {
     m_beforeReset.reset();
     ui->resetNotice->hide();
-    ui->writtenNotice->hide();
-    m_problemsMenu = new QMenu(ui->problemsButton);
-    ui->problemsButton->setMenu(m_problemsMenu);
-    m_writtenTimer = new QTimer(this);
-    m_writtenTimer->setSingleShot(true);
-    m_writtenTimer->setInterval(WrittenNoticeMilliseconds);
-    connect(m_writtenTimer, &QTimer::timeout, this, &MainWindow::showProblems);
+    m_writtenTimer->stop(); // the next check shows the problems again in place of "Wrote ..."
 }
 
 void MainWindow::refresh(unsigned char affects)
