@@ -566,8 +566,10 @@ void TestMainWindow::problemsAsTheyArise()
     auto *indicator = h.field<QToolButton>("problemsButton");
     QCOMPARE(indicator->isVisible(), !file.isEmpty()); // the first run's settings are fine
     h.errors.clear();
+    const QMenu *list = indicator->menu();
     h.edit(field.toLatin1().constData())->setText(edit);
     QVERIFY(indicator->isVisible());
+    QCOMPARE(indicator->menu(), list); // one list, refilled at every edit
     QVERIFY2(indicator->text().endsWith(button), qPrintable(indicator->text()));
     QVERIFY2(w.problems().front().text.startsWith(problem), qPrintable(w.problems().front().text));
     const QList<QAction *> entries = indicator->menu()->actions();
