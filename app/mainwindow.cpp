@@ -180,6 +180,8 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
             widget->setToolTipDuration(HintMilliseconds);
     }
 
+    for (const Field &field : settingsFields())
+        m_controls.push_back(findChild<QWidget *>(QLatin1String(field.widget)));
     showPictures();
     installInputRules();
     installShortcuts();
@@ -243,9 +245,15 @@ void MainWindow::connectEventTable()
         connect(link, &QLabel::linkActivated, this, &MainWindow::openHelpPage);
 }
 
+// The control of a field, found once by its name in the form.
+QWidget *MainWindow::controlOf(const Field &field) const
+{
+    return m_controls[size_t(&field - settingsFields().data())];
+}
+
 void MainWindow::connectField(const Field &field)
 {
-    QWidget *control = findChild<QWidget *>(QLatin1String(field.widget));
+    QWidget *control = controlOf(field);
     switch (field.kind) {
     case FieldKind::WholeNumber: {
         auto *spin = static_cast<QSpinBox *>(control);
@@ -296,7 +304,7 @@ void MainWindow::installInputRules()
         const KeyRule rule = keyRuleFor(field.input);
         if (!rule)
             continue;
-        QWidget *control = findChild<QWidget *>(QLatin1String(field.widget));
+        QWidget *control = controlOf(field);
         // An editable drop-down types into its own line edit, which sees the keys first.
         auto *combo = qobject_cast<QComboBox *>(control);
         QWidget *target = combo ? combo->lineEdit() : control;
@@ -349,7 +357,7 @@ void MainWindow::showRecord()
 // is read back: what the control shows (one line) is what the record holds.
 void MainWindow::pushField(const Field &field)
 {
-    QWidget *control = findChild<QWidget *>(QLatin1String(field.widget));
+    QWidget *control = controlOf(field);
     const QSignalBlocker blocked(control);
     std::visit(
         [&](auto member) {

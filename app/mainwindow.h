@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMenu;
 class QTimer;
@@ -69,6 +70,7 @@ private:
     void placeTelevisionArea();
     void showPictures();
     void connectEventTable();
+    QWidget *controlOf(const Field &field) const;
     void connectField(const Field &field);
     void installInputRules();
     void installShortcuts();
@@ -101,6 +103,7 @@ private:
     QString m_settingsPath;
     QString m_proposedConfigFile;
     Settings m_settings;
+    std::vector<QWidget *> m_controls; // each field's control, in the order of the field table
     std::optional<Settings> m_beforeReset; // what Undo brings back, until the next edit
     std::vector<Problem> m_problems;
     QMenu *m_problemsMenu = nullptr;

@@ -3,20 +3,18 @@
 #include "configcheck.h"
 #include "configtext.h"
 #include "fileio.h"
-#include "settingsstore.h"
 #include "normalised.h"
+#include "settingsstore.h"
 #include "televisionarea.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 namespace Tessaro {
 
@@ -249,8 +247,10 @@ Expected<Options> parseArguments(const QStringList &args)
             const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
             return Failure{QStringLiteral("unknown option %1").arg(elided(dashes + name))};
         }
-        // Otherwise an option is missing its value: the last one given.
-        return Failure{QStringLiteral("%1 needs a file name").arg(args.back())};
+        // An option that takes a file name is last, without it; anything else Qt says itself.
+        if (args.back() == QStringLiteral("--settings") || args.back() == QStringLiteral("--output"))
+            return Failure{QStringLiteral("%1 needs a file name").arg(args.back())};
+        return Failure{elided(parser.errorText())};
     }
     Options options;
     if (parser.isSet(help) || parser.isSet(version)) {

@@ -363,14 +363,13 @@ private:
     QVarLengthArray<std::pair<QByteArrayView, Entry>, 3> m_items;
 };
 
-// A [light] color line as the first phase read it: its three words, or none when it has not three.
+// A [light] color line of three words as the first phase read it.
 struct ColorUse
 {
     Entry line;
     QByteArrayView colour;
     QByteArrayView device;
     long long channel = 0;
-    bool threeWords = false;
 };
 
 struct Block
@@ -894,7 +893,7 @@ void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
                       QStringLiteral("color %1: channels count from 1; the daemon will not start (wrong value %2 for "
                                      "key color)")
                           .arg(quoted(value), QString::fromUtf8(value)));
-            checkColorUse({{value, line}, words[0], words[1], channel.value_or(0), true}, m_light.firstName, false);
+            checkColorUse({{value, line}, words[0], words[1], channel.value_or(0)}, m_light.firstName, false);
         }
     } else if (is(key, "name")) {
         firstWordOnly(line, key, value, "light");
