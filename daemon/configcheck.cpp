@@ -1,11 +1,14 @@
 #include "configcheck.h"
+#include "configcheck_p.h"
 
 #include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -441,46 +444,252 @@ bool isKnownType(const QByteArray &type)
         || serialTypes().contains(type);
 }
 
-// The names of the lights and the line of each, for finding the ones given twice: open
-// addressing over a cheap hash, since a strip has thousands of lights and this runs at every edit.
-// The table holds twice the names it is made for, so it never fills.
-class NameSet
+// The room a plain light line has: a line of a light block is read eight bytes at a time only
+// while this many bytes of the file are left from its start.
+constexpr qsizetype PlainLineRoom = 64;
+
+// Tessaro's own light blocks are read eight bytes at a time (see readPlainLights): the lengths of
+// names and numbers change from line to line, and a loop over their bytes would guess wrong at
+// nearly every end.
+namespace Bytes {
+
+constexpr std::uint64_t every(std::uint8_t byte)
+{
+    return 0x0101010101010101ull * byte;
+}
+
+// The eight bytes from p, the first in the lowest.
+std::uint64_t eightAt(const char *p)
+{
+    return qFromLittleEndian<std::uint64_t>(p);
+}
+
+// Which of the first bytes up to the first marked one: 8 when none is marked.
+int firstMarked(std::uint64_t marks)
+{
+    return std::countr_zero(marks) / 8;
+}
+
+// Byte index (0 to 8) of eight; 0 past the last.
+std::uint8_t byteOf(std::uint64_t bytes, int index)
+{
+    return index < 8 ? std::uint8_t(bytes >> (8 * index)) : 0;
+}
+
+// The high bit of each byte that is not a digit; exact for every byte.
+std::uint64_t nonDigits(std::uint64_t bytes)
+{
+    const std::uint64_t t = bytes ^ every('0');
+    return (((t & every(0x7F)) + every(0x76)) | t) & every(0x80);
+}
+
+// The high bit of the first byte below 0x21: a blank, a line end or another control character.
+// Bytes after the first marked one may be marked wrongly.
+std::uint64_t controlsOrBlanks(std::uint64_t bytes)
+{
+    return (bytes - every(0x21)) & ~bytes & every(0x80);
+}
+
+// Eight characters as eightAt reads them.
+constexpr std::uint64_t asEight(const char (&text)[9])
+{
+    std::uint64_t bytes = 0;
+    for (int i = 7; i >= 0; --i)
+        bytes = bytes << 8 | std::uint8_t(text[i]);
+    return bytes;
+}
+
+// A mask of the first count (0 to 8) bytes.
+constexpr std::uint64_t firstBytes(int count)
+{
+    return count == 0 ? 0 : ~0ull >> (64 - 8 * count);
+}
+
+// The masks of the first 0 to 16 bytes in two words of eight.
+constexpr auto MasksOf16 = [] {
+    std::array<std::array<std::uint64_t, 2>, 17> masks{};
+    for (int size = 0; size <= 16; ++size)
+        masks[size] = {firstBytes(std::min(size, 8)), firstBytes(std::max(size - 8, 0))};
+    return masks;
+}();
+
+// The value of the first count (1 to 4) bytes, all digits.
+std::uint32_t smallDigitsValue(std::uint64_t bytes, int count)
+{
+    auto digits = std::uint32_t((bytes - every('0')) << (8 * (4 - count))); // leading zeros in front
+    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF;
+    return (digits * 100 + (digits >> 16)) & 0x3FFF;
+}
+
+// The value of the first count (1 to 8) bytes, all digits.
+std::uint32_t digitsValue(std::uint64_t bytes, int count)
+{
+    std::uint64_t digits = (bytes - every('0')) << (8 * (8 - count)); // leading zeros in front
+    digits = ((digits & every(0x0F)) * 2561) >> 8;
+    digits = ((digits & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+    return std::uint32_t(((digits & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32);
+}
+
+// A word and the blank after it, after a prefix ("color red "), to be found at the start of a
+// text with two masked comparisons.
+class LeadingWord
 {
 public:
-    explicit NameSet(size_t most)
+    LeadingWord(QByteArrayView prefix, QByteArrayView word)
+        : m_word(word), m_prefix(prefix), m_size(prefix.size() + word.size() + 1)
     {
-        size_t size = 16;
-        while (size < most * 2)
-            size *= 2;
-        m_slots.resize(size);
+        const qsizetype size = m_size;
+        if (size > qsizetype(sizeof m_bytes))
+            return;
+        char bytes[sizeof m_bytes] = {};
+        char mask[sizeof m_bytes] = {};
+        std::copy(prefix.begin(), prefix.end(), bytes);
+        std::copy(word.begin(), word.end(), bytes + prefix.size());
+        bytes[size - 1] = ' ';
+        std::memset(mask, 0xFF, size_t(size));
+        std::memcpy(m_bytes, bytes, sizeof bytes);
+        std::memcpy(m_mask, mask, sizeof mask);
+        m_fits = true;
     }
 
-    // Adds a name; gives the line it was first seen on when it is there already, else 0.
-    int insert(QByteArrayView name, int line)
+    QByteArrayView word() const { return m_word; }
+    qsizetype size() const { return m_size; }
+    bool fits() const { return m_fits; }
+
+    // Whether the text from p starts with the prefix, the word and a blank: for a word that fits,
+    // with 16 bytes from p there to read.
+    bool startsFittingText(const char *p) const
     {
-        std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-        for (char c : name)
-            hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            auto &[known, knownLine] = m_slots[i];
-            if (knownLine == 0) {
-                known = name;
-                knownLine = line;
-                return 0;
-            }
-            if (sameWord(known, name))
-                return knownLine;
-        }
+        return (((eightAt(p) ^ m_bytes[0]) & m_mask[0]) | ((eightAt(p + 8) ^ m_bytes[1]) & m_mask[1])) == 0;
+    }
+
+    // Whether the text from p, of which room bytes are there to read, starts with the prefix,
+    // the word and a blank.
+    bool startsText(const char *p, qsizetype room) const
+    {
+        if (m_fits && room >= 16)
+            return startsFittingText(p);
+        return size() <= room && p[size() - 1] == ' ' && std::equal(m_prefix.begin(), m_prefix.end(), p)
+            && std::equal(m_word.begin(), m_word.end(), p + m_prefix.size());
     }
 
 private:
-    std::vector<std::pair<QByteArrayView, int>> m_slots;
+    QByteArrayView m_word;
+    QByteArrayView m_prefix;
+    qsizetype m_size;
+    std::uint64_t m_bytes[2] = {};
+    std::uint64_t m_mask[2] = {};
+    bool m_fits = false;
+};
+
+} // namespace Bytes
+
+// The names of the lights and the line of each, for finding the ones given twice: open
+// addressing over a cheap hash, since a strip has thousands of lights and this runs at every edit.
+// The table holds only a part of each hash and where the name is in the list, eight bytes a
+// slot, so that it stays in the processor's cache; it is kept at most half full.
+class NameSet
+{
+public:
+    explicit NameSet(size_t expected)
+    {
+        size_t size = 16;
+        while (size < expected * 2)
+            size *= 2;
+        m_slots.resize(size);
+        m_names.reserve(expected);
+    }
+
+    // Adds a name; gives the line it was first seen on when it is there already, else 0.
+    int insert(QByteArrayView name, int line) { return insert(name, hashOf(name), line); }
+    int insert(QByteArrayView name, std::uint64_t hash, int line)
+    {
+        Slot &slot = m_slots[slotOf(name, hash)];
+        if (slot.index != 0)
+            return m_names[slot.index - 1].line;
+        m_names.push_back({name, line});
+        slot = {std::uint32_t(hash >> 32), std::uint32_t(m_names.size())};
+        if (m_names.size() * 2 > m_slots.size())
+            grow();
+        return 0;
+    }
+
+    // The hash of a name, made eight bytes at a time, the last ones filled up with zeros; the
+    // reader of light blocks makes it from the bytes it has at hand.
+    class Hash
+    {
+    public:
+        void add(std::uint64_t eightBytes)
+        {
+            m_hash = (m_hash ^ eightBytes) * 0xBF58476D1CE4E5B9ull;
+            m_hash ^= m_hash >> 31;
+        }
+        std::uint64_t of(qsizetype size) const
+        {
+            const std::uint64_t hash = (m_hash ^ std::uint64_t(size)) * 0x94D049BB133111EBull;
+            return hash ^ (hash >> 29);
+        }
+
+    private:
+        std::uint64_t m_hash = 0x9E3779B97F4A7C15ull;
+    };
+
+    static std::uint64_t hashOf(QByteArrayView name)
+    {
+        Hash hash;
+        qsizetype i = 0;
+        for (; i + 8 <= name.size(); i += 8)
+            hash.add(Bytes::eightAt(name.data() + i));
+        if (i < name.size()) {
+            std::uint64_t tail = 0;
+            for (qsizetype shift = 0; i < name.size(); ++i, shift += 8)
+                tail |= std::uint64_t(std::uint8_t(name[i])) << shift;
+            hash.add(tail);
+        }
+        return hash.of(name.size());
+    }
+
+private:
+    struct Slot
+    {
+        std::uint32_t hash = 0;
+        std::uint32_t index = 0; // in m_names, from 1; 0: free
+    };
+    struct Name
+    {
+        QByteArrayView name;
+        int line = 0;
+    };
+
+    // The slot that holds the name, or the free one where it goes.
+    size_t slotOf(QByteArrayView name, std::uint64_t hash) const
+    {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.index == 0
+                || (slot.hash == std::uint32_t(hash >> 32) && sameWord(m_names[slot.index - 1].name, name)))
+                return i;
+        }
+    }
+
+    void grow()
+    {
+        m_slots.assign(m_slots.size() * 2, Slot{});
+        for (size_t i = 0; i < m_names.size(); ++i) {
+            const std::uint64_t hash = hashOf(m_names[i].name);
+            m_slots[slotOf(m_names[i].name, hash)] = {std::uint32_t(hash >> 32), std::uint32_t(i + 1)};
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<Name> m_names;
 };
 
 class Checker
 {
 public:
+    explicit Checker(LightReading lightReading) : m_lightReading(lightReading) {}
     CheckResult run(QByteArrayView text);
 
 private:
@@ -518,11 +727,18 @@ private:
 
     void startBlock(Section section, int line);
     void noteLightKey(int line, QByteArrayView key, QByteArrayView value);
+    void nameLight(QByteArrayView name, std::uint64_t hash, int line);
     void givenTwice(int line, QByteArrayView key, int firstLine);
     void finishLight();
     std::optional<long long> channelsOfDevice(QByteArrayView device) const;
     bool isColour(QByteArrayView colour) const;
     void checkColorUse(const ColorUse &use, QByteArrayView light, bool final);
+
+    qsizetype readPlainLights(QByteArrayView text, qsizetype at, int &lineNumber);
+    const char *plainName(const char *p, const char *end, int line);
+    const char *plainColorUse(const char *p);
+    const char *plainScan(const char *p, int key, int line);
+    void learnColoursAndDevices();
 
     // Where each block starts: what the window needs to name the field behind a finding.
     struct Header
@@ -533,6 +749,7 @@ private:
         QByteArrayView name; // a light's name
     };
 
+    const LightReading m_lightReading;
     CheckResult m_result;
     // Devices and colours are few and kept whole. Lights are many: each is checked as it is
     // read, and only what cannot be judged yet (a colour line naming a device defined further
@@ -549,6 +766,27 @@ private:
     std::vector<int> m_lightsWithoutName;
     bool m_buildFailed = false;
     bool m_lineErrors = false;
+
+    // The colour names and the devices' channels that light blocks are read against, as they
+    // stand after the first m_learntBlocks blocks.
+    size_t m_learntBlocks = size_t(-1);
+    std::vector<Bytes::LeadingWord> m_colourLines; // "color red "
+    const Bytes::LeadingWord *m_nextColourLine = nullptr;
+    bool m_coloursFit = false; // every colour line and the first device fit in 16 bytes
+    struct PlainDevice
+    {
+        Bytes::LeadingWord name; // "AmbiLight "
+        long long channels = 0;
+        int channelDigits = 0; // of channels: a channel with fewer is within them
+    };
+    std::vector<PlainDevice> m_devices;
+    // The last hscan and vscan line read plainly, for the same line in the next light.
+    struct ScanLine
+    {
+        const char *start = nullptr;
+        qsizetype size = 0; // with its line end; 0 for none, or one too long
+    };
+    std::array<ScanLine, 3> m_lastScanLines{};
 };
 
 std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByteArrayView value)
@@ -647,29 +885,31 @@ struct Decimal
     int decimals = 0;
 };
 
-std::optional<Decimal> plainDecimalWord(QByteArrayView word)
+// The digits of a plain decimal from p ("43.8", "100", ".5"): where they end, or null when there
+// are none or too many to hold.
+const char *plainDecimal(const char *p, const char *end, Decimal &d)
 {
-    Decimal d;
     int digits = 0;
     bool point = false;
-    for (const char c : word) {
+    for (; p < end; ++p) {
+        const char c = *p;
         if (c >= '0' && c <= '9') {
             if (++digits > 15)
-                return std::nullopt;
+                return nullptr;
             d.mantissa = d.mantissa * 10 + (c - '0');
             d.decimals += point ? 1 : 0;
         } else if (c == '.' && !point) {
             point = true;
         } else {
-            return std::nullopt;
+            break;
         }
     }
-    return digits > 0 ? std::optional(d) : std::nullopt;
+    return digits > 0 ? p : nullptr;
 }
 
-// A scan range of two plain decimals from 0 to 100, the first not past the second, judged in whole
+// Whether a scan from a to b lies from 0 to 100, the first not past the second, judged in whole
 // numbers: what nearly every line of a large file holds, so it needs no division.
-bool isPlainValidScan(QByteArrayView value)
+bool isValidScan(const Decimal &a, const Decimal &b)
 {
     static constexpr std::int64_t powers[] = {1,
                                               10,
@@ -687,23 +927,27 @@ bool isPlainValidScan(QByteArrayView value)
                                               10000000000000,
                                               100000000000000,
                                               1000000000000000};
-    qsizetype space = 0;
-    while (space < value.size() && value[space] != ' ')
-        ++space;
-    if (space == 0 || space + 1 >= value.size())
-        return false;
-    const auto a = plainDecimalWord(value.first(space));
-    const auto b = plainDecimalWord(value.sliced(space + 1));
-    if (!a || !b)
-        return false;
     const auto hundred = [](const Decimal &d) { return __int128(100) * powers[d.decimals]; };
-    return a->mantissa <= hundred(*a) && b->mantissa <= hundred(*b)
-        && __int128(a->mantissa) * powers[b->decimals] <= __int128(b->mantissa) * powers[a->decimals];
+    return a.mantissa <= hundred(a) && b.mantissa <= hundred(b)
+        && __int128(a.mantissa) * powers[b.decimals] <= __int128(b.mantissa) * powers[a.decimals];
+}
+
+// A scan value of two plain decimals with one blank between them ("43.8 50"), as Tessaro writes
+// it, and within bounds. From p; where the value ends, or null.
+const char *plainValidScan(const char *p, const char *end)
+{
+    Decimal a;
+    Decimal b;
+    const char *first = plainDecimal(p, end, a);
+    if (!first || first == end || *first != ' ')
+        return nullptr;
+    const char *second = plainDecimal(first + 1, end, b);
+    return second && isValidScan(a, b) ? second : nullptr;
 }
 
 void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
 {
-    if (isPlainValidScan(value))
+    if (plainValidScan(value.begin(), value.end()) == value.end())
         return;
     // sscanf("%f %f") on the value: the second number starts after the blanks that follow the first.
     const Reading<double> first = readFraction(value);
@@ -953,11 +1197,16 @@ void Checker::noteLightKey(int line, QByteArrayView key, QByteArrayView value)
         return;
     m_light.firstName = firstWord(value);
     m_headers.back().name = m_light.firstName;
-    if (const int known = m_lightNames->insert(m_light.firstName, line))
+    nameLight(m_light.firstName, NameSet::hashOf(m_light.firstName), line);
+}
+
+void Checker::nameLight(QByteArrayView name, std::uint64_t hash, int line)
+{
+    if (const int known = m_lightNames->insert(name, hash, line))
         add(Severity::Warning, line,
             QStringLiteral("light \"%1\" is defined twice (first on line %2); the daemon's clients reach only the "
                            "last one")
-                .arg(QString::fromUtf8(m_light.firstName))
+                .arg(QString::fromUtf8(name))
                 .arg(known),
             "name");
 }
@@ -1042,15 +1291,214 @@ void Checker::checkColorUse(const ColorUse &use, QByteArrayView light, bool fina
                    "color", light.toByteArray());
 }
 
+// Light blocks as Tessaro writes them are nearly all of a large file: their lines are read here
+// in the order the writer puts them, eight bytes at a time, with no word splitting and no
+// messages to make. A line in any other form or order, or one the daemon would say something
+// about, ends this reading; the general reading goes on from that line, the state of the light
+// being the same as if it had read the lines before it itself. The last bytes of the file are
+// left to the general reading too, so that no line here needs to look for the file's end.
+qsizetype Checker::readPlainLights(QByteArrayView text, qsizetype at, int &lineNumber)
+{
+    if (m_learntBlocks != m_blocks.size())
+        learnColoursAndDevices();
+    const bool coloursKnown = !m_colourLines.empty() && !m_devices.empty();
+    m_nextColourLine = m_colourLines.data();
+    const char *p = text.data() + at;
+    const char *const end = text.data() + text.size();
+    const char *const last = end - PlainLineRoom; // where the last line read here may start
+    int line = lineNumber;
+    const auto read = [&](const char *next) {
+        if (!next)
+            return false;
+        p = next;
+        ++line;
+        return true;
+    };
+    while (p <= last && read(plainName(p, end, line + 1))) {
+        while (coloursKnown && p <= last && read(plainColorUse(p)))
+            ;
+        if (p > last || !read(plainScan(p, 1, line + 1)) || p > last || !read(plainScan(p, 2, line + 1)))
+            break;
+        while (p <= last && *p == '\n')
+            read(p + 1);
+        if (p > last || Bytes::eightAt(p) != Bytes::asEight("[light]\n"))
+            break;
+        // A new light after a light with a name: what startBlock does, in short.
+        m_light.line = line + 1;
+        m_light.firstName = {};
+        m_lightKeyLines = {};
+        m_headers.push_back({line + 1, Section::Light, -1, {}});
+        read(p + 8);
+    }
+    lineNumber = line;
+    return p - text.data();
+}
+
+void Checker::learnColoursAndDevices()
+{
+    m_learntBlocks = m_blocks.size();
+    m_colourLines.clear();
+    m_devices.clear();
+    for (const Block &block : m_blocks) {
+        if (block.firstName.isEmpty())
+            continue;
+        if (block.section == Section::Color) {
+            m_colourLines.emplace_back("color ", block.firstName);
+        } else if (block.section == Section::Device
+                   && std::none_of(m_devices.begin(), m_devices.end(), [&](const PlainDevice &known) {
+                          return sameWord(known.name.word(), block.firstName);
+                      })) {
+            // The first of a name is the one color lines use.
+            const auto digits = int(QByteArray::number(std::max(block.channels, 0LL)).size());
+            m_devices.push_back({Bytes::LeadingWord({}, block.firstName), block.channels, digits});
+        }
+    }
+    m_coloursFit = !m_devices.empty() && m_devices.front().name.fits()
+        && std::all_of(m_colourLines.begin(), m_colourLines.end(),
+                       [](const Bytes::LeadingWord &line) { return line.fits(); });
+}
+
+// "name start1": a first name for this light, in one word, not taken by another light.
+const char *Checker::plainName(const char *p, const char *end, int line)
+{
+    if (m_lightKeyLines[0] != 0 || (Bytes::eightAt(p) & Bytes::firstBytes(5)) != Bytes::asEight("name \0\0\0"))
+        return nullptr;
+    const char *const name = p + 5;
+    const char *q = name;
+    NameSet::Hash hash;
+    for (;;) {
+        if (end - q < 8)
+            return nullptr;
+        const std::uint64_t bytes = Bytes::eightAt(q);
+        const int length = Bytes::firstMarked(Bytes::controlsOrBlanks(bytes));
+        if (length < 8) {
+            if (length > 0)
+                hash.add(bytes & Bytes::firstBytes(length));
+            q += length;
+            break;
+        }
+        hash.add(bytes);
+        q += 8;
+    }
+    if (*q != '\n' || q == name)
+        return nullptr;
+    const QByteArrayView word(name, q - name);
+    if (m_lightNames->insert(word, hash.of(word.size()), line) != 0)
+        return nullptr; // given twice: the general reading says so
+    m_lightKeyLines[0] = line;
+    m_light.firstName = word;
+    m_headers.back().name = word;
+    return q + 1;
+}
+
+// "color red AmbiLight 1": a colour there is, a device there is and one of its channels.
+const char *Checker::plainColorUse(const char *p)
+{
+    // A light names its colours in the order they were defined, nearly always of the one device
+    // there is: the next colour and the first device are tried first, at once when their words
+    // are short.
+    const Bytes::LeadingWord *colour = m_nextColourLine;
+    auto device = m_devices.begin();
+    const char *q = nullptr;
+    if (m_coloursFit && colour->startsFittingText(p)) {
+        q = p + colour->size();
+        if (!device->name.startsFittingText(q))
+            device = m_devices.end();
+    } else {
+        if (!colour->startsText(p, PlainLineRoom)) {
+            if (*p != 'c')
+                return nullptr; // the colour lines are over
+            colour = std::find_if(m_colourLines.data(), m_colourLines.data() + m_colourLines.size(),
+                                  [&](const Bytes::LeadingWord &line) { return line.startsText(p, PlainLineRoom); });
+            if (colour == m_colourLines.data() + m_colourLines.size())
+                return nullptr;
+        }
+        q = p + colour->size();
+        if (!device->name.startsText(q, PlainLineRoom - (q - p)))
+            device = m_devices.end();
+    }
+    if (device == m_devices.end()) {
+        device = std::find_if(m_devices.begin(), m_devices.end(), [&](const PlainDevice &known) {
+            return known.name.startsText(q, PlainLineRoom - (q - p));
+        });
+        if (device == m_devices.end())
+            return nullptr;
+    }
+    m_nextColourLine = colour + 1 == m_colourLines.data() + m_colourLines.size() ? m_colourLines.data() : colour + 1;
+    q += device->name.size();
+    if (PlainLineRoom - (q - p) < 8)
+        return nullptr;
+    // Up to seven digits, the first not 0, and the line's end.
+    const std::uint64_t bytes = Bytes::eightAt(q);
+    const int digits = Bytes::firstMarked(Bytes::nonDigits(bytes));
+    if (digits == 0 || digits == 8 || std::uint8_t(bytes) == '0' || Bytes::byteOf(bytes, digits) != '\n')
+        return nullptr;
+    if (digits > device->channelDigits
+        || (digits == device->channelDigits && Bytes::digitsValue(bytes, digits) > device->channels))
+        return nullptr;
+    return q + digits + 1;
+}
+
+namespace {
+
+// A number of tenths as Tessaro writes it, "5", "43.8" or "100": up to three digits and one
+// decimal. Where it ends, or null; eight bytes from p are there to read. Without branches, for the
+// lengths change from number to number.
+Q_ALWAYS_INLINE const char *plainTenths(const char *p, std::uint32_t &tenths)
+{
+    const std::uint64_t bytes = Bytes::eightAt(p);
+    const int whole = Bytes::firstMarked(Bytes::nonDigits(bytes));
+    const bool point = Bytes::byteOf(bytes, whole) == '.';
+    const auto decimal = std::uint8_t(Bytes::byteOf(bytes, whole + 1) - '0');
+    const bool good = unsigned(whole - 1) < 3 && (!point || decimal <= 9);
+    tenths = Bytes::smallDigitsValue(bytes, std::min(whole, 3)) * 10 + (point ? decimal : 0);
+    return good ? p + whole + (point ? 2 : 0) : nullptr;
+}
+
+} // namespace
+
+// "hscan 43.8 50": two plain decimals from 0 to 100, the first not past the second.
+const char *Checker::plainScan(const char *p, int key, int line)
+{
+    if (m_lightKeyLines[key] != 0)
+        return nullptr;
+    // Along an edge of the screen one of the two ranges is the same from light to light.
+    ScanLine &last = m_lastScanLines[key];
+    const char *next = nullptr;
+    const auto &masks = Bytes::MasksOf16[size_t(last.size)];
+    if (last.size > 0
+        && (((Bytes::eightAt(p) ^ Bytes::eightAt(last.start)) & masks[0])
+            | ((Bytes::eightAt(p + 8) ^ Bytes::eightAt(last.start + 8)) & masks[1]))
+            == 0) {
+        next = p + last.size;
+    } else {
+        static constexpr std::uint64_t keys[] = {0, Bytes::asEight("hscan \0\0"), Bytes::asEight("vscan \0\0")};
+        if ((Bytes::eightAt(p) & Bytes::firstBytes(6)) != keys[key])
+            return nullptr;
+        std::uint32_t from = 0;
+        std::uint32_t to = 0;
+        const char *q = plainTenths(p + 6, from);
+        q = q && *q == ' ' ? plainTenths(q + 1, to) : nullptr;
+        if (!q || *q != '\n' || from > to || to > 1000) {
+            // Finer or longer numbers than Tessaro writes, or a range the general reading explains.
+            q = plainValidScan(p + 6, p + PlainLineRoom);
+            if (!q || q == p + PlainLineRoom || *q != '\n')
+                return nullptr;
+        }
+        next = q + 1;
+        last = next - p <= 16 ? ScanLine{p, next - p} : ScanLine{};
+    }
+    m_lightKeyLines[key] = line;
+    return next;
+}
+
 CheckResult Checker::run(QByteArrayView text)
 {
-    // Room for every block at once: the blocks are counted by their brackets, a few jumps of memchr.
-    size_t brackets = 0;
-    for (const char *p = text.data(), *end = text.data() + text.size();
-         (p = static_cast<const char *>(std::memchr(p, '[', size_t(end - p)))) != nullptr; ++p)
-        ++brackets;
-    m_headers.reserve(brackets);
-    m_lightNames = std::make_unique<NameSet>(brackets);
+    // Room for the blocks of a file of this size as Tessaro writes it, a light in some 130 bytes;
+    // more is made as needed.
+    const size_t blocks = size_t(text.size() / 128) + 8;
+    m_headers.reserve(blocks);
+    m_lightNames = std::make_unique<NameSet>(blocks);
     int lineNumber = 0;
     int ignoredBeforeHeader = 0;
     qsizetype start = 0;
@@ -1077,6 +1525,8 @@ CheckResult Checker::run(QByteArrayView text)
             continue;
         if (const auto section = sectionOfHeader(key)) {
             startBlock(*section, lineNumber);
+            if (*section == Section::Light && m_lightReading == LightReading::PlainFirst)
+                start = readPlainLights(text, start, lineNumber);
             continue;
         }
         if (!m_current) {
@@ -1281,9 +1731,14 @@ void Checker::buildLights()
 
 } // namespace
 
+CheckResult checkConfiguration(QByteArrayView text, LightReading lightReading)
+{
+    return Checker(lightReading).run(text);
+}
+
 CheckResult checkConfiguration(QByteArrayView text)
 {
-    return Checker().run(text);
+    return checkConfiguration(text, LightReading::PlainFirst);
 }
 
 QString findingLine(const QString &file, const Finding &finding)

@@ -23,6 +23,8 @@ struct Finding
     QByteArray section; // "global", "device", "color", "light", or empty
     QByteArray key;     // the line's key, or empty
     QByteArray block;   // the name of the [color] or [light] block it belongs to, if known
+
+    friend bool operator==(const Finding &, const Finding &) = default;
 };
 
 struct CheckResult

@@ -1,7 +1,9 @@
 #include "configcheck.h"
+#include "configcheck_p.h"
 #include "configtext.h"
 #include "fixtures.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Tessaro;
@@ -58,6 +60,24 @@ QString verdicts(const CheckResult &result)
     return out.join(u' ');
 }
 
+// Every field of every finding, for comparing two verdicts word for word.
+QString everything(const CheckResult &result)
+{
+    QStringList out;
+    for (const Finding &finding : result.findings)
+        out << QStringLiteral("%1 %2 [%3] %4 %5: %6")
+                   .arg(finding.line)
+                   .arg(QLatin1String(finding.severity == Finding::Severity::Error ? "error" : "warning"))
+                   .arg(QString::fromUtf8(finding.section), QString::fromUtf8(finding.key),
+                        QString::fromUtf8(finding.block), finding.message);
+    return out.join(u'\n');
+}
+
+// Light blocks are read in one pass while enough of the file follows them; a comment at the end
+// gives the last one that room.
+const QByteArray RoomAtTheEnd =
+    "# This comment is here so that the light blocks above it are not the last bytes of the file.\n";
+
 } // namespace
 
 class TestConfigCheck : public QObject
@@ -70,6 +90,8 @@ private Q_SLOTS:
     void whatTessaroWritesStarts_data();
     void whatTessaroWritesStarts();
     void lineEndsAndMarks();
+    void lightsReadInOnePass_data();
+    void lightsReadInOnePass();
 };
 
 void TestConfigCheck::rules_data()
@@ -165,6 +187,9 @@ void TestConfigCheck::rules()
     QCOMPARE(result.daemonStarts(), !expected.contains("error"));
     // The same text gets the same verdict again.
     QCOMPARE(verdicts(checkConfiguration(text)), expected);
+    // With room after the lights, read in one pass or line by line: the same, word for word.
+    QCOMPARE(everything(checkConfiguration(text + RoomAtTheEnd)), everything(result));
+    QCOMPARE(everything(checkConfiguration(text + RoomAtTheEnd, LightReading::LineByLine)), everything(result));
 }
 
 void TestConfigCheck::whatTessaroWritesStarts_data()
@@ -195,6 +220,81 @@ void TestConfigCheck::lineEndsAndMarks()
     result = checkConfiguration("\xEF\xBB\xBF" + edited({}));
     QCOMPARE(verdicts(result), "1:warning 0:warning");
     QCOMPARE(checkSummary(result), "0 errors, 2 warnings: the daemon will start");
+}
+
+// A light block of a file Tessaro wrote, changed in one way after another: what the one-pass
+// reading of light blocks leaves to the line-by-line reading must come out as that reading says.
+void TestConfigCheck::lightsReadInOnePass_data()
+{
+    QTest::addColumn<QString>("pattern"); // in the block of light top5, replaced by:
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("says"); // part of the first finding, or empty for none
+
+    auto row = [](const char *name, const char *pattern, const char *replacement, const char *says) {
+        QTest::addRow("%s", name) << QString::fromUtf8(pattern) << QString::fromUtf8(replacement)
+                                  << QString::fromUtf8(says);
+    };
+    row("as written", "^", "", "");
+    row("name given twice", "name top5", "name top4", "defined twice");
+    row("name with a blank", "name top5", "name top 5", "called \"top\"");
+    row("name after a tab", "name top5", "name\ttop5", "");
+    row("name with a control character", "name top5", "name top\x01" "5", "");
+    row("name of 20 characters", "name top5", "name top5top5top5top5top5", "");
+    row("name without a value", "name top5", "name", "no value for key name");
+    row("light without a name", "name top5\n", "", "without a name");
+    row("name after the colours", "name top5\n(.*)hscan", "\\1name top5\nhscan", "");
+    row("unknown colour", "color red", "color pink", "no color with name pink");
+    row("unknown device", "AmbiLight", "Ambilight", "no device with name Ambilight");
+    row("colours in another order", "color red(.*)\ncolor green(.*)\n", "color green\\2\ncolor red\\1\n", "");
+    row("channel past the device", "(color red AmbiLight )\\d+", "\\1151", "channel 151 wanted");
+    row("last channel of the device", "(color red AmbiLight )\\d+", "\\1150", "");
+    row("channel 0", "(color red AmbiLight )\\d+", "\\10", "channels count from 1");
+    row("channel with a leading zero", "(color red AmbiLight )(\\d+)", "\\10\\2", "octal");
+    row("channel of eight digits", "(color red AmbiLight )\\d+", "\\100000001", "octal");
+    row("channel with a sign", "(color red AmbiLight )(\\d+)", "\\1+\\2", "");
+    row("channel and a word", "(color red AmbiLight \\d+)", "\\1 more", "more than a colour");
+    row("two blanks", "color red", "color  red", "");
+    row("blank at the end", "(color red AmbiLight \\d+)", "\\1 ", "");
+    row("carriage return", "(color red AmbiLight \\d+)", "\\1\r", "");
+    row("comment in the block", "name top5\n", "name top5\n# note\n", "");
+    row("empty line in the block", "name top5\n", "name top5\n\n", "");
+    row("unknown key", "name top5\n", "name top5\ncolour red AmbiLight 1\n", "unknown key colour");
+    row("hscan given twice", "(hscan [^\n]*\n)", "\\1\\1", "given twice");
+    row("vscan before hscan", "(hscan [^\n]*\n)(vscan [^\n]*\n)", "\\2\\1", "");
+    row("no hscan", "hscan [^\n]*\n", "", "");
+    row("finer scan", "hscan [^\n]*", "hscan 12.25 18.75", "");
+    row("scan past 100", "vscan [^\n]*", "vscan 95 100.5", "from 0 to 100");
+    row("scan of 100.0", "vscan [^\n]*", "vscan 95 100.0", "");
+    row("scan turned round", "hscan [^\n]*", "hscan 50 40", "first must not pass the second");
+    row("scan with leading zeros", "hscan [^\n]*", "hscan 05 010", "");
+    row("scan with one number", "hscan [^\n]*", "hscan 5", "not enough values");
+    row("scan with a comma", "hscan [^\n]*", "hscan 4,3 10", "choose Force Period");
+    row("scan of the light before with a letter", "vscan ([^\n]*)", "vscan \\1x", "reads this as");
+    row("header with a blank after it", "^\\[light\\]", "[light] ", "");
+}
+
+void TestConfigCheck::lightsReadInOnePass()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(QString, says);
+    const QByteArray written = *buildConfigText(Settings(), QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    const qsizetype name = written.indexOf("\nname top5\n");
+    const qsizetype start = written.lastIndexOf("[light]", name);
+    const qsizetype end = written.indexOf("\n\n", name) + 1;
+    QString block = QString::fromUtf8(written.mid(start, end - start));
+    const QRegularExpression expression(pattern, QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY(expression.match(block).hasMatch());
+    block.replace(expression, replacement);
+    const QByteArray text = written.left(start) + block.toUtf8() + written.mid(end);
+
+    const CheckResult plainFirst = checkConfiguration(text);
+    QCOMPARE(everything(plainFirst), everything(checkConfiguration(text, LightReading::LineByLine)));
+    if (says.isEmpty())
+        QCOMPARE(everything(plainFirst), QString());
+    else
+        QVERIFY2(!plainFirst.findings.empty() && plainFirst.findings.front().message.contains(says),
+                 qPrintable(everything(plainFirst)));
 }
 
 QTEST_GUILESS_MAIN(TestConfigCheck)
