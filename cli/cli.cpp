@@ -3,6 +3,8 @@
 #include "configcheck.h"
 #include "configtext.h"
 #include "fileio.h"
+#include "ledtable.h"
+#include "lightlist.h"
 #include "normalised.h"
 #include "settingsstore.h"
 #include "televisionarea.h"
@@ -30,13 +32,17 @@ Commands:
   preview       Draw the television area of the window (776 x 504 pixels) into a PNG file.
   check [FILE]  Say what the daemon will do with a configuration file (any file, by hand or
                 by Tessaro; "-" or none: standard input): FILE:LINE: error|warning: ...
+  lights        List every LED in strip order: its number, light name, red, green and blue
+                channels, and the hscan and vscan ranges it mirrors.
 
 Options:
   --settings FILE   Settings to use (default: the window's, $XDG_CONFIG_HOME/tessaro.cfg
                     or ~/.config/tessaro.cfg; missing means the first-run values).
-  --output FILE     Where to write. For write, "-" or no --output means standard output;
-                    preview needs a file.
+  --output FILE     Where to write. For write and lights, "-" or no --output means standard
+                    output; preview needs a file.
   --force           Write even what the daemon would refuse (the errors are still printed).
+  --format FORMAT   How lights lists the LEDs: table (the default, aligned for people), tsv
+                    (a header line, then one tab-separated line per LED) or json.
   --help            Show this text.
   --version         Show the version.
 
@@ -58,6 +64,7 @@ struct Options
     std::optional<QByteArray> immediateOutput; // what --help or --version print
     QString checkedFile;                       // check's FILE; "-" for standard input
     bool force = false;                        // write what the daemon would refuse
+    LedTableFormat format = LedTableFormat::Table;
 };
 
 void printError(const QString &message)
@@ -206,6 +213,29 @@ int check(const Options &options)
     return checked.daemonStarts() ? ExitOk : ExitFailed;
 }
 
+int lights(const Options &options)
+{
+    const bool toStandardOutput = options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-");
+    if (!toStandardOutput && outputIsTheSettingsFile(options))
+        return sameFileError(options);
+    const auto shown = loadSettings(options);
+    if (!shown)
+        return ExitUsage;
+    const auto list = buildLightList(*shown);
+    if (!list) {
+        printError(list.error());
+        return ExitFailed;
+    }
+    const QByteArray text = ledTableText(ledRows(*list), options.format);
+    if (toStandardOutput)
+        return writeToStandardOutput(text);
+    if (const MaybeFailure written = writeFileSafely(options.outputPath, text)) {
+        printError(written->message);
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
 int preview(const Options &options)
 {
     if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-"))
@@ -238,7 +268,8 @@ Expected<Options> parseArguments(const QStringList &args)
     const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption force(QStringLiteral("force"));
-    parser.addOptions({help, version, settings, output, force});
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    parser.addOptions({help, version, settings, output, force, format});
 
     if (!parser.parse(QStringList{QStringLiteral("tessaro-cli")} + args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -250,6 +281,8 @@ Expected<Options> parseArguments(const QStringList &args)
         // An option that takes a file name is last, without it; anything else Qt says itself.
         if (args.back() == QStringLiteral("--settings") || args.back() == QStringLiteral("--output"))
             return Failure{QStringLiteral("%1 needs a file name").arg(args.back())};
+        if (args.back() == QStringLiteral("--format"))
+            return Failure{QStringLiteral("--format needs table, tsv or json")};
         return Failure{elided(parser.errorText())};
     }
     Options options;
@@ -266,6 +299,12 @@ Expected<Options> parseArguments(const QStringList &args)
             return Failure{QStringLiteral("--%1 needs a file name").arg(option->names().front())};
     }
     options.force = parser.isSet(force);
+    if (parser.isSet(format)) {
+        const auto chosen = ledTableFormat(parser.value(format));
+        if (!chosen)
+            return Failure{QStringLiteral("unknown format %1: choose table, tsv or json").arg(elided(parser.value(format)))};
+        options.format = *chosen;
+    }
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return Failure{QStringLiteral("no command given")};
@@ -306,6 +345,10 @@ int runCli(int argc, char *argv[])
     if (options->command == QStringLiteral("check")) {
         QCoreApplication app(argc, argv);
         return check(*options);
+    }
+    if (options->command == QStringLiteral("lights")) {
+        QCoreApplication app(argc, argv);
+        return lights(*options);
     }
     if (options->command == QStringLiteral("preview")) {
         // Drawing the START caption needs fonts, which need a GUI application; no display does.

@@ -1,7 +1,11 @@
 #include "fixtures.h"
+#include "settingsstore.h"
 
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +69,9 @@ private Q_SLOTS:
     void sourceDateEpoch();
     void defaultSettingsFileMissingMeansDefaults();
     void previewPicture();
+    void lights_data();
+    void lights();
+    void lightFormats();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -167,6 +174,10 @@ void TestCli::errors_data()
                                     << QByteArray("--settings needs a file name");
     QTest::addRow("endless settings") << QStringList{"write", "--settings", "/dev/zero"} << 2
                                       << QByteArray("/dev/zero is larger than 1 MiB: not a Tessaro settings file");
+    QTest::addRow("unknown format") << QStringList{"lights", "--format", "xml"} << 2
+                                    << QByteArray("unknown format xml: choose table, tsv or json");
+    QTest::addRow("format without value") << QStringList{"lights", "--format"} << 2
+                                          << QByteArray("--format needs table, tsv or json");
     QTest::addRow("huge unknown command") << QStringList{QString(5000, u'x')} << 2
                                           << QByteArray("unknown command " + QByteArray(80, 'x') + "\u2026\n");
 }
@@ -391,6 +402,112 @@ void TestCli::previewPicture()
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains("\".\" is an invalid float"), run.err);
     QVERIFY(!QFile::exists(png));
+}
+
+namespace {
+
+// The LEDs of a configuration as lights --format tsv lists them, read from its [light] sections.
+QByteArray lightsOfConfiguration(const QByteArray &configuration)
+{
+    QByteArray out = "number\tname\tred\tgreen\tblue\thscan_from\thscan_to\tvscan_from\tvscan_to\n";
+    int number = 0;
+    bool inLight = false;
+    QByteArrayList row;
+    auto flush = [&] {
+        if (!row.isEmpty())
+            out += QByteArray::number(++number) + '\t' + row.join('\t') + '\n';
+        row.clear();
+    };
+    for (const QByteArray &line : configuration.split('\n')) {
+        const QByteArrayList words = line.simplified().split(' ');
+        if (line.startsWith('['))
+            flush();
+        if (line.startsWith('['))
+            inLight = line == "[light]";
+        else if (!inLight)
+            continue;
+        else if (words.front() == "name")
+            row << words.at(1);
+        else if (words.front() == "color")
+            row << words.at(3);
+        else if (words.front() == "hscan" || words.front() == "vscan")
+            row << words.at(1) << words.at(2);
+    }
+    flush();
+    return out;
+}
+
+} // namespace
+
+// The example layout in both directions: the golden listing, which says what the golden
+// configuration says of every LED.
+void TestCli::lights_data()
+{
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<QString>("golden");
+    QTest::addColumn<QString>("configuration");
+    QTest::addRow("counter-clockwise") << false << "example-a-ccw.lights.tsv" << "example-a-ccw.conf";
+    QTest::addRow("clockwise") << true << "example-a-cw.lights.tsv" << "example-a-cw.conf";
+}
+
+void TestCli::lights()
+{
+    QFETCH(bool, clockwise);
+    QFETCH(QString, golden);
+    QFETCH(QString, configuration);
+    const QString settings = path("example.cfg");
+    QVERIFY(!Tessaro::saveSettings(settings, TestFixtures::exampleA(clockwise)));
+    const Run run = runCli({"lights", "--settings", settings, "--format", "tsv"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    if (qEnvironmentVariableIsSet("TESSARO_UPDATE_GOLDEN"))
+        TestFixtures::writeFile(TestFixtures::dataPath(golden), run.out);
+    QCOMPARE(run.out, TestFixtures::readFile(TestFixtures::dataPath(golden)));
+    QCOMPARE(run.out, lightsOfConfiguration(TestFixtures::readFile(TestFixtures::dataPath(configuration))));
+}
+
+// The table and JSON say what the TSV says; a comma layout lists with periods; a field that is
+// no number fails as write does; --output writes a file.
+void TestCli::lightFormats()
+{
+    const QString settings = TestFixtures::dataPath("cli-settings.cfg"); // comma separator
+    const Run tsv = runCli({"lights", "--settings", settings, "--format", "tsv"}, m_dir->path());
+    QCOMPARE(tsv.status, 0);
+    const QByteArrayList tsvLines = tsv.out.trimmed().split('\n');
+    QCOMPARE(tsvLines.size(), 1 + 3 + 2 + 2 + 1 + 2);
+    QVERIFY2(tsvLines.at(1).contains('.') && !tsv.out.contains(','), tsv.out);
+
+    const Run table = runCli({"lights", "--settings", settings}, m_dir->path());
+    QCOMPARE(table.status, 0);
+    const QByteArrayList tableLines = table.out.trimmed().split('\n');
+    QCOMPARE(tableLines.size(), tsvLines.size());
+    for (qsizetype i = 0; i < tableLines.size(); ++i) {
+        QCOMPARE(tableLines.at(i).simplified().split(' '), tsvLines.at(i).split('\t'));
+        // Aligned: every column ends where it ends in the header.
+        QCOMPARE(tableLines.at(i).size(), tableLines.front().size());
+    }
+
+    const Run json = runCli({"lights", "--settings", settings, "--format", "json", "--output", path("l.json")},
+                            m_dir->path());
+    QCOMPARE(json.status, 0);
+    const QJsonArray array = QJsonDocument::fromJson(TestFixtures::readFile(path("l.json"))).array();
+    QCOMPARE(array.size(), tsvLines.size() - 1);
+    const QByteArrayList header = tsvLines.front().split('\t');
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonObject led = array.at(i).toObject();
+        const QByteArrayList cells = tsvLines.at(i + 1).split('\t');
+        QCOMPARE(led.keys().size(), header.size());
+        QCOMPARE(led.value(QStringLiteral("name")).toString().toUtf8(), cells.at(1));
+        for (qsizetype c : {0, 2, 3, 4, 5, 6, 7, 8})
+            QCOMPARE(led.value(QString::fromUtf8(header.at(c))).toDouble(), cells.at(c).toDouble());
+    }
+
+    const QString bad = path("bad.cfg");
+    TestFixtures::writeFile(bad, "[LEDsettings]\nLEDDepth_Rows=.\n");
+    const Run failed = runCli({"lights", "--settings", bad}, m_dir->path());
+    QCOMPARE(failed.status, 1);
+    QVERIFY2(failed.err.contains("\".\" is an invalid float"), failed.err);
+    QCOMPARE(failed.out, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

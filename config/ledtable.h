@@ -1,0 +1,42 @@
+#pragma once
+
+#include "lightlist.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace Tessaro {
+
+// One LED of the strip as a person looks for it: where it is in the strip, what the
+// configuration calls it, the channels of its red, green and blue, and what it mirrors.
+struct LedRow
+{
+    int number = 0; // 1 for the first LED of the strip
+    QString name;   // "start1", "right3", ...
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    double hscan[2] = {};
+    double vscan[2] = {};
+};
+
+// The LEDs in strip order, the order of the [light] sections, numbered and given the channels
+// the configuration gives them.
+std::vector<LedRow> ledRows(const LightList &lights);
+
+enum class LedTableFormat : unsigned char { Table, Tsv, Json };
+
+// "table", "tsv" or "json".
+std::optional<LedTableFormat> ledTableFormat(const QString &name);
+
+// The rows as text: an aligned table for people, tab-separated values with a header line, or a
+// JSON array of objects. Numbers are written as in the configuration file, with a period.
+QByteArray ledTableText(const std::vector<LedRow> &rows, LedTableFormat format);
+
+// A scan range as the configuration writes it, with a period: "12.5".
+QString scanNumber(double value);
+
+} // namespace Tessaro
