@@ -1,5 +1,6 @@
 #include "previewrender.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -54,6 +55,33 @@ private:
     int m_height;
 };
 
+// The device pixels of a cell's outline, and how many device pixels an overlay pixel is.
+struct DeviceBox
+{
+    int left, top, right, bottom, scale;
+};
+
+DeviceBox deviceBox(const QImage &overlay, const PreviewCell &cell)
+{
+    // One pixel of the overlay is scale x scale device pixels. Cells reaching beyond the overlay
+    // are cut one pixel outside it, so that no coordinate can overflow.
+    const QSize size = overlay.deviceIndependentSize().toSize();
+    const int scale = std::max(1, qRound(overlay.devicePixelRatio()));
+    auto deviceX = [&](int x) { return std::clamp(x, -1, size.width()) * scale; };
+    auto deviceY = [&](int y) { return std::clamp(y, -1, size.height()) * scale; };
+    return {deviceX(std::min(cell.x1, cell.x2)), deviceY(std::min(cell.y1, cell.y2)),
+            deviceX(std::max(cell.x1, cell.x2)) + scale - 1, deviceY(std::max(cell.y1, cell.y2)) + scale - 1,
+            scale};
+}
+
+void outline(Pixels &pixels, const DeviceBox &box, QRgb colour)
+{
+    pixels.fill(box.left, box.top, box.right, box.top + box.scale - 1, colour);
+    pixels.fill(box.left, box.bottom - box.scale + 1, box.right, box.bottom, colour);
+    pixels.fill(box.left, box.top, box.left + box.scale - 1, box.bottom, colour);
+    pixels.fill(box.right - box.scale + 1, box.top, box.right, box.bottom, colour);
+}
+
 } // namespace
 
 void paintPreview(QImage &overlay, const QImage &background, const PreviewPlan &plan)
@@ -67,26 +95,57 @@ void paintPreview(QImage &overlay, const QImage &background, const PreviewPlan &
                           QRectF(QPointF(0, 0), QSizeF(size) * background.devicePixelRatio()));
     }
 
-    // One pixel of the overlay is scale x scale device pixels. Cells reaching beyond the overlay
-    // are cut one pixel outside it, so that no coordinate can overflow.
-    const int scale = std::max(1, qRound(overlay.devicePixelRatio()));
-    auto deviceX = [&](int x) { return std::clamp(x, -1, size.width()) * scale; };
-    auto deviceY = [&](int y) { return std::clamp(y, -1, size.height()) * scale; };
-
     Pixels pixels(overlay);
     for (const PreviewCell &cell : plan.cells) {
-        const int left = deviceX(std::min(cell.x1, cell.x2));
-        const int right = deviceX(std::max(cell.x1, cell.x2)) + scale - 1;
-        const int top = deviceY(std::min(cell.y1, cell.y2));
-        const int bottom = deviceY(std::max(cell.y1, cell.y2)) + scale - 1;
-        const QRgb outline = outlineOf(cell.kind);
+        const DeviceBox box = deviceBox(overlay, cell);
         if (cell.kind == CellKind::Gap)
-            pixels.fill(left + scale, top + scale, right - scale, bottom - scale, GapFill);
-        pixels.fill(left, top, right, top + scale - 1, outline);
-        pixels.fill(left, bottom - scale + 1, right, bottom, outline);
-        pixels.fill(left, top, left + scale - 1, bottom, outline);
-        pixels.fill(right - scale + 1, top, right, bottom, outline);
+            pixels.fill(box.left + box.scale, box.top + box.scale, box.right - box.scale, box.bottom - box.scale,
+                        GapFill);
+        outline(pixels, box, outlineOf(cell.kind));
     }
+}
+
+QFont labelFont()
+{
+    QFont font;
+    font.setPixelSize(9);
+    return font;
+}
+
+LabelMetrics labelMetrics()
+{
+    const QFontMetrics metrics(labelFont());
+    return {metrics.horizontalAdvance(QLatin1Char('0')), metrics.ascent()};
+}
+
+void paintLedLabels(QImage &overlay, const PreviewPlan &plan, const std::vector<LedLabel> &labels)
+{
+    if (labels.empty())
+        return;
+    QPainter painter(&overlay);
+    painter.setFont(labelFont());
+    painter.setPen(QColor::fromRgba(LabelText));
+    const QFontMetrics metrics(painter.font());
+    for (const LedLabel &label : labels) {
+        if (label.cell < 0 || size_t(label.cell) >= plan.cells.size())
+            continue;
+        const PreviewCell &cell = plan.cells[size_t(label.cell)];
+        const QString text = QString::number(label.number);
+        const QPointF centre((cell.x1 + cell.x2) / 2.0, (cell.y1 + cell.y2) / 2.0);
+        const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.ascent() + 2);
+        const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
+        painter.fillRect(box, QColor::fromRgba(LabelBox));
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+void paintSelection(QImage &overlay, const PreviewCell &cell)
+{
+    Pixels pixels(overlay);
+    const DeviceBox inner = deviceBox(overlay, cell);
+    outline(pixels, inner, SelectionOutline);
+    const int s = inner.scale;
+    outline(pixels, {inner.left - s, inner.top - s, inner.right + s, inner.bottom + s, s}, SelectionOutline);
 }
 
 } // namespace Tessaro

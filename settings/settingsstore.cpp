@@ -182,6 +182,11 @@ std::vector<KeyLine> keyLines(const Settings &settings)
     return lines;
 }
 
+std::vector<KeyLine> keyLines(const WindowSettings &window)
+{
+    return {{"LedNumbers", window.ledNumbers ? QByteArrayLiteral("1") : QByteArrayLiteral("0")}};
+}
+
 } // namespace
 
 QString homeFolder()
@@ -250,6 +255,25 @@ Settings parseSettings(const QByteArray &iniText)
     return settings;
 }
 
+WindowSettings parseWindowSettings(const QByteArray &iniText)
+{
+    CSimpleIniA ini;
+    configure(ini);
+    load(ini, iniText);
+    WindowSettings window;
+    if (const char *raw = ini.GetValue(WindowSection, "LedNumbers", nullptr)) {
+        if (const auto number = wholeNumber(unquoted(raw)))
+            window.ledNumbers = *number != 0;
+    }
+    return window;
+}
+
+WindowSettings readWindowSettings(const QString &path)
+{
+    const FileContent file = readFileUpTo(path, MaxSettingsFileSize);
+    return file.state == FileContent::State::Read ? parseWindowSettings(file.data) : WindowSettings{};
+}
+
 Expected<Settings> readSettingsFile(const QString &path)
 {
     const FileContent file = readFileUpTo(path, MaxSettingsFileSize);
@@ -271,13 +295,13 @@ namespace {
 
 // Every value of the record written into existing by SimpleIni itself: right for any text the
 // reader takes, but it rewrites the other sections in its own form.
-QByteArray renderWithSimpleIni(const QByteArray &existing, const std::vector<KeyLine> &values)
+QByteArray renderWithSimpleIni(const QByteArray &existing, const char *section, const std::vector<KeyLine> &values)
 {
     CSimpleIniA ini;
     configure(ini);
     load(ini, existing);
     for (const KeyLine &line : values)
-        ini.SetValue(SettingsSection, line.key, line.value.constData());
+        ini.SetValue(section, line.key, line.value.constData());
     std::string text;
     ini.Save(text);
     return QByteArray::fromStdString(text);
@@ -286,7 +310,7 @@ QByteArray renderWithSimpleIni(const QByteArray &existing, const std::vector<Key
 // Keys of the record are updated where they stand (keeping their spelling), the ones missing are
 // added at the end of the section, and every other line is kept byte for byte. SimpleIni would
 // rewrite other sections, merging their duplicate keys and dropping lines it does not understand.
-QByteArray renderLineByLine(const QByteArray &existing, const std::vector<KeyLine> &values)
+QByteArray renderLineByLine(const QByteArray &existing, const char *section, const std::vector<KeyLine> &values)
 {
     std::vector<bool> written(values.size(), false);
     auto indexOfKey = [&values](const QByteArray &key) -> qsizetype {
@@ -317,7 +341,7 @@ QByteArray renderLineByLine(const QByteArray &existing, const std::vector<KeyLin
         const IniLine line = classify(body);
         if (line.kind == IniLine::Section || line.kind == IniLine::BrokenSection) {
             const bool ours =
-                line.kind == IniLine::Section && line.name.compare(SettingsSection, Qt::CaseInsensitive) == 0;
+                line.kind == IniLine::Section && line.name.compare(section, Qt::CaseInsensitive) == 0;
             where = !ours ? Elsewhere : seenSection ? LaterSection : FirstSection;
             seenSection = seenSection || ours;
             out.append(body).append(ending);
@@ -351,7 +375,7 @@ QByteArray renderLineByLine(const QByteArray &existing, const std::vector<KeyLin
     } else {
         if (!lines.empty() && !withoutIniBlanks(lines.back().first).isEmpty())
             out.append(lineEnd);
-        out.append('[').append(SettingsSection).append(']').append(lineEnd).append(missing);
+        out.append('[').append(section).append(']').append(lineEnd).append(missing);
     }
     return out;
 }
@@ -362,16 +386,23 @@ QByteArray renderLineByLine(const QByteArray &existing, const std::vector<KeyLin
 // programs' sections byte for byte. A damaged file can hide where the reader sees our section
 // (a "[" whose name goes on in the next line, say); when the text written that way would not read
 // back as the record, SimpleIni writes it instead.
-QByteArray renderSettings(const QByteArray &existing, const Settings &settings)
+QByteArray renderSettings(const QByteArray &existing, const Settings &settings,
+                          const std::optional<WindowSettings> &window)
 {
     const std::vector<KeyLine> values = keyLines(settings);
-    QByteArray text = renderLineByLine(existing, values);
-    if (existing.isEmpty() || parseSettings(text) == parseSettings(renderLineByLine({}, values)))
+    QByteArray text = renderLineByLine(existing, SettingsSection, values);
+    if (!existing.isEmpty() && parseSettings(text) != parseSettings(renderLineByLine({}, SettingsSection, values)))
+        text = renderWithSimpleIni(existing, SettingsSection, values);
+    if (!window)
         return text;
-    return renderWithSimpleIni(existing, values);
+    const std::vector<KeyLine> windowValues = keyLines(*window);
+    QByteArray withWindow = renderLineByLine(text, WindowSection, windowValues);
+    if (parseWindowSettings(withWindow) != *window || parseSettings(withWindow) != parseSettings(text))
+        withWindow = renderWithSimpleIni(text, WindowSection, windowValues);
+    return withWindow;
 }
 
-MaybeFailure saveSettings(const QString &path, const Settings &settings)
+MaybeFailure saveSettings(const QString &path, const Settings &settings, const std::optional<WindowSettings> &window)
 {
     // A settings "file" that is a device (a link to /dev/null, say) is written into as it is; there
     // is nothing in it to keep.
@@ -386,7 +417,7 @@ MaybeFailure saveSettings(const QString &path, const Settings &settings)
     case FileContent::State::Read:
         break;
     }
-    return writeFileSafely(path, renderSettings(existing.data, settings), true);
+    return writeFileSafely(path, renderSettings(existing.data, settings, window), true);
 }
 
 void removeSettingsFile(const QString &path)

@@ -6,9 +6,21 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace Tessaro {
 
 inline constexpr char SettingsSection[] = "LEDsettings";
+// The window's own choices have a section of their own, so that the layout's keys stay as the
+// files people have hold them.
+inline constexpr char WindowSection[] = "Window";
+
+struct WindowSettings
+{
+    bool ledNumbers = false; // the LED numbers in the preview
+
+    friend bool operator==(const WindowSettings &, const WindowSettings &) = default;
+};
 
 // The user's home folder: $HOME, or the user database's entry when HOME is unset.
 QString homeFolder();
@@ -24,6 +36,13 @@ QString settingsFilePath();
 // the section are found without regard to case; missing ones give the first-run values.
 Settings parseSettings(const QByteArray &iniText);
 
+// The window's choices in an ini text; missing ones are the defaults.
+WindowSettings parseWindowSettings(const QByteArray &iniText);
+
+// The window's choices in the settings file; a file that is missing or cannot be read gives the
+// defaults (reading the record says what is wrong with such a file).
+WindowSettings readWindowSettings(const QString &path);
+
 // Reads the settings file. A file that does not exist gives the first-run values; one that exists
 // but cannot be read, or is larger than 1 MiB, is a failure, so that nobody mistakes it for the
 // defaults.
@@ -31,12 +50,15 @@ Expected<Settings> readSettingsFile(const QString &path);
 
 // The ini text with every key of the record written into existing, keeping every other section
 // and key where it stands. The separator stored is the one in force.
-QByteArray renderSettings(const QByteArray &existing, const Settings &settings);
+// With window settings, their section is written the same way.
+QByteArray renderSettings(const QByteArray &existing, const Settings &settings,
+                          const std::optional<WindowSettings> &window = std::nullopt);
 
 // Stores the record in one atomic write, creating the configuration folder when it is missing.
 // Values are written as single lines that read back unchanged. An existing file that cannot be
 // read, or is too large to be a settings file, is left alone.
-MaybeFailure saveSettings(const QString &path, const Settings &settings);
+MaybeFailure saveSettings(const QString &path, const Settings &settings,
+                          const std::optional<WindowSettings> &window = std::nullopt);
 
 // Deletes the settings file; whether that worked does not matter to the reset.
 void removeSettingsFile(const QString &path);

@@ -1,5 +1,8 @@
 #include "decimal.h"
 #include "fixtures.h"
+#include "ledcells.h"
+#include "ledtable.h"
+#include "lightlist.h"
 #include "pictures.h"
 #include "previewplan.h"
 #include "previewrender.h"
@@ -70,6 +73,12 @@ private Q_SLOTS:
     void televisionArea();
     void pictures_data();
     void pictures();
+    void cellsShowTheirLeds_data();
+    void cellsShowTheirLeds();
+    void cellUnderThePointer();
+    void ledNumbers_data();
+    void ledNumbers();
+    void selectionOnTop();
 };
 
 void TestPreview::workedExampleCounterClockwise()
@@ -319,6 +328,146 @@ void TestPreview::pictures()
     QFETCH(QImage, picture);
     QFETCH(QSize, size);
     QCOMPARE(picture.size(), size);
+}
+
+// Every LED has one cell, and the cell stands where the LED's capture region is: the preview
+// shows the set from behind, so a cell's place across is the region's mirrored.
+void TestPreview::cellsShowTheirLeds_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addRow("worked example") << workedExample();
+    QTest::addRow("worked example clockwise") << workedExample(true);
+    QTest::addRow("example A") << TestFixtures::exampleA();
+    QTest::addRow("example A clockwise") << TestFixtures::exampleA(true);
+    Settings sparse = workedExample(true);
+    sparse.ledsLeft = 0;
+    sparse.ledsBottomLeft = 0;
+    sparse.bottomCenterPadding = 3;
+    QTest::addRow("no left column, gap at the corner") << sparse;
+    sparse.clockwise = false;
+    QTest::addRow("the same counter-clockwise") << sparse;
+}
+
+void TestPreview::cellsShowTheirLeds()
+{
+    QFETCH(Settings, settings);
+    const PreviewPlan plan = planPreview(settings, Television.previewGeometry());
+    const std::vector<int> leds = ledsOfCells(settings, plan);
+    const auto list = buildLightList(settings);
+    QVERIFY(list.hasValue());
+    const std::vector<LedRow> rows = ledRows(*list);
+    QCOMPARE(leds.size(), plan.cells.size());
+    QCOMPARE(size_t(std::count(leds.begin(), leds.end(), NoLed)), size_t(settings.bottomCenterPadding));
+
+    std::vector<int> seen(rows.size(), 0);
+    const QSize overlay = Television.overlay.size();
+    for (size_t i = 0; i < leds.size(); ++i) {
+        QCOMPARE(leds[i] == NoLed, plan.cells[i].kind == CellKind::Gap);
+        if (leds[i] == NoLed)
+            continue;
+        QVERIFY(leds[i] >= 0 && size_t(leds[i]) < rows.size());
+        ++seen[size_t(leds[i])];
+        const PreviewCell &cell = plan.cells[i];
+        const LedRow &led = rows[size_t(leds[i])];
+        const double across = 100 - (cell.x1 + cell.x2) / 2.0 * 100 / overlay.width();
+        const double down = (cell.y1 + cell.y2) / 2.0 * 100 / overlay.height();
+        // A pixel's rounding and the preview's small margin for a margin of 0 are within 1.5 %.
+        QVERIFY2(across > led.hscan[0] - 1.5 && across < led.hscan[1] + 1.5,
+                 qPrintable(QStringLiteral("%1 at %2 %").arg(led.name).arg(across)));
+        QVERIFY2(down > led.vscan[0] - 1.5 && down < led.vscan[1] + 1.5,
+                 qPrintable(QStringLiteral("%1 at %2 %").arg(led.name).arg(down)));
+        if (cell.kind == CellKind::Start)
+            QCOMPARE(led.number, 1);
+    }
+    QVERIFY(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
+}
+
+// Points of the worked example: where cells touch, the one drawn last is under the pointer.
+void TestPreview::cellUnderThePointer()
+{
+    const Settings settings = workedExample();
+    const PreviewPlan plan = planPreview(settings, Television.previewGeometry());
+    const std::vector<int> leds = ledsOfCells(settings, plan);
+    const int bottom = 18 + 16;
+    QCOMPARE(cellAt(plan, {450, 420}), bottom + 10); // the start cell, right of the gap
+    QCOMPARE(leds[size_t(bottom + 10)], 0);
+    QCOMPARE(cellAt(plan, {360, 440}), bottom + 8); // the gap
+    QCOMPARE(leds[size_t(bottom + 8)], NoLed);
+    QCOMPARE(cellAt(plan, {10, 10}), 18); // the top-left corner: the top row covers the column
+    QCOMPARE(leds[18], 9 + 8 + 16 - 1); // counter-clockwise the top row ends at the left
+    QCOMPARE(cellAt(plan, {52, 30}), 19); // on the border of two top cells: the later one
+    QCOMPARE(cellAt(plan, {10, 200}), 3);
+    QCOMPARE(cellAt(plan, {400, 200}), -1); // the middle of the picture
+    QCOMPARE(cellAt(plan, {-5, 10}), -1);
+}
+
+void TestPreview::ledNumbers_data()
+{
+    QTest::addColumn<int>("perSide");
+    QTest::addColumn<int>("step"); // the fewest LEDs between two numbers
+    QTest::addRow("first-run layout: every number") << 0 << 1;
+    QTest::addRow("a strip of 300: every tenth") << 60 << 10;
+    QTest::addRow("5 x 1000: thinned further") << 1000 << 50;
+}
+
+void TestPreview::ledNumbers()
+{
+    QFETCH(int, perSide);
+    QFETCH(int, step);
+    Settings s;
+    if (perSide > 0)
+        s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = perSide;
+    const PreviewPlan plan = planPreview(s, Television.previewGeometry());
+    const LabelMetrics metrics{6, 9};
+    const std::vector<LedLabel> labels = ledLabels(s, plan, metrics);
+    const std::vector<int> leds = ledsOfCells(s, plan);
+    const int total = s.ledsTop + s.ledsLeft + s.ledsRight + s.ledsBottomLeft + s.ledsBottomRight;
+    if (step == 1)
+        QCOMPARE(int(labels.size()), total);
+    QVERIFY(!labels.empty());
+    for (const LedLabel &label : labels) {
+        QCOMPARE(label.number % step, 0);
+        QCOMPARE(leds[size_t(label.cell)] + 1, label.number);
+    }
+    // Numbers along a side do not run into each other.
+    const int width = 4 * metrics.digitWidth + 2;
+    const int height = metrics.height + 2;
+    for (size_t i = 1; i < labels.size(); ++i) {
+        const PreviewCell &a = plan.cells[size_t(labels[i - 1].cell)];
+        const PreviewCell &b = plan.cells[size_t(labels[i].cell)];
+        if (a.y1 == b.y1 && a.y2 == b.y2 && a.x1 != b.x1)
+            QVERIFY(std::abs((a.x1 + a.x2) - (b.x1 + b.x2)) / 2 >= (step == 1 ? 0 : width));
+        else if (a.x1 == b.x1 && a.x2 == b.x2 && a.y1 != b.y1)
+            QVERIFY(std::abs((a.y1 + a.y2) - (b.y1 + b.y2)) / 2 >= (step == 1 ? 0 : height));
+    }
+
+    // Drawn: the boxes behind the numbers darken the picture where they stand.
+    QImage overlay(Television.overlay.size(), QImage::Format_ARGB32_Premultiplied);
+    const QImage white = QImage(overlay.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage background = white;
+    background.fill(Qt::white);
+    paintPreview(overlay, background, plan);
+    const QImage without = overlay;
+    paintLedLabels(overlay, plan, labels);
+    const PreviewCell &first = plan.cells[size_t(labels.front().cell)];
+    const QPoint centre((first.x1 + first.x2) / 2, (first.y1 + first.y2) / 2);
+    QCOMPARE(without.pixel(centre), qRgb(255, 255, 255));
+    QVERIFY(overlay.pixel(centre) != without.pixel(centre));
+}
+
+void TestPreview::selectionOnTop()
+{
+    const PreviewPlan plan = planPreview(workedExample(), Television.previewGeometry());
+    QImage overlay(Television.overlay.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage background(overlay.size(), QImage::Format_ARGB32_Premultiplied);
+    background.fill(Qt::black);
+    paintPreview(overlay, background, plan);
+    const PreviewCell &cell = plan.cells[3]; // (4, 156)-(120, 206) in the left column
+    paintSelection(overlay, cell);
+    QCOMPARE(overlay.pixel(cell.x1, 180), SelectionOutline);
+    QCOMPARE(overlay.pixel(cell.x2 + 1, 180), SelectionOutline); // two pixels wide
+    QCOMPARE(overlay.pixel(cell.x1 + 2, 180), qRgb(0, 0, 0));
+    QCOMPARE(overlay.pixel(60, cell.y1 - 1), SelectionOutline);
 }
 
 QTEST_MAIN(TestPreview)

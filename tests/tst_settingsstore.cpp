@@ -32,6 +32,7 @@ private Q_SLOTS:
     void separator();
     void rewriteKeepsTheRest();
     void otherSectionsKeepTheirText();
+    void windowSettingsHaveTheirOwnSection();
     void valuesComeBackUnchanged_data();
     void valuesComeBackUnchanged();
     void sizeLimit();
@@ -232,6 +233,29 @@ void TestSettingsStore::otherSectionsKeepTheirText()
     QVERIFY2(after.endsWith("DecimalSeparator=.\n\n[Third]\r\na=\"b\"\r\n"), after);
     QCOMPARE(after.count("LEDs_Top="), 1);
     QCOMPARE(parseSettings(after), s);
+}
+
+// The window's choices go into [Window]: the layout's section keeps its keys, and a save
+// without them (the first-run record, say) leaves them where they are.
+void TestSettingsStore::windowSettingsHaveTheirOwnSection()
+{
+    const QByteArray before = "[LEDsettings]\nLEDs_Top=3\n\n[Third]\na=b\n";
+    Settings s;
+    s.ledsTop = 3;
+    const QByteArray after = renderSettings(before, s, WindowSettings{true});
+    QVERIFY2(after.endsWith("[Third]\na=b\n\n[Window]\nLedNumbers=1\n"), after);
+    QCOMPARE(parseWindowSettings(after), WindowSettings{true});
+    QCOMPARE(parseSettings(after), s);
+    QCOMPARE(renderSettings(before, s), renderSettings(after, s).replace("\n[Window]\nLedNumbers=1\n", ""));
+    QCOMPARE(renderSettings(after, s, WindowSettings{false}).count("[Window]\nLedNumbers=0\n"), 1);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tessaro.cfg");
+    QVERIFY(!saveSettings(path, s, WindowSettings{true}));
+    QCOMPARE(readWindowSettings(path), WindowSettings{true});
+    QVERIFY(!saveSettings(path, s));
+    QCOMPARE(readWindowSettings(path), WindowSettings{true});
+    QCOMPARE(readWindowSettings(dir.filePath("missing.cfg")), WindowSettings{});
 }
 
 void TestSettingsStore::valuesComeBackUnchanged_data()
