@@ -7,18 +7,23 @@
 #include "decimal.h"
 #include "keyfilters.h"
 #include "ledcount.h"
+#include "ledtable.h"
+#include "lightlist.h"
 #include "normalised.h"
 #include "pictures.h"
 #include "previewrender.h"
 #include "settingsstore.h"
 #include "televisionarea.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,6 +46,7 @@ constexpr int HintMilliseconds = 15000;
 constexpr int FrameAllowance = 24;
 constexpr int MinimumWindowSide = 200;
 const QString ProposedConfigFile = QStringLiteral("vantorix.conf");
+const QString ProposedPicture = QStringLiteral("tessaro-preview.png");
 constexpr int WrittenNoticeMilliseconds = 8000;
 
 QLineEdit *spinEdit(QSpinBox *spin)
@@ -110,6 +116,17 @@ QString askConfigFileName(QWidget *parent, const QString &proposedFile)
     return {};
 }
 
+QString askPictureFileName(QWidget *parent, const QString &proposedFile)
+{
+    QFileDialog dialog(parent, QStringLiteral("Save Picture"), startFolder(proposedFile));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("PNG picture (*.png)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QFileInfo(proposedFile).fileName());
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 } // namespace
 
 MainWindow::Dialogs standardDialogs()
@@ -132,6 +149,7 @@ MainWindow::Dialogs standardDialogs()
             box.exec();
             return box.clickedButton() == write;
         },
+        askPictureFileName,
     };
 }
 
@@ -151,7 +169,7 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
 
 MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()), m_dialogs(std::move(dialogs)),
-      m_settingsPath(settingsPath), m_proposedConfigFile(ProposedConfigFile)
+      m_settingsPath(settingsPath), m_proposedConfigFile(ProposedConfigFile), m_proposedPicture(ProposedPicture)
 {
     ui->setupUi(this);
     setWindowTitle(windowCaption());
@@ -185,6 +203,9 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     showPictures();
     installInputRules();
     installShortcuts();
+    m_window = readWindowSettings(m_settingsPath);
+    m_labelMetrics = labelMetrics();
+    installPreviewMenu();
     connectEventTable();
     loadSettings();
 }
@@ -333,6 +354,29 @@ void MainWindow::installShortcuts()
         if (m_beforeReset)
             undoReset();
     });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &MainWindow::clearSelection);
+}
+
+// The preview tells what is under the pointer and picks a LED at a click; its context menu
+// holds the LED numbers and the picture.
+void MainWindow::installPreviewMenu()
+{
+    PreviewCanvas *canvas = ui->previewCanvas;
+    canvas->hintAt = [this](QPoint point) { return hintAt(point); };
+    canvas->clickedAt = [this](QPoint point) { selectAt(point); };
+    canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_ledNumbersAction = new QAction(QStringLiteral("Show LED Numbers"), canvas);
+    m_ledNumbersAction->setCheckable(true);
+    m_ledNumbersAction->setChecked(m_window.ledNumbers);
+    connect(m_ledNumbersAction, &QAction::toggled, this, &MainWindow::showLedNumbers);
+    auto *separator = new QAction(canvas);
+    separator->setSeparator(true);
+    auto *save = new QAction(QStringLiteral("Save Picture…"), canvas);
+    connect(save, &QAction::triggered, this, &MainWindow::savePicture);
+    auto *copy = new QAction(QStringLiteral("Copy Picture"), canvas);
+    connect(copy, &QAction::triggered, this, &MainWindow::copyPicture);
+    canvas->addActions({m_ledNumbersAction, separator, save, copy});
 }
 
 // Start-up and reset: the file's record as the window shows it, with every control and every
@@ -482,14 +526,102 @@ void MainWindow::refreshDirection()
 
 void MainWindow::redrawPreview()
 {
-    const PreviewPlan plan = planPreview(m_settings, Television.previewGeometry(), m_marker);
-    paintPreview(ui->previewCanvas->image(), m_television, plan);
-    ui->previewCanvas->update();
-    m_marker = plan.marker;
+    m_plan = planPreview(m_settings, Television.previewGeometry(), m_marker);
+    m_cellLeds = ledsOfCells(m_settings, m_plan);
+    if (std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed) == m_cellLeds.end())
+        m_selectedLed = NoLed; // the strip has no such LED any more
+    paintOverlay();
+    m_marker = m_plan.marker;
     ui->startMarker->move(ui->previewCanvas->pos() + m_marker.position);
     ui->startMarker->setVisible(m_marker.visible);
-    if (plan.error)
-        showError(*plan.error);
+    if (m_plan.error)
+        showError(*m_plan.error);
+}
+
+// The cells as last planned, the LED numbers when they are on, and the picked LED on top.
+void MainWindow::paintOverlay()
+{
+    QImage &image = ui->previewCanvas->image();
+    paintPreview(image, m_television, m_plan);
+    if (m_window.ledNumbers)
+        paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_labelMetrics));
+    if (m_selectedLed != NoLed) {
+        const auto cell = std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed);
+        paintSelection(image, m_plan.cells[size_t(cell - m_cellLeds.begin())]);
+    }
+    ui->previewCanvas->update();
+}
+
+QString MainWindow::hintAt(QPoint point) const
+{
+    const int cell = cellAt(m_plan, point);
+    if (cell < 0 || size_t(cell) >= m_cellLeds.size())
+        return {};
+    const int led = m_cellLeds[size_t(cell)];
+    if (led == NoLed)
+        return QStringLiteral("Bottom gap · holds no LED");
+    const auto lights = buildLightList(m_settings);
+    if (!lights)
+        return {};
+    const LedRow row = ledRowAt(*lights, led);
+    return QStringLiteral("LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %")
+        .arg(row.number)
+        .arg(row.name)
+        .arg(row.red)
+        .arg(row.blue)
+        .arg(scanNumber(row.hscan[0]), scanNumber(row.hscan[1]), scanNumber(row.vscan[0]), scanNumber(row.vscan[1]));
+}
+
+void MainWindow::selectAt(QPoint point)
+{
+    const int cell = cellAt(m_plan, point);
+    const int led = cell >= 0 && size_t(cell) < m_cellLeds.size() ? m_cellLeds[size_t(cell)] : NoLed;
+    if (led == m_selectedLed)
+        return;
+    m_selectedLed = led; // a click beside every LED, or on the gap, clears the choice
+    paintOverlay();
+}
+
+void MainWindow::clearSelection()
+{
+    if (m_selectedLed == NoLed)
+        return;
+    m_selectedLed = NoLed;
+    paintOverlay();
+}
+
+void MainWindow::showLedNumbers(bool shown)
+{
+    if (m_window.ledNumbers == shown)
+        return;
+    m_window.ledNumbers = shown;
+    m_ledNumbersAction->setChecked(shown);
+    paintOverlay();
+}
+
+void MainWindow::savePicture()
+{
+    const QString path = m_dialogs.askPictureFileName(this, m_proposedPicture);
+    if (path.isEmpty())
+        return;
+    m_proposedPicture = path;
+    const auto picture = renderTelevisionArea(m_settings);
+    if (!picture) {
+        showError(picture.error());
+        return;
+    }
+    if (const MaybeFailure failure = writePng(path, *picture))
+        showError(failure->message);
+}
+
+void MainWindow::copyPicture()
+{
+    const auto picture = renderTelevisionArea(m_settings);
+    if (!picture) {
+        showError(picture.error());
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(*picture);
 }
 
 // Every change is judged by the daemon's rules, on the very text Create Config would write.
@@ -575,7 +707,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::storeSettings()
 {
-    if (const MaybeFailure failure = saveSettings(m_settingsPath, m_settings))
+    if (const MaybeFailure failure = saveSettings(m_settingsPath, m_settings, m_window))
         showError(failure->message);
 }
 

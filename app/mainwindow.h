@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ledcells.h"
 #include "previewplan.h"
 #include "problems.h"
 #include "settings.h"
+#include "settingsstore.h"
 
 #include <QImage>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QTimer;
 
@@ -38,6 +41,7 @@ public:
         std::function<void(const QUrl &page)> openPage;
         // Whether to write a configuration the daemon would refuse; the problems are listed.
         std::function<bool(QWidget *parent, const QStringList &problems)> confirmWriteAnyway;
+        std::function<QString(QWidget *parent, const QString &proposedFile)> askPictureFileName;
     };
 
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
@@ -56,6 +60,19 @@ public:
     // the next edit keeps and undoReset() takes back until then.
     void resetToDefaults();
     void undoReset();
+
+    // The LEDs of the preview, at points of the preview's own pixels: the hint shown there, and
+    // picking the LED there (a click), which the strip test lights; NoLed when none is picked.
+    QString hintAt(QPoint point) const;
+    void selectAt(QPoint point);
+    void clearSelection();
+    int selectedLed() const { return m_selectedLed; }
+    // The LED numbers in the preview, a choice kept in the settings file's [Window] section.
+    bool ledNumbersShown() const { return m_window.ledNumbers; }
+    void showLedNumbers(bool shown);
+    // The television area as tessaro-cli preview draws it: into a PNG file, or the clipboard.
+    void savePicture();
+    void copyPicture();
 
     // Closes the window as a termination signal asks: the settings are stored, and a failure is
     // printed on standard error rather than shown in a dialog nobody may be there to close.
@@ -89,6 +106,8 @@ private:
     void refreshPrefix();
     void refreshDirection();
     void redrawPreview();
+    void paintOverlay();
+    void installPreviewMenu();
     void checkWithDaemonRules();
     void showProblems();
     void focusField(const QString &widget);
@@ -109,6 +128,13 @@ private:
     QMenu *m_problemsMenu = nullptr;
     QTimer *m_writtenTimer = nullptr;
     MarkerState m_marker;
+    PreviewPlan m_plan;           // as last drawn
+    std::vector<int> m_cellLeds;  // the LED of each of its cells
+    int m_selectedLed = NoLed;
+    WindowSettings m_window;
+    LabelMetrics m_labelMetrics{};
+    QAction *m_ledNumbersAction = nullptr;
+    QString m_proposedPicture;
     QImage m_television;
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;

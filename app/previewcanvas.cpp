@@ -1,9 +1,26 @@
 #include "previewcanvas.h"
 
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace Tessaro {
+
+bool PreviewCanvas::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && hintAt) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString hint = hintAt(help->pos());
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 void PreviewCanvas::paintEvent(QPaintEvent *event)
 {
@@ -11,6 +28,13 @@ void PreviewCanvas::paintEvent(QPaintEvent *event)
     painter.drawImage(event->rect(), m_image,
                       QRectF(QPointF(event->rect().topLeft()) * m_image.devicePixelRatio(),
                              QSizeF(event->rect().size()) * m_image.devicePixelRatio()));
+}
+
+void PreviewCanvas::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && clickedAt)
+        clickedAt(event->position().toPoint());
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace Tessaro

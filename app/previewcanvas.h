@@ -3,10 +3,13 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace Tessaro {
 
 // Shows the preview image. The window draws straight into image() and then calls update();
-// painting here only puts the image on screen.
+// painting here only puts the image on screen. What a point of the preview holds is the window's
+// business: the canvas asks it for the hint to show there and tells it of clicks.
 class PreviewCanvas : public QWidget
 {
 public:
@@ -14,8 +17,13 @@ public:
 
     QImage &image() { return m_image; }
 
+    std::function<QString(QPoint)> hintAt;      // empty: no hint
+    std::function<void(QPoint)> clickedAt;
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QImage m_image;

@@ -94,6 +94,22 @@ QByteArray json(const std::vector<LedRow> &rows)
 
 } // namespace
 
+namespace {
+
+LedRow rowOf(const LightEntry &light, int number)
+{
+    const int first = (number - 1) * ChannelsPerLED + 1;
+    return {number,
+            light.name(),
+            first,
+            first + 1,
+            first + 2,
+            {light.hscan[0], light.hscan[1]},
+            {light.vscan[0], light.vscan[1]}};
+}
+
+} // namespace
+
 std::vector<LedRow> ledRows(const LightList &lights)
 {
     std::vector<LedRow> rows;
@@ -103,19 +119,21 @@ std::vector<LedRow> ledRows(const LightList &lights)
     rows.reserve(count);
     int number = 0;
     for (const LightBlock &block : lights) {
-        for (const LightEntry &light : block.lights) {
-            ++number;
-            const int first = (number - 1) * ChannelsPerLED + 1;
-            rows.push_back({number,
-                            light.name(),
-                            first,
-                            first + 1,
-                            first + 2,
-                            {light.hscan[0], light.hscan[1]},
-                            {light.vscan[0], light.vscan[1]}});
-        }
+        for (const LightEntry &light : block.lights)
+            rows.push_back(rowOf(light, ++number));
     }
     return rows;
+}
+
+LedRow ledRowAt(const LightList &lights, int index)
+{
+    int first = 0;
+    for (const LightBlock &block : lights) {
+        if (index < first + int(block.lights.size()))
+            return rowOf(block.lights[size_t(index - first)], index + 1);
+        first += int(block.lights.size());
+    }
+    return {};
 }
 
 std::optional<LedTableFormat> ledTableFormat(const QString &name)

@@ -27,6 +27,9 @@ struct LedRow
 // the configuration gives them.
 std::vector<LedRow> ledRows(const LightList &lights);
 
+// The row of one LED, index 0 for the first; the index must lie within the strip.
+LedRow ledRowAt(const LightList &lights, int index);
+
 enum class LedTableFormat : unsigned char { Table, Tsv, Json };
 
 // "table", "tsv" or "json".

@@ -3,9 +3,15 @@
 #include "mainwindow.h"
 #include "settingsstore.h"
 #include "normalised.h"
+#include "previewcanvas.h"
+#include "previewrender.h"
 #include "televisionarea.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QProcess>
+#include <QToolTip>
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
@@ -41,6 +47,7 @@ struct Harness
     QString answer; // what the save dialog returns; empty means cancel
     QList<QStringList> refusals; // the problems each "write anyway?" question listed
     bool writeAnyway = true;
+    QString pictureAnswer; // what the picture's save dialog returns
     std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const { return dir.filePath("tessaro.cfg"); }
@@ -60,6 +67,7 @@ struct Harness
                 refusals << problems;
                 return writeAnyway;
             },
+            [this](QWidget *, const QString &) { return pictureAnswer; },
         };
         window = std::make_unique<MainWindow>(settingsPath(), dialogs);
         return *window;
@@ -76,7 +84,19 @@ struct Harness
     QLineEdit *edit(const char *name) const { return field<QLineEdit>(name); }
     QSpinBox *spin(const char *name) const { return field<QSpinBox>(name); }
     QString label(const char *name) const { return field<QLabel>(name)->text(); }
+    PreviewCanvas *canvas() const { return field<PreviewCanvas>("previewCanvas"); }
+    QAction *previewAction(const QString &text) const
+    {
+        for (QAction *action : canvas()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        qFatal("no preview action %s", qPrintable(text));
+    }
 };
+
+// The worked example of the preview: depths of 15 and two gap cells in the bottom row.
+const QByteArray WorkedExample = "[LEDsettings]\nLEDDepth_Columns=15\nLEDDepth_Rows=15\nLEDs_BottomCenter=2\n";
 
 QByteArray withoutDateLine(QByteArray text)
 {
@@ -124,6 +144,9 @@ private Q_SLOTS:
     void badStoredFieldShowsOneMessage();
     void smallScreenScrolls();
     void tabOrder();
+    void inspectingLeds();
+    void ledNumbersAreRemembered();
+    void pictureFromTheMenu();
 };
 
 void TestMainWindow::firstRunShowsDefaults()
@@ -649,8 +672,9 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     QCOMPARE(config.count("\n[light]\n"), 50);
     QCOMPARE(config.count("\n[global]\n"), 1);
     const QByteArray settings = TestFixtures::readFile(h.settingsPath());
-    QCOMPARE(settings.count('['), 3); // the section header and the pasted text's two brackets
-    QCOMPARE(settings.count('\n'), 38);
+    // The two section headers and the pasted text's two brackets.
+    QCOMPARE(settings.count('['), 4);
+    QCOMPARE(settings.count('\n'), 38 + 3);
 }
 
 void TestMainWindow::createConfigWritesTheFile()
@@ -786,6 +810,94 @@ void TestMainWindow::tabOrder()
     }
     QCOMPARE(chain, expected);
     Q_UNUSED(w);
+}
+
+// Hints over the cells, picking a LED by a click, and letting it go again.
+void TestMainWindow::inspectingLeds()
+{
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.hintAt({450, 420}), "LED 1 · start1 · channels 1–3 · hscan 38.9–44.4 % · vscan 85–100 %");
+    QCOMPARE(w.hintAt({360, 440}), "Bottom gap · holds no LED");
+    // The top-left corner: the top row covers the column; counter-clockwise it ends there.
+    QCOMPARE(w.hintAt({10, 10}), "LED 33 · top16 · channels 97–99 · hscan 93.8–100 % · vscan 0–15 %");
+    QCOMPARE(w.hintAt({400, 200}), QString());
+    QHelpEvent help(QEvent::ToolTip, {450, 420}, h.canvas()->mapToGlobal(QPoint(450, 420)));
+    QApplication::sendEvent(h.canvas(), &help);
+    QVERIFY2(QToolTip::text().startsWith("LED 1 · start1"), qPrintable(QToolTip::text()));
+    QToolTip::hideText();
+
+    const QImage before = h.canvas()->image();
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {450, 420});
+    QCOMPARE(w.selectedLed(), 0);
+    QCOMPARE(h.canvas()->image().pixel(430, 420), SelectionOutline); // the start cell's left edge
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QCOMPARE(w.selectedLed(), NoLed);
+    QCOMPARE(h.canvas()->image(), before);
+
+    const int fourthOfLeftColumn = 8 + 9 + 16 + 3; // counter-clockwise the column runs down
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {10, 200});
+    QCOMPARE(w.selectedLed(), fourthOfLeftColumn);
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {400, 200}); // beside every LED
+    QCOMPARE(w.selectedLed(), NoLed);
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {10, 200});
+    h.spin("ledsLeftSpin")->setValue(2); // the strip still has a LED of that number
+    QCOMPARE(w.selectedLed(), fourthOfLeftColumn);
+    h.spin("ledsTopSpin")->setValue(1); // now it has not
+    QCOMPARE(w.selectedLed(), NoLed);
+    QCOMPARE(h.errors, QStringList());
+}
+
+// The numbers are a choice of the window, kept in a section of its own.
+void TestMainWindow::ledNumbersAreRemembered()
+{
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    QVERIFY(!w.ledNumbersShown());
+    const QImage without = h.canvas()->image();
+    h.previewAction("Show LED Numbers")->trigger();
+    QVERIFY(w.ledNumbersShown());
+    QVERIFY(h.canvas()->image() != without);
+    w.close();
+    const QByteArray stored = TestFixtures::readFile(h.settingsPath());
+    QVERIFY2(stored.endsWith("\n[Window]\nLedNumbers=1\n"), stored);
+    QCOMPARE(stored.left(stored.indexOf("[Window]")).count('='), 37);
+
+    MainWindow &again = h.open();
+    QVERIFY(again.ledNumbersShown());
+    QVERIFY(h.previewAction("Show LED Numbers")->isChecked());
+    h.previewAction("Show LED Numbers")->trigger();
+    QCOMPARE(h.canvas()->image(), without);
+}
+
+// Save Picture and Copy Picture give what tessaro-cli preview draws from the same settings.
+void TestMainWindow::pictureFromTheMenu()
+{
+    Harness h;
+    h.open(WorkedExample);
+    h.previewAction("Show LED Numbers")->trigger(); // the window's own additions stay out of it
+    h.pictureAnswer = h.dir.filePath("window.png");
+    h.previewAction("Save Picture…")->trigger();
+    QCOMPARE(h.errors, QStringList());
+
+    const QString cliPicture = h.dir.filePath("cli.png");
+    QProcess cli;
+    cli.start(QStringLiteral(TESSARO_CLI_PATH), {"preview", "--settings", h.settingsPath(), "--output", cliPicture});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QImage expected = QImage(cliPicture).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(QImage(h.pictureAnswer).convertToFormat(QImage::Format_ARGB32), expected);
+    QCOMPARE(TestFixtures::readFile(h.pictureAnswer), TestFixtures::readFile(cliPicture));
+
+    h.previewAction("Copy Picture")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), expected);
+
+    h.pictureAnswer.clear(); // cancelled: nothing written, nothing said
+    QFile::remove(h.dir.filePath("window.png"));
+    h.previewAction("Save Picture…")->trigger();
+    QCOMPARE(h.errors, QStringList());
 }
 
 QTEST_MAIN(TestMainWindow)
