@@ -362,6 +362,10 @@ void MainWindow::installShortcuts()
 // holds the LED numbers and the picture.
 void MainWindow::installPreviewMenu()
 {
+    // The arrows and the START marker stand over the preview: pointer and clicks go through them.
+    for (QWidget *over : {static_cast<QWidget *>(ui->clockwiseArrow), static_cast<QWidget *>(ui->counterClockwiseArrow),
+                          static_cast<QWidget *>(ui->startMarker)})
+        over->setAttribute(Qt::WA_TransparentForMouseEvents);
     PreviewCanvas *canvas = ui->previewCanvas;
     canvas->hintAt = [this](QPoint point) { return hintAt(point); };
     canvas->clickedAt = [this](QPoint point) { selectAt(point); };

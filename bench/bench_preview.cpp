@@ -1,5 +1,7 @@
-// A full redraw of the largest layout, against the background copy alone.
+// A full redraw of the largest layout, against the background copy alone; the same with the LED
+// numbers on; finding the cell under the pointer.
 #include "decimal.h"
+#include "ledcells.h"
 #include "pictures.h"
 #include "previewrender.h"
 #include "televisionarea.h"
@@ -34,6 +36,39 @@ void fullRedrawLargest(benchmark::State &state)
     state.counters["cells"] = double(planPreview(s, Television.previewGeometry()).cells.size());
 }
 BENCHMARK(fullRedrawLargest)->Unit(benchmark::kMicrosecond);
+
+// What the window does at a redraw with the LED numbers on: the plan, the cells' LEDs (kept for
+// the hints), the cells and the numbers.
+void fullRedrawWithNumbersLargest(benchmark::State &state)
+{
+    const Settings s = largestLayout();
+    const QImage television = televisionPicture();
+    const LabelMetrics metrics = labelMetrics();
+    QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
+    size_t labels = 0;
+    for (auto _ : state) {
+        const PreviewPlan plan = planPreview(s, Television.previewGeometry());
+        benchmark::DoNotOptimize(ledsOfCells(s, plan));
+        paintPreview(overlay, television, plan);
+        const std::vector<LedLabel> numbers = ledLabels(s, plan, metrics);
+        paintLedLabels(overlay, plan, numbers);
+        labels = numbers.size();
+        benchmark::ClobberMemory();
+    }
+    state.counters["numbers"] = double(labels);
+}
+BENCHMARK(fullRedrawWithNumbersLargest)->Unit(benchmark::kMicrosecond);
+
+// The pointer over the last cell the lookup reaches: the middle of the picture, where no cell is.
+void cellUnderPointerLargest(benchmark::State &state)
+{
+    const PreviewPlan plan = planPreview(largestLayout(), Television.previewGeometry());
+    const QPoint middle(387, 232);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cellAt(plan, middle));
+    state.counters["cells"] = double(plan.cells.size());
+}
+BENCHMARK(cellUnderPointerLargest)->Unit(benchmark::kMicrosecond);
 
 void planOnlyLargest(benchmark::State &state)
 {

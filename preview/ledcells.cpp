@@ -113,6 +113,7 @@ std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &pla
     const int width = digitsOf(largest) * metrics.digitWidth + 2; // a pixel of room on each side
     const int height = metrics.height + 2;
 
+    const int firstRowCell = std::max(settings.ledsLeft, 0) + std::max(settings.ledsRight, 0);
     std::vector<LedLabel> labels;
     size_t start = 0;
     for (const Run &run : runsOf(settings)) {
@@ -146,8 +147,13 @@ std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &pla
             }
         }
         for (size_t i = start; i < end; ++i) {
-            if (leds[i] != NoLed && (leds[i] + 1) % step == 0)
-                labels.push_back({int(i), leds[i] + 1});
+            if (leds[i] == NoLed || (leds[i] + 1) % step != 0)
+                continue;
+            // The rows are drawn over the columns' ends: a number goes where its cell shows.
+            const PreviewCell &cell = plan.cells[i];
+            if (!row && cellAt(plan, {(cell.x1 + cell.x2) / 2, (cell.y1 + cell.y2) / 2}) >= firstRowCell)
+                continue;
+            labels.push_back({int(i), leds[i] + 1});
         }
         start = end;
     }

@@ -37,7 +37,8 @@ struct LabelMetrics
 
 // The numbers to write into the cells. Where every cell of a side has room for its number, each
 // gets it; where not, every tenth number, or every 20th, 50th, 100th... as far apart as needed
-// for the numbers not to run into each other, so that a long strip can still be counted.
+// for the numbers not to run into each other, so that a long strip can still be counted. A
+// column's cell hidden under a row gets none.
 std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &plan, LabelMetrics metrics);
 
 } // namespace Tessaro
