@@ -1,57 +1,18 @@
 #include "signalclose.h"
 
-#include <QApplication>
-#include <QSocketNotifier>
+#include "terminationsignals.h"
 
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <QApplication>
 
 namespace Tessaro {
 
-namespace {
-
-int signalPipe[2] = {-1, -1};
-volatile sig_atomic_t shuttingDown = 0;
-
-constexpr int TerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
-// A signal handler may do next to nothing: the first signal only wakes the event loop; the next
-// one ends the program the way the signal itself would.
-void onSignal(int signal)
-{
-    if (shuttingDown) {
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-        return;
-    }
-    shuttingDown = 1;
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
-}
-
-} // namespace
-
 void closeWindowsOnTerminationSignals(QObject *parent, const std::function<int()> &closeWindows)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, parent);
-    QObject::connect(notifier, &QSocketNotifier::activated, parent, [notifier, closeWindows] {
-        char byte = 0;
-        [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
-        notifier->setEnabled(false);
+    onTerminationSignals(parent, [closeWindows](int) {
         // Only the status of closeWindows ends the program, not the last window going away.
         QApplication::setQuitOnLastWindowClosed(false);
         QApplication::exit(closeWindows());
     });
-
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : TerminationSignals)
-        sigaction(signal, &action, nullptr);
 }
 
 } // namespace Tessaro

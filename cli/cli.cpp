@@ -2,12 +2,15 @@
 
 #include "configcheck.h"
 #include "configtext.h"
+#include "daemonclient.h"
 #include "fileio.h"
 #include "ledtable.h"
 #include "lightlist.h"
 #include "normalised.h"
 #include "settingsstore.h"
+#include "striptest.h"
 #include "televisionarea.h"
+#include "terminationsignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,6 +37,10 @@ Commands:
                 by Tessaro; "-" or none: standard input): FILE:LINE: error|warning: ...
   lights        List every LED in strip order: its number, light name, red, green and blue
                 channels, and the hscan and vscan ranges it mirrors.
+  test          Light the strip through the running daemon: --compare says whether the daemon
+                runs this layout; --led N lights LED N red (1 = the first), --sides each side
+                in its colour (top red, right green, left blue, bottom yellow, start white),
+                both for --hold seconds; --walk lights every LED in turn, --step apart.
 
 Options:
   --settings FILE   Settings to use (default: the window's, $XDG_CONFIG_HOME/tessaro.cfg
@@ -43,6 +50,13 @@ Options:
   --force           Write even what the daemon would refuse (the errors are still printed).
   --format FORMAT   How lights lists the LEDs: table (the default, aligned for people), tsv
                     (a header line, then one tab-separated line per LED) or json.
+  --host HOST       The daemon's address for test (default 127.0.0.1). The daemon listens on
+  --port PORT       its own machine only: for another one, tunnel with ssh -N -L 19333:127.0.0.1:
+                    19333 user@box and test 127.0.0.1. The port defaults to 19333.
+  --compare, --led N, --sides, --walk
+                    What test does (one of them).
+  --hold SECONDS    How long --led and --sides keep the strip lit (default 5).
+  --step MS         Milliseconds between the LEDs of --walk (default 250).
   --help            Show this text.
   --version         Show the version.
 
@@ -50,7 +64,9 @@ The date line of the configuration uses the local time, or SOURCE_DATE_EPOCH whe
 The settings file is only read, never written.
 
 Exit status: 0 done, 1 a field is not a number, the daemon would refuse the file (for check:
-the daemon would not start) or the file could not be written, 2 bad usage or an unreadable file.
+the daemon would not start), the file could not be written, or (for test) the daemon runs
+another layout or closed the connection, 2 bad usage or an unreadable file, 3 no daemon
+to be reached. A test ended by a signal turns the lights off first and exits with 128 + it.
 
 Example:
   tessaro-cli write --settings ~/.config/tessaro.cfg --output /etc/vantorix.conf
@@ -65,6 +81,13 @@ struct Options
     QString checkedFile;                       // check's FILE; "-" for standard input
     bool force = false;                        // write what the daemon would refuse
     LedTableFormat format = LedTableFormat::Table;
+    // test
+    QString host = QStringLiteral("127.0.0.1");
+    quint16 port = 19333;
+    enum class Test : unsigned char { None, Compare, Led, Sides, Walk } test = Test::None;
+    int led = 0;
+    int holdMilliseconds = 5000;
+    int stepMilliseconds = StripTest::DefaultStepMilliseconds;
 };
 
 void printError(const QString &message)
@@ -236,6 +259,82 @@ int lights(const Options &options)
     return ExitOk;
 }
 
+// The strip test: connects, compares or lights, turns everything off and ends the event loop
+// with its status.
+int stripTest(const Options &options)
+{
+    const auto shown = loadSettings(options);
+    if (!shown)
+        return ExitUsage;
+    const auto list = buildLightList(*shown);
+    if (!list) {
+        printError(list.error());
+        return ExitFailed;
+    }
+    std::vector<LedRow> layout = ledRows(*list);
+    if (options.test == Options::Test::Led && (options.led < 1 || options.led > int(layout.size())))
+        return usageError(QStringLiteral("--led %1: the layout has LEDs 1 to %2").arg(options.led).arg(layout.size()));
+
+    DaemonClient client;
+    StripTest test(&client);
+    test.setLayout(std::move(layout));
+    QTimer hold;
+    hold.setSingleShot(true);
+    int status = ExitOk;
+    bool ending = false;
+    // Lights off, priority back, connection closed: then the program ends.
+    auto end = [&](int exitStatus) {
+        if (ending)
+            return;
+        ending = true;
+        status = exitStatus;
+        hold.stop();
+        client.close();
+    };
+    QObject::connect(&client, &DaemonClient::closed, [&] { QCoreApplication::exit(status); });
+    bool connected = false;
+    QObject::connect(&client, &DaemonClient::failed, [&](const QString &message) {
+        hold.stop();
+        printError(message);
+        QCoreApplication::exit(connected ? ExitFailed : ExitNoDaemon);
+    });
+    QObject::connect(&hold, &QTimer::timeout, [&] { end(ExitOk); });
+    QObject::connect(&test, &StripTest::walked, [&](int index) {
+        const LedRow &led = test.layout()[size_t(index)];
+        std::fprintf(stdout, "%d %s\n", led.number, qUtf8Printable(led.name));
+        std::fflush(stdout);
+    });
+    QObject::connect(&test, &StripTest::finished, [&] { end(ExitOk); });
+    QObject::connect(&client, &DaemonClient::ready, [&] {
+        connected = true;
+        switch (options.test) {
+        case Options::Test::Compare: {
+            const Comparison comparison = compareLights(client.lights(), test.layout());
+            std::fprintf(stdout, "%s\n", qUtf8Printable(comparison.message));
+            end(comparison.same ? ExitOk : ExitFailed);
+            return;
+        }
+        case Options::Test::Led:
+            test.showLed(options.led - 1);
+            hold.start(options.holdMilliseconds);
+            return;
+        case Options::Test::Sides:
+            test.showSides();
+            hold.start(options.holdMilliseconds);
+            return;
+        case Options::Test::Walk:
+            test.startWalk(options.stepMilliseconds);
+            return;
+        case Options::Test::None:
+            break;
+        }
+        end(ExitOk);
+    });
+    onTerminationSignals(&client, [&](int signal) { end(128 + signal); });
+    client.open(options.host, options.port);
+    return QCoreApplication::exec();
+}
+
 int preview(const Options &options)
 {
     if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-"))
@@ -269,7 +368,15 @@ Expected<Options> parseArguments(const QStringList &args)
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption force(QStringLiteral("force"));
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
-    parser.addOptions({help, version, settings, output, force, format});
+    const QCommandLineOption host(QStringLiteral("host"), QString(), QStringLiteral("HOST"));
+    const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("PORT"));
+    const QCommandLineOption compare(QStringLiteral("compare"));
+    const QCommandLineOption led(QStringLiteral("led"), QString(), QStringLiteral("N"));
+    const QCommandLineOption sides(QStringLiteral("sides"));
+    const QCommandLineOption walk(QStringLiteral("walk"));
+    const QCommandLineOption hold(QStringLiteral("hold"), QString(), QStringLiteral("SECONDS"));
+    const QCommandLineOption step(QStringLiteral("step"), QString(), QStringLiteral("MS"));
+    parser.addOptions({help, version, settings, output, force, format, host, port, compare, led, sides, walk, hold, step});
 
     if (!parser.parse(QStringList{QStringLiteral("tessaro-cli")} + args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -283,6 +390,10 @@ Expected<Options> parseArguments(const QStringList &args)
             return Failure{QStringLiteral("%1 needs a file name").arg(args.back())};
         if (args.back() == QStringLiteral("--format"))
             return Failure{QStringLiteral("--format needs table, tsv or json")};
+        for (const char *name : {"--host", "--port", "--led", "--hold", "--step"}) {
+            if (args.back() == QLatin1String(name))
+                return Failure{QStringLiteral("%1 needs a value").arg(args.back())};
+        }
         return Failure{elided(parser.errorText())};
     }
     Options options;
@@ -305,6 +416,55 @@ Expected<Options> parseArguments(const QStringList &args)
             return Failure{QStringLiteral("unknown format %1: choose table, tsv or json").arg(elided(parser.value(format)))};
         options.format = *chosen;
     }
+    if (parser.isSet(host)) {
+        options.host = parser.value(host);
+        if (options.host.isEmpty())
+            return Failure{QStringLiteral("--host needs a host name or address")};
+    }
+    auto wholeNumber = [&parser](const QCommandLineOption &option, qlonglong low, qlonglong high,
+                                 qlonglong &value) -> MaybeFailure {
+        bool ok = false;
+        value = parser.value(option).toLongLong(&ok);
+        if (!ok || value < low || value > high)
+            return Failure{QStringLiteral("--%1 %2: a whole number from %3 to %4 is needed")
+                               .arg(option.names().front(), elided(parser.value(option)))
+                               .arg(low)
+                               .arg(high)};
+        return std::nullopt;
+    };
+    qlonglong number = 0;
+    if (parser.isSet(port)) {
+        if (const MaybeFailure bad = wholeNumber(port, 1, 65535, number))
+            return *bad;
+        options.port = quint16(number);
+    }
+    if (parser.isSet(led)) {
+        if (const MaybeFailure bad = wholeNumber(led, 1, 1000000, number))
+            return *bad;
+        options.led = int(number);
+    }
+    if (parser.isSet(step)) {
+        if (const MaybeFailure bad = wholeNumber(step, 1, 3600000, number))
+            return *bad;
+        options.stepMilliseconds = int(number);
+    }
+    if (parser.isSet(hold)) {
+        bool ok = false;
+        const double seconds = parser.value(hold).toDouble(&ok);
+        if (!ok || !(seconds >= 0 && seconds <= 86400))
+            return Failure{QStringLiteral("--hold %1: seconds from 0 to 86400 are needed").arg(elided(parser.value(hold)))};
+        options.holdMilliseconds = int(seconds * 1000);
+    }
+    const std::pair<const QCommandLineOption *, Options::Test> tests[] = {
+        {&compare, Options::Test::Compare}, {&led, Options::Test::Led}, {&sides, Options::Test::Sides},
+        {&walk, Options::Test::Walk}};
+    for (const auto &[option, kind] : tests) {
+        if (!parser.isSet(*option))
+            continue;
+        if (options.test != Options::Test::None)
+            return Failure{QStringLiteral("test takes one of --compare, --led, --sides and --walk")};
+        options.test = kind;
+    }
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return Failure{QStringLiteral("no command given")};
@@ -315,6 +475,8 @@ Expected<Options> parseArguments(const QStringList &args)
     options.checkedFile = positional.value(1, QStringLiteral("-"));
     if (options.checkedFile.isEmpty())
         return Failure{QStringLiteral("check needs a file name")};
+    if (options.command == QStringLiteral("test") && options.test == Options::Test::None)
+        return Failure{QStringLiteral("test needs one of --compare, --led N, --sides and --walk")};
     return options;
 }
 
@@ -349,6 +511,10 @@ int runCli(int argc, char *argv[])
     if (options->command == QStringLiteral("lights")) {
         QCoreApplication app(argc, argv);
         return lights(*options);
+    }
+    if (options->command == QStringLiteral("test")) {
+        QCoreApplication app(argc, argv);
+        return stripTest(*options);
     }
     if (options->command == QStringLiteral("preview")) {
         // Drawing the START caption needs fonts, which need a GUI application; no display does.

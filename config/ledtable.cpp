@@ -101,6 +101,7 @@ LedRow rowOf(const LightEntry &light, int number)
     const int first = (number - 1) * ChannelsPerLED + 1;
     return {number,
             light.name(),
+            light.side,
             first,
             first + 1,
             first + 2,

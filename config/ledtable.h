@@ -16,6 +16,7 @@ struct LedRow
 {
     int number = 0; // 1 for the first LED of the strip
     QString name;   // "start1", "right3", ...
+    const char *side = ""; // "start", "right", "top", "left" or "end"
     int red = 0;
     int green = 0;
     int blue = 0;

@@ -1,0 +1,307 @@
+#include "daemonclient.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+#include <cmath>
+
+namespace Tessaro {
+
+namespace {
+
+QByteArrayList wordsOf(QByteArrayView line)
+{
+    QByteArrayList words;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            words << line.sliced(start, i - start).toByteArray();
+    }
+    return words;
+}
+
+QString shown(QByteArrayView line)
+{
+    QString text = QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), 60)));
+    if (line.size() > 60)
+        text += QChar(0x2026);
+    return u'"' + text + u'"';
+}
+
+std::optional<double> fraction(const QByteArray &word)
+{
+    bool ok = false;
+    const double value = word.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+// A colour part as the protocol takes it: a fraction with a period.
+QByteArray part(float value)
+{
+    return QByteArray::number(double(value), 'g', 6);
+}
+
+} // namespace
+
+std::optional<QString> DaemonReplies::feed(QByteArrayView bytes)
+{
+    if (m_step == Step::Failed)
+        return QStringLiteral("the session has ended");
+    m_bytes += bytes.size();
+    if (m_bytes > MaxBytes) {
+        m_step = Step::Failed;
+        return QStringLiteral("the daemon sent more than 1 MiB");
+    }
+    m_pending.append(bytes);
+    qsizetype start = 0;
+    for (qsizetype end; (end = m_pending.indexOf('\n', start)) >= 0; start = end + 1) {
+        QByteArrayView text = QByteArrayView(m_pending).sliced(start, end - start);
+        if (text.endsWith('\r'))
+            text.chop(1);
+        if (text.size() > MaxLine) {
+            m_step = Step::Failed;
+            return QStringLiteral("the daemon sent a line longer than 64 KiB");
+        }
+        if (auto problem = line(text)) {
+            m_step = Step::Failed;
+            return problem;
+        }
+    }
+    m_pending.remove(0, start);
+    if (m_pending.size() > MaxLine) {
+        m_step = Step::Failed;
+        return QStringLiteral("the daemon sent a line longer than 64 KiB");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> DaemonReplies::line(QByteArrayView text)
+{
+    const QByteArrayList words = wordsOf(text);
+    switch (m_step) {
+    case Step::Hello:
+        if (words != QByteArrayList{"hello"})
+            return QStringLiteral("the daemon answered %1 to hello").arg(shown(text));
+        m_step = Step::LightsHeader;
+        return std::nullopt;
+    case Step::LightsHeader: {
+        bool ok = false;
+        const qlonglong count = words.size() == 2 && words.front() == "lights" ? words.back().toLongLong(&ok) : -1;
+        if (!ok || count < 0)
+            return QStringLiteral("the daemon answered %1 to get lights").arg(shown(text));
+        if (count > MaxLights)
+            return QStringLiteral("the daemon runs %1 lights, more than the 100,000 a test takes").arg(count);
+        m_expected = qsizetype(count);
+        m_lights.reserve(size_t(m_expected));
+        m_step = m_expected == 0 ? Step::Done : Step::Lights;
+        return std::nullopt;
+    }
+    case Step::Lights: {
+        DaemonLight light;
+        bool good = words.size() == 7 && words.at(0) == "light" && words.at(2) == "scan";
+        if (good) {
+            light.name = words.at(1);
+            double *values[] = {&light.vscan[0], &light.vscan[1], &light.hscan[0], &light.hscan[1]};
+            for (int i = 0; i < 4 && good; ++i) {
+                const auto value = fraction(words.at(3 + i));
+                good = value.has_value();
+                *values[i] = value.value_or(0);
+            }
+        }
+        if (!good)
+            return QStringLiteral("the daemon described a light as %1").arg(shown(text));
+        m_lights.push_back(std::move(light));
+        if (qsizetype(m_lights.size()) == m_expected)
+            m_step = Step::Done;
+        return std::nullopt;
+    }
+    case Step::Done:
+    case Step::Failed:
+        break;
+    }
+    return QStringLiteral("the daemon said %1 unasked").arg(shown(text));
+}
+
+DaemonClient::DaemonClient(QObject *parent) : QObject(parent), m_socket(new QTcpSocket(this))
+{
+    m_answerTimer.setSingleShot(true);
+    m_answerTimer.setInterval(AnswerMilliseconds);
+    connect(&m_answerTimer, &QTimer::timeout, this, [this] { fail(QStringLiteral("no answer in 3 s")); });
+    connect(m_socket, &QTcpSocket::connected, this, &DaemonClient::onConnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &DaemonClient::onReadyRead);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &DaemonClient::onError);
+    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
+        if (m_state == State::Closing) {
+            m_state = State::Idle;
+            Q_EMIT closed();
+        } else if (m_state != State::Idle) {
+            fail(QStringLiteral("the daemon closed the connection"));
+        }
+    });
+}
+
+DaemonClient::~DaemonClient()
+{
+    // Lights left on would stay on: what can still be sent goes out before the socket does.
+    if (m_state == State::Ready) {
+        close();
+        m_socket->waitForBytesWritten(1000);
+    }
+}
+
+QString DaemonClient::address() const
+{
+    return (m_host.contains(u':') ? u'[' + m_host + u']' : m_host) + u':' + QString::number(m_port);
+}
+
+void DaemonClient::open(const QString &host, quint16 port)
+{
+    m_socket->abort();
+    m_host = host;
+    m_port = port;
+    m_replies = DaemonReplies();
+    m_shown.clear();
+    m_tookOver = false;
+    m_state = State::Connecting;
+    m_answerTimer.start();
+    m_socket->connectToHost(host, port);
+}
+
+void DaemonClient::onConnected()
+{
+    m_state = State::Greeting;
+    send("hello");
+    m_socket->write(std::exchange(m_outgoing, {}));
+}
+
+void DaemonClient::onReadyRead()
+{
+    const QByteArray bytes = m_socket->readAll();
+    if (m_state != State::Greeting) {
+        if (m_state == State::Ready)
+            fail(QStringLiteral("the daemon said something unasked"));
+        return;
+    }
+    const bool helloBefore = m_replies.helloReceived();
+    if (const auto problem = m_replies.feed(bytes)) {
+        fail(*problem);
+        return;
+    }
+    if (!helloBefore && m_replies.helloReceived()) {
+        send("get lights");
+        m_socket->write(std::exchange(m_outgoing, {}));
+    }
+    if (m_replies.lightsReceived()) {
+        m_answerTimer.stop();
+        m_state = State::Ready;
+        m_shown.assign(m_replies.lights().size(), Black);
+        Q_EMIT ready();
+    }
+}
+
+void DaemonClient::onError()
+{
+    if (m_state == State::Closing || m_state == State::Idle)
+        return;
+    switch (m_socket->error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        fail(QStringLiteral("connection refused (is the daemon running, and listening on this address?)"));
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        fail(QStringLiteral("name not found"));
+        break;
+    case QAbstractSocket::RemoteHostClosedError:
+        break; // disconnected() says so
+    default:
+        fail(m_socket->errorString());
+        break;
+    }
+}
+
+void DaemonClient::fail(const QString &message)
+{
+    const bool connecting = m_state == State::Connecting || m_state == State::Greeting;
+    m_answerTimer.stop();
+    m_state = State::Idle;
+    m_socket->abort();
+    QString text = connecting ? QStringLiteral("Could not connect to %1: %2").arg(address(), message)
+                              : QStringLiteral("%1 (%2)").arg(message, address());
+    if (connecting && !isLocalHost(m_host))
+        text += u' ' + tunnelAdvice(m_host, m_port);
+    Q_EMIT failed(text);
+}
+
+void DaemonClient::send(const QByteArray &line)
+{
+    m_outgoing.append(line).append('\n');
+}
+
+void DaemonClient::setColour(size_t light, LightColour colour)
+{
+    if (m_tookOver && m_shown[light] == colour)
+        return;
+    m_shown[light] = colour;
+    send("set light " + m_replies.lights()[light].name + " rgb " + part(colour.red) + ' ' + part(colour.green) + ' '
+         + part(colour.blue));
+}
+
+void DaemonClient::show(const std::vector<std::pair<int, LightColour>> &lit)
+{
+    if (m_state != State::Ready)
+        return;
+    std::vector<LightColour> wanted(m_shown.size(), Black);
+    for (const auto &[light, colour] : lit) {
+        if (light >= 0 && size_t(light) < wanted.size())
+            wanted[size_t(light)] = colour;
+    }
+    // The daemon shows black for the lights the active client never set: every light is set
+    // once when the test takes over.
+    for (size_t i = 0; i < wanted.size(); ++i)
+        setColour(i, wanted[i]);
+    if (!m_tookOver) {
+        m_tookOver = true;
+        send("set priority " + QByteArray::number(TestPriority));
+    }
+    m_socket->write(std::exchange(m_outgoing, {}));
+}
+
+void DaemonClient::close()
+{
+    m_answerTimer.stop();
+    if (m_state != State::Ready) {
+        // Nothing was lit yet: the connection, if any, just ends.
+        m_state = State::Idle;
+        m_socket->abort();
+        QMetaObject::invokeMethod(this, &DaemonClient::closed, Qt::QueuedConnection);
+        return;
+    }
+    if (m_tookOver) {
+        for (const DaemonLight &light : m_replies.lights())
+            send("set light " + light.name + " rgb 0 0 0");
+        send("set priority 255");
+    }
+    m_socket->write(std::exchange(m_outgoing, {}));
+    m_state = State::Closing;
+    m_socket->disconnectFromHost();
+}
+
+bool isLocalHost(const QString &host)
+{
+    return host == QStringLiteral("localhost") || QHostAddress(host).isLoopback();
+}
+
+QString tunnelAdvice(const QString &host, quint16 port)
+{
+    return QStringLiteral("The daemon of the file Tessaro writes listens on 127.0.0.1 of its machine only, as it "
+                          "should: its protocol has no password. Reach it through SSH instead: run \"ssh -N -L "
+                          "%2:127.0.0.1:%2 user@%1\" here, then test against 127.0.0.1:%2.")
+        .arg(host)
+        .arg(port);
+}
+
+} // namespace Tessaro

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "daemonclient.h"
+#include "ledtable.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <vector>
+
+namespace Tessaro {
+
+// Whether the daemon runs the layout: the names of its lights in order, and their scan ranges.
+struct Comparison
+{
+    bool same = false;
+    QString message; // "the daemon runs this layout (56 lights)", or the first difference
+};
+Comparison compareLights(const std::vector<DaemonLight> &daemon, const std::vector<LedRow> &layout);
+
+// Lights the strip for a test through a daemon session: one LED, each LED in turn, or the sides
+// in their colours. LEDs are the layout's, by index in strip order; they reach the daemon by
+// name, and only names the daemon reported are sent.
+class StripTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Mode : unsigned char { Off, Led, Walk, Sides };
+    static constexpr int DefaultStepMilliseconds = 250;
+
+    StripTest(DaemonClient *client, QObject *parent = nullptr);
+
+    void setLayout(std::vector<LedRow> layout);
+    const std::vector<LedRow> &layout() const { return m_layout; }
+    Mode mode() const { return m_mode; }
+
+    // One LED red, the rest dark.
+    void showLed(int index);
+    // The top red, the right column green, the left column blue, both bottom parts yellow and
+    // the start LED white: sides as the layout names them, seen from the rear.
+    void showSides();
+    // Each LED red in turn, step apart, from the first; walked() names each as it lights, and
+    // finished() follows the last.
+    void startWalk(int stepMilliseconds = DefaultStepMilliseconds);
+    void setPaused(bool paused);
+    bool isPaused() const { return m_mode == Mode::Walk && !m_walkTimer.isActive(); }
+    // The walk's next or previous LED (delta 1 or -1), paused or not.
+    void step(int delta);
+    int walkIndex() const { return m_walkIndex; }
+    // Every light dark; the session stays.
+    void stop();
+
+Q_SIGNALS:
+    void walked(int index);
+    void finished();
+
+private:
+    void light(const std::vector<std::pair<int, LightColour>> &byLed);
+    void walkTo(int index);
+
+    DaemonClient *m_client;
+    std::vector<LedRow> m_layout;
+    std::vector<int> m_daemonLight; // of each LED, or -1; empty until the next light()
+    Mode m_mode = Mode::Off;
+    QTimer m_walkTimer;
+    int m_walkIndex = -1;
+};
+
+} // namespace Tessaro

@@ -1,0 +1,368 @@
+#include "daemonclient.h"
+#include "fakedaemon.h"
+#include "fixtures.h"
+#include "lightlist.h"
+#include "settingsstore.h"
+#include "striptest.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Tessaro;
+
+namespace {
+
+std::vector<LedRow> layoutOf(const Settings &settings)
+{
+    return ledRows(*buildLightList(settings));
+}
+
+// Example A: ten LEDs, 2 + 2 in the columns, 3 on top, 1 + 2 at the bottom around one gap cell.
+std::vector<LedRow> exampleLayout()
+{
+    return layoutOf(TestFixtures::exampleA());
+}
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs tessaro-cli while the event loop serves the fake daemon.
+class CliRun
+{
+public:
+    CliRun(const QStringList &args, const QString &configHome)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QStringLiteral(TESSARO_CLI_PATH), args);
+    }
+    QProcess &process() { return m_process; }
+    Run finish()
+    {
+        QDeadlineTimer deadline(30000);
+        while (m_process.state() != QProcess::NotRunning && !deadline.hasExpired())
+            QTest::qWait(5);
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+        return {m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1,
+                m_process.readAllStandardOutput(), m_process.readAllStandardError()};
+    }
+
+private:
+    QProcess m_process;
+};
+
+// What the test sends to light these LEDs of a layout when it takes the lights over: every light,
+// in the daemon's order, then the priority.
+QByteArrayList takeOver(const std::vector<LedRow> &layout, const QHash<int, QByteArray> &lit)
+{
+    QByteArrayList lines;
+    for (size_t i = 0; i < layout.size(); ++i)
+        lines << "set light " + layout[i].name.toUtf8() + " rgb " + lit.value(int(i), "0 0 0");
+    lines << "set priority 128";
+    return lines;
+}
+
+QByteArrayList allOff(const std::vector<LedRow> &layout)
+{
+    QByteArrayList lines;
+    for (const LedRow &led : layout)
+        lines << "set light " + led.name.toUtf8() + " rgb 0 0 0";
+    lines << "set priority 255";
+    return lines;
+}
+
+} // namespace
+
+class TestStripTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void replies_data();
+    void replies();
+    void comparison();
+    void ledThenOff();
+    void sidesInTheirColours();
+    void walkOneByOne();
+    void compareFromTheCommandLine();
+    void cannotConnect_data();
+    void cannotConnect();
+    void daemonHangsUpMidWalk();
+    void signalTurnsTheLightsOff();
+    void usage_data();
+    void usage();
+
+private:
+    QString settingsFile(const Settings &settings = TestFixtures::exampleA());
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestStripTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+QString TestStripTest::settingsFile(const Settings &settings)
+{
+    const QString path = m_dir->filePath("tessaro.cfg");
+    saveSettings(path, settings);
+    return path;
+}
+
+void TestStripTest::replies_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lights");  // read, when all is well
+    QTest::addColumn<QString>("says"); // part of what is wrong, or empty
+
+    const QByteArray good = "hello\nlights 2\nlight a scan 0 10 5 17.5\nlight b scan 10 20 5 17.5\n";
+    QTest::addRow("hello and two lights") << good << 2 << "";
+    QTest::addRow("carriage returns") << QByteArray(good).replace("\n", "\r\n") << 2 << "";
+    QTest::addRow("no lights") << QByteArray("hello\nlights 0\n") << 0 << "";
+    QTest::addRow("another greeting") << QByteArray("hi\n") << 0 << "answered \"hi\" to hello";
+    QTest::addRow("no count") << QByteArray("hello\nlights many\n") << 0 << "to get lights";
+    QTest::addRow("negative count") << QByteArray("hello\nlights -1\n") << 0 << "to get lights";
+    QTest::addRow("too many lights") << QByteArray("hello\nlights 100001\n") << 0 << "more than the 100,000";
+    QTest::addRow("short light line") << QByteArray("hello\nlights 1\nlight a scan 0 10 5\n") << 0
+                                      << "described a light as";
+    QTest::addRow("not a number") << QByteArray("hello\nlights 1\nlight a scan 0 x 5 6\n") << 0 << "described";
+    QTest::addRow("not finite") << QByteArray("hello\nlights 1\nlight a scan 0 inf 5 6\n") << 0 << "described";
+    QTest::addRow("said unasked") << good + "ping 1\n" << 0 << "unasked";
+    QTest::addRow("endless line") << "hello\n" + QByteArray(70000, 'x') << 0 << "longer than 64 KiB";
+    QByteArray many = "hello\nlights 99999\n";
+    while (many.size() <= DaemonReplies::MaxBytes)
+        many += "light abcdefghijklmnopqrstuvwxyz scan 0 10 5 17.5\n";
+    QTest::addRow("more than 1 MiB") << many << 0 << "more than 1 MiB";
+}
+
+void TestStripTest::replies()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lights);
+    QFETCH(QString, says);
+    // Byte by byte where it is short, as a slow network may hand it over.
+    DaemonReplies replies;
+    std::optional<QString> problem;
+    const qsizetype piece = bytes.size() < 1000 ? 1 : 4096;
+    for (qsizetype i = 0; i < bytes.size() && !problem; i += piece)
+        problem = replies.feed(QByteArrayView(bytes).sliced(i, std::min(piece, bytes.size() - i)));
+    if (says.isEmpty()) {
+        QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+        QVERIFY(replies.lightsReceived());
+        QCOMPARE(int(replies.lights().size()), lights);
+    } else {
+        QVERIFY(problem);
+        QVERIFY2(problem->contains(says), qPrintable(*problem));
+        QVERIFY(replies.feed("hello\n")); // nothing more is read
+    }
+}
+
+void TestStripTest::comparison()
+{
+    const std::vector<LedRow> layout = exampleLayout();
+    DaemonReplies replies;
+    QVERIFY(!replies.feed("hello\nlights " + QByteArray::number(layout.size()) + '\n'
+                          + FakeDaemon::lightsOf(layout).join('\n') + '\n'));
+    Comparison result = compareLights(replies.lights(), layout);
+    QVERIFY(result.same);
+    QCOMPARE(result.message, "the daemon runs this layout (10 lights)");
+
+    QByteArrayList renamed = FakeDaemon::lightsOf(layout);
+    renamed[1].replace("start2", "begin2");
+    DaemonReplies other;
+    QVERIFY(!other.feed("hello\nlights 10\n" + renamed.join('\n') + '\n'));
+    result = compareLights(other.lights(), layout);
+    QVERIFY(!result.same);
+    QCOMPARE(result.message, "light 2 is begin2 in the daemon and start2 in this layout: write the file and restart "
+                             "the daemon");
+    result = compareLights(replies.lights(), layoutOf(TestFixtures::exampleA(true)));
+    QCOMPARE(result.message, "light start1 mirrors hscan 28.8–50 %, vscan 75–90 % in the daemon and hscan 71.2–92.5 %, "
+                             "vscan 75–90 % in this layout: write the file and restart the daemon");
+    Settings deeper = TestFixtures::exampleA();
+    deeper.depthRows = QStringLiteral("20");
+    result = compareLights(replies.lights(), layoutOf(deeper));
+    QVERIFY2(result.message.startsWith("light start1 mirrors hscan 28.8–50 %, vscan 75–90 % in the daemon and "
+                                       "hscan 28.8–50 %, vscan 70–90 % in this layout"),
+             qPrintable(result.message));
+    result = compareLights({}, layout);
+    QCOMPARE(result.message, "the daemon runs 0 lights, this layout has 10: write the file and restart the daemon");
+}
+
+// The exact conversation of --led: greeting, the lights, one red LED over dark ones, and
+// everything off again.
+void TestStripTest::ledThenOff()
+{
+    const std::vector<LedRow> layout = exampleLayout();
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--led", "2",
+                "--hold", "0.2"},
+               m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QByteArrayList expected =
+        QByteArrayList{"hello", "get lights"} + takeOver(layout, {{1, "1 0 0"}}) + allOff(layout);
+    QCOMPARE(daemon.received, expected);
+    QCOMPARE(daemon.priority, 255);
+    QVERIFY(!daemon.closedByDaemon);
+}
+
+void TestStripTest::sidesInTheirColours()
+{
+    const std::vector<LedRow> layout = exampleLayout(); // start1 start2 right1 right2 top1-3 left1 left2 end1
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--sides", "--hold",
+                "0.1"},
+               m_dir->path());
+    QCOMPARE(cli.finish().status, 0);
+    const QHash<int, QByteArray> sides = {{0, "1 1 1"}, {1, "1 1 0"}, {2, "0 1 0"}, {3, "0 1 0"}, {4, "1 0 0"},
+                                          {5, "1 0 0"}, {6, "1 0 0"}, {7, "0 0 1"}, {8, "0 0 1"}, {9, "1 1 0"}};
+    QCOMPARE(daemon.received, (QByteArrayList{"hello", "get lights"} + takeOver(layout, sides) + allOff(layout)));
+}
+
+// Each LED in turn, named as it lights; a step changes two lights only.
+void TestStripTest::walkOneByOne()
+{
+    const std::vector<LedRow> layout = exampleLayout();
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--walk", "--step",
+                "10"},
+               m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 0);
+    QByteArray named;
+    QByteArrayList expected = QByteArrayList{"hello", "get lights"} + takeOver(layout, {{0, "1 0 0"}});
+    for (size_t i = 0; i < layout.size(); ++i) {
+        named += QByteArray::number(layout[i].number) + ' ' + layout[i].name.toUtf8() + '\n';
+        expected << "set light " + layout[i].name.toUtf8() + " rgb 0 0 0";
+        if (i + 1 < layout.size())
+            expected << "set light " + layout[i + 1].name.toUtf8() + " rgb 1 0 0";
+    }
+    QCOMPARE(run.out, named);
+    QCOMPARE(daemon.received, expected + allOff(layout));
+}
+
+void TestStripTest::compareFromTheCommandLine()
+{
+    const std::vector<LedRow> layout = exampleLayout();
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    CliRun same({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--compare"},
+                m_dir->path());
+    Run run = same.finish();
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, "the daemon runs this layout (10 lights)\n");
+    QCOMPARE(daemon.received, (QByteArrayList{"hello", "get lights"})); // nothing lit, nothing to undo
+
+    CliRun other({"test", "--settings", settingsFile(TestFixtures::exampleA(true)), "--port",
+                  QString::number(daemon.port()), "--compare"},
+                 m_dir->path());
+    run = other.finish();
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.out.startsWith("light start1 mirrors hscan 28.8–50 %"), run.out);
+}
+
+void TestStripTest::cannotConnect_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("says");
+    QTest::addRow("refused") << "127.0.0.1" << false << false << "refused";
+    QTest::addRow("no answer") << "127.0.0.1" << true << true << "no answer in 3 s";
+    QTest::addRow("another machine") << "192.0.2.1" << false << false << "ssh -N -L";
+}
+
+void TestStripTest::cannotConnect()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, listening);
+    QFETCH(bool, silent);
+    QFETCH(QString, says);
+    quint16 port = 0;
+    std::unique_ptr<FakeDaemon> daemon;
+    {
+        FakeDaemon closed({});
+        port = closed.port(); // free again once it is gone
+    }
+    if (listening) {
+        daemon = std::make_unique<FakeDaemon>(QByteArrayList{});
+        daemon->silent = silent;
+        port = daemon->port();
+    }
+    CliRun cli({"test", "--settings", settingsFile(), "--host", host, "--port", QString::number(port), "--led", "1"},
+               m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.err.contains(QStringLiteral("Could not connect to %1:%2").arg(host).arg(port).toUtf8()), run.err);
+    QVERIFY2(run.err.contains(says.toUtf8()), run.err);
+}
+
+void TestStripTest::daemonHangsUpMidWalk()
+{
+    const std::vector<LedRow> layout = exampleLayout();
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    daemon.closeAfterLines = 2 + int(layout.size()) + 1 + 4; // during the third step
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--walk", "--step",
+                "50"},
+               m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("the daemon closed the connection"), run.err);
+}
+
+void TestStripTest::signalTurnsTheLightsOff()
+{
+    const std::vector<LedRow> layout = exampleLayout();
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--led", "3",
+                "--hold", "60"},
+               m_dir->path());
+    QTRY_VERIFY_WITH_TIMEOUT(daemon.received.contains("set priority 128"), 10000);
+    ::kill(pid_t(cli.process().processId()), SIGTERM);
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 128 + SIGTERM);
+    QCOMPARE(daemon.received.mid(daemon.received.size() - int(layout.size()) - 1), allOff(layout));
+    QCOMPARE(daemon.priority, 255);
+}
+
+void TestStripTest::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("says");
+    QTest::addRow("no mode") << QStringList{"test"} << QByteArray("test needs one of --compare");
+    QTest::addRow("two modes") << QStringList{"test", "--walk", "--sides"} << QByteArray("one of --compare");
+    QTest::addRow("port 0") << QStringList{"test", "--compare", "--port", "0"}
+                            << QByteArray("--port 0: a whole number from 1 to 65535");
+    QTest::addRow("LED past the strip") << QStringList{"test", "--led", "11"}
+                                        << QByteArray("--led 11: the layout has LEDs 1 to 10");
+    QTest::addRow("negative hold") << QStringList{"test", "--sides", "--hold", "-1"}
+                                   << QByteArray("--hold -1: seconds from 0");
+    QTest::addRow("step of nothing") << QStringList{"test", "--walk", "--step"} << QByteArray("--step needs a value");
+}
+
+void TestStripTest::usage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, says);
+    CliRun cli(QStringList{"--settings", settingsFile()} + args, m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(says), run.err);
+}
+
+QTEST_GUILESS_MAIN(TestStripTest)
+#include "tst_striptest.moc"
