@@ -4,6 +4,7 @@
 
 #include "configcheck.h"
 #include "configtext.h"
+#include "daemonclient.h"
 #include "decimal.h"
 #include "keyfilters.h"
 #include "ledcount.h"
@@ -13,6 +14,7 @@
 #include "pictures.h"
 #include "previewrender.h"
 #include "settingsstore.h"
+#include "striptest.h"
 #include "televisionarea.h"
 
 #include <QAction>
@@ -206,6 +208,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     m_window = readWindowSettings(m_settingsPath);
     m_labelMetrics = labelMetrics();
     installPreviewMenu();
+    installStripTest();
     connectEventTable();
     loadSettings();
 }
@@ -383,6 +386,154 @@ void MainWindow::installPreviewMenu()
     canvas->addActions({m_ledNumbersAction, separator, save, copy});
 }
 
+// The strip test lives in its group left of the preview: an address, Connect, three modes and the
+// walk's keys, and a status line in words.
+void MainWindow::installStripTest()
+{
+    m_daemon = new DaemonClient(this);
+    m_stripTest = new StripTest(m_daemon, this);
+    ui->stripAddressEdit->setText(m_window.stripTestAddress);
+    ui->stripAddressEdit->setValidator(new SingleLineValidator(ui->stripAddressEdit));
+    connect(ui->stripAddressEdit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_window.stripTestAddress = text.trimmed(); });
+    connect(ui->stripAddressEdit, &QLineEdit::returnPressed, this, [this] {
+        if (!m_daemon->isReady())
+            toggleStripConnection();
+    });
+    connect(ui->stripConnectButton, &QPushButton::clicked, this, &MainWindow::toggleStripConnection);
+    connect(m_daemon, &DaemonClient::ready, this, &MainWindow::onStripTestReady);
+    connect(m_daemon, &DaemonClient::failed, this, [this](const QString &message) {
+        endStripMode();
+        showStripStatus(message);
+    });
+    for (QPushButton *mode : {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton})
+        connect(mode, &QPushButton::clicked, this, [this, mode](bool checked) { onStripModeClicked(mode, checked); });
+    connect(ui->stripPauseButton, &QPushButton::toggled, m_stripTest, &StripTest::setPaused);
+    connect(ui->stripBackButton, &QPushButton::clicked, this, [this] { m_stripTest->step(-1); });
+    connect(ui->stripForwardButton, &QPushButton::clicked, this, [this] { m_stripTest->step(1); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, ui->stripBackButton,
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F7), this), &QShortcut::activated, ui->stripPauseButton,
+            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, ui->stripForwardButton,
+            &QPushButton::click);
+    connect(m_stripTest, &StripTest::walked, this, [this](int index) {
+        m_selectedLed = index;
+        paintOverlay();
+        const LedRow &led = m_stripTest->layout()[size_t(index)];
+        showStripStatus(QStringLiteral("Walk: LED %1 · %2").arg(led.number).arg(led.name));
+    });
+    connect(m_stripTest, &StripTest::finished, this, [this] {
+        endStripMode();
+        showStripStatus(QStringLiteral("The walk went through all %1 LEDs.").arg(m_stripTest->layout().size()));
+    });
+}
+
+void MainWindow::toggleStripConnection()
+{
+    if (ui->stripConnectButton->text() != QStringLiteral("Connect")) {
+        m_daemon->close();
+        endStripMode();
+        ui->stripConnectButton->setText(QStringLiteral("Connect"));
+        showStripStatus(QStringLiteral("Not connected."));
+        return;
+    }
+    const QString typed = ui->stripAddressEdit->text();
+    const auto address = parseDaemonAddress(typed.isEmpty() ? ui->stripAddressEdit->placeholderText() : typed);
+    if (!address) {
+        showStripStatus(QStringLiteral("\"%1\" is no address: write host:port, such as 127.0.0.1:19333.").arg(typed));
+        return;
+    }
+    ui->stripConnectButton->setText(QStringLiteral("Disconnect"));
+    m_daemon->open(address->host, address->port);
+    showStripStatus(QStringLiteral("Connecting to %1…").arg(m_daemon->address()));
+}
+
+void MainWindow::onStripTestReady()
+{
+    for (QPushButton *mode : {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton})
+        mode->setEnabled(true);
+    stripTestFollowsLayout();
+}
+
+// The daemon's lights against the layout as it stands, and the lit LEDs with it.
+void MainWindow::stripTestFollowsLayout()
+{
+    if (!m_daemon->isReady())
+        return;
+    const auto lights = buildLightList(m_settings);
+    m_stripTest->setLayout(lights ? ledRows(*lights) : std::vector<LedRow>());
+    const Comparison comparison = compareLights(m_daemon->lights(), m_stripTest->layout());
+    showStripStatus(QStringLiteral("Connected to %1: %2.").arg(m_daemon->address(), comparison.message));
+    switch (m_stripTest->mode()) {
+    case StripTest::Mode::Led:
+        m_stripTest->showLed(m_selectedLed);
+        break;
+    case StripTest::Mode::Sides:
+        m_stripTest->showSides();
+        break;
+    case StripTest::Mode::Walk:
+    case StripTest::Mode::Off:
+        break;
+    }
+}
+
+void MainWindow::onStripModeClicked(QObject *button, bool checked)
+{
+    for (QPushButton *mode : {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton}) {
+        if (mode != button)
+            mode->setChecked(false);
+    }
+    const bool walking = checked && button == ui->stripWalkButton;
+    for (QPushButton *walkKey : {ui->stripBackButton, ui->stripPauseButton, ui->stripForwardButton})
+        walkKey->setEnabled(walking);
+    ui->stripPauseButton->setChecked(false);
+    if (!checked) {
+        m_stripTest->stop();
+        stripTestFollowsLayout();
+    } else if (button == ui->stripLedButton) {
+        if (m_selectedLed == NoLed && !m_stripTest->layout().empty()) {
+            m_selectedLed = 0; // the strip's first LED, until another is picked
+            paintOverlay();
+        }
+        m_stripTest->showLed(m_selectedLed);
+    } else if (button == ui->stripWalkButton) {
+        m_stripTest->startWalk();
+    } else {
+        m_stripTest->showSides();
+    }
+}
+
+// Back to no mode, the buttons with it; the session, if any, stays.
+void MainWindow::endStripMode()
+{
+    for (QPushButton *button : {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton,
+                                ui->stripPauseButton}) {
+        button->setChecked(false);
+        button->setEnabled(m_daemon->isReady() && button != ui->stripPauseButton);
+    }
+    for (QPushButton *walkKey : {ui->stripBackButton, ui->stripPauseButton, ui->stripForwardButton})
+        walkKey->setEnabled(false);
+    if (m_stripTest->mode() != StripTest::Mode::Off)
+        m_stripTest->stop(); // dark, when the session is still there
+    if (!m_daemon->isReady())
+        ui->stripConnectButton->setText(QStringLiteral("Connect"));
+}
+
+void MainWindow::showStripStatus(const QString &text)
+{
+    QString shown = text;
+    if (!shown.isEmpty())
+        shown[0] = shown[0].toUpper();
+    ui->stripStatusLabel->setText(shown);
+    ui->stripStatusLabel->setToolTip(shown);
+}
+
+QString MainWindow::stripTestStatus() const
+{
+    return ui->stripStatusLabel->text();
+}
+
 // Start-up and reset: the file's record as the window shows it, with every control and every
 // derived value brought up to date once.
 void MainWindow::loadSettings()
@@ -535,6 +686,7 @@ void MainWindow::redrawPreview()
     if (std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed) == m_cellLeds.end())
         m_selectedLed = NoLed; // the strip has no such LED any more
     paintOverlay();
+    stripTestFollowsLayout();
     m_marker = m_plan.marker;
     ui->startMarker->move(ui->previewCanvas->pos() + m_marker.position);
     ui->startMarker->setVisible(m_marker.visible);
@@ -551,7 +703,9 @@ void MainWindow::paintOverlay()
         paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_labelMetrics));
     if (m_selectedLed != NoLed) {
         const auto cell = std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed);
-        paintSelection(image, m_plan.cells[size_t(cell - m_cellLeds.begin())]);
+        const int index = int(cell - m_cellLeds.begin());
+        paintSelection(image, m_plan.cells[size_t(index)]);
+        paintLedLabels(image, m_plan, {{index, m_selectedLed + 1}});
     }
     ui->previewCanvas->update();
 }
@@ -584,6 +738,8 @@ void MainWindow::selectAt(QPoint point)
         return;
     m_selectedLed = led; // a click beside every LED, or on the gap, clears the choice
     paintOverlay();
+    if (m_stripTest->mode() == StripTest::Mode::Led)
+        m_stripTest->showLed(m_selectedLed);
 }
 
 void MainWindow::clearSelection()
@@ -592,6 +748,8 @@ void MainWindow::clearSelection()
         return;
     m_selectedLed = NoLed;
     paintOverlay();
+    if (m_stripTest->mode() == StripTest::Mode::Led)
+        m_stripTest->showLed(NoLed);
 }
 
 void MainWindow::showLedNumbers(bool shown)
@@ -705,6 +863,7 @@ void MainWindow::showWritten(const QString &path)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    m_daemon->closeNow(); // the strip goes dark and back to the daemon's other clients
     storeSettings();
     QWidget::closeEvent(event);
 }

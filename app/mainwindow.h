@@ -18,6 +18,11 @@ class QAction;
 class QMenu;
 class QTimer;
 
+namespace Tessaro {
+class DaemonClient;
+class StripTest;
+}
+
 namespace Ui {
 class MainWindow;
 }
@@ -74,6 +79,11 @@ public:
     void savePicture();
     void copyPicture();
 
+    // The strip test: Connect or Disconnect, the state in words, and the session itself.
+    void toggleStripConnection();
+    QString stripTestStatus() const;
+    StripTest *stripTest() const { return m_stripTest; }
+
     // Closes the window as a termination signal asks: the settings are stored, and a failure is
     // printed on standard error rather than shown in a dialog nobody may be there to close.
     // Gives the exit status: 0 when everything was stored, 1 otherwise.
@@ -108,6 +118,12 @@ private:
     void redrawPreview();
     void paintOverlay();
     void installPreviewMenu();
+    void installStripTest();
+    void onStripTestReady();
+    void onStripModeClicked(QObject *button, bool checked);
+    void showStripStatus(const QString &text);
+    void stripTestFollowsLayout();
+    void endStripMode();
     void checkWithDaemonRules();
     void showProblems();
     void focusField(const QString &widget);
@@ -134,6 +150,8 @@ private:
     WindowSettings m_window;
     LabelMetrics m_labelMetrics{};
     QAction *m_ledNumbersAction = nullptr;
+    DaemonClient *m_daemon = nullptr;
+    StripTest *m_stripTest = nullptr;
     QString m_proposedPicture;
     QImage m_television;
     bool m_errorsToTerminal = false;

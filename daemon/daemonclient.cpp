@@ -148,10 +148,8 @@ DaemonClient::DaemonClient(QObject *parent) : QObject(parent), m_socket(new QTcp
 DaemonClient::~DaemonClient()
 {
     // Lights left on would stay on: what can still be sent goes out before the socket does.
-    if (m_state == State::Ready) {
-        close();
-        m_socket->waitForBytesWritten(1000);
-    }
+    if (m_state == State::Ready)
+        closeNow();
 }
 
 QString DaemonClient::address() const
@@ -288,6 +286,47 @@ void DaemonClient::close()
     m_socket->write(std::exchange(m_outgoing, {}));
     m_state = State::Closing;
     m_socket->disconnectFromHost();
+}
+
+void DaemonClient::closeNow()
+{
+    close();
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->waitForBytesWritten(1000);
+}
+
+std::optional<DaemonAddress> parseDaemonAddress(const QString &text)
+{
+    const QString address = text.trimmed();
+    DaemonAddress parsed;
+    QString port;
+    if (address.startsWith(u'[')) {
+        const qsizetype close = address.indexOf(u']');
+        if (close < 0)
+            return std::nullopt;
+        parsed.host = address.mid(1, close - 1);
+        const QString rest = address.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(u':'))
+                return std::nullopt;
+            port = rest.mid(1);
+        }
+    } else if (address.count(u':') == 1) {
+        parsed.host = address.section(u':', 0, 0);
+        port = address.section(u':', 1);
+    } else {
+        parsed.host = address; // a name, a v4 address, or a v6 address without a port
+    }
+    if (parsed.host.isEmpty() || parsed.host.contains(u' '))
+        return std::nullopt;
+    if (!port.isNull()) {
+        bool ok = false;
+        const uint number = port.toUInt(&ok);
+        if (!ok || number < 1 || number > 65535)
+            return std::nullopt;
+        parsed.port = quint16(number);
+    }
+    return parsed;
 }
 
 bool isLocalHost(const QString &host)

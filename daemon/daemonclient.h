@@ -76,6 +76,8 @@ public:
     void open(const QString &host, quint16 port);
     // Turns every light off, gives the lights back and closes; closed() follows.
     void close();
+    // The same, waiting up to a second for the lines to leave: for a program that is ending.
+    void closeNow();
     bool isReady() const { return m_state == State::Ready; }
     QString address() const;
     const std::vector<DaemonLight> &lights() const { return m_replies.lights(); }
@@ -108,6 +110,15 @@ private:
     bool m_tookOver = false;
     QByteArray m_outgoing;
 };
+
+// "host", "host:port", "[v6 address]:port" or a bare v6 address; the port defaults to the
+// daemon's, 19333. Nothing for an empty host or a port outside 1 to 65535.
+struct DaemonAddress
+{
+    QString host;
+    quint16 port = 19333;
+};
+std::optional<DaemonAddress> parseDaemonAddress(const QString &text);
 
 // Whether the host is this machine, where the daemon of the file Tessaro writes listens.
 bool isLocalHost(const QString &host);

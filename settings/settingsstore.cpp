@@ -184,7 +184,8 @@ std::vector<KeyLine> keyLines(const Settings &settings)
 
 std::vector<KeyLine> keyLines(const WindowSettings &window)
 {
-    return {{"LedNumbers", window.ledNumbers ? QByteArrayLiteral("1") : QByteArrayLiteral("0")}};
+    return {{"LedNumbers", window.ledNumbers ? QByteArrayLiteral("1") : QByteArrayLiteral("0")},
+            {"StripTestAddress", storedValue(window.stripTestAddress)}};
 }
 
 } // namespace
@@ -265,6 +266,8 @@ WindowSettings parseWindowSettings(const QByteArray &iniText)
         if (const auto number = wholeNumber(unquoted(raw)))
             window.ledNumbers = *number != 0;
     }
+    if (const char *raw = ini.GetValue(WindowSection, "StripTestAddress", nullptr))
+        window.stripTestAddress = unquoted(raw);
     return window;
 }
 

@@ -17,7 +17,8 @@ inline constexpr char WindowSection[] = "Window";
 
 struct WindowSettings
 {
-    bool ledNumbers = false; // the LED numbers in the preview
+    bool ledNumbers = false;  // the LED numbers in the preview
+    QString stripTestAddress; // where the strip test finds the daemon; empty: 127.0.0.1:19333
 
     friend bool operator==(const WindowSettings &, const WindowSettings &) = default;
 };

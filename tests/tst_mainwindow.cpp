@@ -1,5 +1,8 @@
 #include "decimal.h"
+#include "fakedaemon.h"
 #include "fixtures.h"
+#include "lightlist.h"
+#include "striptest.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
 #include "normalised.h"
@@ -147,6 +150,8 @@ private Q_SLOTS:
     void inspectingLeds();
     void ledNumbersAreRemembered();
     void pictureFromTheMenu();
+    void stripTestGroup();
+    void stripTestCannotConnect();
 };
 
 void TestMainWindow::firstRunShowsDefaults()
@@ -674,7 +679,7 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     const QByteArray settings = TestFixtures::readFile(h.settingsPath());
     // The two section headers and the pasted text's two brackets.
     QCOMPARE(settings.count('['), 4);
-    QCOMPARE(settings.count('\n'), 38 + 3);
+    QCOMPARE(settings.count('\n'), 38 + 4);
 }
 
 void TestMainWindow::createConfigWritesTheFile()
@@ -795,7 +800,8 @@ void TestMainWindow::tabOrder()
     const QStringList expected = {
         "vantorixConfigLink", "vantorixProjectLink", "ledsTopSpin", "problemsButton", "aboutLink", "instructionsLink",
         "clockwiseButton", "counterClockwiseButton", "depthColumnsEdit", "depthRowsEdit", "ledsLeftSpin",
-        "cornerPaddingColumnsEdit", "cornerPaddingRowsEdit", "borderMarginLeftRightEdit", "borderMarginTopBottomEdit",
+        "stripAddressEdit", "stripConnectButton", "stripLedButton", "stripWalkButton", "stripSidesButton",
+        "stripBackButton", "stripPauseButton", "stripForwardButton", "cornerPaddingColumnsEdit", "cornerPaddingRowsEdit", "borderMarginLeftRightEdit", "borderMarginTopBottomEdit",
         "ledsRightSpin", "periodButton", "commaButton", "undoResetButton", "ledsBottomLeftSpin",
         "bottomCenterPaddingSpin", "ledsBottomRightSpin", "createConfigButton", "deviceNameEdit", "debuggingCheck",
         "resetButton", "outputDeviceCombo", "deviceTypeCombo", "baudrateCombo", "threadPriorityEdit", "prefixEdit",
@@ -862,7 +868,7 @@ void TestMainWindow::ledNumbersAreRemembered()
     QVERIFY(h.canvas()->image() != without);
     w.close();
     const QByteArray stored = TestFixtures::readFile(h.settingsPath());
-    QVERIFY2(stored.endsWith("\n[Window]\nLedNumbers=1\n"), stored);
+    QVERIFY2(stored.endsWith("\n[Window]\nLedNumbers=1\nStripTestAddress=\n"), stored);
     QCOMPARE(stored.left(stored.indexOf("[Window]")).count('='), 37);
 
     MainWindow &again = h.open();
@@ -898,6 +904,95 @@ void TestMainWindow::pictureFromTheMenu()
     QFile::remove(h.dir.filePath("window.png"));
     h.previewAction("Save Picture…")->trigger();
     QCOMPARE(h.errors, QStringList());
+}
+
+// The strip test's group against a fake daemon running the worked example: compare, each mode,
+// a layout that no longer matches, and the lights handed back.
+void TestMainWindow::stripTestGroup()
+{
+    const std::vector<LedRow> layout = ledRows(*buildLightList(parseSettings(WorkedExample)));
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    w.show();
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(daemon.port());
+    h.edit("stripAddressEdit")->setFocus();
+    QTest::keyClicks(h.edit("stripAddressEdit"), address);
+    auto *led = h.field<QPushButton>("stripLedButton");
+    QVERIFY(!led->isEnabled());
+    h.field<QPushButton>("stripConnectButton")->click();
+    QTRY_COMPARE(w.stripTestStatus(), "Connected to " + address + ": the daemon runs this layout (50 lights).");
+    QCOMPARE(h.field<QPushButton>("stripConnectButton")->text(), "Disconnect");
+
+    led->click(); // nothing picked: the strip's first LED
+    QTRY_COMPARE(daemon.colours.value("start1"), "1 0 0");
+    QCOMPARE(daemon.priority, 128);
+    QCOMPARE(w.selectedLed(), 0);
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {10, 200}); // the fourth of the left column
+    QTRY_COMPARE(daemon.colours.value("left4"), "1 0 0");
+    QCOMPARE(daemon.colours.value("start1"), "0 0 0");
+
+    h.field<QPushButton>("stripSidesButton")->click();
+    QTRY_COMPARE(daemon.colours.value("start1"), "1 1 1");
+    QCOMPARE(daemon.colours.value("left4"), "0 0 1");
+    QCOMPARE(daemon.colours.value("top3"), "1 0 0");
+    QCOMPARE(daemon.colours.value("right2"), "0 1 0");
+    QCOMPARE(daemon.colours.value("end8"), "1 1 0");
+    QVERIFY(!led->isChecked());
+
+    h.field<QPushButton>("stripWalkButton")->click();
+    QTRY_VERIFY(w.selectedLed() >= 1);
+    h.field<QPushButton>("stripPauseButton")->click();
+    const int paused = w.selectedLed();
+    QTest::qWait(600);
+    QCOMPARE(w.selectedLed(), paused);
+    QCOMPARE(daemon.colours.value(layout[size_t(paused)].name.toUtf8()), "1 0 0");
+    h.field<QPushButton>("stripForwardButton")->click();
+    QCOMPARE(w.selectedLed(), paused + 1);
+    QTRY_COMPARE(daemon.colours.value(layout[size_t(paused + 1)].name.toUtf8()), "1 0 0");
+    QVERIFY2(w.stripTestStatus().startsWith(QStringLiteral("Walk: LED %1 · ").arg(paused + 2)),
+             qPrintable(w.stripTestStatus()));
+
+    h.spin("ledsTopSpin")->setValue(15);
+    QCOMPARE(w.stripTestStatus(), "Connected to " + address
+                                      + ": the daemon runs 50 lights, this layout has 49: write the file and restart "
+                                        "the daemon.");
+
+    h.field<QPushButton>("stripConnectButton")->click(); // Disconnect: everything off, the lights handed back
+    QTRY_COMPARE(daemon.priority, 255);
+    QVERIFY(std::all_of(daemon.colours.begin(), daemon.colours.end(), [](const QByteArray &c) { return c == "0 0 0"; }));
+    QCOMPARE(w.stripTestStatus(), "Not connected.");
+    QVERIFY(!led->isEnabled());
+
+    // Connected again and lit, the window closes: the strip goes dark; the address is kept.
+    h.field<QPushButton>("stripConnectButton")->click();
+    QTRY_VERIFY(led->isEnabled());
+    led->click();
+    QTRY_COMPARE(daemon.priority, 128);
+    w.close();
+    QTRY_COMPARE(daemon.priority, 255);
+    QVERIFY(std::all_of(daemon.colours.begin(), daemon.colours.end(), [](const QByteArray &c) { return c == "0 0 0"; }));
+    QCOMPARE(readWindowSettings(h.settingsPath()).stripTestAddress, address);
+    QVERIFY(!daemon.closedByDaemon);
+    QCOMPARE(h.errors, QStringList());
+}
+
+void TestMainWindow::stripTestCannotConnect()
+{
+    quint16 port = 0;
+    {
+        FakeDaemon gone({});
+        port = gone.port();
+    }
+    Harness h;
+    MainWindow &w = h.open();
+    h.edit("stripAddressEdit")->setText(QStringLiteral("localhost:%1").arg(port));
+    h.field<QPushButton>("stripConnectButton")->click();
+    QTRY_VERIFY(w.stripTestStatus().startsWith(QStringLiteral("Could not connect to localhost:%1: connection refused").arg(port)));
+    QCOMPARE(h.field<QPushButton>("stripConnectButton")->text(), "Connect");
+    h.edit("stripAddressEdit")->setText(QStringLiteral("box:99999"));
+    h.field<QPushButton>("stripConnectButton")->click();
+    QCOMPARE(w.stripTestStatus(), "\"box:99999\" is no address: write host:port, such as 127.0.0.1:19333.");
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -242,19 +242,23 @@ void TestSettingsStore::windowSettingsHaveTheirOwnSection()
     const QByteArray before = "[LEDsettings]\nLEDs_Top=3\n\n[Third]\na=b\n";
     Settings s;
     s.ledsTop = 3;
-    const QByteArray after = renderSettings(before, s, WindowSettings{true});
-    QVERIFY2(after.endsWith("[Third]\na=b\n\n[Window]\nLedNumbers=1\n"), after);
-    QCOMPARE(parseWindowSettings(after), WindowSettings{true});
+    const QByteArray after = renderSettings(before, s, WindowSettings{true, {}});
+    QVERIFY2(after.endsWith("[Third]\na=b\n\n[Window]\nLedNumbers=1\nStripTestAddress=\n"), after);
+    QCOMPARE(parseWindowSettings(after), (WindowSettings{true, {}}));
     QCOMPARE(parseSettings(after), s);
-    QCOMPARE(renderSettings(before, s), renderSettings(after, s).replace("\n[Window]\nLedNumbers=1\n", ""));
-    QCOMPARE(renderSettings(after, s, WindowSettings{false}).count("[Window]\nLedNumbers=0\n"), 1);
+    QCOMPARE(renderSettings(before, s),
+             renderSettings(after, s).replace("\n[Window]\nLedNumbers=1\nStripTestAddress=\n", ""));
+    const WindowSettings box{false, QStringLiteral("[::1]:19444")};
+    const QByteArray changed = renderSettings(after, s, box);
+    QCOMPARE(changed.count("[Window]\nLedNumbers=0\nStripTestAddress=[::1]:19444\n"), 1);
+    QCOMPARE(parseWindowSettings(changed), box);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("tessaro.cfg");
-    QVERIFY(!saveSettings(path, s, WindowSettings{true}));
-    QCOMPARE(readWindowSettings(path), WindowSettings{true});
+    QVERIFY(!saveSettings(path, s, box));
+    QCOMPARE(readWindowSettings(path), box);
     QVERIFY(!saveSettings(path, s));
-    QCOMPARE(readWindowSettings(path), WindowSettings{true});
+    QCOMPARE(readWindowSettings(path), box);
     QCOMPARE(readWindowSettings(dir.filePath("missing.cfg")), WindowSettings{});
 }
 
