@@ -1,11 +1,20 @@
-// What one keystroke in a layout field costs the window: counts, labels, prefix and redraw.
+// What one keystroke in a layout field costs the window: counts, labels, prefix and redraw; and
+// how long the event loop goes without turning while the strip test walks the largest strip.
+#include "fakedaemon.h"
+#include "lightlist.h"
 #include "mainwindow.h"
+#include "striptest.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -13,12 +22,17 @@ using namespace Tessaro;
 
 namespace {
 
+MainWindow::Dialogs silentDialogs()
+{
+    return {[](QWidget *, const QString &) {}, [](QWidget *, const QString &) { return QString(); },
+            [](const QUrl &) {}, [](QWidget *, const QStringList &) { return false; },
+            [](QWidget *, const QString &) { return QString(); }};
+}
+
 void keystrokeInLayoutField(benchmark::State &state)
 {
     QTemporaryDir dir;
-    MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")),
-                     {[](QWidget *, const QString &) {}, [](QWidget *, const QString &) { return QString(); },
-                      [](const QUrl &) {}, [](QWidget *, const QStringList &) { return false; }});
+    MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
     const int perSide = int(state.range(0));
     for (const char *name : {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin",
                              "bottomCenterPaddingSpin", "ledsBottomRightSpin"})
@@ -32,6 +46,46 @@ void keystrokeInLayoutField(benchmark::State &state)
     }
 }
 BENCHMARK(keystrokeInLayoutField)->Arg(16)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The walk of 5 x 1000 LEDs at 20 ms a step against a fake daemon in the same event loop: the
+// longest time between two turns of the loop (a 1 ms timer's), which must stay under a frame.
+void walkLargestStrip(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
+    for (const char *name :
+         {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin", "ledsBottomRightSpin"})
+        window.findChild<QSpinBox *>(QLatin1String(name))->setValue(1000);
+    FakeDaemon daemon(FakeDaemon::lightsOf(ledRows(*buildLightList(window.settings()))));
+    window.findChild<QLineEdit *>(QStringLiteral("stripAddressEdit"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+    window.toggleStripConnection();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.stripTestStatus().startsWith(QStringLiteral("Connected")) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (auto _ : state) {
+        window.stripTest()->startWalk(20);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer turn;
+        turn.setInterval(1);
+        QObject::connect(&turn, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        turn.start();
+        loop.exec();
+        state.counters["longest_turn_ms"] = double(longest);
+        state.counters["steps"] = double(window.stripTest()->walkIndex() + 1);
+        window.stripTest()->stop();
+    }
+}
+BENCHMARK(walkLargestStrip)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -227,8 +227,8 @@ void DaemonClient::fail(const QString &message)
     m_answerTimer.stop();
     m_state = State::Idle;
     m_socket->abort();
-    QString text = connecting ? QStringLiteral("Could not connect to %1: %2").arg(address(), message)
-                              : QStringLiteral("%1 (%2)").arg(message, address());
+    QString text = connecting ? QStringLiteral("Could not connect to %1: %2.").arg(address(), message)
+                              : QStringLiteral("%1 (%2).").arg(message, address());
     if (connecting && !isLocalHost(m_host))
         text += u' ' + tunnelAdvice(m_host, m_port);
     Q_EMIT failed(text);
@@ -336,9 +336,8 @@ bool isLocalHost(const QString &host)
 
 QString tunnelAdvice(const QString &host, quint16 port)
 {
-    return QStringLiteral("The daemon of the file Tessaro writes listens on 127.0.0.1 of its machine only, as it "
-                          "should: its protocol has no password. Reach it through SSH instead: run \"ssh -N -L "
-                          "%2:127.0.0.1:%2 user@%1\" here, then test against 127.0.0.1:%2.")
+    return QStringLiteral("The daemon listens on its own machine only, as its protocol has no password: run "
+                          "\"ssh -N -L %2:127.0.0.1:%2 user@%1\" and test 127.0.0.1:%2.")
         .arg(host)
         .arg(port);
 }
