@@ -7,10 +7,12 @@
 #include "ledtable.h"
 #include "lightlist.h"
 #include "normalised.h"
+#include "serialports.h"
 #include "settingsstore.h"
 #include "striptest.h"
 #include "televisionarea.h"
 #include "terminationsignals.h"
+#include "tvlayout.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +39,10 @@ Commands:
                 by Tessaro; "-" or none: standard input): FILE:LINE: error|warning: ...
   lights        List every LED in strip order: its number, light name, red, green and blue
                 channels, and the hscan and vscan ranges it mirrors.
+  layout        The LED counts for a TV: --diagonal D (55in, 140cm; bare: inches), --aspect
+                A:B (16:9), --density LEDs per metre, --gap the stand's width (30cm, 12in;
+                bare: cm). Prints them as settings lines; the picture size goes to stderr.
+  ports         List the serial ports this machine has, with what is on them.
   test          Light the strip through the running daemon: --compare says whether the daemon
                 runs this layout; --led N lights LED N red (1 = the first), --sides each side
                 in its colour (top red, right green, left blue, bottom yellow, start white),
@@ -88,6 +94,8 @@ struct Options
     int led = 0;
     int holdMilliseconds = 5000;
     int stepMilliseconds = StripTest::DefaultStepMilliseconds;
+    // layout
+    std::optional<TvSize> tv;
 };
 
 void printError(const QString &message)
@@ -259,6 +267,36 @@ int lights(const Options &options)
     return ExitOk;
 }
 
+int tvLayout(const Options &options)
+{
+    const auto counts = countsForTv(*options.tv);
+    if (!counts)
+        return usageError(counts.error());
+    const QByteArray text = QStringLiteral("[LEDsettings]\nLEDs_Top=%1\nLEDs_Left=%2\nLEDs_Right=%3\nLEDs_BottomLeft=%4\n"
+                                           "LEDs_BottomCenter=%5\nLEDs_BottomRight=%6\n")
+                                .arg(counts->top)
+                                .arg(counts->left)
+                                .arg(counts->right)
+                                .arg(counts->bottomLeft)
+                                .arg(counts->bottomCenter)
+                                .arg(counts->bottomRight)
+                                .toUtf8();
+    std::fprintf(stderr, "tessaro-cli: a picture of %s x %s cm, %d LEDs in all\n",
+                 qPrintable(QString::number(counts->widthMetres * 100, 'f', 1)),
+                 qPrintable(QString::number(counts->heightMetres * 100, 'f', 1)), counts->total());
+    return writeToStandardOutput(text);
+}
+
+int ports()
+{
+    QByteArray text;
+    for (const SerialPort &port : presentSerialPorts())
+        text.append(portLine(port).toUtf8()).append('\n');
+    if (text.isEmpty())
+        std::fputs("tessaro-cli: this machine has no serial ports\n", stderr);
+    return writeToStandardOutput(text);
+}
+
 // The strip test: connects, compares or lights, turns everything off and ends the event loop
 // with its status.
 int stripTest(const Options &options)
@@ -376,7 +414,12 @@ Expected<Options> parseArguments(const QStringList &args)
     const QCommandLineOption walk(QStringLiteral("walk"));
     const QCommandLineOption hold(QStringLiteral("hold"), QString(), QStringLiteral("SECONDS"));
     const QCommandLineOption step(QStringLiteral("step"), QString(), QStringLiteral("MS"));
-    parser.addOptions({help, version, settings, output, force, format, host, port, compare, led, sides, walk, hold, step});
+    const QCommandLineOption diagonal(QStringLiteral("diagonal"), QString(), QStringLiteral("D"));
+    const QCommandLineOption aspect(QStringLiteral("aspect"), QString(), QStringLiteral("A:B"));
+    const QCommandLineOption density(QStringLiteral("density"), QString(), QStringLiteral("N"));
+    const QCommandLineOption gap(QStringLiteral("gap"), QString(), QStringLiteral("G"));
+    parser.addOptions({help, version, settings, output, force, format, host, port, compare, led, sides, walk, hold, step,
+                       diagonal, aspect, density, gap});
 
     if (!parser.parse(QStringList{QStringLiteral("tessaro-cli")} + args)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -390,7 +433,8 @@ Expected<Options> parseArguments(const QStringList &args)
             return Failure{QStringLiteral("%1 needs a file name").arg(args.back())};
         if (args.back() == QStringLiteral("--format"))
             return Failure{QStringLiteral("--format needs table, tsv or json")};
-        for (const char *name : {"--host", "--port", "--led", "--hold", "--step"}) {
+        for (const char *name : {"--host", "--port", "--led", "--hold", "--step", "--diagonal", "--aspect", "--density",
+                                 "--gap"}) {
             if (args.back() == QLatin1String(name))
                 return Failure{QStringLiteral("%1 needs a value").arg(args.back())};
         }
@@ -477,6 +521,32 @@ Expected<Options> parseArguments(const QStringList &args)
         return Failure{QStringLiteral("check needs a file name")};
     if (options.command == QStringLiteral("test") && options.test == Options::Test::None)
         return Failure{QStringLiteral("test needs one of --compare, --led N, --sides and --walk")};
+    if (options.command == QStringLiteral("layout")) {
+        if (!parser.isSet(diagonal) || !parser.isSet(density))
+            return Failure{QStringLiteral("layout needs --diagonal and --density")};
+        TvSize tv;
+        const auto metres = lengthInMetres(parser.value(diagonal), QStringLiteral("in"));
+        if (!metres)
+            return Failure{QStringLiteral("--diagonal: ") + metres.error()};
+        tv.diagonalMetres = *metres;
+        if (parser.isSet(aspect)) {
+            const auto ratio = aspectRatio(parser.value(aspect));
+            if (!ratio)
+                return Failure{QStringLiteral("--aspect: ") + ratio.error()};
+            std::tie(tv.aspectWidth, tv.aspectHeight) = *ratio;
+        }
+        const auto perMetre = ledDensity(parser.value(density));
+        if (!perMetre)
+            return Failure{QStringLiteral("--density: ") + perMetre.error()};
+        tv.ledsPerMetre = *perMetre;
+        if (parser.isSet(gap)) {
+            const auto stand = lengthInMetres(parser.value(gap), QStringLiteral("cm"), true);
+            if (!stand)
+                return Failure{QStringLiteral("--gap: ") + stand.error()};
+            tv.gapMetres = *stand;
+        }
+        options.tv = tv;
+    }
     return options;
 }
 
@@ -511,6 +581,14 @@ int runCli(int argc, char *argv[])
     if (options->command == QStringLiteral("lights")) {
         QCoreApplication app(argc, argv);
         return lights(*options);
+    }
+    if (options->command == QStringLiteral("layout")) {
+        QCoreApplication app(argc, argv);
+        return tvLayout(*options);
+    }
+    if (options->command == QStringLiteral("ports")) {
+        QCoreApplication app(argc, argv);
+        return ports();
     }
     if (options->command == QStringLiteral("test")) {
         QCoreApplication app(argc, argv);

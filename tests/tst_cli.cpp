@@ -72,6 +72,8 @@ private Q_SLOTS:
     void lights_data();
     void lights();
     void lightFormats();
+    void layoutFromTheTvSize();
+    void ports();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -508,6 +510,46 @@ void TestCli::lightFormats()
     QCOMPARE(failed.status, 1);
     QVERIFY2(failed.err.contains("\".\" is an invalid float"), failed.err);
     QCOMPARE(failed.out, QByteArray());
+}
+
+void TestCli::layoutFromTheTvSize()
+{
+    Run run = runCli({"layout", "--diagonal", "55", "--density", "60", "--gap", "30"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, "[LEDsettings]\nLEDs_Top=73\nLEDs_Left=41\nLEDs_Right=41\nLEDs_BottomLeft=27\n"
+                      "LEDs_BottomCenter=18\nLEDs_BottomRight=28\n");
+    QCOMPARE(run.err, "tessaro-cli: a picture of 121.8 x 68.5 cm, 210 LEDs in all\n");
+    // What it prints is a settings file the window and write read.
+    TestFixtures::writeFile(path("counts.cfg"), run.out);
+    run = runCli({"lights", "--settings", path("counts.cfg"), "--format", "tsv"}, m_dir->path());
+    QCOMPARE(run.out.count('\n'), 1 + 210);
+
+    const QList<std::pair<QStringList, QByteArray>> bad = {
+        {{"layout", "--density", "60"}, "layout needs --diagonal and --density"},
+        {{"layout", "--diagonal", "big", "--density", "60"}, "--diagonal: \"big\" is no length"},
+        {{"layout", "--diagonal", "55", "--density", "-3"}, "--density: \"-3\" LEDs per metre"},
+        {{"layout", "--diagonal", "55", "--density", "60", "--aspect", "16/9"}, "--aspect: \"16/9\" is no aspect"},
+        {{"layout", "--diagonal", "55", "--density", "60", "--gap", "wide"}, "--gap: \"wide\" is no length"},
+        {{"layout", "--diagonal", "400", "--density", "144"}, "more than the 1000 a side takes"},
+    };
+    for (const auto &[args, says] : bad) {
+        run = runCli(args, m_dir->path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(says), run.err);
+        QCOMPARE(run.out, QByteArray());
+    }
+}
+
+// The machine's ports, whatever they are here: a path each, with what is on it.
+void TestCli::ports()
+{
+    const Run run = runCli({"ports"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    for (const QByteArray &line : run.out.split('\n')) {
+        if (!line.isEmpty())
+            QVERIFY2(line.startsWith("/dev/"), run.out);
+    }
+    QVERIFY(!run.out.isEmpty() || run.err == "tessaro-cli: this machine has no serial ports\n");
 }
 
 QTEST_GUILESS_MAIN(TestCli)

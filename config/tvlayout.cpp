@@ -1,0 +1,94 @@
+#include "tvlayout.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace Tessaro {
+
+namespace {
+
+constexpr double MetresPerInch = 0.0254;
+constexpr int MostLeds = 1000; // what a count field of the window holds
+
+// Products such as 1 m at 60 LEDs/m must give 60 however the division before them rounded.
+constexpr double Slack = 1e-9;
+
+int wholeLeds(double metres, double perMetre)
+{
+    return int(std::floor(metres * perMetre + Slack));
+}
+
+std::optional<double> plainNumber(QString text)
+{
+    text.replace(u',', u'.');
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+Expected<TvCounts> countsForTv(const TvSize &size)
+{
+    const double diagonalUnits = std::hypot(double(size.aspectWidth), double(size.aspectHeight));
+    TvCounts counts;
+    counts.widthMetres = size.diagonalMetres * size.aspectWidth / diagonalUnits;
+    counts.heightMetres = size.diagonalMetres * size.aspectHeight / diagonalUnits;
+    const double across = counts.widthMetres * size.ledsPerMetre;
+    const double down = counts.heightMetres * size.ledsPerMetre;
+    if (across >= MostLeds + 1 || down >= MostLeds + 1)
+        return Failure{QStringLiteral("%1 LEDs would go along a side, more than the 1000 a side takes")
+                           .arg(int(std::floor(std::max(across, down) + Slack)))};
+    counts.top = wholeLeds(counts.widthMetres, size.ledsPerMetre);
+    counts.left = counts.right = wholeLeds(counts.heightMetres, size.ledsPerMetre);
+    const int bottom = counts.top;
+    counts.bottomCenter =
+        std::min(bottom, int(std::floor(size.gapMetres * size.ledsPerMetre + 0.5 + Slack))); // halves up
+    const int rest = bottom - counts.bottomCenter;
+    counts.bottomLeft = rest / 2;
+    counts.bottomRight = rest - counts.bottomLeft;
+    return counts;
+}
+
+Expected<double> lengthInMetres(const QString &text, const QString &bareUnit, bool allowZero)
+{
+    QString number = text.trimmed();
+    QString unit = bareUnit;
+    for (const QString &suffix : {QStringLiteral("in"), QStringLiteral("cm"), QStringLiteral("\""), QStringLiteral("″")}) {
+        if (number.endsWith(suffix, Qt::CaseInsensitive)) {
+            unit = suffix == QStringLiteral("cm") ? QStringLiteral("cm") : QStringLiteral("in");
+            number.chop(suffix.size());
+            number = number.trimmed();
+            break;
+        }
+    }
+    const auto value = plainNumber(number);
+    if (!value || *value < 0 || (*value == 0 && !allowZero))
+        return Failure{QStringLiteral("\"%1\" is no length: write a number above zero, in cm or in (inches)")
+                           .arg(text.trimmed())};
+    return unit == QStringLiteral("cm") ? *value / 100 : *value * MetresPerInch;
+}
+
+Expected<std::pair<int, int>> aspectRatio(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(u':');
+    bool wide = false;
+    bool high = false;
+    const int width = parts.size() == 2 ? parts[0].trimmed().toInt(&wide) : 0;
+    const int height = parts.size() == 2 ? parts[1].trimmed().toInt(&high) : 0;
+    if (!wide || !high || width < 1 || width > 100 || height < 1 || height > 100)
+        return Failure{QStringLiteral("\"%1\" is no aspect ratio: write width:height, such as 16:9").arg(text.trimmed())};
+    return std::pair{width, height};
+}
+
+Expected<double> ledDensity(const QString &text)
+{
+    const auto value = plainNumber(text.trimmed());
+    if (!value || *value <= 0 || *value > MostLeds)
+        return Failure{QStringLiteral("\"%1\" LEDs per metre: write a number above zero, as printed on the reel")
+                           .arg(text.trimmed())};
+    return *value;
+}
+
+} // namespace Tessaro

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "expected.h"
+
+#include <QString>
+
+namespace Tessaro {
+
+// What a user knows of the set and the strip: the picture's diagonal, its aspect ratio, the LEDs
+// per metre printed on the reel and how wide the stand is, which the strip goes round.
+struct TvSize
+{
+    double diagonalMetres = 0;
+    int aspectWidth = 16;
+    int aspectHeight = 9;
+    double ledsPerMetre = 0;
+    double gapMetres = 0;
+};
+
+// The six LED counts of the window and the settings file.
+struct TvCounts
+{
+    int top = 0;
+    int left = 0;
+    int right = 0;
+    int bottomLeft = 0;
+    int bottomCenter = 0;
+    int bottomRight = 0;
+    double widthMetres = 0; // the picture the counts were made for
+    double heightMetres = 0;
+
+    int total() const { return top + left + right + bottomLeft + bottomRight; }
+};
+
+// The counts for a set: as many whole LEDs as fit along each side of the picture (a strip is cut
+// between LEDs), the bottom's positions shared by the stand's gap (rounded, halves up) and the two
+// halves (the right one gets the odd LED). Fails when a count would pass 1000, what a count field
+// holds.
+Expected<TvCounts> countsForTv(const TvSize &size);
+
+// A length as people write it: "55", "55in", "55 in", "139.7 cm", with a period or a comma. A bare
+// number is in the given unit, "in" or "cm". Fails, naming the text, for anything else and for a
+// length that is not above zero (zero is allowed where allowZero).
+Expected<double> lengthInMetres(const QString &text, const QString &bareUnit, bool allowZero = false);
+
+// "16:9", "21:9"...: two whole numbers from 1 to 100 around a colon.
+Expected<std::pair<int, int>> aspectRatio(const QString &text);
+
+// LEDs per metre: a number above zero, at most 1000.
+Expected<double> ledDensity(const QString &text);
+
+} // namespace Tessaro
