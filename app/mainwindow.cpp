@@ -5,6 +5,7 @@
 #include "configcheck.h"
 #include "configtext.h"
 #include "daemonclient.h"
+#include "serialports.h"
 #include "decimal.h"
 #include "keyfilters.h"
 #include "ledcount.h"
@@ -16,6 +17,7 @@
 #include "settingsstore.h"
 #include "striptest.h"
 #include "televisionarea.h"
+#include "tvsizedialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,6 +53,33 @@ constexpr int MinimumWindowSide = 200;
 const QString ProposedConfigFile = QStringLiteral("vantorix.conf");
 const QString ProposedPicture = QStringLiteral("tessaro-preview.png");
 constexpr int WrittenNoticeMilliseconds = 8000;
+// An item of Output Device that shows more than it stands for: the port's path.
+constexpr int PortPathRole = Qt::UserRole + 1;
+
+// What the daemon does with each device type, in the user's words.
+QString deviceTypeHint(const QString &type)
+{
+    static const QHash<QString, QString> hints = {
+        {QStringLiteral("atmo"), QStringLiteral("An AtmoLight controller on a serial port; its header is fixed.")},
+        {QStringLiteral("dioder"), QStringLiteral("An IKEA Dioder with its serial controller.")},
+        {QStringLiteral("ibelight"),
+         QStringLiteral("An iBeLight USB controller; only a daemon built with the ibelight library runs it.")},
+        {QStringLiteral("karate"), QStringLiteral("A Karatelight controller on a serial port; its header is fixed.")},
+        {QStringLiteral("lpd8806"), QStringLiteral("An LPD8806 strip on an SPI port (Output Device /dev/spidev…); "
+                                                  "Baudrate is the SPI clock in Hz.")},
+        {QStringLiteral("ltbl"), QStringLiteral("A serial controller speaking the LTBL protocol; its header is fixed.")},
+        {QStringLiteral("momo"), QStringLiteral("A serial controller that takes a header (Prefix) and one byte per "
+                                               "channel, as Arduino-based Adalight sketches do.")},
+        {QStringLiteral("popen"), QStringLiteral("Runs Output Device as a command and writes the channel values to it, "
+                                                "one line per frame.")},
+        {QStringLiteral("sedu"), QStringLiteral("A SEDU controller on a serial port; its header is fixed.")},
+        {QStringLiteral("sound"), QStringLiteral("Drives a sound card instead of lights; only a daemon built with the "
+                                                "sound library runs it.")},
+        {QStringLiteral("ws2801"), QStringLiteral("A WS2801 strip on an SPI port (Output Device /dev/spidev…); "
+                                                 "Baudrate is the SPI clock in Hz.")},
+    };
+    return hints.value(type);
+}
 
 QLineEdit *spinEdit(QSpinBox *spin)
 {
@@ -152,6 +182,7 @@ MainWindow::Dialogs standardDialogs()
             return box.clickedButton() == write;
         },
         askPictureFileName,
+        [](TvSizeDialog &dialog) { return dialog.exec() == QDialog::Accepted; },
     };
 }
 
@@ -191,7 +222,17 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     connect(m_writtenTimer, &QTimer::timeout, this, &MainWindow::showProblems);
 
     ui->outputDeviceCombo->addItems(outputDeviceChoices());
+    // The serial ports this machine has follow the fixed list, each with what is on it.
+    if (const std::vector<SerialPort> ports = presentSerialPorts(); !ports.empty()) {
+        ui->outputDeviceCombo->insertSeparator(ui->outputDeviceCombo->count());
+        for (const SerialPort &port : ports) {
+            ui->outputDeviceCombo->addItem(portLine(port), port.path);
+            ui->outputDeviceCombo->setItemData(ui->outputDeviceCombo->count() - 1, port.path, PortPathRole);
+        }
+    }
     ui->deviceTypeCombo->addItems(deviceTypeChoices());
+    for (int i = 0; i < ui->deviceTypeCombo->count(); ++i)
+        ui->deviceTypeCombo->setItemData(i, deviceTypeHint(ui->deviceTypeCombo->itemText(i)), Qt::ToolTipRole);
     ui->baudrateCombo->addItems(baudrateChoices());
 
     // Long hints need time to be read.
@@ -209,6 +250,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     m_labelMetrics = labelMetrics();
     installPreviewMenu();
     installStripTest();
+    connect(ui->ledCountsFromTvButton, &QPushButton::clicked, this, &MainWindow::ledCountsFromTvSize);
     connectEventTable();
     loadSettings();
 }
@@ -295,10 +337,20 @@ void MainWindow::connectField(const Field &field)
         connect(static_cast<QLineEdit *>(control), &QLineEdit::textChanged, this,
                 [this, &field](const QString &text) { onTextEdited(field, text); });
         break;
-    case FieldKind::Choice:
-        connect(static_cast<QComboBox *>(control), &QComboBox::currentTextChanged, this,
-                [this, &field](const QString &text) { onTextEdited(field, text); });
+    case FieldKind::Choice: {
+        auto *combo = static_cast<QComboBox *>(control);
+        connect(combo, &QComboBox::currentTextChanged, this, [this, &field, combo](const QString &text) {
+            // A port chosen with its description stands for its path: the field shows the path.
+            const int item = combo->findText(text);
+            const QString path = item >= 0 ? combo->itemData(item, PortPathRole).toString() : QString();
+            if (!path.isEmpty() && path != text) {
+                combo->setEditText(path);
+                return;
+            }
+            onTextEdited(field, text);
+        });
         break;
+    }
     case FieldKind::Flag:
         connect(static_cast<QAbstractButton *>(control), &QAbstractButton::toggled, this,
                 [this, &field](bool on) { onFlagEdited(field, on); });
@@ -759,6 +811,33 @@ void MainWindow::showLedNumbers(bool shown)
     m_window.ledNumbers = shown;
     m_ledNumbersAction->setChecked(shown);
     paintOverlay();
+}
+
+void MainWindow::ledCountsFromTvSize()
+{
+    TvSizeDialog dialog({m_window.tvDiagonal, m_window.tvAspect, m_window.tvDensity, m_window.tvStand}, this);
+    if (!m_dialogs.askTvSize(dialog))
+        return;
+    const TvInputs typed = dialog.inputs();
+    m_window.tvDiagonal = typed.diagonal;
+    m_window.tvAspect = typed.aspect;
+    m_window.tvDensity = typed.density;
+    m_window.tvStand = typed.stand;
+    const auto counts = dialog.counts();
+    if (!counts)
+        return;
+    m_settings.ledsTop = counts->top;
+    m_settings.ledsLeft = counts->left;
+    m_settings.ledsRight = counts->right;
+    m_settings.ledsBottomLeft = counts->bottomLeft;
+    m_settings.bottomCenterPadding = counts->bottomCenter;
+    m_settings.ledsBottomRight = counts->bottomRight;
+    for (const Field &field : settingsFields()) {
+        if (std::holds_alternative<int Settings::*>(field.member))
+            pushField(field);
+    }
+    editStarted();
+    refresh(AffectsCounts | AffectsPrefix | AffectsPreview);
 }
 
 void MainWindow::savePicture()

@@ -15,6 +15,10 @@
 #include <vector>
 
 class QAction;
+
+namespace Tessaro {
+class TvSizeDialog;
+}
 class QMenu;
 class QTimer;
 
@@ -47,6 +51,8 @@ public:
         // Whether to write a configuration the daemon would refuse; the problems are listed.
         std::function<bool(QWidget *parent, const QStringList &problems)> confirmWriteAnyway;
         std::function<QString(QWidget *parent, const QString &proposedFile)> askPictureFileName;
+        // Runs the dialog of LED counts from the TV's size; whether it was accepted.
+        std::function<bool(TvSizeDialog &dialog)> askTvSize;
     };
 
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
@@ -78,6 +84,9 @@ public:
     // The television area as tessaro-cli preview draws it: into a PNG file, or the clipboard.
     void savePicture();
     void copyPicture();
+
+    // From TV size…: the counts of the dialog go into the six count fields in one change.
+    void ledCountsFromTvSize();
 
     // The strip test: Connect or Disconnect, the state in words, and the session itself.
     void toggleStripConnection();

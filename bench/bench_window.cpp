@@ -4,6 +4,7 @@
 #include "lightlist.h"
 #include "mainwindow.h"
 #include "striptest.h"
+#include "tvsizedialog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,7 @@ MainWindow::Dialogs silentDialogs()
 {
     return {[](QWidget *, const QString &) {}, [](QWidget *, const QString &) { return QString(); },
             [](const QUrl &) {}, [](QWidget *, const QStringList &) { return false; },
-            [](QWidget *, const QString &) { return QString(); }};
+            [](QWidget *, const QString &) { return QString(); }, [](TvSizeDialog &) { return false; }};
 }
 
 void keystrokeInLayoutField(benchmark::State &state)

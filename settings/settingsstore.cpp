@@ -185,7 +185,11 @@ std::vector<KeyLine> keyLines(const Settings &settings)
 std::vector<KeyLine> keyLines(const WindowSettings &window)
 {
     return {{"LedNumbers", window.ledNumbers ? QByteArrayLiteral("1") : QByteArrayLiteral("0")},
-            {"StripTestAddress", storedValue(window.stripTestAddress)}};
+            {"StripTestAddress", storedValue(window.stripTestAddress)},
+            {"TvDiagonal", storedValue(window.tvDiagonal)},
+            {"TvAspect", storedValue(window.tvAspect)},
+            {"TvDensity", storedValue(window.tvDensity)},
+            {"TvStand", storedValue(window.tvStand)}};
 }
 
 } // namespace
@@ -266,8 +270,14 @@ WindowSettings parseWindowSettings(const QByteArray &iniText)
         if (const auto number = wholeNumber(unquoted(raw)))
             window.ledNumbers = *number != 0;
     }
-    if (const char *raw = ini.GetValue(WindowSection, "StripTestAddress", nullptr))
-        window.stripTestAddress = unquoted(raw);
+    for (const auto &[key, value] : {std::pair{"StripTestAddress", &window.stripTestAddress},
+                                     {"TvDiagonal", &window.tvDiagonal},
+                                     {"TvAspect", &window.tvAspect},
+                                     {"TvDensity", &window.tvDensity},
+                                     {"TvStand", &window.tvStand}}) {
+        if (const char *raw = ini.GetValue(WindowSection, key, nullptr))
+            *value = unquoted(raw);
+    }
     return window;
 }
 

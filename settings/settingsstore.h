@@ -19,6 +19,11 @@ struct WindowSettings
 {
     bool ledNumbers = false;  // the LED numbers in the preview
     QString stripTestAddress; // where the strip test finds the daemon; empty: 127.0.0.1:19333
+    // What was last typed for LED counts from the TV's size.
+    QString tvDiagonal = QStringLiteral("55 in");
+    QString tvAspect = QStringLiteral("16:9");
+    QString tvDensity = QStringLiteral("60");
+    QString tvStand = QStringLiteral("0 cm");
 
     friend bool operator==(const WindowSettings &, const WindowSettings &) = default;
 };

@@ -2,7 +2,9 @@
 #include "fakedaemon.h"
 #include "fixtures.h"
 #include "lightlist.h"
+#include "serialports.h"
 #include "striptest.h"
+#include "tvsizedialog.h"
 #include "mainwindow.h"
 #include "settingsstore.h"
 #include "normalised.h"
@@ -51,6 +53,7 @@ struct Harness
     QList<QStringList> refusals; // the problems each "write anyway?" question listed
     bool writeAnyway = true;
     QString pictureAnswer; // what the picture's save dialog returns
+    std::function<bool(TvSizeDialog &)> tvSize; // fills the dialog of counts from the TV's size
     std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const { return dir.filePath("tessaro.cfg"); }
@@ -71,6 +74,7 @@ struct Harness
                 return writeAnyway;
             },
             [this](QWidget *, const QString &) { return pictureAnswer; },
+            [this](TvSizeDialog &dialog) { return tvSize ? tvSize(dialog) : false; },
         };
         window = std::make_unique<MainWindow>(settingsPath(), dialogs);
         return *window;
@@ -152,6 +156,8 @@ private Q_SLOTS:
     void pictureFromTheMenu();
     void stripTestGroup();
     void stripTestCannotConnect();
+    void countsFromTheTvSize();
+    void portsAndTypesInPlainWords();
 };
 
 void TestMainWindow::firstRunShowsDefaults()
@@ -167,7 +173,7 @@ void TestMainWindow::firstRunShowsDefaults()
     QVERIFY(h.field<QLabel>("startMarker")->isVisibleTo(&w));
     QCOMPARE(w.proposedConfigFile(), "vantorix.conf");
     QCOMPARE(h.errors, QStringList());
-    QCOMPARE(h.field<QComboBox>("outputDeviceCombo")->count(), 16);
+    QCOMPARE(h.field<QComboBox>("outputDeviceCombo")->itemText(15), QString()); // then this machine's ports
     QCOMPARE(h.field<QComboBox>("deviceTypeCombo")->count(), 11);
     QCOMPARE(h.field<QComboBox>("baudrateCombo")->count(), 14);
     QVERIFY(h.edit("threadPriorityEdit")->toolTip().contains("SCHED_FIFO"));
@@ -679,7 +685,7 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     const QByteArray settings = TestFixtures::readFile(h.settingsPath());
     // The two section headers and the pasted text's two brackets.
     QCOMPARE(settings.count('['), 4);
-    QCOMPARE(settings.count('\n'), 38 + 4);
+    QCOMPARE(settings.count('\n'), 38 + 8); // and [Window] after a blank line, with its 6 keys
 }
 
 void TestMainWindow::createConfigWritesTheFile()
@@ -868,7 +874,7 @@ void TestMainWindow::ledNumbersAreRemembered()
     QVERIFY(h.canvas()->image() != without);
     w.close();
     const QByteArray stored = TestFixtures::readFile(h.settingsPath());
-    QVERIFY2(stored.endsWith("\n[Window]\nLedNumbers=1\nStripTestAddress=\n"), stored);
+    QVERIFY2(stored.contains("\n[Window]\nLedNumbers=1\n"), stored);
     QCOMPARE(stored.left(stored.indexOf("[Window]")).count('='), 37);
 
     MainWindow &again = h.open();
@@ -993,6 +999,85 @@ void TestMainWindow::stripTestCannotConnect()
     h.edit("stripAddressEdit")->setText(QStringLiteral("box:99999"));
     h.field<QPushButton>("stripConnectButton")->click();
     QCOMPARE(w.stripTestStatus(), "\"box:99999\" is no address: write host:port, such as 127.0.0.1:19333.");
+}
+
+// The dialog filled in as a user would: the counts show as they are typed and go into the fields
+// in one change; Cancel changes nothing; the inputs come back next time.
+void TestMainWindow::countsFromTheTvSize()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    QStringList shown;
+    h.tvSize = [&shown](TvSizeDialog &dialog) {
+        dialog.findChild<QLineEdit *>("diagonalEdit")->setText("55");
+        dialog.findChild<QComboBox *>("densityCombo")->setCurrentText("0");
+        shown << dialog.findChild<QLabel *>("resultLabel")->text();
+        dialog.findChild<QComboBox *>("densityCombo")->setCurrentText("60");
+        dialog.findChild<QLineEdit *>("standEdit")->setText("30");
+        shown << dialog.findChild<QLabel *>("resultLabel")->text();
+        return true;
+    };
+    h.field<QPushButton>("ledCountsFromTvButton")->click();
+    QVERIFY2(shown.value(0).startsWith("Density: \"0\" LEDs per metre"), qPrintable(shown.value(0)));
+    QCOMPARE(shown.value(1), "A picture of 121.8 × 68.5 cm: top 73, left 41, right 41, bottom left 27, gap 18, "
+                             "bottom right 28 — 210 LEDs.");
+    QCOMPARE(w.settings().ledsTop, 73);
+    QCOMPARE(w.settings().ledsBottomRight, 28);
+    QCOMPARE(h.spin("bottomCenterPaddingSpin")->value(), 18);
+    QCOMPARE(h.spin("ledsLeftSpin")->value(), 41);
+    QCOMPARE(h.label("ledCountValue"), "210");
+
+    const Settings before = w.settings();
+    h.tvSize = [](TvSizeDialog &dialog) {
+        dialog.findChild<QLineEdit *>("diagonalEdit")->setText("20");
+        return false;
+    };
+    h.field<QPushButton>("ledCountsFromTvButton")->click();
+    QCOMPARE(w.settings(), before);
+
+    w.close();
+    const WindowSettings stored = readWindowSettings(h.settingsPath());
+    QCOMPARE(stored.tvDiagonal, "55 in");
+    QCOMPARE(stored.tvDensity, "60");
+    QCOMPARE(stored.tvStand, "30 cm");
+    h.open();
+    QString diagonal;
+    h.tvSize = [&diagonal](TvSizeDialog &dialog) {
+        diagonal = dialog.inputs().diagonal + " / " + dialog.inputs().stand;
+        return false;
+    };
+    h.field<QPushButton>("ledCountsFromTvButton")->click();
+    QCOMPARE(diagonal, "55 in / 30 cm");
+    QCOMPARE(h.errors, QStringList());
+}
+
+// Every type says what the daemon does with it; the ports this machine has follow the fixed list
+// and, chosen, give their path.
+void TestMainWindow::portsAndTypesInPlainWords()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    auto *types = h.field<QComboBox>("deviceTypeCombo");
+    for (int i = 0; i < types->count(); ++i)
+        QVERIFY2(!types->itemData(i, Qt::ToolTipRole).toString().isEmpty(), qPrintable(types->itemText(i)));
+    QVERIFY(types->itemData(types->findText("momo"), Qt::ToolTipRole).toString().contains("Prefix"));
+
+    auto *outputs = h.field<QComboBox>("outputDeviceCombo");
+    const QStringList fixed = outputDeviceChoices();
+    for (int i = 0; i < fixed.size(); ++i)
+        QCOMPARE(outputs->itemText(i), fixed[i]);
+    QCOMPARE(w.settings().outputDevice, "/dev/ttyACM0"); // the default stays
+    const std::vector<SerialPort> ports = presentSerialPorts();
+    if (ports.empty())
+        QCOMPARE(outputs->count(), fixed.size());
+    else
+        QCOMPARE(outputs->count(), fixed.size() + 1 + qsizetype(ports.size()));
+    // A port with a description, as a USB controller has: here one is made up beside the real ones.
+    outputs->addItem("/dev/ttyTEST0 — Arduino Uno");
+    outputs->setItemData(outputs->count() - 1, "/dev/ttyTEST0", Qt::UserRole + 1);
+    outputs->setCurrentIndex(outputs->count() - 1);
+    QCOMPARE(outputs->currentText(), "/dev/ttyTEST0");
+    QCOMPARE(w.settings().outputDevice, "/dev/ttyTEST0");
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -242,15 +242,21 @@ void TestSettingsStore::windowSettingsHaveTheirOwnSection()
     const QByteArray before = "[LEDsettings]\nLEDs_Top=3\n\n[Third]\na=b\n";
     Settings s;
     s.ledsTop = 3;
-    const QByteArray after = renderSettings(before, s, WindowSettings{true, {}});
-    QVERIFY2(after.endsWith("[Third]\na=b\n\n[Window]\nLedNumbers=1\nStripTestAddress=\n"), after);
-    QCOMPARE(parseWindowSettings(after), (WindowSettings{true, {}}));
+    WindowSettings numbers;
+    numbers.ledNumbers = true;
+    const QByteArray after = renderSettings(before, s, numbers);
+    QVERIFY2(after.endsWith("[Third]\na=b\n\n[Window]\nLedNumbers=1\nStripTestAddress=\nTvDiagonal=55 in\n"
+                            "TvAspect=16:9\nTvDensity=60\nTvStand=0 cm\n"),
+             after);
+    QCOMPARE(parseWindowSettings(after), numbers);
     QCOMPARE(parseSettings(after), s);
     QCOMPARE(renderSettings(before, s),
-             renderSettings(after, s).replace("\n[Window]\nLedNumbers=1\nStripTestAddress=\n", ""));
-    const WindowSettings box{false, QStringLiteral("[::1]:19444")};
+             renderSettings(after, s).left(renderSettings(after, s).indexOf("\n[Window]")));
+    WindowSettings box;
+    box.stripTestAddress = QStringLiteral("[::1]:19444");
+    box.tvStand = QStringLiteral("12 in");
     const QByteArray changed = renderSettings(after, s, box);
-    QCOMPARE(changed.count("[Window]\nLedNumbers=0\nStripTestAddress=[::1]:19444\n"), 1);
+    QCOMPARE(changed.count("[Window]\nLedNumbers=0\nStripTestAddress=[::1]:19444\nTvDiagonal"), 1);
     QCOMPARE(parseWindowSettings(changed), box);
 
     QTemporaryDir dir;
