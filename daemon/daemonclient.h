@@ -26,8 +26,8 @@ struct DaemonLight
 class DaemonReplies
 {
 public:
-    static constexpr qsizetype MaxBytes = 1024 * 1024;
-    static constexpr qsizetype MaxLine = 64 * 1024;
+    static constexpr qsizetype MaxBytes = qsizetype(1024) * 1024;
+    static constexpr qsizetype MaxLine = qsizetype(64) * 1024;
     static constexpr qsizetype MaxLights = 100000;
 
     // Takes the next bytes; gives what is wrong with them, after which nothing more is read.
