@@ -753,8 +753,9 @@ void MainWindow::paintOverlay()
     paintPreview(image, m_television, m_plan);
     if (m_window.ledNumbers)
         paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_labelMetrics));
-    if (m_selectedLed != NoLed) {
-        const auto cell = std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed);
+    // A preview stopped part-way by a field that is no number may not have the LED's cell.
+    if (const auto cell = std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed);
+        m_selectedLed != NoLed && cell != m_cellLeds.end()) {
         const int index = int(cell - m_cellLeds.begin());
         paintSelection(image, m_plan.cells[size_t(index)]);
         paintLedLabels(image, m_plan, {{index, m_selectedLed + 1}});
