@@ -56,9 +56,10 @@ Options:
   --force           Write even what the daemon would refuse (the errors are still printed).
   --format FORMAT   How lights lists the LEDs: table (the default, aligned for people), tsv
                     (a header line, then one tab-separated line per LED) or json.
-  --host HOST       The daemon's address for test (default 127.0.0.1). The daemon listens on
-  --port PORT       its own machine only: for another one, tunnel with ssh -N -L 19333:127.0.0.1:
-                    19333 user@box and test 127.0.0.1. The port defaults to 19333.
+  --host HOST       The daemon's address for test (default 127.0.0.1). It listens on its own
+                    machine only: for a box, run ssh -N -L 19333:127.0.0.1:19333 user@box
+                    and test 127.0.0.1, or run tessaro-cli test on the box.
+  --port PORT       The daemon's port for test (default 19333).
   --compare, --led N, --sides, --walk
                     What test does (one of them).
   --hold SECONDS    How long --led and --sides keep the strip lit (default 5).
@@ -74,8 +75,10 @@ the daemon would not start), the file could not be written, or (for test) the da
 another layout or closed the connection, 2 bad usage or an unreadable file, 3 no daemon
 to be reached. A test ended by a signal turns the lights off first and exits with 128 + it.
 
-Example:
+Examples:
   tessaro-cli write --settings ~/.config/tessaro.cfg --output /etc/vantorix.conf
+  tessaro-cli layout --diagonal 55in --density 60 --gap 30cm
+  tessaro-cli test --led 100 --hold 10
 )";
 
 struct Options

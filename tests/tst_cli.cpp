@@ -200,7 +200,7 @@ void TestCli::helpAndVersion()
     Run run = runCli({"--help"}, m_dir->path());
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.contains("Usage: tessaro-cli"));
-    QVERIFY(run.out.contains("Example:"));
+    QVERIFY(run.out.contains("Examples:"));
     run = runCli({"--version"}, m_dir->path());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("tessaro-cli " TESSARO_VERSION "\n"));
