@@ -339,11 +339,17 @@ int stripTest(const Options &options)
         printError(message);
         QCoreApplication::exit(connected ? ExitFailed : ExitNoDaemon);
     });
+    // What test says goes to standard output line by line; a failed write ends the test.
+    auto say = [&](const QString &line) {
+        if (const MaybeFailure failed = writeStandardOutput(line.toUtf8() + '\n')) {
+            printError(QStringLiteral("cannot write to standard output: %1").arg(failed->message));
+            end(ExitFailed);
+        }
+    };
     QObject::connect(&hold, &QTimer::timeout, [&] { end(ExitOk); });
     QObject::connect(&test, &StripTest::walked, [&](int index) {
         const LedRow &led = test.layout()[size_t(index)];
-        std::fprintf(stdout, "%d %s\n", led.number, qUtf8Printable(led.name));
-        std::fflush(stdout);
+        say(QStringLiteral("%1 %2").arg(led.number).arg(led.name));
     });
     QObject::connect(&test, &StripTest::finished, [&] { end(ExitOk); });
     QObject::connect(&client, &DaemonClient::ready, [&] {
@@ -351,7 +357,7 @@ int stripTest(const Options &options)
         switch (options.test) {
         case Options::Test::Compare: {
             const Comparison comparison = compareLights(client.lights(), test.layout());
-            std::fprintf(stdout, "%s\n", qUtf8Printable(comparison.message));
+            say(comparison.message);
             end(comparison.same ? ExitOk : ExitFailed);
             return;
         }
@@ -373,7 +379,12 @@ int stripTest(const Options &options)
     });
     onTerminationSignals(&client, [&](int signal) { end(128 + signal); });
     client.open(options.host, options.port);
-    return QCoreApplication::exec();
+    const int exitStatus = QCoreApplication::exec();
+    if (const MaybeFailure failed = closeStandardOutput()) {
+        printError(QStringLiteral("cannot write to standard output: %1").arg(failed->message));
+        return exitStatus == ExitOk ? ExitFailed : exitStatus;
+    }
+    return exitStatus;
 }
 
 int preview(const Options &options)

@@ -39,11 +39,13 @@ struct Run
 class CliRun
 {
 public:
-    CliRun(const QStringList &args, const QString &configHome)
+    CliRun(const QStringList &args, const QString &configHome, const QString &standardOutput = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         m_process.setProcessEnvironment(env);
+        if (!standardOutput.isEmpty())
+            m_process.setStandardOutputFile(standardOutput);
         m_process.start(QStringLiteral(TESSARO_CLI_PATH), args);
     }
     QProcess &process() { return m_process; }
@@ -98,6 +100,7 @@ private Q_SLOTS:
     void ledThenOff();
     void sidesInTheirColours();
     void walkOneByOne();
+    void walkIntoAFullDisk();
     void compareFromTheCommandLine();
     void cannotConnect_data();
     void cannotConnect();
@@ -254,6 +257,20 @@ void TestStripTest::walkOneByOne()
     }
     QCOMPARE(run.out, named);
     QCOMPARE(daemon.received, expected + allOff(layout));
+}
+
+// Standard output that takes nothing ends the walk at its first LED, with the lights off.
+void TestStripTest::walkIntoAFullDisk()
+{
+    const std::vector<LedRow> layout = exampleLayout();
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--walk", "--step",
+                "10"},
+               m_dir->path(), QStringLiteral("/dev/full"));
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("cannot write to standard output"), run.err);
+    QCOMPARE(daemon.received.mid(daemon.received.size() - int(layout.size()) - 1), allOff(layout));
 }
 
 void TestStripTest::compareFromTheCommandLine()
