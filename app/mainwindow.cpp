@@ -246,13 +246,14 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     showPictures();
     installInputRules();
     installShortcuts();
-    m_window = readWindowSettings(m_settingsPath);
+    // One read of the file: the window's own choices shape the controls set up next.
+    const auto stored = readSettingsFile(m_settingsPath, &m_window);
     m_labelMetrics = labelMetrics();
     installPreviewMenu();
     installStripTest();
     connect(ui->ledCountsFromTvButton, &QPushButton::clicked, this, &MainWindow::ledCountsFromTvSize);
     connectEventTable();
-    loadSettings();
+    showStoredSettings(stored);
 }
 
 MainWindow::~MainWindow() = default;
@@ -458,7 +459,7 @@ void MainWindow::installStripTest()
         endStripMode();
         showStripStatus(message);
     });
-    for (QPushButton *mode : {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton})
+    for (QPushButton *mode : stripModeButtons())
         connect(mode, &QPushButton::clicked, this, [this, mode](bool checked) { onStripModeClicked(mode, checked); });
     connect(ui->stripPauseButton, &QPushButton::toggled, m_stripTest, &StripTest::setPaused);
     connect(ui->stripBackButton, &QPushButton::clicked, this, [this] { m_stripTest->step(-1); });
@@ -501,9 +502,19 @@ void MainWindow::toggleStripConnection()
     showStripStatus(QStringLiteral("Connecting to %1…").arg(m_daemon->address()));
 }
 
+std::array<QPushButton *, 3> MainWindow::stripModeButtons() const
+{
+    return {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton};
+}
+
+std::array<QPushButton *, 3> MainWindow::stripWalkKeys() const
+{
+    return {ui->stripBackButton, ui->stripPauseButton, ui->stripForwardButton};
+}
+
 void MainWindow::onStripTestReady()
 {
-    for (QPushButton *mode : {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton})
+    for (QPushButton *mode : stripModeButtons())
         mode->setEnabled(true);
     stripTestFollowsLayout();
 }
@@ -532,12 +543,12 @@ void MainWindow::stripTestFollowsLayout()
 
 void MainWindow::onStripModeClicked(QObject *button, bool checked)
 {
-    for (QPushButton *mode : {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton}) {
+    for (QPushButton *mode : stripModeButtons()) {
         if (mode != button)
             mode->setChecked(false);
     }
     const bool walking = checked && button == ui->stripWalkButton;
-    for (QPushButton *walkKey : {ui->stripBackButton, ui->stripPauseButton, ui->stripForwardButton})
+    for (QPushButton *walkKey : stripWalkKeys())
         walkKey->setEnabled(walking);
     ui->stripPauseButton->setChecked(false);
     if (!checked) {
@@ -559,12 +570,12 @@ void MainWindow::onStripModeClicked(QObject *button, bool checked)
 // Back to no mode, the buttons with it; the session, if any, stays.
 void MainWindow::endStripMode()
 {
-    for (QPushButton *button : {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton,
-                                ui->stripPauseButton}) {
-        button->setChecked(false);
-        button->setEnabled(m_daemon->isReady() && button != ui->stripPauseButton);
+    for (QPushButton *mode : stripModeButtons()) {
+        mode->setChecked(false);
+        mode->setEnabled(m_daemon->isReady());
     }
-    for (QPushButton *walkKey : {ui->stripBackButton, ui->stripPauseButton, ui->stripForwardButton})
+    ui->stripPauseButton->setChecked(false);
+    for (QPushButton *walkKey : stripWalkKeys())
         walkKey->setEnabled(false);
     if (m_stripTest->mode() != StripTest::Mode::Off)
         m_stripTest->stop(); // dark, when the session is still there
@@ -588,9 +599,8 @@ QString MainWindow::stripTestStatus() const
 
 // Start-up and reset: the file's record as the window shows it, with every control and every
 // derived value brought up to date once.
-void MainWindow::loadSettings()
+void MainWindow::showStoredSettings(const Expected<Settings> &stored)
 {
-    const auto stored = readSettingsFile(m_settingsPath);
     if (!stored)
         showError(stored.error());
     m_settings = normalised(stored ? *stored : Settings());
@@ -752,7 +762,7 @@ void MainWindow::paintOverlay()
     QImage &image = ui->previewCanvas->image();
     paintPreview(image, m_television, m_plan);
     if (m_window.ledNumbers)
-        paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_labelMetrics));
+        paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_cellLeds, m_labelMetrics));
     // A preview stopped part-way by a field that is no number may not have the LED's cell.
     if (const auto cell = std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed);
         m_selectedLed != NoLed && cell != m_cellLeds.end()) {
@@ -958,7 +968,7 @@ void MainWindow::resetToDefaults()
 {
     const Settings before = m_settings;
     removeSettingsFile(m_settingsPath);
-    loadSettings();
+    showStoredSettings(readSettingsFile(m_settingsPath));
     m_beforeReset = before;
     ui->resetNotice->show();
 }

@@ -9,12 +9,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QAction;
+class QPushButton;
 
 namespace Tessaro {
 class TvSizeDialog;
@@ -111,7 +113,7 @@ private:
     void installInputRules();
     void installShortcuts();
 
-    void loadSettings();
+    void showStoredSettings(const Expected<Settings> &stored);
     void showRecord();
     void pushField(const Field &field);
     void onTextEdited(const Field &field, const QString &typed);
@@ -133,6 +135,8 @@ private:
     void showStripStatus(const QString &text);
     void stripTestFollowsLayout();
     void endStripMode();
+    std::array<QPushButton *, 3> stripModeButtons() const; // LED, Walk, Sides
+    std::array<QPushButton *, 3> stripWalkKeys() const;    // back, Pause, forward
     void checkWithDaemonRules();
     void showProblems();
     void focusField(const QString &widget);

@@ -104,25 +104,18 @@ TvInputs TvSizeDialog::inputs() const
 
 Expected<TvCounts> TvSizeDialog::counts() const
 {
-    TvSize tv;
-    const auto diagonal = lengthInMetres(m_diagonal->text(), m_diagonalUnit->currentText());
-    if (!diagonal)
-        return Failure{QStringLiteral("Diagonal: ") + diagonal.error()};
-    tv.diagonalMetres = *diagonal;
-    const auto ratio = aspectRatio(m_aspect->currentText());
-    if (!ratio)
-        return Failure{QStringLiteral("Aspect: ") + ratio.error()};
-    std::tie(tv.aspectWidth, tv.aspectHeight) = *ratio;
-    const auto density = ledDensity(m_density->currentText());
-    if (!density)
-        return Failure{QStringLiteral("Density: ") + density.error()};
-    tv.ledsPerMetre = *density;
-    const QString standText = m_stand->text().trimmed().isEmpty() ? QStringLiteral("0") : m_stand->text();
-    const auto stand = lengthInMetres(standText, m_standUnit->currentText(), true);
-    if (!stand)
-        return Failure{QStringLiteral("Stand: ") + stand.error()};
-    tv.gapMetres = *stand;
-    return countsForTv(tv);
+    TvSizeText text;
+    text.diagonal = m_diagonal->text();
+    text.diagonalUnit = m_diagonalUnit->currentText();
+    text.aspect = m_aspect->currentText();
+    text.density = m_density->currentText();
+    text.gap = m_stand->text().trimmed().isEmpty() ? QStringLiteral("0") : m_stand->text();
+    text.gapUnit = m_standUnit->currentText();
+    const auto tv = readTvSize(text, {QStringLiteral("Diagonal"), QStringLiteral("Aspect"), QStringLiteral("Density"),
+                                      QStringLiteral("Stand")});
+    if (!tv)
+        return Failure{tv.error()};
+    return countsForTv(*tv);
 }
 
 void TvSizeDialog::update()

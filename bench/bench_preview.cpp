@@ -48,9 +48,9 @@ void fullRedrawWithNumbersLargest(benchmark::State &state)
     size_t labels = 0;
     for (auto _ : state) {
         const PreviewPlan plan = planPreview(s, Television.previewGeometry());
-        benchmark::DoNotOptimize(ledsOfCells(s, plan));
+        const std::vector<int> leds = ledsOfCells(s, plan);
         paintPreview(overlay, television, plan);
-        const std::vector<LedLabel> numbers = ledLabels(s, plan, metrics);
+        const std::vector<LedLabel> numbers = ledLabels(s, plan, leds, metrics);
         paintLedLabels(overlay, plan, numbers);
         labels = numbers.size();
         benchmark::ClobberMemory();

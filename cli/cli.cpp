@@ -161,6 +161,23 @@ int writeToStandardOutput(const QByteArray &text)
     return ExitOk;
 }
 
+bool toStandardOutput(const Options &options)
+{
+    return options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-");
+}
+
+// The text into --output, or onto standard output without one.
+int deliver(const Options &options, const QByteArray &text)
+{
+    if (toStandardOutput(options))
+        return writeToStandardOutput(text);
+    if (const MaybeFailure written = writeFileSafely(options.outputPath, text)) {
+        printError(written->message);
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
 // The settings as the window shows them after start-up. A missing or unreadable settings file
 // is reported here and ends the run with ExitUsage; only the default file may be missing.
 std::optional<Settings> loadSettings(const Options &options)
@@ -187,8 +204,7 @@ int write(const Options &options)
     if (!now)
         return usageError(QStringLiteral("SOURCE_DATE_EPOCH is not a whole number of seconds between the years 1 "
                                          "and 9999"));
-    const bool toStandardOutput = options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-");
-    if (!toStandardOutput && outputIsTheSettingsFile(options))
+    if (!toStandardOutput(options) && outputIsTheSettingsFile(options))
         return sameFileError(options);
     const auto text = buildConfigText(*shown, *now);
     if (!text) {
@@ -197,20 +213,14 @@ int write(const Options &options)
     }
     // What the daemon will say about the file comes first, in the form of check.
     const CheckResult checked = checkConfiguration(*text);
-    const QString shownName = toStandardOutput ? QStringLiteral("-") : options.outputPath;
+    const QString shownName = toStandardOutput(options) ? QStringLiteral("-") : options.outputPath;
     for (const Finding &finding : checked.findings)
         std::fprintf(stderr, "%s\n", qUtf8Printable(findingLine(shownName, finding)));
     if (!checked.daemonStarts() && !options.force) {
         printError(QStringLiteral("nothing written: %1 (--force writes it all the same)").arg(checkSummary(checked)));
         return ExitFailed;
     }
-    if (toStandardOutput)
-        return writeToStandardOutput(*text);
-    if (const MaybeFailure written = writeConfigFile(options.outputPath, *text)) {
-        printError(written->message);
-        return ExitFailed;
-    }
-    return ExitOk;
+    return deliver(options, *text);
 }
 
 // A configuration to check is read whole, up to a size no real one reaches (5000 LEDs take
@@ -249,8 +259,7 @@ int check(const Options &options)
 
 int lights(const Options &options)
 {
-    const bool toStandardOutput = options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-");
-    if (!toStandardOutput && outputIsTheSettingsFile(options))
+    if (!toStandardOutput(options) && outputIsTheSettingsFile(options))
         return sameFileError(options);
     const auto shown = loadSettings(options);
     if (!shown)
@@ -260,14 +269,7 @@ int lights(const Options &options)
         printError(list.error());
         return ExitFailed;
     }
-    const QByteArray text = ledTableText(ledRows(*list), options.format);
-    if (toStandardOutput)
-        return writeToStandardOutput(text);
-    if (const MaybeFailure written = writeFileSafely(options.outputPath, text)) {
-        printError(written->message);
-        return ExitFailed;
-    }
-    return ExitOk;
+    return deliver(options, ledTableText(ledRows(*list), options.format));
 }
 
 int tvLayout(const Options &options)
@@ -290,7 +292,7 @@ int tvLayout(const Options &options)
     return writeToStandardOutput(text);
 }
 
-int ports()
+int ports(const Options &)
 {
     QByteArray text;
     for (const SerialPort &port : presentSerialPorts())
@@ -538,28 +540,18 @@ Expected<Options> parseArguments(const QStringList &args)
     if (options.command == QStringLiteral("layout")) {
         if (!parser.isSet(diagonal) || !parser.isSet(density))
             return Failure{QStringLiteral("layout needs --diagonal and --density")};
-        TvSize tv;
-        const auto metres = lengthInMetres(parser.value(diagonal), QStringLiteral("in"));
-        if (!metres)
-            return Failure{QStringLiteral("--diagonal: ") + metres.error()};
-        tv.diagonalMetres = *metres;
-        if (parser.isSet(aspect)) {
-            const auto ratio = aspectRatio(parser.value(aspect));
-            if (!ratio)
-                return Failure{QStringLiteral("--aspect: ") + ratio.error()};
-            std::tie(tv.aspectWidth, tv.aspectHeight) = *ratio;
-        }
-        const auto perMetre = ledDensity(parser.value(density));
-        if (!perMetre)
-            return Failure{QStringLiteral("--density: ") + perMetre.error()};
-        tv.ledsPerMetre = *perMetre;
-        if (parser.isSet(gap)) {
-            const auto stand = lengthInMetres(parser.value(gap), QStringLiteral("cm"), true);
-            if (!stand)
-                return Failure{QStringLiteral("--gap: ") + stand.error()};
-            tv.gapMetres = *stand;
-        }
-        options.tv = tv;
+        TvSizeText text;
+        text.diagonal = parser.value(diagonal);
+        text.density = parser.value(density);
+        if (parser.isSet(aspect))
+            text.aspect = parser.value(aspect);
+        if (parser.isSet(gap))
+            text.gap = parser.value(gap);
+        const auto tv = readTvSize(text, {QStringLiteral("--diagonal"), QStringLiteral("--aspect"),
+                                          QStringLiteral("--density"), QStringLiteral("--gap")});
+        if (!tv)
+            return Failure{tv.error()};
+        options.tv = *tv;
     }
     return options;
 }
@@ -584,36 +576,22 @@ int runCli(int argc, char *argv[])
     if (options->immediateOutput)
         return writeToStandardOutput(*options->immediateOutput);
 
-    if (options->command == QStringLiteral("write")) {
-        QCoreApplication app(argc, argv);
-        return write(*options);
-    }
-    if (options->command == QStringLiteral("check")) {
-        QCoreApplication app(argc, argv);
-        return check(*options);
-    }
-    if (options->command == QStringLiteral("lights")) {
-        QCoreApplication app(argc, argv);
-        return lights(*options);
-    }
-    if (options->command == QStringLiteral("layout")) {
-        QCoreApplication app(argc, argv);
-        return tvLayout(*options);
-    }
-    if (options->command == QStringLiteral("ports")) {
-        QCoreApplication app(argc, argv);
-        return ports();
-    }
-    if (options->command == QStringLiteral("test")) {
-        QCoreApplication app(argc, argv);
-        return stripTest(*options);
-    }
-    if (options->command == QStringLiteral("preview")) {
+    const std::pair<const char *, int (*)(const Options &)> commands[] = {
+        {"write", write},  {"check", check},     {"lights", lights},   {"layout", tvLayout},
+        {"ports", ports},  {"test", stripTest},  {"preview", preview},
+    };
+    for (const auto &[name, run] : commands) {
+        if (options->command != QLatin1String(name))
+            continue;
+        if (run != preview) {
+            QCoreApplication app(argc, argv);
+            return run(*options);
+        }
         // Drawing the START caption needs fonts, which need a GUI application; no display does.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return preview(*options);
+        return run(*options);
     }
     return usageError(QStringLiteral("unknown command %1").arg(elided(options->command)));
 }

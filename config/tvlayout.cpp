@@ -91,4 +91,27 @@ Expected<double> ledDensity(const QString &text)
     return *value;
 }
 
+Expected<TvSize> readTvSize(const TvSizeText &text, const TvFieldNames &names)
+{
+    auto named = [](const QString &name, const QString &message) { return Failure{name + QStringLiteral(": ") + message}; };
+    TvSize tv;
+    const auto diagonal = lengthInMetres(text.diagonal, text.diagonalUnit);
+    if (!diagonal)
+        return named(names.diagonal, diagonal.error());
+    tv.diagonalMetres = *diagonal;
+    const auto ratio = aspectRatio(text.aspect);
+    if (!ratio)
+        return named(names.aspect, ratio.error());
+    std::tie(tv.aspectWidth, tv.aspectHeight) = *ratio;
+    const auto density = ledDensity(text.density);
+    if (!density)
+        return named(names.density, density.error());
+    tv.ledsPerMetre = *density;
+    const auto gap = lengthInMetres(text.gap, text.gapUnit, true);
+    if (!gap)
+        return named(names.gap, gap.error());
+    tv.gapMetres = *gap;
+    return tv;
+}
+
 } // namespace Tessaro

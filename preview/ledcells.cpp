@@ -106,9 +106,9 @@ int cellAt(const PreviewPlan &plan, QPoint point)
     return -1;
 }
 
-std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &plan, LabelMetrics metrics)
+std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &plan, const std::vector<int> &leds,
+                                LabelMetrics metrics)
 {
-    const std::vector<int> leds = ledsOfCells(settings, plan);
     const int largest = leds.empty() ? 0 : *std::max_element(leds.begin(), leds.end()) + 1;
     const int width = digitsOf(largest) * metrics.digitWidth + 2; // a pixel of room on each side
     const int height = metrics.height + 2;

@@ -39,6 +39,8 @@ struct LabelMetrics
 // gets it; where not, every tenth number, or every 20th, 50th, 100th... as far apart as needed
 // for the numbers not to run into each other, so that a long strip can still be counted. A
 // column's cell hidden under a row gets none.
-std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &plan, LabelMetrics metrics);
+// leds are the plan's, as ledsOfCells gives them.
+std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &plan, const std::vector<int> &leds,
+                                LabelMetrics metrics);
 
 } // namespace Tessaro

@@ -55,23 +55,32 @@ private:
     int m_height;
 };
 
+// How the overlay's own pixels map to device pixels: one is scale x scale of them. Cells reaching
+// beyond the overlay are cut one pixel outside it, so that no coordinate can overflow.
+struct DeviceGrid
+{
+    QSize size;
+    int scale;
+
+    explicit DeviceGrid(const QImage &overlay)
+        : size(overlay.deviceIndependentSize().toSize()), scale(std::max(1, qRound(overlay.devicePixelRatio())))
+    {
+    }
+};
+
 // The device pixels of a cell's outline, and how many device pixels an overlay pixel is.
 struct DeviceBox
 {
     int left, top, right, bottom, scale;
 };
 
-DeviceBox deviceBox(const QImage &overlay, const PreviewCell &cell)
+DeviceBox deviceBox(const DeviceGrid &grid, const PreviewCell &cell)
 {
-    // One pixel of the overlay is scale x scale device pixels. Cells reaching beyond the overlay
-    // are cut one pixel outside it, so that no coordinate can overflow.
-    const QSize size = overlay.deviceIndependentSize().toSize();
-    const int scale = std::max(1, qRound(overlay.devicePixelRatio()));
-    auto deviceX = [&](int x) { return std::clamp(x, -1, size.width()) * scale; };
-    auto deviceY = [&](int y) { return std::clamp(y, -1, size.height()) * scale; };
+    auto deviceX = [&](int x) { return std::clamp(x, -1, grid.size.width()) * grid.scale; };
+    auto deviceY = [&](int y) { return std::clamp(y, -1, grid.size.height()) * grid.scale; };
     return {deviceX(std::min(cell.x1, cell.x2)), deviceY(std::min(cell.y1, cell.y2)),
-            deviceX(std::max(cell.x1, cell.x2)) + scale - 1, deviceY(std::max(cell.y1, cell.y2)) + scale - 1,
-            scale};
+            deviceX(std::max(cell.x1, cell.x2)) + grid.scale - 1, deviceY(std::max(cell.y1, cell.y2)) + grid.scale - 1,
+            grid.scale};
 }
 
 void outline(Pixels &pixels, const DeviceBox &box, QRgb colour)
@@ -96,8 +105,9 @@ void paintPreview(QImage &overlay, const QImage &background, const PreviewPlan &
     }
 
     Pixels pixels(overlay);
+    const DeviceGrid grid(overlay);
     for (const PreviewCell &cell : plan.cells) {
-        const DeviceBox box = deviceBox(overlay, cell);
+        const DeviceBox box = deviceBox(grid, cell);
         if (cell.kind == CellKind::Gap)
             pixels.fill(box.left + box.scale, box.top + box.scale, box.right - box.scale, box.bottom - box.scale,
                         GapFill);
@@ -142,7 +152,7 @@ void paintLedLabels(QImage &overlay, const PreviewPlan &plan, const std::vector<
 void paintSelection(QImage &overlay, const PreviewCell &cell)
 {
     Pixels pixels(overlay);
-    const DeviceBox inner = deviceBox(overlay, cell);
+    const DeviceBox inner = deviceBox(DeviceGrid(overlay), cell);
     outline(pixels, inner, SelectionOutline);
     const int s = inner.scale;
     outline(pixels, {inner.left - s, inner.top - s, inner.right + s, inner.bottom + s, s}, SelectionOutline);

@@ -182,14 +182,21 @@ std::vector<KeyLine> keyLines(const Settings &settings)
     return lines;
 }
 
+// The window's texts and their keys, after LedNumbers.
+constexpr std::pair<const char *, QString WindowSettings::*> WindowTexts[] = {
+    {"StripTestAddress", &WindowSettings::stripTestAddress},
+    {"TvDiagonal", &WindowSettings::tvDiagonal},
+    {"TvAspect", &WindowSettings::tvAspect},
+    {"TvDensity", &WindowSettings::tvDensity},
+    {"TvStand", &WindowSettings::tvStand},
+};
+
 std::vector<KeyLine> keyLines(const WindowSettings &window)
 {
-    return {{"LedNumbers", window.ledNumbers ? QByteArrayLiteral("1") : QByteArrayLiteral("0")},
-            {"StripTestAddress", storedValue(window.stripTestAddress)},
-            {"TvDiagonal", storedValue(window.tvDiagonal)},
-            {"TvAspect", storedValue(window.tvAspect)},
-            {"TvDensity", storedValue(window.tvDensity)},
-            {"TvStand", storedValue(window.tvStand)}};
+    std::vector<KeyLine> lines = {{"LedNumbers", window.ledNumbers ? QByteArrayLiteral("1") : QByteArrayLiteral("0")}};
+    for (const auto &[key, member] : WindowTexts)
+        lines.push_back({key, storedValue(window.*member)});
+    return lines;
 }
 
 } // namespace
@@ -270,24 +277,14 @@ WindowSettings parseWindowSettings(const QByteArray &iniText)
         if (const auto number = wholeNumber(unquoted(raw)))
             window.ledNumbers = *number != 0;
     }
-    for (const auto &[key, value] : {std::pair{"StripTestAddress", &window.stripTestAddress},
-                                     {"TvDiagonal", &window.tvDiagonal},
-                                     {"TvAspect", &window.tvAspect},
-                                     {"TvDensity", &window.tvDensity},
-                                     {"TvStand", &window.tvStand}}) {
+    for (const auto &[key, member] : WindowTexts) {
         if (const char *raw = ini.GetValue(WindowSection, key, nullptr))
-            *value = unquoted(raw);
+            window.*member = unquoted(raw);
     }
     return window;
 }
 
-WindowSettings readWindowSettings(const QString &path)
-{
-    const FileContent file = readFileUpTo(path, MaxSettingsFileSize);
-    return file.state == FileContent::State::Read ? parseWindowSettings(file.data) : WindowSettings{};
-}
-
-Expected<Settings> readSettingsFile(const QString &path)
+Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window)
 {
     const FileContent file = readFileUpTo(path, MaxSettingsFileSize);
     switch (file.state) {
@@ -301,6 +298,8 @@ Expected<Settings> readSettingsFile(const QString &path)
     case FileContent::State::Read:
         break;
     }
+    if (window)
+        *window = parseWindowSettings(file.data);
     return parseSettings(file.data);
 }
 

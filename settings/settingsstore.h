@@ -45,14 +45,11 @@ Settings parseSettings(const QByteArray &iniText);
 // The window's choices in an ini text; missing ones are the defaults.
 WindowSettings parseWindowSettings(const QByteArray &iniText);
 
-// The window's choices in the settings file; a file that is missing or cannot be read gives the
-// defaults (reading the record says what is wrong with such a file).
-WindowSettings readWindowSettings(const QString &path);
-
 // Reads the settings file. A file that does not exist gives the first-run values; one that exists
 // but cannot be read, or is larger than 1 MiB, is a failure, so that nobody mistakes it for the
-// defaults.
-Expected<Settings> readSettingsFile(const QString &path);
+// defaults. The window's choices come with it where asked for; they stay as they are unless the
+// file was read.
+Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window = nullptr);
 
 // The ini text with every key of the record written into existing, keeping every other section
 // and key where it stands. The separator stored is the one in force.

@@ -111,6 +111,14 @@ QByteArray withoutDateLine(QByteArray text)
     return start < 0 ? text : text.remove(start, text.indexOf('\n', start) - start);
 }
 
+// The window's choices as the settings file holds them.
+WindowSettings storedWindow(const QString &path)
+{
+    WindowSettings window;
+    (void)readSettingsFile(path, &window);
+    return window;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -978,7 +986,7 @@ void TestMainWindow::stripTestGroup()
     w.close();
     QTRY_COMPARE(daemon.priority, 255);
     QVERIFY(std::all_of(daemon.colours.begin(), daemon.colours.end(), [](const QByteArray &c) { return c == "0 0 0"; }));
-    QCOMPARE(readWindowSettings(h.settingsPath()).stripTestAddress, address);
+    QCOMPARE(storedWindow(h.settingsPath()).stripTestAddress, address);
     QVERIFY(!daemon.closedByDaemon);
     QCOMPARE(h.errors, QStringList());
 }
@@ -1036,7 +1044,7 @@ void TestMainWindow::countsFromTheTvSize()
     QCOMPARE(w.settings(), before);
 
     w.close();
-    const WindowSettings stored = readWindowSettings(h.settingsPath());
+    const WindowSettings stored = storedWindow(h.settingsPath());
     QCOMPARE(stored.tvDiagonal, "55 in");
     QCOMPARE(stored.tvDensity, "60");
     QCOMPARE(stored.tvStand, "30 cm");

@@ -419,8 +419,8 @@ void TestPreview::ledNumbers()
         s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = perSide;
     const PreviewPlan plan = planPreview(s, Television.previewGeometry());
     const LabelMetrics metrics{6, 9};
-    const std::vector<LedLabel> labels = ledLabels(s, plan, metrics);
     const std::vector<int> leds = ledsOfCells(s, plan);
+    const std::vector<LedLabel> labels = ledLabels(s, plan, leds, metrics);
     const int total = s.ledsTop + s.ledsLeft + s.ledsRight + s.ledsBottomLeft + s.ledsBottomRight;
     if (step == 1)
         QCOMPARE(int(labels.size()), total);

@@ -13,6 +13,18 @@
 
 using namespace Tessaro;
 
+namespace {
+
+// The window's choices as the settings file holds them.
+WindowSettings storedWindow(const QString &path)
+{
+    WindowSettings window;
+    (void)readSettingsFile(path, &window);
+    return window;
+}
+
+} // namespace
+
 class TestSettingsStore : public QObject
 {
     Q_OBJECT
@@ -262,10 +274,10 @@ void TestSettingsStore::windowSettingsHaveTheirOwnSection()
     QTemporaryDir dir;
     const QString path = dir.filePath("tessaro.cfg");
     QVERIFY(!saveSettings(path, s, box));
-    QCOMPARE(readWindowSettings(path), box);
+    QCOMPARE(storedWindow(path), box);
     QVERIFY(!saveSettings(path, s));
-    QCOMPARE(readWindowSettings(path), box);
-    QCOMPARE(readWindowSettings(dir.filePath("missing.cfg")), WindowSettings{});
+    QCOMPARE(storedWindow(path), box);
+    QCOMPARE(storedWindow(dir.filePath("missing.cfg")), WindowSettings{});
 }
 
 void TestSettingsStore::valuesComeBackUnchanged_data()
