@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings.h"
+#include "fieldbindings.h"
 
 #include <QObject>
 #include <QString>

@@ -4,7 +4,10 @@
 
 #include "configcheck.h"
 #include "configtext.h"
+#include "fileio.h"
 #include "daemonclient.h"
+#include "devicetypes.h"
+#include "fieldbindings.h"
 #include "serialports.h"
 #include "decimal.h"
 #include "keyfilters.h"
@@ -55,31 +58,6 @@ const QString ProposedPicture = QStringLiteral("tessaro-preview.png");
 constexpr int WrittenNoticeMilliseconds = 8000;
 // An item of Output Device that shows more than it stands for: the port's path.
 constexpr int PortPathRole = Qt::UserRole + 1;
-
-// What the daemon does with each device type, in the user's words.
-QString deviceTypeHint(const QString &type)
-{
-    static const QHash<QString, QString> hints = {
-        {QStringLiteral("atmo"), QStringLiteral("An AtmoLight controller on a serial port; its header is fixed.")},
-        {QStringLiteral("dioder"), QStringLiteral("An IKEA Dioder with its serial controller.")},
-        {QStringLiteral("ibelight"),
-         QStringLiteral("An iBeLight USB controller; only a daemon built with the ibelight library runs it.")},
-        {QStringLiteral("karate"), QStringLiteral("A Karatelight controller on a serial port; its header is fixed.")},
-        {QStringLiteral("lpd8806"), QStringLiteral("An LPD8806 strip on an SPI port (Output Device /dev/spidev…); "
-                                                  "Baudrate is the SPI clock in Hz.")},
-        {QStringLiteral("ltbl"), QStringLiteral("A serial controller speaking the LTBL protocol; its header is fixed.")},
-        {QStringLiteral("momo"), QStringLiteral("A serial controller that takes a header (Prefix) and one byte per "
-                                               "channel, as Arduino-based Adalight sketches do.")},
-        {QStringLiteral("popen"), QStringLiteral("Runs Output Device as a command and writes the channel values to it, "
-                                                "one line per frame.")},
-        {QStringLiteral("sedu"), QStringLiteral("A SEDU controller on a serial port; its header is fixed.")},
-        {QStringLiteral("sound"), QStringLiteral("Drives a sound card instead of lights; only a daemon built with the "
-                                                "sound library runs it.")},
-        {QStringLiteral("ws2801"), QStringLiteral("A WS2801 strip on an SPI port (Output Device /dev/spidev…); "
-                                                 "Baudrate is the SPI clock in Hz.")},
-    };
-    return hints.value(type);
-}
 
 QLineEdit *spinEdit(QSpinBox *spin)
 {
@@ -230,9 +208,12 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
             ui->outputDeviceCombo->setItemData(ui->outputDeviceCombo->count() - 1, port.path, PortPathRole);
         }
     }
-    ui->deviceTypeCombo->addItems(deviceTypeChoices());
-    for (int i = 0; i < ui->deviceTypeCombo->count(); ++i)
-        ui->deviceTypeCombo->setItemData(i, deviceTypeHint(ui->deviceTypeCombo->itemText(i)), Qt::ToolTipRole);
+    for (const DeviceType &type : deviceTypes()) {
+        if (!type.offered)
+            continue;
+        ui->deviceTypeCombo->addItem(QLatin1String(type.name));
+        ui->deviceTypeCombo->setItemData(ui->deviceTypeCombo->count() - 1, type.hintText(), Qt::ToolTipRole);
+    }
     ui->baudrateCombo->addItems(baudrateChoices());
 
     // Long hints need time to be read.
@@ -242,7 +223,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     }
 
     for (const Field &field : settingsFields())
-        m_controls.push_back(findChild<QWidget *>(QLatin1String(field.widget)));
+        m_controls.push_back(findChild<QWidget *>(QLatin1String(bindingOf(field).control)));
     showPictures();
     installInputRules();
     installShortcuts();
@@ -378,7 +359,7 @@ void MainWindow::installInputRules()
             edit->setValidator(new SingleLineValidator(edit));
     }
     for (const Field &field : settingsFields()) {
-        const KeyRule rule = keyRuleFor(field.input);
+        const KeyRule rule = keyRuleFor(bindingOf(field).input);
         if (!rule)
             continue;
         QWidget *control = controlOf(field);
@@ -639,8 +620,8 @@ void MainWindow::pushField(const Field &field)
                 }
             } else if constexpr (std::is_same_v<Value, bool>) {
                 auto *button = static_cast<QAbstractButton *>(control);
-                if (field.otherWidget) {
-                    auto *other = findChild<QRadioButton *>(QLatin1String(field.otherWidget));
+                if (const char *otherControl = bindingOf(field).otherControl) {
+                    auto *other = findChild<QRadioButton *>(QLatin1String(otherControl));
                     const QSignalBlocker otherBlocked(other);
                     setRadio(value ? static_cast<QRadioButton *>(button) : other, true);
                 } else {
@@ -664,21 +645,21 @@ void MainWindow::onTextEdited(const Field &field, const QString &typed)
     if (text != typed)
         pushField(field); // an emptied number field shows its "0"
     editStarted();
-    refresh(field.affects);
+    refresh(bindingOf(field).affects);
 }
 
 void MainWindow::onCountEdited(const Field &field, int value)
 {
     m_settings.*std::get<int Settings::*>(field.member) = value;
     editStarted();
-    refresh(field.affects);
+    refresh(bindingOf(field).affects);
 }
 
 void MainWindow::onFlagEdited(const Field &field, bool on)
 {
     m_settings.*std::get<bool Settings::*>(field.member) = on;
     editStarted();
-    refresh(field.affects);
+    refresh(bindingOf(field).affects);
 }
 
 // The colour calibration follows the new separator; the layout fields keep what the user typed.
@@ -910,14 +891,11 @@ void MainWindow::showProblems()
         ui->problemsButton->hide();
         return;
     }
-    auto count = [](int n, const char *one) {
-        return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(one)).arg(n == 1 ? QString() : QStringLiteral("s"));
-    };
     QStringList parts;
     if (errors > 0)
-        parts << count(errors, "error");
+        parts << countOf(errors, "error");
     if (warnings > 0)
-        parts << count(warnings, "warning");
+        parts << countOf(warnings, "warning");
     ui->problemsButton->setText(parts.join(QStringLiteral(", "))
                                 + (errors > 0 ? QStringLiteral(": the daemon will not start")
                                               : QStringLiteral(": the daemon starts")));
@@ -1007,7 +985,7 @@ void MainWindow::createConfig()
         if (!m_dialogs.confirmWriteAnyway(this, errors))
             return;
     }
-    if (const MaybeFailure failure = writeConfigFile(path, *text)) {
+    if (const MaybeFailure failure = writeFileSafely(path, *text)) {
         showError(failure->message);
         return;
     }

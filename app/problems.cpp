@@ -1,5 +1,7 @@
 #include "problems.h"
 
+#include "fieldbindings.h"
+
 #include <QHash>
 
 namespace Tessaro {
@@ -9,87 +11,76 @@ namespace {
 struct FieldName
 {
     QString label;
-    QString widget;
+    const Field *field = nullptr;
 };
 
-FieldName deviceField(const QByteArray &key)
+FieldName named(const Field *field)
 {
-    static const QHash<QByteArray, std::pair<const char *, const char *>> fields = {
-        {"name", {"Name", "deviceNameEdit"}},
-        {"type", {"Type", "deviceTypeCombo"}},
-        {"output", {"Output Device", "outputDeviceCombo"}},
-        {"rate", {"Baudrate", "baudrateCombo"}},
-        {"interval", {"Interval", "intervalEdit"}},
-        {"delayafteropen", {"Open delay", "openDelayEdit"}},
-        {"threadpriority", {"Thread Priority", "threadPriorityEdit"}},
-        {"prefix", {"Prefix", "prefixEdit"}},
-        {"channels", {"LED counts", "ledsTopSpin"}},
-        {"debug", {"Enable Debugging", "debuggingCheck"}},
-    };
-    const auto found = fields.value(key, {nullptr, nullptr});
-    if (!found.first)
-        return {};
-    return {QLatin1String(found.first), QLatin1String(found.second)};
+    return field ? FieldName{QLatin1String(field->label), field} : FieldName{};
 }
 
-FieldName colourField(const QByteArray &colour, const QByteArray &key)
+const Field *fieldOf(auto member)
 {
-    if (colour != "red" && colour != "green" && colour != "blue")
-        return {};
-    const QString lower = QString::fromLatin1(colour);
-    const QString title = lower.left(1).toUpper() + lower.mid(1);
-    if (key == "rgb")
-        return {title, lower + QStringLiteral("ColourEdit")};
-    if (key == "gamma")
-        return {title + QStringLiteral(" Gamma"), lower + QStringLiteral("GammaEdit")};
-    if (key == "adjust")
-        return {title + QStringLiteral(" Adjust"), lower + QStringLiteral("AdjustEdit")};
-    if (key == "blacklevel")
-        return {title + QStringLiteral(" Blacklevel"), lower + QStringLiteral("BlacklevelEdit")};
-    return {};
+    for (const Field &field : settingsFields()) {
+        if (field.member == FieldMember(member))
+            return &field;
+    }
+    return nullptr;
+}
+
+// The channels and the lights themselves come from the LED counts.
+FieldName ledCounts()
+{
+    return {QStringLiteral("LED counts"), fieldOf(&Settings::ledsTop)};
 }
 
 // The layout fields a light's scan range comes from: a row's width from the side margins and the
 // corner padding of rows, its height from the top/bottom margin and the row depth; a column the
 // other way round.
-FieldName scanField(const QByteArray &light, const QByteArray &key, const QString &message)
+FieldName scanField(const Finding &finding)
 {
-    if (message.contains(QStringLiteral("period")))
-        return {QStringLiteral("Decimal Separator"), QStringLiteral("periodButton")};
-    const bool column = light.startsWith("left") || light.startsWith("right");
-    if (key == "hscan")
+    if (finding.rule == Rule::ScanComma)
+        return named(fieldOf(&Settings::decimalSeparator));
+    const bool column = finding.block.startsWith("left") || finding.block.startsWith("right");
+    if (finding.key == "hscan")
         return {column ? QStringLiteral("Border Margin Left/Right, LED Block Depth Columns")
                        : QStringLiteral("Border Margin Left/Right, Corner Padding Rows"),
-                QStringLiteral("borderMarginLeftRightEdit")};
+                fieldOf(&Settings::borderMarginLeftRight)};
     return {column ? QStringLiteral("Border Margin Top/Bottom, Corner Padding Columns")
                    : QStringLiteral("Border Margin Top/Bottom, LED Block Depth Rows"),
-            QStringLiteral("borderMarginTopBottomEdit")};
+            fieldOf(&Settings::borderMarginTopBottom)};
 }
 
 FieldName fieldOf(const Finding &finding)
 {
+    if (finding.rule == Rule::NoLights)
+        return ledCounts();
     if (finding.section == "device")
-        return deviceField(finding.key);
+        return finding.key == "channels" ? ledCounts() : named(daemonField("device", finding.key));
     if (finding.section == "color")
-        return colourField(finding.block, finding.key);
-    if (finding.section == "light" && (finding.key == "hscan" || finding.key == "vscan"))
-        return scanField(finding.block, finding.key, finding.message);
+        return named(daemonField(finding.block, finding.key));
+    if (finding.section != "light")
+        return {};
+    if (finding.key == "hscan" || finding.key == "vscan")
+        return scanField(finding);
     // A colour line names the device; its channel follows from the counts, its colour is fixed.
-    if (finding.section == "light" && finding.key == "color")
-        return {QStringLiteral("Name"), QStringLiteral("deviceNameEdit")};
-    if (finding.line == 0 && finding.message.contains(QStringLiteral("[light]")))
-        return {QStringLiteral("LED counts"), QStringLiteral("ledsTopSpin")};
+    if (finding.key == "color")
+        return named(fieldOf(&Settings::deviceName));
     return {};
 }
 
-// A message reads `key "value": what happens`; the value and what happens, apart.
-std::pair<QString, QString> valueAndRest(const Finding &finding)
+QString textOf(const Finding &finding, const FieldName &field)
 {
-    const QString start = QString::fromUtf8(finding.key) + QStringLiteral(" \"");
-    const qsizetype end = finding.message.indexOf(QStringLiteral("\": "));
-    if (!finding.message.startsWith(start) || end < 0)
-        return {QString(), finding.message};
-    return {finding.message.mid(start.size(), end - start.size()), finding.message.mid(end + 3)};
+    if (field.label.isEmpty())
+        return finding.message();
+    const QString &value = finding.value;
+    if (finding.section == "light")
+        return QStringLiteral("%1: LED %2, %3 %4: %5")
+            .arg(field.label, QString::fromUtf8(finding.block), QString::fromUtf8(finding.key), value,
+                 finding.explanation);
+    if (!value.isEmpty())
+        return QStringLiteral("%1 %2: %3").arg(field.label, value, finding.explanation);
+    return QStringLiteral("%1: %2").arg(field.label, finding.explanation);
 }
 
 } // namespace
@@ -100,26 +91,21 @@ std::vector<Problem> problemsInWindowTerms(const CheckResult &result)
     QHash<QString, size_t> alike;
     for (const Finding &finding : result.findings) {
         const FieldName field = fieldOf(finding);
-        const auto [value, rest] = valueAndRest(finding);
-        QString text;
-        if (field.label.isEmpty())
-            text = finding.message;
-        else if (finding.section == "light")
-            text = QStringLiteral("%1: LED %2, %3 %4: %5")
-                       .arg(field.label, QString::fromUtf8(finding.block), QString::fromUtf8(finding.key), value, rest);
-        else if (!value.isEmpty())
-            text = QStringLiteral("%1 %2: %3").arg(field.label, value, rest);
-        else
-            text = QStringLiteral("%1: %2").arg(field.label, rest);
         // Lights repeat one fault with their own numbers: one entry per field and rule is enough.
-        const QString rule = finding.section == "light" ? QString::fromUtf8(finding.key) : rest;
-        const QString group = QString::number(int(finding.severity)) + field.label + u'\n' + rule;
-        if (const auto known = alike.constFind(group); known != alike.cend() && !field.label.isEmpty()) {
-            ++problems[*known].alike;
-            continue;
+        if (!field.label.isEmpty()) {
+            const QString group = QStringLiteral("%1 %2 %3 %4")
+                                      .arg(int(finding.severity))
+                                      .arg(int(finding.rule))
+                                      .arg(field.label,
+                                           finding.section == "light" ? QString() : finding.explanation);
+            if (const auto known = alike.constFind(group); known != alike.cend()) {
+                ++problems[*known].alike;
+                continue;
+            }
+            alike.insert(group, problems.size());
         }
-        alike.insert(group, problems.size());
-        problems.push_back({finding.severity, text, field.widget, 0});
+        problems.push_back({finding.severity, textOf(finding, field),
+                            field.field ? QLatin1String(bindingOf(*field.field).control) : QString(), 0});
     }
     return problems;
 }

@@ -9,7 +9,7 @@
 namespace Tessaro {
 
 // A finding of the daemon's checker told in the window's terms: the field behind it, not the
-// configuration line. Findings that say the same of the same field (every LED of a comma layout)
+// configuration line. Findings of one rule about the same field (every LED of a comma layout)
 // are one problem with a count.
 struct Problem
 {

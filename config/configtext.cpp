@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace Tessaro {
 
@@ -37,38 +38,62 @@ void appendKeyed(QByteArray &out, const char *key, const QByteArray &value)
     out.append(key).append(DeviceKeyWidth - length, ' ').append(value).append('\n');
 }
 
-// Device lines whose value is empty or blank are left out: the daemon refuses a key without a
-// value and would not start.
-void appendDeviceLine(QByteArray &out, const char *key, const QString &value)
+// The lines of a [device] or [color] block in the order the file has them, each with the field it
+// comes from; the daemon reads them in any order, but a file that stays the same from version to
+// version is easier to compare.
+std::vector<const Field *> fieldsOfBlock(QByteArrayView block)
 {
-    if (!value.trimmed().isEmpty())
-        appendKeyed(out, key, value.toUtf8());
+    static constexpr const char *LineOrder[] = {"name",     "type",  "output", "prefix",         "interval",
+                                                "rate",     "debug", "delayafteropen", "threadpriority", "rgb",
+                                                "adjust",   "blacklevel", "gamma"};
+    std::vector<const Field *> fields;
+    for (const char *key : LineOrder) {
+        if (const Field *field = daemonField(block, key))
+            fields.push_back(field);
+    }
+    return fields;
 }
 
-struct Colour
+constexpr const char *ColourBlocks[] = {"red", "green", "blue"};
+
+const QString &textOf(const Settings &s, const Field &field)
 {
-    const char *name;
-    const QString &rgb, &adjust, &blacklevel, &gamma;
-};
+    return s.*std::get<QString Settings::*>(field.member);
+}
+
+// A device line whose value is empty or blank is left out: the daemon refuses a key without a
+// value and would not start. The channels follow the output, as counted from the layout.
+void appendDeviceLines(QByteArray &out, const Settings &s)
+{
+    for (const Field *field : fieldsOfBlock("device")) {
+        if (field->kind == FieldKind::Flag) {
+            appendKeyed(out, field->daemonKey, s.*std::get<bool Settings::*>(field->member) ? "on" : "off");
+            continue;
+        }
+        if (const QString &value = textOf(s, *field); !value.trimmed().isEmpty())
+            appendKeyed(out, field->daemonKey, value.toUtf8());
+        if (std::strcmp(field->daemonKey, "output") == 0)
+            appendKeyed(out, "channels", QByteArray::number(ledTotal(s) * ChannelsPerLED));
+    }
+}
 
 // Green and blue leave out every calibration line whose value is exactly 1; red writes all three.
-Expected<QByteArray> colourSection(const Colour &colour, bool omitOnes, QChar separator)
+Expected<QByteArray> colourSection(const Settings &s, const char *colour, QChar separator)
 {
+    const bool omitOnes = std::strcmp(colour, "red") != 0;
     QByteArray out;
     appendLine(out, "[color]");
-    appendKeyed(out, "name", colour.name);
-    appendKeyed(out, "rgb", colour.rgb.toUtf8());
-    const std::pair<const char *, const QString *> lines[] = {
-        {"adjust", &colour.adjust}, {"blacklevel", &colour.blacklevel}, {"gamma", &colour.gamma}};
-    for (const auto &[key, text] : lines) {
-        if (omitOnes) {
-            const auto value = readFloat(*text, separator);
+    appendKeyed(out, "name", colour);
+    for (const Field *field : fieldsOfBlock(colour)) {
+        const QString &text = textOf(s, *field);
+        if (omitOnes && field->kind == FieldKind::Fraction) {
+            const auto value = readFloat(text, separator);
             if (!value)
                 return Failure{value.error()};
             if (*value == 1.0)
                 continue;
         }
-        appendKeyed(out, key, text->toUtf8());
+        appendKeyed(out, field->daemonKey, text.toUtf8());
     }
     out.append('\n');
     return out;
@@ -102,37 +127,16 @@ char *writeNumber(char *p, double value, char separator)
     return p + length;
 }
 
-// The text fields that reach the file as they stand, in the order of their lines, with the names
-// the window gives them.
+// The text fields that reach the file as they stand, in the order of their lines.
 MaybeFailure refuseControlCharacters(const Settings &s)
 {
-    const std::pair<const char *, const QString *> fields[] = {
-        {"Name", &s.deviceName},
-        {"Type", &s.deviceType},
-        {"Output Device", &s.outputDevice},
-        {"Prefix", &s.prefix},
-        {"Interval", &s.interval},
-        {"Baudrate", &s.baudrate},
-        {"Open delay", &s.openDelay},
-        {"Thread Priority", &s.threadPriority},
-        {"Red", &s.redColour},
-        {"Red Adjust", &s.redAdjust},
-        {"Red Blacklevel", &s.redBlacklevel},
-        {"Red Gamma", &s.redGamma},
-        {"Green", &s.greenColour},
-        {"Green Adjust", &s.greenAdjust},
-        {"Green Blacklevel", &s.greenBlacklevel},
-        {"Green Gamma", &s.greenGamma},
-        {"Blue", &s.blueColour},
-        {"Blue Adjust", &s.blueAdjust},
-        {"Blue Blacklevel", &s.blueBlacklevel},
-        {"Blue Gamma", &s.blueGamma},
-    };
-    for (const auto &[name, text] : fields) {
-        if (holdsControlCharacter(*text))
-            return Failure{QStringLiteral("The field %1 holds a line break or another control character, which "
-                                          "would break the configuration file. Remove it and try again.")
-                               .arg(QLatin1String(name))};
+    for (const char *block : {"device", "red", "green", "blue"}) {
+        for (const Field *field : fieldsOfBlock(block)) {
+            if (field->kind != FieldKind::Flag && holdsControlCharacter(textOf(s, *field)))
+                return Failure{QStringLiteral("The field %1 holds a line break or another control character, which "
+                                              "would break the configuration file. Remove it and try again.")
+                                   .arg(QLatin1String(field->label))};
+        }
     }
     return std::nullopt;
 }
@@ -151,15 +155,13 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     // Every fallible step runs before anything is kept, in the order the messages must follow.
     if (const MaybeFailure refused = refuseControlCharacters(s))
         return *refused;
-    const auto red = colourSection({"red", s.redColour, s.redAdjust, s.redBlacklevel, s.redGamma}, false, separator);
-    const auto green = colourSection(
-        {"green", s.greenColour, s.greenAdjust, s.greenBlacklevel, s.greenGamma}, true, separator);
-    if (!green)
-        return Failure{green.error()};
-    const auto blue =
-        colourSection({"blue", s.blueColour, s.blueAdjust, s.blueBlacklevel, s.blueGamma}, true, separator);
-    if (!blue)
-        return Failure{blue.error()};
+    QByteArray colours;
+    for (const char *colour : ColourBlocks) {
+        const auto section = colourSection(s, colour, separator);
+        if (!section)
+            return Failure{section.error()};
+        colours.append(*section);
+    }
     const auto lights = buildLightList(s);
     if (!lights)
         return Failure{lights.error()};
@@ -178,18 +180,9 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     appendLine(out, "port      19333");
     out.append('\n');
     appendLine(out, "[device]");
-    appendDeviceLine(out, "name", s.deviceName);
-    appendDeviceLine(out, "type", s.deviceType);
-    appendDeviceLine(out, "output", s.outputDevice);
-    appendKeyed(out, "channels", QByteArray::number(total * ChannelsPerLED));
-    appendDeviceLine(out, "prefix", s.prefix);
-    appendDeviceLine(out, "interval", s.interval);
-    appendDeviceLine(out, "rate", s.baudrate);
-    appendKeyed(out, "debug", s.debugging ? "on" : "off");
-    appendDeviceLine(out, "delayafteropen", s.openDelay);
-    appendDeviceLine(out, "threadpriority", s.threadPriority);
+    appendDeviceLines(out, s);
     out.append('\n');
-    out.append(*red).append(*green).append(*blue);
+    out.append(colours);
 
     // The [light] sections are most of the file: they are written straight into room reserved
     // for their longest form, which keeps the largest layouts fast.
@@ -243,11 +236,6 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     }
     out.truncate(p - out.constData());
     return out;
-}
-
-MaybeFailure writeConfigFile(const QString &path, const QByteArray &text)
-{
-    return writeFileSafely(path, text);
 }
 
 } // namespace Tessaro

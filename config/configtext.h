@@ -20,7 +20,4 @@ Expected<QByteArray> buildConfigText(const Settings &settings, const QDateTime &
 // for whole values, the given decimal separator otherwise.
 void appendNumber(QByteArray &out, double value, char separator);
 
-// Replaces the file at path with the text in one atomic step.
-MaybeFailure writeConfigFile(const QString &path, const QByteArray &text);
-
 } // namespace Tessaro

@@ -8,6 +8,68 @@
 
 namespace Tessaro {
 
+// What a finding is about: one kind of line or build step the daemon judges. The window maps a
+// rule and a key to the field behind them; tools can count and fold findings of one rule.
+enum class Rule : unsigned char {
+    // The file and its lines.
+    BomHidesHeader,
+    LinesBeforeHeader,
+    NoValue,
+    UnknownKey,
+    KeyTwice,
+    // Numbers and words.
+    NotWholeNumber,
+    OctalNumber,
+    NumberCutShort,
+    HexByte,
+    HexBytesJoined,
+    NotFraction,
+    FractionRange,
+    CommaPastRange,
+    NotFinite,
+    GammaZero,
+    NameCutAtBlank,
+    // [global] and [device] lines.
+    PortRange,
+    BelowOne,
+    ThreadPriorityRange,
+    NotASwitch,
+    BitsRange,
+    OutputCarriageReturn,
+    OutputComment,
+    // [color] lines.
+    RgbRange,
+    RgbShort,
+    // [light] lines.
+    ColorLineWords,
+    ChannelBelowOne,
+    ScanComma,
+    ScanNeedsTwoNumbers,
+    ScanRange,
+    ScanReadOtherwise,
+    LightTwice,
+    // Building the colours, devices and lights.
+    NoInterface,
+    ColourWithoutName,
+    ColourTwice,
+    NoColours,
+    DeviceWithoutType,
+    OptionalLibrary,
+    UnknownType,
+    MissingKey,
+    BitsAndMax,
+    PrecisionRange,
+    SerialRate,
+    KeyIgnored,
+    DeviceTwice,
+    NoDevices,
+    NoLights,
+    LightWithoutName,
+    UnknownColour,
+    UnknownDevice,
+    ChannelPastDevice,
+};
+
 // One thing the daemon will say about, or do with, a configuration file.
 struct Finding
 {
@@ -18,11 +80,17 @@ struct Finding
 
     int line = 0; // 1-based; 0 for the file as a whole
     Severity severity = Severity::Error;
-    QString message;
+    Rule rule = Rule::UnknownKey;
+    // The value the line gives, as far as a message shows it (60 characters, then "…"); null
+    // when the finding is about no one value. With it the message reads `key "value": explanation`.
+    QString value;
+    QString explanation;
     // Where it was found, so that the window can name the field behind it.
     QByteArray section; // "global", "device", "color", "light", or empty
     QByteArray key;     // the line's key, or empty
-    QByteArray block;   // the name of the [color] or [light] block it belongs to, if known
+    QByteArray block;   // the name of the [color], [device] or [light] block it belongs to, if known
+
+    QString message() const;
 
     friend bool operator==(const Finding &, const Finding &) = default;
 };

@@ -1,6 +1,5 @@
 // The daemon's rules on any bytes, and on what the writer makes of sound settings.
 #include "configcheck.h"
-#include "configcheck_p.h"
 #include "configtext.h"
 #include "fuzzinput.h"
 
@@ -64,9 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
                            && first.findings.size() == again.findings.size(),
                        "the same text gets the same verdict");
     FuzzInput::require(first.errors + first.warnings == int(first.findings.size()), "every finding is counted");
-    const CheckResult lineByLine = checkConfiguration(text, LightReading::LineByLine);
-    FuzzInput::require(first.findings == lineByLine.findings,
-                       "light blocks read in one pass get the verdict of the line-by-line reading");
+    FuzzInput::require(first.findings == again.findings, "the same findings, word for word");
 
     // Inputs that start with "S" also drive the writer, which is slower than the checker: the rest
     // of the run goes to the checker alone.
@@ -76,10 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const auto written = buildConfigText(soundSettings(data), QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     FuzzInput::require(written.hasValue(), "sound settings make a file");
     const CheckResult checked = checkConfiguration(*written);
-    FuzzInput::require(checked.findings == checkConfiguration(*written, LightReading::LineByLine).findings,
-                       "a written file gets the same verdict read either way");
     if (checked.errors > 0)
-        std::fprintf(stderr, "%s\n", qUtf8Printable(checked.findings.front().message));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(checked.findings.front().message()));
     FuzzInput::require(checked.errors == 0, "what the writer makes of sound settings starts the daemon");
     return 0;
 }

@@ -8,88 +8,64 @@ namespace Tessaro {
 
 namespace {
 
-constexpr unsigned char Layout = AffectsPreview;
-constexpr unsigned char Count = AffectsCounts | AffectsPreview;
-
-// The first-run values, stored keys, controls and editing rules of every setting. A new setting
-// is one row here, its control in the window's form and, if the daemon reads it, its line in the
-// configuration writer.
+// The first-run values, stored keys, names and configuration lines of every setting. A new
+// setting is one row here and one in the window's binding of its control.
 const Field Fields[] = {
-    {&Settings::clockwise, "Clockwise", "0", FieldKind::Flag, "clockwiseButton", "counterClockwiseButton",
-     InputRule::Any, false, false, AffectsPreview | AffectsDirection},
-    {&Settings::depthColumns, "LEDDepth_Columns", "5", FieldKind::Fraction, "depthColumnsEdit", nullptr,
-     InputRule::Fraction, true, false, Layout},
-    {&Settings::depthRows, "LEDDepth_Rows", "5", FieldKind::Fraction, "depthRowsEdit", nullptr, InputRule::Fraction,
-     true, false, Layout},
-    {&Settings::ledsTop, "LEDs_Top", "16", FieldKind::WholeNumber, "ledsTopSpin", nullptr, InputRule::Any, true,
-     false, Count},
-    {&Settings::ledsLeft, "LEDs_Left", "9", FieldKind::WholeNumber, "ledsLeftSpin", nullptr, InputRule::Any, true,
-     false, Count},
-    {&Settings::ledsRight, "LEDs_Right", "9", FieldKind::WholeNumber, "ledsRightSpin", nullptr, InputRule::Any,
-     true, false, Count},
-    {&Settings::ledsBottomLeft, "LEDs_BottomLeft", "8", FieldKind::WholeNumber, "ledsBottomLeftSpin", nullptr,
-     InputRule::Any, true, false, Count},
-    {&Settings::bottomCenterPadding, "LEDs_BottomCenter", "0", FieldKind::WholeNumber, "bottomCenterPaddingSpin",
-     nullptr, InputRule::Digits, true, false, Count},
-    {&Settings::ledsBottomRight, "LEDs_BottomRight", "8", FieldKind::WholeNumber, "ledsBottomRightSpin", nullptr,
-     InputRule::Any, true, false, Count},
-    {&Settings::cornerPaddingColumns, "Corner_Columns", "0", FieldKind::Fraction, "cornerPaddingColumnsEdit", nullptr,
-     InputRule::Fraction, true, false, Layout},
-    {&Settings::cornerPaddingRows, "Corner_Rows", "0", FieldKind::Fraction, "cornerPaddingRowsEdit", nullptr,
-     InputRule::Fraction, true, false, Layout},
-    {&Settings::borderMarginLeftRight, "Margin_Left", "0", FieldKind::Fraction, "borderMarginLeftRightEdit", nullptr,
-     InputRule::Fraction, true, false, Layout},
-    {&Settings::borderMarginTopBottom, "Margin_Right", "0", FieldKind::Fraction, "borderMarginTopBottomEdit",
-     nullptr, InputRule::Fraction, true, false, Layout},
-    {&Settings::deviceName, "Name", "AmbiLight", FieldKind::Text, "deviceNameEdit", nullptr, InputRule::Any, false,
-     false, AffectsNothing},
-    {&Settings::debugging, "EnableDebugging", "0", FieldKind::Flag, "debuggingCheck", nullptr, InputRule::Any, false,
-     false, AffectsNothing},
-    {&Settings::outputDevice, "OutputDevice", "/dev/ttyACM0", FieldKind::Choice, "outputDeviceCombo", nullptr,
-     InputRule::Any, false, false, AffectsNothing},
-    {&Settings::deviceType, "DeviceType", "momo", FieldKind::Choice, "deviceTypeCombo", nullptr, InputRule::Any, false,
-     false, AffectsNothing},
-    {&Settings::baudrate, "Baudrate", "115200", FieldKind::Choice, "baudrateCombo", nullptr, InputRule::Digits, true,
-     false, AffectsNothing},
-    {&Settings::threadPriority, "ThreadPriority", "", FieldKind::Text, "threadPriorityEdit", nullptr,
-     InputRule::Digits, false, false, AffectsNothing},
-    {&Settings::prefix, "Prefix", "41 64 61 00 18 4D", FieldKind::Text, "prefixEdit", nullptr, InputRule::HexPairs,
-     false, false, AffectsNothing},
-    // The word alone leaves the prefix as it is, until the counts or the tick change.
-    {&Settings::magicWord, "MagicWord", "Ada", FieldKind::Text, "magicWordEdit", nullptr, InputRule::Any, false, false,
-     AffectsNothing},
-    {&Settings::useMagicWord, "UseMagicWord", "0", FieldKind::Flag, "useMagicWordCheck", nullptr, InputRule::Any, false,
-     false, AffectsPrefix},
-    {&Settings::interval, "Interval", "20000", FieldKind::Text, "intervalEdit", nullptr, InputRule::Digits, true, false,
-     AffectsNothing},
-    {&Settings::openDelay, "OpenDelay", "100000", FieldKind::Text, "openDelayEdit", nullptr, InputRule::Digits, true,
-     false, AffectsNothing},
-    {&Settings::redColour, "Red", "FF0000", FieldKind::Text, "redColourEdit", nullptr, InputRule::HexDigits, true,
-     false, AffectsNothing},
-    {&Settings::redGamma, "RedGamma", "1.0", FieldKind::Fraction, "redGammaEdit", nullptr, InputRule::Fraction, true,
-     true, AffectsNothing},
-    {&Settings::redAdjust, "RedAdjust", "1.0", FieldKind::Fraction, "redAdjustEdit", nullptr, InputRule::Fraction,
-     true, true, AffectsNothing},
-    {&Settings::redBlacklevel, "RedBlack", "1.0", FieldKind::Fraction, "redBlacklevelEdit", nullptr,
-     InputRule::Fraction, true, true, AffectsNothing},
-    {&Settings::blueColour, "Blue", "0000FF", FieldKind::Text, "blueColourEdit", nullptr, InputRule::HexDigits, true,
-     false, AffectsNothing},
-    {&Settings::blueGamma, "BlueGamma", "1.0", FieldKind::Fraction, "blueGammaEdit", nullptr, InputRule::Fraction,
-     true, true, AffectsNothing},
-    {&Settings::blueAdjust, "BlueAdjust", "1.0", FieldKind::Fraction, "blueAdjustEdit", nullptr, InputRule::Fraction,
-     true, true, AffectsNothing},
-    {&Settings::blueBlacklevel, "BlueBlack", "1.0", FieldKind::Fraction, "blueBlacklevelEdit", nullptr,
-     InputRule::Fraction, true, true, AffectsNothing},
-    {&Settings::greenColour, "Green", "00FF00", FieldKind::Text, "greenColourEdit", nullptr, InputRule::HexDigits,
-     true, false, AffectsNothing},
-    {&Settings::greenGamma, "GreenGamma", "1.0", FieldKind::Fraction, "greenGammaEdit", nullptr, InputRule::Fraction,
-     true, true, AffectsNothing},
-    {&Settings::greenAdjust, "GreenAdjust", "1.0", FieldKind::Fraction, "greenAdjustEdit", nullptr,
-     InputRule::Fraction, true, true, AffectsNothing},
-    {&Settings::greenBlacklevel, "GreenBlack", "1.0", FieldKind::Fraction, "greenBlacklevelEdit", nullptr,
-     InputRule::Fraction, true, true, AffectsNothing},
-    {&Settings::decimalSeparator, "DecimalSeparator", ".", FieldKind::Separator, "periodButton", "commaButton",
-     InputRule::Any, false, false, AffectsNothing},
+    {&Settings::clockwise, "Clockwise", "0", FieldKind::Flag, "Orientation", nullptr, nullptr, false, false},
+    {&Settings::depthColumns, "LEDDepth_Columns", "5", FieldKind::Fraction, "LED Block Depth Columns", nullptr,
+     nullptr, true, false},
+    {&Settings::depthRows, "LEDDepth_Rows", "5", FieldKind::Fraction, "LED Block Depth Rows", nullptr, nullptr, true,
+     false},
+    {&Settings::ledsTop, "LEDs_Top", "16", FieldKind::WholeNumber, "Top Row LEDs", nullptr, nullptr, true, false},
+    {&Settings::ledsLeft, "LEDs_Left", "9", FieldKind::WholeNumber, "Left Col LEDs", nullptr, nullptr, true, false},
+    {&Settings::ledsRight, "LEDs_Right", "9", FieldKind::WholeNumber, "Right Col LEDs", nullptr, nullptr, true, false},
+    {&Settings::ledsBottomLeft, "LEDs_BottomLeft", "8", FieldKind::WholeNumber, "Bottom Left LEDs", nullptr, nullptr,
+     true, false},
+    {&Settings::bottomCenterPadding, "LEDs_BottomCenter", "0", FieldKind::WholeNumber, "Bottom Center Padding",
+     nullptr, nullptr, true, false},
+    {&Settings::ledsBottomRight, "LEDs_BottomRight", "8", FieldKind::WholeNumber, "Bottom Right LEDs", nullptr,
+     nullptr, true, false},
+    {&Settings::cornerPaddingColumns, "Corner_Columns", "0", FieldKind::Fraction, "Corner Padding Columns", nullptr,
+     nullptr, true, false},
+    {&Settings::cornerPaddingRows, "Corner_Rows", "0", FieldKind::Fraction, "Corner Padding Rows", nullptr, nullptr,
+     true, false},
+    {&Settings::borderMarginLeftRight, "Margin_Left", "0", FieldKind::Fraction, "Border Margin Left/Right", nullptr,
+     nullptr, true, false},
+    {&Settings::borderMarginTopBottom, "Margin_Right", "0", FieldKind::Fraction, "Border Margin Top/Bottom", nullptr,
+     nullptr, true, false},
+    {&Settings::deviceName, "Name", "AmbiLight", FieldKind::Text, "Name", "device", "name", false, false},
+    {&Settings::debugging, "EnableDebugging", "0", FieldKind::Flag, "Enable Debugging", "device", "debug", false,
+     false},
+    {&Settings::outputDevice, "OutputDevice", "/dev/ttyACM0", FieldKind::Choice, "Output Device", "device", "output",
+     false, false},
+    {&Settings::deviceType, "DeviceType", "momo", FieldKind::Choice, "Type", "device", "type", false, false},
+    {&Settings::baudrate, "Baudrate", "115200", FieldKind::Choice, "Baudrate", "device", "rate", true, false},
+    {&Settings::threadPriority, "ThreadPriority", "", FieldKind::Text, "Thread Priority", "device", "threadpriority",
+     false, false},
+    {&Settings::prefix, "Prefix", "41 64 61 00 18 4D", FieldKind::Text, "Prefix", "device", "prefix", false, false},
+    {&Settings::magicWord, "MagicWord", "Ada", FieldKind::Text, "Magic Word", nullptr, nullptr, false, false},
+    {&Settings::useMagicWord, "UseMagicWord", "0", FieldKind::Flag, "Use Magic Word", nullptr, nullptr, false, false},
+    {&Settings::interval, "Interval", "20000", FieldKind::Text, "Interval", "device", "interval", true, false},
+    {&Settings::openDelay, "OpenDelay", "100000", FieldKind::Text, "Open delay", "device", "delayafteropen", true,
+     false},
+    {&Settings::redColour, "Red", "FF0000", FieldKind::Text, "Red", "red", "rgb", true, false},
+    {&Settings::redGamma, "RedGamma", "1.0", FieldKind::Fraction, "Red Gamma", "red", "gamma", true, true},
+    {&Settings::redAdjust, "RedAdjust", "1.0", FieldKind::Fraction, "Red Adjust", "red", "adjust", true, true},
+    {&Settings::redBlacklevel, "RedBlack", "1.0", FieldKind::Fraction, "Red Blacklevel", "red", "blacklevel", true,
+     true},
+    {&Settings::blueColour, "Blue", "0000FF", FieldKind::Text, "Blue", "blue", "rgb", true, false},
+    {&Settings::blueGamma, "BlueGamma", "1.0", FieldKind::Fraction, "Blue Gamma", "blue", "gamma", true, true},
+    {&Settings::blueAdjust, "BlueAdjust", "1.0", FieldKind::Fraction, "Blue Adjust", "blue", "adjust", true, true},
+    {&Settings::blueBlacklevel, "BlueBlack", "1.0", FieldKind::Fraction, "Blue Blacklevel", "blue", "blacklevel", true,
+     true},
+    {&Settings::greenColour, "Green", "00FF00", FieldKind::Text, "Green", "green", "rgb", true, false},
+    {&Settings::greenGamma, "GreenGamma", "1.0", FieldKind::Fraction, "Green Gamma", "green", "gamma", true, true},
+    {&Settings::greenAdjust, "GreenAdjust", "1.0", FieldKind::Fraction, "Green Adjust", "green", "adjust", true,
+     true},
+    {&Settings::greenBlacklevel, "GreenBlack", "1.0", FieldKind::Fraction, "Green Blacklevel", "green", "blacklevel",
+     true, true},
+    {&Settings::decimalSeparator, "DecimalSeparator", ".", FieldKind::Separator, "Decimal Separator", nullptr, nullptr,
+     false, false},
 };
 
 } // namespace
@@ -97,6 +73,14 @@ const Field Fields[] = {
 std::span<const Field> settingsFields()
 {
     return Fields;
+}
+
+const Field *daemonField(QByteArrayView block, QByteArrayView key)
+{
+    const auto found = std::find_if(std::begin(Fields), std::end(Fields), [&](const Field &field) {
+        return field.daemonBlock && block == field.daemonBlock && key == field.daemonKey;
+    });
+    return found == std::end(Fields) ? nullptr : found;
 }
 
 // The first-run values are read from the table once; every new record copies them, which only
@@ -166,17 +150,6 @@ QString singleLine(const QString &text)
     return line;
 }
 
-QString elided(const QString &text)
-{
-    constexpr qsizetype MaxQuoted = 80;
-    if (text.size() <= MaxQuoted)
-        return text;
-    qsizetype cut = MaxQuoted;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut; // never split a character in two
-    return text.left(cut) + QChar(0x2026);
-}
-
 const QStringList &outputDeviceChoices()
 {
     static const QStringList choices = {
@@ -186,16 +159,6 @@ const QStringList &outputDeviceChoices()
         QStringLiteral("/dev/spidev0.0"), QStringLiteral("/dev/ttyACM0"), QStringLiteral("/dev/ttyS0"),
         QStringLiteral("/dev/ttyUSB0"),   QStringLiteral("ALSA:default"),
         QStringLiteral("dd bs=1 > /dev/null 2>&1"), QString(),
-    };
-    return choices;
-}
-
-const QStringList &deviceTypeChoices()
-{
-    static const QStringList choices = {
-        QStringLiteral("atmo"), QStringLiteral("dioder"),  QStringLiteral("ibelight"), QStringLiteral("karate"),
-        QStringLiteral("lpd8806"), QStringLiteral("ltbl"), QStringLiteral("momo"),     QStringLiteral("popen"),
-        QStringLiteral("sedu"), QStringLiteral("sound"),   QStringLiteral("ws2801"),
     };
     return choices;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "decimal.h"
+#include "text.h"
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -89,38 +91,28 @@ enum class FieldKind : unsigned char {
     Separator,   // the decimal separator: a pair of radio buttons
 };
 
-// The characters a user may type into a field.
-enum class InputRule : unsigned char { Any, Digits, HexDigits, HexPairs, Fraction };
-
-// What else changes when a field does.
-enum Affects : unsigned char {
-    AffectsNothing = 0,
-    AffectsCounts = 1,     // the LED and channel counts (and a magic-word prefix, which holds them)
-    AffectsPreview = 2,    // the capture regions over the TV
-    AffectsPrefix = 4,     // the magic-word prefix
-    AffectsDirection = 8,  // the direction arrow
-};
-
 using FieldMember = std::variant<QString Settings::*, int Settings::*, bool Settings::*, QChar Settings::*>;
 
 // One setting: the one place where a member of the record meets its stored key, its first-run
-// value, its control in the window and the rules for editing it.
+// value, the name the user knows it by and the line of the configuration it becomes.
 struct Field
 {
     FieldMember member;
     const char *storedKey;     // key in the settings file's [LEDsettings] section
     const char *firstRunValue; // as stored: "0"/"1" for flags, the character for the separator
     FieldKind kind;
-    const char *widget;        // object name of its control; for a pair, the button that means "on"
-    const char *otherWidget;   // for a pair of radio buttons, the button that means "off" (or comma)
-    InputRule input;
+    const char *label;         // as the window names it: "Red Gamma", "Output Device"
+    const char *daemonBlock;   // the configuration block it is written to ("device", "red", ...), or null
+    const char *daemonKey;     // its key in that block, or null
     bool emptyMeansZero;       // an emptied field reads "0"
     bool colourCalibration;    // rewritten to the separator in force when it changes
-    unsigned char affects;
 };
 
 // Every setting, in the order of the settings file.
 std::span<const Field> settingsFields();
+
+// The field written as key of the configuration block ("device", "red", "green", "blue"), or null.
+const Field *daemonField(QByteArrayView block, QByteArrayView key);
 
 // Applies a field's own rule to the text just typed into it: an emptied number field reads "0".
 QString fieldText(const Field &field, const QString &typed);
@@ -134,13 +126,8 @@ bool holdsControlCharacter(const QString &text);
 // blank, every other control character is dropped.
 QString singleLine(const QString &text);
 
-// At most 80 characters of a value for a message, with "…" where it was cut, so that a huge
-// value is not echoed whole.
-QString elided(const QString &text);
-
 // The drop-down lists of the device group, in their order.
 const QStringList &outputDeviceChoices();
-const QStringList &deviceTypeChoices();
 const QStringList &baudrateChoices();
 
 } // namespace Tessaro

@@ -1,5 +1,4 @@
 #include "configcheck.h"
-#include "configcheck_p.h"
 #include "configtext.h"
 #include "fixtures.h"
 
@@ -69,14 +68,9 @@ QString everything(const CheckResult &result)
                    .arg(finding.line)
                    .arg(QLatin1String(finding.severity == Finding::Severity::Error ? "error" : "warning"))
                    .arg(QString::fromUtf8(finding.section), QString::fromUtf8(finding.key),
-                        QString::fromUtf8(finding.block), finding.message);
+                        QString::fromUtf8(finding.block), finding.message());
     return out.join(u'\n');
 }
-
-// Light blocks are read in one pass while enough of the file follows them; a comment at the end
-// gives the last one that room.
-const QByteArray RoomAtTheEnd =
-    "# This comment is here so that the light blocks above it are not the last bytes of the file.\n";
 
 } // namespace
 
@@ -90,8 +84,8 @@ private Q_SLOTS:
     void whatTessaroWritesStarts_data();
     void whatTessaroWritesStarts();
     void lineEndsAndMarks();
-    void lightsReadInOnePass_data();
-    void lightsReadInOnePass();
+    void lightBlockDeviations_data();
+    void lightBlockDeviations();
 };
 
 void TestConfigCheck::rules_data()
@@ -183,13 +177,10 @@ void TestConfigCheck::rules()
     const CheckResult result = checkConfiguration(text);
     QCOMPARE(verdicts(result), expected);
     if (!firstSays.isEmpty())
-        QVERIFY2(result.findings.front().message.contains(firstSays), qPrintable(result.findings.front().message));
+        QVERIFY2(result.findings.front().message().contains(firstSays), qPrintable(result.findings.front().message()));
     QCOMPARE(result.daemonStarts(), !expected.contains("error"));
     // The same text gets the same verdict again.
     QCOMPARE(verdicts(checkConfiguration(text)), expected);
-    // With room after the lights, read in one pass or line by line: the same, word for word.
-    QCOMPARE(everything(checkConfiguration(text + RoomAtTheEnd)), everything(result));
-    QCOMPARE(everything(checkConfiguration(text + RoomAtTheEnd, LightReading::LineByLine)), everything(result));
 }
 
 void TestConfigCheck::whatTessaroWritesStarts_data()
@@ -214,7 +205,7 @@ void TestConfigCheck::lineEndsAndMarks()
     crlf.replace("\n", "\r\n");
     CheckResult result = checkConfiguration(crlf);
     QCOMPARE(verdicts(result), "8:warning");
-    QVERIFY(result.findings.front().message.contains("carriage return"));
+    QVERIFY(result.findings.front().message().contains("carriage return"));
     QCOMPARE(findingLine("vantorix.conf", result.findings.front()).left(32), "vantorix.conf:8: warning: output");
 
     result = checkConfiguration("\xEF\xBB\xBF" + edited({}));
@@ -222,9 +213,8 @@ void TestConfigCheck::lineEndsAndMarks()
     QCOMPARE(checkSummary(result), "0 errors, 2 warnings: the daemon will start");
 }
 
-// A light block of a file Tessaro wrote, changed in one way after another: what the one-pass
-// reading of light blocks leaves to the line-by-line reading must come out as that reading says.
-void TestConfigCheck::lightsReadInOnePass_data()
+// A light block of a file Tessaro wrote, changed in one way after another.
+void TestConfigCheck::lightBlockDeviations_data()
 {
     QTest::addColumn<QString>("pattern"); // in the block of light top5, replaced by:
     QTest::addColumn<QString>("replacement");
@@ -273,7 +263,7 @@ void TestConfigCheck::lightsReadInOnePass_data()
     row("header with a blank after it", "^\\[light\\]", "[light] ", "");
 }
 
-void TestConfigCheck::lightsReadInOnePass()
+void TestConfigCheck::lightBlockDeviations()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, replacement);
@@ -288,13 +278,12 @@ void TestConfigCheck::lightsReadInOnePass()
     block.replace(expression, replacement);
     const QByteArray text = written.left(start) + block.toUtf8() + written.mid(end);
 
-    const CheckResult plainFirst = checkConfiguration(text);
-    QCOMPARE(everything(plainFirst), everything(checkConfiguration(text, LightReading::LineByLine)));
+    const CheckResult result = checkConfiguration(text);
     if (says.isEmpty())
-        QCOMPARE(everything(plainFirst), QString());
+        QCOMPARE(everything(result), QString());
     else
-        QVERIFY2(!plainFirst.findings.empty() && plainFirst.findings.front().message.contains(says),
-                 qPrintable(everything(plainFirst)));
+        QVERIFY2(!result.findings.empty() && result.findings.front().message().contains(says),
+                 qPrintable(everything(result)));
 }
 
 QTEST_GUILESS_MAIN(TestConfigCheck)

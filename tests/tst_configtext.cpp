@@ -1,4 +1,5 @@
 #include "configtext.h"
+#include "fileio.h"
 #include "decimal.h"
 #include "fixtures.h"
 
@@ -254,7 +255,7 @@ void TestConfigText::writeReplacesFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("vantorix.conf"));
     TestFixtures::writeFile(path, "old content that is longer than the new one\n");
-    QVERIFY_SUCCEEDS(writeConfigFile(path, "new\n"));
+    QVERIFY_SUCCEEDS(writeFileSafely(path, "new\n"));
     QCOMPARE(TestFixtures::readFile(path), QByteArray("new\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("vantorix.conf")});
 }
@@ -269,7 +270,7 @@ void TestConfigText::failedWriteKeepsOldFile()
         const TestFixtures::LockedPath lock(dir.path());
         if (!lock.locked())
             QSKIP("this file system cannot make a folder refuse writes");
-        failure = writeConfigFile(path, "new\n");
+        failure = writeFileSafely(path, "new\n");
     }
     QVERIFY(failure);
     QVERIFY2(failure->message.contains(QDir::toNativeSeparators(path)), qPrintable(failure->message));

@@ -1,4 +1,5 @@
 #include "decimal.h"
+#include "fieldbindings.h"
 #include "fakedaemon.h"
 #include "fixtures.h"
 #include "lightlist.h"
@@ -520,24 +521,25 @@ void TestMainWindow::everyFieldHasItsControl()
     QSet<QByteArray> keys;
     for (const Field &field : settingsFields()) {
         keys.insert(QByteArray(field.storedKey).toLower());
-        QWidget *control = w.findChild<QWidget *>(QLatin1String(field.widget));
-        QVERIFY2(control, field.widget);
+        const FieldBinding &binding = bindingOf(field);
+        QWidget *control = w.findChild<QWidget *>(QLatin1String(binding.control));
+        QVERIFY2(control, binding.control);
         switch (field.kind) {
         case FieldKind::WholeNumber:
-            QVERIFY2(qobject_cast<QSpinBox *>(control), field.widget);
+            QVERIFY2(qobject_cast<QSpinBox *>(control), binding.control);
             break;
         case FieldKind::Fraction:
         case FieldKind::Text:
-            QVERIFY2(qobject_cast<QLineEdit *>(control), field.widget);
+            QVERIFY2(qobject_cast<QLineEdit *>(control), binding.control);
             break;
         case FieldKind::Choice:
-            QVERIFY2(qobject_cast<QComboBox *>(control), field.widget);
+            QVERIFY2(qobject_cast<QComboBox *>(control), binding.control);
             break;
         case FieldKind::Flag:
         case FieldKind::Separator:
-            QVERIFY2(qobject_cast<QAbstractButton *>(control), field.widget);
-            if (field.otherWidget)
-                QVERIFY2(w.findChild<QRadioButton *>(QLatin1String(field.otherWidget)), field.otherWidget);
+            QVERIFY2(qobject_cast<QAbstractButton *>(control), binding.control);
+            if (binding.otherControl)
+                QVERIFY2(w.findChild<QRadioButton *>(QLatin1String(binding.otherControl)), binding.otherControl);
             break;
         }
     }
@@ -883,7 +885,7 @@ void TestMainWindow::ledNumbersAreRemembered()
     w.close();
     const QByteArray stored = TestFixtures::readFile(h.settingsPath());
     QVERIFY2(stored.contains("\n[Window]\nLedNumbers=1\n"), stored);
-    QCOMPARE(stored.left(stored.indexOf("[Window]")).count('='), 37);
+    QCOMPARE(stored.left(stored.indexOf("[Window]")).count('='), qsizetype(settingsFields().size()));
 
     MainWindow &again = h.open();
     QVERIFY(again.ledNumbersShown());

@@ -1,4 +1,5 @@
 #include "configtext.h"
+#include "fileio.h"
 #include "decimal.h"
 #include "fixtures.h"
 #include "settingsstore.h"
@@ -36,7 +37,7 @@ MaybeFailure save(Target target, const QString &path, const QByteArray &configTe
         s.deviceName = QString(100000, u'n'); // large enough to overflow a tiny disk
         return saveSettings(path, s);
     }
-    return writeConfigFile(path, configText);
+    return writeFileSafely(path, configText);
 }
 
 QStringList filesIn(const QString &folder)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <span>
+
+namespace Tessaro {
+
+// A kind of device the daemon drives: what it needs in the file, what it reads, and what it is, in
+// the user's words. One row per type; the checker, the window's Type drop-down and its hints read
+// the same rows.
+struct DeviceType
+{
+    const char *name;
+    bool serial;               // a serial port: the rate is a baud rate
+    bool needsOptionalLibrary; // only a daemon built with its library runs it
+    bool offered;              // in the window's Type drop-down
+    std::span<const char *const> keysUsed;     // the others are accepted and ignored
+    std::span<const char *const> keysRequired; // refused at build without them
+    const char *hint;          // what the daemon does with it
+
+    bool uses(QByteArrayView key) const;
+    QString hintText() const { return QString::fromUtf8(hint); }
+};
+
+// Every type the daemon knows, the drop-down's in its order first.
+std::span<const DeviceType> deviceTypes();
+
+// The row of a type, or null for a type the daemon does not know.
+const DeviceType *deviceType(QByteArrayView name);
+
+} // namespace Tessaro
