@@ -20,6 +20,7 @@
 #include "settingsstore.h"
 #include "striptest.h"
 #include "televisionarea.h"
+#include "tvlayout.h"
 #include "tvsizedialog.h"
 
 #include <QAction>
@@ -459,7 +460,9 @@ void MainWindow::installStripTest()
     });
     connect(m_stripTest, &StripTest::finished, this, [this] {
         endStripMode();
-        showStripStatus(QStringLiteral("The walk went through all %1 LEDs.").arg(m_stripTest->layout().size()));
+        showStripStatus(m_stripTest->layout().empty()
+                            ? QStringLiteral("The layout has no LEDs to walk.")
+                            : QStringLiteral("The walk went through all %1 LEDs.").arg(m_stripTest->layout().size()));
     });
 }
 
@@ -480,7 +483,9 @@ void MainWindow::toggleStripConnection()
     }
     ui->stripConnectButton->setText(QStringLiteral("Disconnect"));
     m_daemon->open(address->host, address->port);
-    showStripStatus(QStringLiteral("Connecting to %1…").arg(m_daemon->address()));
+    // A network that is down fails within open(): its message stays.
+    if (m_daemon->isActive())
+        showStripStatus(QStringLiteral("Connecting to %1…").arg(m_daemon->address()));
 }
 
 std::array<QPushButton *, 3> MainWindow::stripModeButtons() const
@@ -818,12 +823,7 @@ void MainWindow::ledCountsFromTvSize()
     const auto counts = dialog.counts();
     if (!counts)
         return;
-    m_settings.ledsTop = counts->top;
-    m_settings.ledsLeft = counts->left;
-    m_settings.ledsRight = counts->right;
-    m_settings.ledsBottomLeft = counts->bottomLeft;
-    m_settings.bottomCenterPadding = counts->bottomCenter;
-    m_settings.ledsBottomRight = counts->bottomRight;
+    applyTvCounts(m_settings, *counts);
     for (const Field &field : settingsFields()) {
         if (std::holds_alternative<int Settings::*>(field.member))
             pushField(field);

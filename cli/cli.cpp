@@ -277,15 +277,13 @@ int tvLayout(const Options &options)
     const auto counts = countsForTv(*options.tv);
     if (!counts)
         return usageError(counts.error());
-    const QByteArray text = QStringLiteral("[LEDsettings]\nLEDs_Top=%1\nLEDs_Left=%2\nLEDs_Right=%3\nLEDs_BottomLeft=%4\n"
-                                           "LEDs_BottomCenter=%5\nLEDs_BottomRight=%6\n")
-                                .arg(counts->top)
-                                .arg(counts->left)
-                                .arg(counts->right)
-                                .arg(counts->bottomLeft)
-                                .arg(counts->bottomCenter)
-                                .arg(counts->bottomRight)
-                                .toUtf8();
+    Settings settings;
+    applyTvCounts(settings, *counts);
+    QByteArray text = "[LEDsettings]\n";
+    for (const Field &field : settingsFields()) {
+        if (field.kind == FieldKind::WholeNumber)
+            text.append(field.storedKey).append('=').append(QByteArray::number(settings.*std::get<int Settings::*>(field.member))).append('\n');
+    }
     std::fprintf(stderr, "tessaro-cli: a picture of %s x %s cm, %d LEDs in all\n",
                  qPrintable(QString::number(counts->widthMetres * 100, 'f', 1)),
                  qPrintable(QString::number(counts->heightMetres * 100, 'f', 1)), counts->total());
@@ -315,6 +313,10 @@ int stripTest(const Options &options)
         return ExitFailed;
     }
     std::vector<LedRow> layout = ledRows(*list);
+    if (layout.empty() && options.test != Options::Test::Compare) {
+        printError(QStringLiteral("the layout has no LEDs: set the LEDs of a side first"));
+        return ExitFailed;
+    }
     if (options.test == Options::Test::Led && (options.led < 1 || options.led > int(layout.size())))
         return usageError(QStringLiteral("--led %1: the layout has LEDs 1 to %2").arg(options.led).arg(layout.size()));
 
@@ -334,12 +336,18 @@ int stripTest(const Options &options)
         hold.stop();
         client.close();
     };
-    QObject::connect(&client, &DaemonClient::closed, [&] { QCoreApplication::exit(status); });
+    // The end may come before the event loop runs (a network that is down fails at once): the exit
+    // is queued, so that the loop sees it.
+    auto exitLoop = [](int exitStatus) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [exitStatus] { QCoreApplication::exit(exitStatus); }, Qt::QueuedConnection);
+    };
+    QObject::connect(&client, &DaemonClient::closed, [&] { exitLoop(status); });
     bool connected = false;
     QObject::connect(&client, &DaemonClient::failed, [&](const QString &message) {
         hold.stop();
         printError(message);
-        QCoreApplication::exit(connected ? ExitFailed : ExitNoDaemon);
+        exitLoop(connected ? ExitFailed : ExitNoDaemon);
     });
     // What test says goes to standard output line by line; a failed write ends the test.
     auto say = [&](const QString &line) {

@@ -9,7 +9,6 @@ namespace Tessaro {
 namespace {
 
 constexpr double MetresPerInch = 0.0254;
-constexpr int MostLeds = 1000; // what a count field of the window holds
 
 // Products such as 1 m at 60 LEDs/m must give 60 however the division before them rounded.
 constexpr double Slack = 1e-9;
@@ -29,6 +28,16 @@ std::optional<double> plainNumber(QString text)
 
 } // namespace
 
+void applyTvCounts(Settings &settings, const TvCounts &counts)
+{
+    settings.ledsTop = clampSpin(counts.top);
+    settings.ledsLeft = clampSpin(counts.left);
+    settings.ledsRight = clampSpin(counts.right);
+    settings.ledsBottomLeft = clampSpin(counts.bottomLeft);
+    settings.bottomCenterPadding = clampSpin(counts.bottomCenter);
+    settings.ledsBottomRight = clampSpin(counts.bottomRight);
+}
+
 Expected<TvCounts> countsForTv(const TvSize &size)
 {
     const double diagonalUnits = std::hypot(double(size.aspectWidth), double(size.aspectHeight));
@@ -37,14 +46,20 @@ Expected<TvCounts> countsForTv(const TvSize &size)
     counts.heightMetres = size.diagonalMetres * size.aspectHeight / diagonalUnits;
     const double across = counts.widthMetres * size.ledsPerMetre;
     const double down = counts.heightMetres * size.ledsPerMetre;
-    if (across >= MostLeds + 1 || down >= MostLeds + 1)
+    // Compared as fractions: a huge set must not pass through an int on its way to the message.
+    if (!(across < SpinMaximum + 1 && down < SpinMaximum + 1)) {
+        const double most = std::floor(std::max(across, down) + Slack);
         return Failure{QStringLiteral("%1 LEDs would go along a side, more than the 1000 a side takes")
-                           .arg(int(std::floor(std::max(across, down) + Slack)))};
+                           .arg(most < 1e9 ? QString::number(most, 'f', 0) : QString::number(most, 'g', 3))};
+    }
     counts.top = wholeLeds(counts.widthMetres, size.ledsPerMetre);
     counts.left = counts.right = wholeLeds(counts.heightMetres, size.ledsPerMetre);
+    if (counts.top == 0 && counts.left == 0)
+        return Failure{QStringLiteral("not one LED fits along a side of a picture this small")};
     const int bottom = counts.top;
-    counts.bottomCenter =
-        std::min(bottom, int(std::floor(size.gapMetres * size.ledsPerMetre + 0.5 + Slack))); // halves up
+    // A stand wider than the picture takes the whole bottom row.
+    const double gap = std::floor(size.gapMetres * size.ledsPerMetre + 0.5 + Slack); // halves up
+    counts.bottomCenter = gap < bottom ? int(gap) : bottom;
     const int rest = bottom - counts.bottomCenter;
     counts.bottomLeft = rest / 2;
     counts.bottomRight = rest - counts.bottomLeft;
@@ -85,7 +100,7 @@ Expected<std::pair<int, int>> aspectRatio(const QString &text)
 Expected<double> ledDensity(const QString &text)
 {
     const auto value = plainNumber(text.trimmed());
-    if (!value || *value <= 0 || *value > MostLeds)
+    if (!value || *value <= 0 || *value > SpinMaximum)
         return Failure{QStringLiteral("\"%1\" LEDs per metre: write a number above zero, as printed on the reel")
                            .arg(text.trimmed())};
     return *value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "expected.h"
+#include "settings.h"
 
 #include <QString>
 
@@ -34,9 +35,12 @@ struct TvCounts
 
 // The counts for a set: as many whole LEDs as fit along each side of the picture (a strip is cut
 // between LEDs), the bottom's positions shared by the stand's gap (rounded, halves up) and the two
-// halves (the right one gets the odd LED). Fails when a count would pass 1000, what a count field
-// holds.
+// halves (the right one gets the odd LED); a stand wider than the bottom takes all of it. Fails
+// when a count would pass 1000, what a count field holds, or when not one LED fits.
 Expected<TvCounts> countsForTv(const TvSize &size);
+
+// The six counts into the record's count fields, each held within what a field takes.
+void applyTvCounts(Settings &settings, const TvCounts &counts);
 
 // A length as people write it: "55", "55in", "55 in", "139.7 cm", with a period or a comma. A bare
 // number is in the given unit, "in" or "cm". Fails, naming the text, for anything else and for a

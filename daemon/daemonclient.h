@@ -79,6 +79,8 @@ public:
     // The same, waiting up to a second for the lines to leave: for a program that is ending.
     void closeNow();
     bool isReady() const { return m_state == State::Ready; }
+    // Whether a session is being opened or is open (not failed, not closed).
+    bool isActive() const { return m_state != State::Idle && m_state != State::Closing; }
     QString address() const;
     const std::vector<DaemonLight> &lights() const { return m_replies.lights(); }
 

@@ -112,6 +112,11 @@ void StripTest::showSides()
 
 void StripTest::startWalk(int stepMilliseconds)
 {
+    if (m_layout.empty()) { // nothing to walk: over at once
+        stop();
+        Q_EMIT finished();
+        return;
+    }
     m_mode = Mode::Walk;
     m_walkTimer.setInterval(std::max(stepMilliseconds, 1));
     walkTo(0);

@@ -523,6 +523,10 @@ void TestCli::layoutFromTheTvSize()
     TestFixtures::writeFile(path("counts.cfg"), run.out);
     run = runCli({"lights", "--settings", path("counts.cfg"), "--format", "tsv"}, m_dir->path());
     QCOMPARE(run.out.count('\n'), 1 + 210);
+    run = runCli({"layout", "--diagonal", "20", "--density", "30", "--gap", "99999999999"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, "[LEDsettings]\nLEDs_Top=13\nLEDs_Left=7\nLEDs_Right=7\nLEDs_BottomLeft=0\n"
+                      "LEDs_BottomCenter=13\nLEDs_BottomRight=0\n");
 
     const QList<std::pair<QStringList, QByteArray>> bad = {
         {{"layout", "--density", "60"}, "layout needs --diagonal and --density"},
@@ -531,6 +535,8 @@ void TestCli::layoutFromTheTvSize()
         {{"layout", "--diagonal", "55", "--density", "60", "--aspect", "16/9"}, "--aspect: \"16/9\" is no aspect"},
         {{"layout", "--diagonal", "55", "--density", "60", "--gap", "wide"}, "--gap: \"wide\" is no length"},
         {{"layout", "--diagonal", "400", "--density", "144"}, "more than the 1000 a side takes"},
+        {{"layout", "--diagonal", "1e300cm", "--density", "60"}, "e+299 LEDs would go along a side"},
+        {{"layout", "--diagonal", "0.1cm", "--density", "60"}, "not one LED fits"},
     };
     for (const auto &[args, says] : bad) {
         run = runCli(args, m_dir->path());

@@ -74,6 +74,9 @@ void TestLedCount::countsFromTheTvSize_data()
     QTest::addRow("a side of exact metres") << "125cm" << "4:3" << "60" << "0" << "60 45 45 30 0 30";
     QTest::addRow("a stand wider than the set") << "20" << "16:9" << "30" << "200" << "13 7 7 0 13 0";
     QTest::addRow("half an LED of stand rounds up") << "55" << "16:9" << "10" << "15" << "12 6 6 5 2 5";
+    // Stands far past any int: the gap is held at the bottom, never a negative count.
+    QTest::addRow("a stand of 99999999999 cm") << "20" << "16:9" << "30" << "99999999999" << "13 7 7 0 13 0";
+    QTest::addRow("a stand of 1e308 cm") << "20" << "16:9" << "30" << "1e308 cm" << "13 7 7 0 13 0";
 }
 
 void TestLedCount::countsFromTheTvSize()

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -35,18 +36,32 @@ struct Run
     QByteArray err;
 };
 
-// Runs tessaro-cli while the event loop serves the fake daemon.
+// Whether a program can run in a network namespace of its own, where no address, not even
+// 127.0.0.1, can be reached: how a test meets a network that is down without sending anything.
+bool canRunOffline()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-n"), QStringLiteral("true")});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// Runs tessaro-cli while the event loop serves the fake daemon; offline, in an empty network
+// namespace.
 class CliRun
 {
 public:
-    CliRun(const QStringList &args, const QString &configHome, const QString &standardOutput = {})
+    CliRun(const QStringList &args, const QString &configHome, const QString &standardOutput = {},
+           bool offline = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         m_process.setProcessEnvironment(env);
         if (!standardOutput.isEmpty())
             m_process.setStandardOutputFile(standardOutput);
-        m_process.start(QStringLiteral(TESSARO_CLI_PATH), args);
+        if (offline)
+            m_process.start(QStringLiteral("unshare"), QStringList{QStringLiteral("-n"), TESSARO_CLI_PATH} + args);
+        else
+            m_process.start(QStringLiteral(TESSARO_CLI_PATH), args);
     }
     QProcess &process() { return m_process; }
     Run finish()
@@ -108,6 +123,7 @@ private Q_SLOTS:
     void signalTurnsTheLightsOff();
     void usage_data();
     void usage();
+    void emptyLayout();
 
 private:
     QString settingsFile(const Settings &settings = TestFixtures::exampleA());
@@ -298,9 +314,12 @@ void TestStripTest::cannotConnect_data()
     QTest::addColumn<bool>("listening");
     QTest::addColumn<bool>("silent");
     QTest::addColumn<QString>("says");
-    QTest::addRow("refused") << "127.0.0.1" << false << false << "refused";
-    QTest::addRow("no answer") << "127.0.0.1" << true << true << "no answer in 3 s";
-    QTest::addRow("another machine") << "192.0.2.1" << false << false << "ssh -N -L";
+    QTest::addColumn<bool>("offline"); // in an empty network namespace: nothing is sent anywhere
+    QTest::addRow("refused") << "127.0.0.1" << false << false << "refused" << false;
+    QTest::addRow("no answer") << "127.0.0.1" << true << true << "no answer in 3 s" << false;
+    QTest::addRow("another machine") << "192.0.2.1" << false << false << "ssh -N -L" << true;
+    // The failure comes before the event loop runs: the program must still end.
+    QTest::addRow("network down") << "127.0.0.1" << false << false << "unreachable" << true;
 }
 
 void TestStripTest::cannotConnect()
@@ -309,6 +328,9 @@ void TestStripTest::cannotConnect()
     QFETCH(bool, listening);
     QFETCH(bool, silent);
     QFETCH(QString, says);
+    QFETCH(bool, offline);
+    if (offline && !canRunOffline())
+        QSKIP("this machine cannot make a network namespace (unshare -n)");
     quint16 port = 0;
     std::unique_ptr<FakeDaemon> daemon;
     {
@@ -321,7 +343,7 @@ void TestStripTest::cannotConnect()
         port = daemon->port();
     }
     CliRun cli({"test", "--settings", settingsFile(), "--host", host, "--port", QString::number(port), "--led", "1"},
-               m_dir->path());
+               m_dir->path(), {}, offline);
     const Run run = cli.finish();
     QCOMPARE(run.status, 3);
     QVERIFY2(run.err.contains(QStringLiteral("Could not connect to %1:%2").arg(host).arg(port).toUtf8()), run.err);
@@ -369,6 +391,26 @@ void TestStripTest::usage_data()
     QTest::addRow("negative hold") << QStringList{"test", "--sides", "--hold", "-1"}
                                    << QByteArray("--hold -1: seconds from 0");
     QTest::addRow("step of nothing") << QStringList{"test", "--walk", "--step"} << QByteArray("--step needs a value");
+}
+
+// A layout of no LEDs has nothing to light: the walk ends at once, before any connection.
+void TestStripTest::emptyLayout()
+{
+    Settings none;
+    none.ledsTop = none.ledsLeft = none.ledsRight = none.ledsBottomLeft = none.ledsBottomRight = 0;
+    CliRun cli({"test", "--settings", settingsFile(none), "--port", "1", "--walk"}, m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("the layout has no LEDs"), run.err);
+
+    DaemonClient client;
+    StripTest test(&client);
+    QSignalSpy walked(&test, &StripTest::walked);
+    QSignalSpy finished(&test, &StripTest::finished);
+    test.startWalk();
+    QCOMPARE(walked.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(test.mode(), StripTest::Mode::Off);
 }
 
 void TestStripTest::usage()
