@@ -57,6 +57,8 @@ constexpr int MinimumWindowSide = 200;
 const QString ProposedConfigFile = QStringLiteral("vantorix.conf");
 const QString ProposedPicture = QStringLiteral("tessaro-preview.png");
 constexpr int WrittenNoticeMilliseconds = 8000;
+// Long enough to fold the keystrokes of a word into one check, short enough to feel immediate.
+constexpr int CheckAfterTypingMilliseconds = 60;
 // An item of Output Device that shows more than it stands for: the port's path.
 constexpr int PortPathRole = Qt::UserRole + 1;
 
@@ -199,6 +201,10 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     m_writtenTimer->setSingleShot(true);
     m_writtenTimer->setInterval(WrittenNoticeMilliseconds);
     connect(m_writtenTimer, &QTimer::timeout, this, &MainWindow::showProblems);
+    m_checkTimer = new QTimer(this);
+    m_checkTimer->setSingleShot(true);
+    m_checkTimer->setInterval(CheckAfterTypingMilliseconds);
+    connect(m_checkTimer, &QTimer::timeout, this, &MainWindow::checkWithDaemonRules);
 
     ui->outputDeviceCombo->addItems(outputDeviceChoices());
     // The serial ports this machine has follow the fixed list, each with what is on it.
@@ -236,6 +242,16 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     connect(ui->ledCountsFromTvButton, &QPushButton::clicked, this, &MainWindow::ledCountsFromTvSize);
     connectEventTable();
     showStoredSettings(stored);
+    problems(); // the window opens with its problems counted
+}
+
+const std::vector<Problem> &MainWindow::problems()
+{
+    if (m_checkTimer->isActive()) {
+        m_checkTimer->stop();
+        checkWithDaemonRules();
+    }
+    return m_problems;
 }
 
 MainWindow::~MainWindow() = default;
@@ -688,6 +704,7 @@ void MainWindow::editStarted()
     m_beforeReset.reset();
     ui->resetNotice->hide();
     m_writtenTimer->stop(); // the next check shows the problems again in place of "Wrote ..."
+    ui->writtenNotice->hide();
 }
 
 void MainWindow::refresh(unsigned char affects)
@@ -700,7 +717,7 @@ void MainWindow::refresh(unsigned char affects)
         refreshDirection();
     if (affects & AffectsPreview)
         redrawPreview();
-    checkWithDaemonRules();
+    m_checkTimer->start();
 }
 
 void MainWindow::refreshCounts()
@@ -862,9 +879,16 @@ void MainWindow::checkWithDaemonRules()
 {
     const auto text = buildConfigText(m_settings, QDateTime::currentDateTime());
     if (text) {
-        m_problems = problemsInWindowTerms(checkConfiguration(*text));
+        const CheckResult checked = checkConfiguration(*text);
+        m_problems = problemsInWindowTerms(checked);
+        m_errors = checked.errors;
+        m_warnings = checked.warnings;
+        m_unlisted = checked.unlisted;
     } else {
         m_problems = {{Finding::Severity::Error, text.error(), QString(), 0}};
+        m_errors = 1;
+        m_warnings = 0;
+        m_unlisted = 0;
     }
     if (!m_writtenTimer->isActive())
         showProblems();
@@ -874,11 +898,10 @@ void MainWindow::showProblems()
 {
     ui->writtenNotice->hide();
     m_problemsMenu->clear();
-    int errors = 0;
-    int warnings = 0;
+    const int errors = m_errors;
+    const int warnings = m_warnings;
     for (const Problem &problem : m_problems) {
         const bool error = problem.severity == Finding::Severity::Error;
-        (error ? errors : warnings) += 1 + problem.alike;
         QString text = problem.text;
         if (problem.alike > 0)
             text += QStringLiteral(" (and %1 more like it)").arg(problem.alike);
@@ -887,6 +910,8 @@ void MainWindow::showProblems()
         const QString widget = problem.widget;
         connect(action, &QAction::triggered, this, [this, widget] { focusField(widget); });
     }
+    if (m_unlisted > 0)
+        m_problemsMenu->addAction(QStringLiteral("… and %1 more").arg(m_unlisted))->setEnabled(false);
     if (m_problems.empty()) {
         ui->problemsButton->hide();
         return;

@@ -64,8 +64,9 @@ public:
     const Settings &settings() const { return m_settings; }
     QString settingsPath() const { return m_settingsPath; }
     QString proposedConfigFile() const { return m_proposedConfigFile; }
-    // What the daemon would say about the configuration of the record, in the window's terms.
-    const std::vector<Problem> &problems() const { return m_problems; }
+    // What the daemon would say about the configuration of the record, in the window's terms; a
+    // check still waiting for the typing to pause is made now.
+    const std::vector<Problem> &problems();
 
     // Create Config: asks where, then writes the Vantorix configuration of the record.
     void createConfig();
@@ -156,6 +157,10 @@ private:
     std::vector<Problem> m_problems;
     QMenu *m_problemsMenu = nullptr;
     QTimer *m_writtenTimer = nullptr;
+    QTimer *m_checkTimer = nullptr; // the check waits for a pause in the typing
+    int m_errors = 0;               // of the last check, listed or not
+    int m_warnings = 0;
+    int m_unlisted = 0;
     MarkerState m_marker;
     PreviewPlan m_plan;           // as last drawn
     std::vector<int> m_cellLeds;  // the LED of each of its cells

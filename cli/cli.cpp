@@ -250,6 +250,8 @@ int check(const Options &options)
     QByteArray report;
     for (const Finding &finding : checked.findings)
         report.append(findingLine(shownName, finding).toUtf8()).append('\n');
+    if (checked.unlisted > 0)
+        report.append(QStringLiteral("%1: … and %2 more\n").arg(shownName).arg(checked.unlisted).toUtf8());
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(shownName), qUtf8Printable(checkSummary(checked)));
     const int written = writeToStandardOutput(report);
     if (written != ExitOk)

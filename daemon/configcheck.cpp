@@ -407,6 +407,11 @@ private:
     void add(Severity severity, Rule rule, int line, QByteArrayView key, QString value, QString explanation,
              const QByteArray &block = {})
     {
+        (severity == Severity::Error ? m_result.errors : m_result.warnings)++;
+        if (m_result.findings.size() >= size_t(CheckResult::MostListed)) {
+            ++m_result.unlisted;
+            return;
+        }
         Finding finding;
         finding.line = line;
         finding.severity = severity;
@@ -415,7 +420,6 @@ private:
         finding.explanation = std::move(explanation);
         finding.key = key.toByteArray();
         finding.block = block;
-        (severity == Severity::Error ? m_result.errors : m_result.warnings)++;
         m_result.findings.push_back(std::move(finding));
     }
     // `key "value": explanation`, the value shortened for the message.

@@ -97,9 +97,14 @@ struct Finding
 
 struct CheckResult
 {
-    std::vector<Finding> findings; // in the order the daemon meets them
-    int errors = 0;
+    // A file of a million bad lines must not take a million findings' room: past this many,
+    // findings are only counted.
+    static constexpr int MostListed = 10000;
+
+    std::vector<Finding> findings; // in the order the daemon meets them, at most MostListed
+    int errors = 0;                // every one, listed or not
     int warnings = 0;
+    int unlisted = 0;              // counted in errors and warnings, but not in findings
 
     // Whether the daemon starts with this file.
     bool daemonStarts() const { return errors == 0; }

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void whatTessaroWritesStarts_data();
     void whatTessaroWritesStarts();
     void lineEndsAndMarks();
+    void findingsAreBounded();
     void lightBlockDeviations_data();
     void lightBlockDeviations();
 };
@@ -211,6 +212,23 @@ void TestConfigCheck::lineEndsAndMarks()
     result = checkConfiguration("\xEF\xBB\xBF" + edited({}));
     QCOMPARE(verdicts(result), "1:warning 0:warning");
     QCOMPARE(checkSummary(result), "0 errors, 2 warnings: the daemon will start");
+}
+
+// A file of many bad lines: every one counted, the first ones listed, each with a value of at most
+// 60 characters however long its line.
+void TestConfigCheck::findingsAreBounded()
+{
+    const int bad = CheckResult::MostListed + 2345;
+    QByteArray text = "[device]\n";
+    for (int i = 0; i < bad; ++i)
+        text += "rate x" + QByteArray(200, 'y') + '\n';
+    const CheckResult result = checkConfiguration(text);
+    QCOMPARE(result.errors, bad);
+    QCOMPARE(result.findings.size(), size_t(CheckResult::MostListed));
+    QCOMPARE(result.unlisted, result.errors + result.warnings - CheckResult::MostListed); // "given twice" too
+    QCOMPARE(result.findings.front().rule, Rule::NotWholeNumber);
+    QCOMPARE(result.findings.front().value.size(), 61); // 60 and the ellipsis
+    QVERIFY(result.findings.front().message().size() < 300);
 }
 
 // A light block of a file Tessaro wrote, changed in one way after another.

@@ -612,7 +612,7 @@ void TestMainWindow::problemsAsTheyArise()
     h.errors.clear();
     const QMenu *list = indicator->menu();
     h.edit(field.toLatin1().constData())->setText(edit);
-    QVERIFY(indicator->isVisible());
+    QTRY_VERIFY(indicator->isVisible()); // once the typing pauses
     QCOMPARE(indicator->menu(), list); // one list, refilled at every edit
     QVERIFY2(indicator->text().endsWith(button), qPrintable(indicator->text()));
     QVERIFY2(w.problems().front().text.startsWith(problem), qPrintable(w.problems().front().text));
