@@ -195,6 +195,10 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     placeTelevisionArea();
     ui->resetNotice->hide();
     ui->writtenNotice->hide();
+    // Labels that show text from outside (the daemon's light names, a typed address, a path) show
+    // it as it is: markup in it must not pass for Tessaro's own words.
+    for (QLabel *label : {ui->stripStatusLabel, ui->writtenNotice})
+        label->setTextFormat(Qt::PlainText);
     m_problemsMenu = new QMenu(ui->problemsButton);
     ui->problemsButton->setMenu(m_problemsMenu);
     m_writtenTimer = new QTimer(this);

@@ -429,7 +429,13 @@ MaybeFailure saveSettings(const QString &path, const Settings &settings, const s
     case FileContent::State::Read:
         break;
     }
-    return writeFileSafely(path, renderSettings(existing.data, settings, window), true);
+    const QByteArray text = renderSettings(existing.data, settings, window);
+    // A file the next start would refuse to read is never written: the old one stays.
+    if (text.size() > MaxSettingsFileSize)
+        return Failure{QStringLiteral("Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does "
+                                      "not read back; its other sections take too much room")
+                           .arg(QDir::toNativeSeparators(path))};
+    return writeFileSafely(path, text, true);
 }
 
 void removeSettingsFile(const QString &path)

@@ -1009,6 +1009,12 @@ void TestMainWindow::stripTestCannotConnect()
     h.edit("stripAddressEdit")->setText(QStringLiteral("box:99999"));
     h.field<QPushButton>("stripConnectButton")->click();
     QCOMPARE(w.stripTestStatus(), "\"box:99999\" is no address: write host:port, such as 127.0.0.1:19333.");
+    // Text from outside is shown as it is, never as markup.
+    h.edit("stripAddressEdit")->setText(QStringLiteral("<b>Connected</b><!--"));
+    h.field<QPushButton>("stripConnectButton")->click();
+    QVERIFY(w.stripTestStatus().contains("<b>Connected</b><!--"));
+    for (const char *label : {"stripStatusLabel", "writtenNotice"})
+        QCOMPARE(h.field<QLabel>(label)->textFormat(), Qt::PlainText);
 }
 
 // The dialog filled in as a user would: the counts show as they are typed and go into the fields

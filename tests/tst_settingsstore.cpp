@@ -334,6 +334,15 @@ void TestSettingsStore::sizeLimit()
     QVERIFY2(saved->message.contains("larger than 1 MiB"), qPrintable(saved->message));
     QCOMPARE(TestFixtures::readFile(path), tooLarge);
 
+    // A file that reads, but whose save would pass the limit (a large foreign section and all the
+    // keys added), is not written: the next start could not read it.
+    TestFixtures::writeFile(path, fits);
+    const MaybeFailure grown = saveSettings(path, Settings(), WindowSettings());
+    QVERIFY(grown);
+    QVERIFY2(grown->message.contains("would be larger than 1 MiB"), qPrintable(grown->message));
+    QCOMPARE(TestFixtures::readFile(path), fits);
+    QVERIFY(readSettingsFile(path).hasValue());
+
     // Endless input ends at the limit.
     loaded = readSettingsFile("/dev/zero");
     QVERIFY(!loaded);
