@@ -30,5 +30,3 @@ private:
 };
 
 } // namespace Tessaro
-
-using Tessaro::PreviewCanvas;

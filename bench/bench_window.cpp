@@ -3,6 +3,8 @@
 #include "fakedaemon.h"
 #include "lightlist.h"
 #include "mainwindow.h"
+#include "previewwidget.h"
+#include "striptestpanel.h"
 #include "striptest.h"
 #include "tvsizedialog.h"
 

@@ -91,8 +91,8 @@ struct Options
     bool force = false;                        // write what the daemon would refuse
     LedTableFormat format = LedTableFormat::Table;
     // test
-    QString host = QStringLiteral("127.0.0.1");
-    quint16 port = 19333;
+    QString host = QLatin1String(DaemonInterface);
+    quint16 port = DaemonPort;
     enum class Test : unsigned char { None, Compare, Led, Sides, Walk } test = Test::None;
     int led = 0;
     int holdMilliseconds = 5000;

@@ -176,8 +176,8 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     out.append("# Date: ").append(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1()).append('\n');
     out.append('\n');
     appendLine(out, "[global]");
-    appendLine(out, "interface 127.0.0.1");
-    appendLine(out, "port      19333");
+    out.append("interface ").append(DaemonInterface).append('\n');
+    out.append("port      ").append(QByteArray::number(DaemonPort)).append('\n');
     out.append('\n');
     appendLine(out, "[device]");
     appendDeviceLines(out, s);

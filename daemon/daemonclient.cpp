@@ -152,6 +152,11 @@ DaemonClient::~DaemonClient()
         closeNow();
 }
 
+QString defaultDaemonAddress()
+{
+    return QStringLiteral("%1:%2").arg(QLatin1String(DaemonInterface)).arg(DaemonPort);
+}
+
 QString DaemonClient::address() const
 {
     return (m_host.contains(u':') ? u'[' + m_host + u']' : m_host) + u':' + QString::number(m_port);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "configtext.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -114,12 +116,15 @@ private:
 };
 
 // "host", "host:port", "[v6 address]:port" or a bare v6 address; the port defaults to the
-// daemon's, 19333. Nothing for an empty host or a port outside 1 to 65535.
+// daemon's. Nothing for an empty host or a port outside 1 to 65535.
 struct DaemonAddress
 {
     QString host;
-    quint16 port = 19333;
+    quint16 port = DaemonPort;
 };
+
+// Where the daemon of the file Tessaro writes listens: "127.0.0.1:19333".
+QString defaultDaemonAddress();
 std::optional<DaemonAddress> parseDaemonAddress(const QString &text);
 
 // Whether the host is this machine, where the daemon of the file Tessaro writes listens.

@@ -44,7 +44,6 @@ public:
     // finished() follows the last.
     void startWalk(int stepMilliseconds = DefaultStepMilliseconds);
     void setPaused(bool paused);
-    bool isPaused() const { return m_mode == Mode::Walk && !m_walkTimer.isActive(); }
     // The walk's next or previous LED (delta 1 or -1), paused or not.
     void step(int delta);
     int walkIndex() const { return m_walkIndex; }

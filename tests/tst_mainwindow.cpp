@@ -7,6 +7,8 @@
 #include "striptest.h"
 #include "tvsizedialog.h"
 #include "mainwindow.h"
+#include "previewwidget.h"
+#include "striptestpanel.h"
 #include "settingsstore.h"
 #include "normalised.h"
 #include "previewcanvas.h"
@@ -27,6 +29,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -807,31 +811,50 @@ void TestMainWindow::smallScreenScrolls()
     QCOMPARE(w.maximumSize(), QSize(1182, 761));
 }
 
-// Tab walks the window as it reads, top left to bottom right: the links and the top row, the left
-// column, the right column, the bottom row and Create Config, the device, the colours.
+// Tab walks the window as it reads: every control once; inside a group, row by row as its layout
+// places them; and the groups above the picture, left of it, right of it, then below it.
 void TestMainWindow::tabOrder()
 {
     Harness h;
     MainWindow &w = h.open();
-    const QStringList expected = {
-        "vantorixConfigLink", "vantorixProjectLink", "ledsTopSpin", "problemsButton", "aboutLink", "instructionsLink",
-        "clockwiseButton", "counterClockwiseButton", "depthColumnsEdit", "depthRowsEdit", "ledsLeftSpin",
-        "stripAddressEdit", "stripConnectButton", "stripLedButton", "stripWalkButton", "stripSidesButton",
-        "stripBackButton", "stripPauseButton", "stripForwardButton", "cornerPaddingColumnsEdit", "cornerPaddingRowsEdit", "borderMarginLeftRightEdit", "borderMarginTopBottomEdit",
-        "ledsRightSpin", "periodButton", "commaButton", "undoResetButton", "ledsBottomLeftSpin",
-        "bottomCenterPaddingSpin", "ledsBottomRightSpin", "createConfigButton", "deviceNameEdit", "debuggingCheck",
-        "resetButton", "outputDeviceCombo", "deviceTypeCombo", "baudrateCombo", "threadPriorityEdit", "prefixEdit",
-        "useMagicWordCheck", "magicWordEdit", "intervalEdit", "openDelayEdit", "redColourEdit", "redGammaEdit",
-        "redAdjustEdit", "redBlacklevelEdit", "greenColourEdit", "greenGammaEdit", "greenAdjustEdit",
-        "greenBlacklevelEdit", "blueColourEdit", "blueGammaEdit", "blueAdjustEdit", "blueBlacklevelEdit"};
-    QStringList chain;
+    auto takesTab = [&w](QWidget *widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&w)
+            && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget())
+            && !qobject_cast<QComboBox *>(widget->parentWidget());
+    };
+    QList<QWidget *> chain;
     QWidget *widget = h.field<QWidget>("vantorixConfigLink");
-    for (int i = 0; i < 400 && chain.size() < expected.size(); ++i, widget = widget->nextInFocusChain()) {
-        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
-            chain << widget->objectName();
+    for (int i = 0; i < 400; ++i, widget = widget->nextInFocusChain()) {
+        if (takesTab(widget) && !chain.contains(widget))
+            chain << widget;
     }
-    QCOMPARE(chain, expected);
-    Q_UNUSED(w);
+    const QList<QWidget *> all = w.findChildren<QWidget *>();
+    QCOMPARE(chain.size(), std::count_if(all.begin(), all.end(), takesTab));
+    for (QGroupBox *group : w.findChildren<QGroupBox *>()) {
+        QList<QWidget *> inGroup;
+        for (QWidget *control : chain) {
+            if (group->isAncestorOf(control))
+                inGroup << control;
+        }
+        QList<QWidget *> byRows = inGroup;
+        std::stable_sort(byRows.begin(), byRows.end(), [group](QWidget *a, QWidget *b) {
+            const QPoint pa = a->mapTo(group, QPoint(0, 0));
+            const QPoint pb = b->mapTo(group, QPoint(0, 0));
+            // Columns of a group (the device's) are read one after the other.
+            const int columnA = pa.x() / 240;
+            const int columnB = pb.x() / 240;
+            return group->objectName() == "deviceGroup" && columnA != columnB ? columnA < columnB
+                : pa.y() / 20 != pb.y() / 20                               ? pa.y() < pb.y()
+                                                                           : pa.x() < pb.x();
+        });
+        QCOMPARE(inGroup, byRows);
+    }
+    auto at = [&](const char *name) { return chain.indexOf(h.field<QWidget>(name)); };
+    const char *reading[] = {"vantorixConfigLink", "ledsTopSpin",      "instructionsLink", "clockwiseButton",
+                             "ledsLeftSpin",       "stripForwardButton", "cornerPaddingColumnsEdit", "commaButton",
+                             "ledsBottomLeftSpin", "createConfigButton", "deviceNameEdit", "blueBlacklevelEdit"};
+    for (size_t i = 1; i < std::size(reading); ++i)
+        QVERIFY2(at(reading[i - 1]) < at(reading[i]), reading[i]);
 }
 
 // Hints over the cells, picking a LED by a click, and letting it go again.
@@ -841,11 +864,11 @@ void TestMainWindow::inspectingLeds()
     MainWindow &w = h.open(WorkedExample);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.hintAt({450, 420}), "LED 1 · start1 · channels 1–3 · hscan 38.9–44.4 % · vscan 85–100 %");
-    QCOMPARE(w.hintAt({360, 440}), "Bottom gap · holds no LED");
+    QCOMPARE(w.preview()->hintAt({450, 420}), "LED 1 · start1 · channels 1–3 · hscan 38.9–44.4 % · vscan 85–100 %");
+    QCOMPARE(w.preview()->hintAt({360, 440}), "Bottom gap · holds no LED");
     // The top-left corner: the top row covers the column; counter-clockwise it ends there.
-    QCOMPARE(w.hintAt({10, 10}), "LED 33 · top16 · channels 97–99 · hscan 93.8–100 % · vscan 0–15 %");
-    QCOMPARE(w.hintAt({400, 200}), QString());
+    QCOMPARE(w.preview()->hintAt({10, 10}), "LED 33 · top16 · channels 97–99 · hscan 93.8–100 % · vscan 0–15 %");
+    QCOMPARE(w.preview()->hintAt({400, 200}), QString());
     QHelpEvent help(QEvent::ToolTip, {450, 420}, h.canvas()->mapToGlobal(QPoint(450, 420)));
     QApplication::sendEvent(h.canvas(), &help);
     QVERIFY2(QToolTip::text().startsWith("LED 1 · start1"), qPrintable(QToolTip::text()));
@@ -853,22 +876,22 @@ void TestMainWindow::inspectingLeds()
 
     const QImage before = h.canvas()->image();
     QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {450, 420});
-    QCOMPARE(w.selectedLed(), 0);
+    QCOMPARE(w.preview()->selectedLed(), 0);
     QCOMPARE(h.canvas()->image().pixel(430, 420), SelectionOutline); // the start cell's left edge
     QTest::keyClick(&w, Qt::Key_Escape);
-    QCOMPARE(w.selectedLed(), NoLed);
+    QCOMPARE(w.preview()->selectedLed(), NoLed);
     QCOMPARE(h.canvas()->image(), before);
 
     const int fourthOfLeftColumn = 8 + 9 + 16 + 3; // counter-clockwise the column runs down
     QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {10, 200});
-    QCOMPARE(w.selectedLed(), fourthOfLeftColumn);
+    QCOMPARE(w.preview()->selectedLed(), fourthOfLeftColumn);
     QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {400, 200}); // beside every LED
-    QCOMPARE(w.selectedLed(), NoLed);
+    QCOMPARE(w.preview()->selectedLed(), NoLed);
     QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {10, 200});
     h.spin("ledsLeftSpin")->setValue(2); // the strip still has a LED of that number
-    QCOMPARE(w.selectedLed(), fourthOfLeftColumn);
+    QCOMPARE(w.preview()->selectedLed(), fourthOfLeftColumn);
     h.spin("ledsTopSpin")->setValue(1); // now it has not
-    QCOMPARE(w.selectedLed(), NoLed);
+    QCOMPARE(w.preview()->selectedLed(), NoLed);
     QCOMPARE(h.errors, QStringList());
 }
 
@@ -877,10 +900,10 @@ void TestMainWindow::ledNumbersAreRemembered()
 {
     Harness h;
     MainWindow &w = h.open(WorkedExample);
-    QVERIFY(!w.ledNumbersShown());
+    QVERIFY(!w.preview()->ledNumbersShown());
     const QImage without = h.canvas()->image();
     h.previewAction("Show LED Numbers")->trigger();
-    QVERIFY(w.ledNumbersShown());
+    QVERIFY(w.preview()->ledNumbersShown());
     QVERIFY(h.canvas()->image() != without);
     w.close();
     const QByteArray stored = TestFixtures::readFile(h.settingsPath());
@@ -888,7 +911,7 @@ void TestMainWindow::ledNumbersAreRemembered()
     QCOMPARE(stored.left(stored.indexOf("[Window]")).count('='), qsizetype(settingsFields().size()));
 
     MainWindow &again = h.open();
-    QVERIFY(again.ledNumbersShown());
+    QVERIFY(again.preview()->ledNumbersShown());
     QVERIFY(h.previewAction("Show LED Numbers")->isChecked());
     h.previewAction("Show LED Numbers")->trigger();
     QCOMPARE(h.canvas()->image(), without);
@@ -937,13 +960,13 @@ void TestMainWindow::stripTestGroup()
     auto *led = h.field<QPushButton>("stripLedButton");
     QVERIFY(!led->isEnabled());
     h.field<QPushButton>("stripConnectButton")->click();
-    QTRY_COMPARE(w.stripTestStatus(), "Connected to " + address + ": the daemon runs this layout (50 lights).");
+    QTRY_COMPARE(w.stripTestPanel()->status(), "Connected to " + address + ": the daemon runs this layout (50 lights).");
     QCOMPARE(h.field<QPushButton>("stripConnectButton")->text(), "Disconnect");
 
     led->click(); // nothing picked: the strip's first LED
     QTRY_COMPARE(daemon.colours.value("start1"), "1 0 0");
     QCOMPARE(daemon.priority, 128);
-    QCOMPARE(w.selectedLed(), 0);
+    QCOMPARE(w.preview()->selectedLed(), 0);
     QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {10, 200}); // the fourth of the left column
     QTRY_COMPARE(daemon.colours.value("left4"), "1 0 0");
     QCOMPARE(daemon.colours.value("start1"), "0 0 0");
@@ -957,27 +980,27 @@ void TestMainWindow::stripTestGroup()
     QVERIFY(!led->isChecked());
 
     h.field<QPushButton>("stripWalkButton")->click();
-    QTRY_VERIFY(w.selectedLed() >= 1);
+    QTRY_VERIFY(w.preview()->selectedLed() >= 1);
     h.field<QPushButton>("stripPauseButton")->click();
-    const int paused = w.selectedLed();
+    const int paused = w.preview()->selectedLed();
     QTest::qWait(600);
-    QCOMPARE(w.selectedLed(), paused);
+    QCOMPARE(w.preview()->selectedLed(), paused);
     QCOMPARE(daemon.colours.value(layout[size_t(paused)].name.toUtf8()), "1 0 0");
     h.field<QPushButton>("stripForwardButton")->click();
-    QCOMPARE(w.selectedLed(), paused + 1);
+    QCOMPARE(w.preview()->selectedLed(), paused + 1);
     QTRY_COMPARE(daemon.colours.value(layout[size_t(paused + 1)].name.toUtf8()), "1 0 0");
-    QVERIFY2(w.stripTestStatus().startsWith(QStringLiteral("Walk: LED %1 · ").arg(paused + 2)),
-             qPrintable(w.stripTestStatus()));
+    QVERIFY2(w.stripTestPanel()->status().startsWith(QStringLiteral("Walk: LED %1 · ").arg(paused + 2)),
+             qPrintable(w.stripTestPanel()->status()));
 
     h.spin("ledsTopSpin")->setValue(15);
-    QCOMPARE(w.stripTestStatus(), "Connected to " + address
+    QCOMPARE(w.stripTestPanel()->status(), "Connected to " + address
                                       + ": the daemon runs 50 lights, this layout has 49: write the file and restart "
                                         "the daemon.");
 
     h.field<QPushButton>("stripConnectButton")->click(); // Disconnect: everything off, the lights handed back
     QTRY_COMPARE(daemon.priority, 255);
     QVERIFY(std::all_of(daemon.colours.begin(), daemon.colours.end(), [](const QByteArray &c) { return c == "0 0 0"; }));
-    QCOMPARE(w.stripTestStatus(), "Not connected.");
+    QCOMPARE(w.stripTestPanel()->status(), "Not connected.");
     QVERIFY(!led->isEnabled());
 
     // Connected again and lit, the window closes: the strip goes dark; the address is kept.
@@ -1004,15 +1027,15 @@ void TestMainWindow::stripTestCannotConnect()
     MainWindow &w = h.open();
     h.edit("stripAddressEdit")->setText(QStringLiteral("localhost:%1").arg(port));
     h.field<QPushButton>("stripConnectButton")->click();
-    QTRY_VERIFY(w.stripTestStatus().startsWith(QStringLiteral("Could not connect to localhost:%1: connection refused").arg(port)));
+    QTRY_VERIFY(w.stripTestPanel()->status().startsWith(QStringLiteral("Could not connect to localhost:%1: connection refused").arg(port)));
     QCOMPARE(h.field<QPushButton>("stripConnectButton")->text(), "Connect");
     h.edit("stripAddressEdit")->setText(QStringLiteral("box:99999"));
     h.field<QPushButton>("stripConnectButton")->click();
-    QCOMPARE(w.stripTestStatus(), "\"box:99999\" is no address: write host:port, such as 127.0.0.1:19333.");
+    QCOMPARE(w.stripTestPanel()->status(), "\"box:99999\" is no address: write host:port, such as 127.0.0.1:19333.");
     // Text from outside is shown as it is, never as markup.
     h.edit("stripAddressEdit")->setText(QStringLiteral("<b>Connected</b><!--"));
     h.field<QPushButton>("stripConnectButton")->click();
-    QVERIFY(w.stripTestStatus().contains("<b>Connected</b><!--"));
+    QVERIFY(w.stripTestPanel()->status().contains("<b>Connected</b><!--"));
     for (const char *label : {"stripStatusLabel", "writtenNotice"})
         QCOMPARE(h.field<QLabel>(label)->textFormat(), Qt::PlainText);
 }

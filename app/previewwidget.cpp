@@ -1,0 +1,165 @@
+#include "previewwidget.h"
+
+#include "ui_previewwidget.h"
+
+#include "ledtable.h"
+#include "lightlist.h"
+#include "pictures.h"
+#include "previewrender.h"
+#include "televisionarea.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace Tessaro {
+
+PreviewWidget::PreviewWidget(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::PreviewWidget>())
+{
+    ui->setupUi(this);
+    // The overlay, the arrows and the marker stand where the television area puts them, relative
+    // to the picture, exactly as tessaro-cli draws them.
+    ui->televisionPicture->resize(Television.pictureSize);
+    ui->previewCanvas->setGeometry(Television.overlay);
+    ui->clockwiseArrow->move(Television.clockwiseArrow);
+    ui->counterClockwiseArrow->move(Television.counterClockwiseArrow);
+    ui->startMarker->resize(StartMarkerSize);
+    showPictures();
+    m_labelMetrics = labelMetrics();
+    installMenu();
+}
+
+PreviewWidget::~PreviewWidget() = default;
+
+void PreviewWidget::showPictures()
+{
+    const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+    m_television = televisionPicture(ratio);
+    ui->televisionPicture->setPixmap(QPixmap::fromImage(m_television));
+    ui->clockwiseArrow->setPixmap(QPixmap::fromImage(arrowPicture(true, ratio)));
+    ui->counterClockwiseArrow->setPixmap(QPixmap::fromImage(arrowPicture(false, ratio)));
+    ui->startMarker->setPixmap(QPixmap::fromImage(startMarkerPicture(ratio)));
+
+    QImage &overlay = ui->previewCanvas->image();
+    overlay = QImage(ui->previewCanvas->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    overlay.setDevicePixelRatio(ratio);
+    overlay.fill(Qt::transparent);
+}
+
+// The preview tells what is under the pointer and picks a LED at a click; its context menu holds
+// the LED numbers and the picture.
+void PreviewWidget::installMenu()
+{
+    // The arrows and the START marker stand over the preview: pointer and clicks go through them.
+    for (QWidget *over : {static_cast<QWidget *>(ui->clockwiseArrow), static_cast<QWidget *>(ui->counterClockwiseArrow),
+                          static_cast<QWidget *>(ui->startMarker)})
+        over->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PreviewCanvas *canvas = ui->previewCanvas;
+    canvas->hintAt = [this](QPoint point) { return hintAt(point); };
+    canvas->clickedAt = [this](QPoint point) { selectAt(point); };
+    canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_ledNumbersAction = new QAction(QStringLiteral("Show LED Numbers"), canvas);
+    m_ledNumbersAction->setCheckable(true);
+    connect(m_ledNumbersAction, &QAction::toggled, this, [this](bool shown) {
+        showLedNumbers(shown);
+        Q_EMIT ledNumbersToggled(shown);
+    });
+    auto *separator = new QAction(canvas);
+    separator->setSeparator(true);
+    auto *save = new QAction(QStringLiteral("Save Picture…"), canvas);
+    connect(save, &QAction::triggered, this, &PreviewWidget::savePictureRequested);
+    auto *copy = new QAction(QStringLiteral("Copy Picture"), canvas);
+    connect(copy, &QAction::triggered, this, &PreviewWidget::copyPictureRequested);
+    canvas->addActions({m_ledNumbersAction, separator, save, copy});
+}
+
+void PreviewWidget::showLayout(const Settings &settings)
+{
+    m_settings = settings;
+    ui->counterClockwiseArrow->setVisible(!settings.clockwise);
+    ui->clockwiseArrow->setVisible(settings.clockwise);
+    m_plan = planPreview(settings, Television.previewGeometry(), m_marker);
+    m_cellLeds = ledsOfCells(settings, m_plan);
+    if (std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed) == m_cellLeds.end())
+        m_selectedLed = NoLed; // the strip has no such LED any more
+    paintOverlay();
+    m_marker = m_plan.marker;
+    ui->startMarker->move(ui->previewCanvas->pos() + m_marker.position);
+    ui->startMarker->setVisible(m_marker.visible);
+    if (m_plan.error)
+        Q_EMIT failed(*m_plan.error);
+}
+
+// The cells as last planned, the LED numbers when they are on, and the picked LED on top.
+void PreviewWidget::paintOverlay()
+{
+    QImage &image = ui->previewCanvas->image();
+    paintPreview(image, m_television, m_plan);
+    if (m_ledNumbers)
+        paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_cellLeds, m_labelMetrics));
+    // A preview stopped part-way by a field that is no number may not have the LED's cell.
+    if (const auto cell = std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed);
+        m_selectedLed != NoLed && cell != m_cellLeds.end()) {
+        const int index = int(cell - m_cellLeds.begin());
+        paintSelection(image, m_plan.cells[size_t(index)]);
+        paintLedLabels(image, m_plan, {{index, m_selectedLed + 1}});
+    }
+    ui->previewCanvas->update();
+}
+
+QString PreviewWidget::hintAt(QPoint point) const
+{
+    const int cell = cellAt(m_plan, point);
+    if (cell < 0 || size_t(cell) >= m_cellLeds.size())
+        return {};
+    const int led = m_cellLeds[size_t(cell)];
+    if (led == NoLed)
+        return QStringLiteral("Bottom gap · holds no LED");
+    const auto lights = buildLightList(m_settings);
+    if (!lights)
+        return {};
+    const LedRow row = ledRowAt(*lights, led);
+    return QStringLiteral("LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %")
+        .arg(row.number)
+        .arg(row.name)
+        .arg(row.red)
+        .arg(row.blue)
+        .arg(scanNumber(row.hscan[0]), scanNumber(row.hscan[1]), scanNumber(row.vscan[0]), scanNumber(row.vscan[1]));
+}
+
+// A click beside every LED, or on the gap, lets the picked one go.
+void PreviewWidget::selectAt(QPoint point)
+{
+    const int cell = cellAt(m_plan, point);
+    pick(cell >= 0 && size_t(cell) < m_cellLeds.size() ? m_cellLeds[size_t(cell)] : NoLed);
+}
+
+void PreviewWidget::clearSelection()
+{
+    pick(NoLed);
+}
+
+void PreviewWidget::pick(int led)
+{
+    if (led == m_selectedLed)
+        return;
+    markLed(led);
+    Q_EMIT selectionChanged(led);
+}
+
+void PreviewWidget::markLed(int led)
+{
+    m_selectedLed = led;
+    paintOverlay();
+}
+
+void PreviewWidget::showLedNumbers(bool shown)
+{
+    if (m_ledNumbers == shown)
+        return;
+    m_ledNumbers = shown;
+    m_ledNumbersAction->setChecked(shown);
+    paintOverlay();
+}
+
+} // namespace Tessaro

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ledcells.h"
+#include "previewplan.h"
+#include "settings.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+
+namespace Ui {
+class PreviewWidget;
+}
+
+namespace Tessaro {
+
+// The picture of the TV's rear with the capture region of every LED over it, the direction arrow
+// and the START marker. It knows which LED each cell shows: it names the LED under the pointer,
+// picks one at a click (the strip test lights it) and numbers them when asked; its context menu
+// holds the numbers and the picture.
+class PreviewWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewWidget(QWidget *parent = nullptr);
+    ~PreviewWidget() override;
+
+    // Draws a layout: its cells, the arrow of its direction and the START marker. The picked LED
+    // goes when the strip has no such LED any more.
+    void showLayout(const Settings &settings);
+
+    // At points of the preview's own pixels: the hint shown there, and picking the LED there.
+    QString hintAt(QPoint point) const;
+    void selectAt(QPoint point);
+    void clearSelection();
+    // The picked LED (NoLed for none); marking one does not count as picking it.
+    int selectedLed() const { return m_selectedLed; }
+    void markLed(int led);
+
+    bool ledNumbersShown() const { return m_ledNumbers; }
+    void showLedNumbers(bool shown);
+
+Q_SIGNALS:
+    void selectionChanged(int led); // a click or Escape picked another LED, or none
+    void ledNumbersToggled(bool shown);
+    void savePictureRequested();
+    void copyPictureRequested();
+    void failed(const QString &message); // a field that is no number stopped the redraw
+
+private:
+    void showPictures();
+    void installMenu();
+    void paintOverlay();
+    void pick(int led);
+
+    std::unique_ptr<Ui::PreviewWidget> ui;
+    Settings m_settings; // as last drawn
+    PreviewPlan m_plan;
+    std::vector<int> m_cellLeds; // the LED of each of its cells
+    MarkerState m_marker;
+    int m_selectedLed = NoLed;
+    bool m_ledNumbers = false;
+    QImage m_television;
+    LabelMetrics m_labelMetrics{};
+    QAction *m_ledNumbersAction = nullptr;
+};
+
+} // namespace Tessaro

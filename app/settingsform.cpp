@@ -1,0 +1,288 @@
+#include "settingsform.h"
+
+#include "ui_settingsform.h"
+
+#include "devicetypes.h"
+#include "keyfilters.h"
+#include "ledcount.h"
+#include "serialports.h"
+
+#include <QSignalBlocker>
+
+namespace Tessaro {
+
+namespace {
+
+// An item of Output Device that shows more than it stands for: the port's path.
+constexpr int PortPathRole = Qt::UserRole + 1;
+
+QLineEdit *spinEdit(QSpinBox *spin)
+{
+    return spin->findChild<QLineEdit *>();
+}
+
+void setRadio(QRadioButton *button, bool selected)
+{
+    if (button->isChecked() == selected)
+        return;
+    if (selected) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive button can only be cleared by switching its exclusiveness off for a moment.
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+} // namespace
+
+SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SettingsForm>())
+{
+    ui->setupUi(this);
+    ui->resetNotice->hide();
+    fillChoices();
+    for (const Field &field : settingsFields())
+        m_controls.push_back(findChild<QWidget *>(QLatin1String(bindingOf(field).control)));
+    installInputRules();
+    for (const Field &field : settingsFields())
+        connectField(field);
+    connect(ui->resetButton, &QPushButton::clicked, this, &SettingsForm::resetRequested);
+    connect(ui->undoResetButton, &QPushButton::clicked, this, &SettingsForm::undoRequested);
+}
+
+SettingsForm::~SettingsForm() = default;
+
+void SettingsForm::fillChoices()
+{
+    ui->outputDeviceCombo->addItems(outputDeviceChoices());
+    // The serial ports this machine has follow the fixed list, each with what is on it.
+    if (const std::vector<SerialPort> ports = presentSerialPorts(); !ports.empty()) {
+        ui->outputDeviceCombo->insertSeparator(ui->outputDeviceCombo->count());
+        for (const SerialPort &port : ports) {
+            ui->outputDeviceCombo->addItem(portLine(port), port.path);
+            ui->outputDeviceCombo->setItemData(ui->outputDeviceCombo->count() - 1, port.path, PortPathRole);
+        }
+    }
+    for (const DeviceType &type : deviceTypes()) {
+        if (!type.offered)
+            continue;
+        ui->deviceTypeCombo->addItem(QLatin1String(type.name));
+        ui->deviceTypeCombo->setItemData(ui->deviceTypeCombo->count() - 1, type.hintText(), Qt::ToolTipRole);
+    }
+    ui->baudrateCombo->addItems(baudrateChoices());
+}
+
+// The control of a field, found once by its name in the form.
+QWidget *SettingsForm::controlOf(const Field &field) const
+{
+    return m_controls[size_t(&field - settingsFields().data())];
+}
+
+void SettingsForm::connectField(const Field &field)
+{
+    QWidget *control = controlOf(field);
+    const unsigned char affects = bindingOf(field).affects;
+    switch (field.kind) {
+    case FieldKind::WholeNumber: {
+        auto *spin = static_cast<QSpinBox *>(control);
+        connect(spin, &QSpinBox::valueChanged, this, [this, &field, affects](int value) {
+            m_settings.*std::get<int Settings::*>(field.member) = value;
+            edit(affects);
+        });
+        // An emptied count reads 0; the spin box itself would keep its last value.
+        QLineEdit *edit = spinEdit(spin);
+        connect(edit, &QLineEdit::textChanged, this, [edit](const QString &text) {
+            if (text.isEmpty())
+                edit->setText(QStringLiteral("0"));
+        });
+        break;
+    }
+    case FieldKind::Fraction:
+    case FieldKind::Text:
+        connect(static_cast<QLineEdit *>(control), &QLineEdit::textChanged, this,
+                [this, &field](const QString &text) { onTextEdited(field, text); });
+        break;
+    case FieldKind::Choice: {
+        auto *combo = static_cast<QComboBox *>(control);
+        connect(combo, &QComboBox::currentTextChanged, this, [this, &field, combo](const QString &text) {
+            // A port chosen with its description stands for its path: the field shows the path.
+            const int item = combo->findText(text);
+            const QString path = item >= 0 ? combo->itemData(item, PortPathRole).toString() : QString();
+            if (!path.isEmpty() && path != text) {
+                combo->setEditText(path);
+                return;
+            }
+            onTextEdited(field, text);
+        });
+        break;
+    }
+    case FieldKind::Flag:
+        connect(static_cast<QAbstractButton *>(control), &QAbstractButton::toggled, this, [this, &field, affects](bool on) {
+            m_settings.*std::get<bool Settings::*>(field.member) = on;
+            edit(affects);
+        });
+        break;
+    case FieldKind::Separator:
+        connect(ui->periodButton, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                onSeparatorChosen(PeriodSeparator);
+        });
+        connect(ui->commaButton, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                onSeparatorChosen(CommaSeparator);
+        });
+        break;
+    }
+}
+
+void SettingsForm::installInputRules()
+{
+    // A paste or a program-set text arrives as one line: a line break in a value would start a
+    // new line, even a new section, in the settings and configuration files.
+    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget())) // spin boxes take digits only
+            edit->setValidator(new SingleLineValidator(edit));
+    }
+    for (const Field &field : settingsFields()) {
+        const KeyRule rule = keyRuleFor(bindingOf(field).input);
+        if (!rule)
+            continue;
+        QWidget *control = controlOf(field);
+        // An editable drop-down types into its own line edit, which sees the keys first.
+        auto *combo = qobject_cast<QComboBox *>(control);
+        QWidget *target = combo ? combo->lineEdit() : control;
+        target->installEventFilter(new KeyFilter(rule, target));
+    }
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)) {
+            control->setFocusPolicy(Qt::StrongFocus);
+            control->installEventFilter(new WheelOnlyWhenFocused(control));
+        }
+    }
+    for (QPushButton *button : {ui->resetButton, ui->undoResetButton})
+        button->installEventFilter(new PressOnEnter(button));
+}
+
+void SettingsForm::setSettings(const Settings &settings)
+{
+    m_settings = settings;
+    for (const Field &field : settingsFields())
+        pushField(field);
+    refreshCounts();
+    refreshPrefix();
+}
+
+// Puts a field of the record into its control without running the control's handlers. A text
+// is read back: what the control shows (one line) is what the record holds.
+void SettingsForm::pushField(const Field &field)
+{
+    QWidget *control = controlOf(field);
+    const QSignalBlocker blocked(control);
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(m_settings.*member)>;
+            Value &value = m_settings.*member;
+            if constexpr (std::is_same_v<Value, int>) {
+                auto *spin = static_cast<QSpinBox *>(control);
+                const QSignalBlocker editBlocked(spinEdit(spin));
+                spin->setValue(value);
+            } else if constexpr (std::is_same_v<Value, QString>) {
+                if (auto *combo = qobject_cast<QComboBox *>(control)) {
+                    combo->setCurrentText(value);
+                    value = combo->currentText();
+                } else {
+                    auto *edit = static_cast<QLineEdit *>(control);
+                    edit->setText(value);
+                    value = edit->text();
+                }
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                auto *button = static_cast<QAbstractButton *>(control);
+                if (const char *otherControl = bindingOf(field).otherControl) {
+                    auto *other = findChild<QRadioButton *>(QLatin1String(otherControl));
+                    const QSignalBlocker otherBlocked(other);
+                    setRadio(value ? static_cast<QRadioButton *>(button) : other, true);
+                } else {
+                    button->setChecked(value);
+                }
+            } else {
+                const QSignalBlocker periodBlocked(ui->periodButton);
+                const QSignalBlocker commaBlocked(ui->commaButton);
+                const bool comma = value == CommaSeparator;
+                setRadio(ui->commaButton, m_settings.separatorSelected && comma);
+                setRadio(ui->periodButton, m_settings.separatorSelected && !comma);
+            }
+        },
+        field.member);
+}
+
+void SettingsForm::onTextEdited(const Field &field, const QString &typed)
+{
+    const QString text = fieldText(field, typed);
+    m_settings.*std::get<QString Settings::*>(field.member) = text;
+    if (text != typed)
+        pushField(field); // an emptied number field shows its "0"
+    edit(bindingOf(field).affects);
+}
+
+// The colour calibration follows the new separator; the layout fields keep what the user typed.
+void SettingsForm::onSeparatorChosen(QChar separator)
+{
+    m_settings.decimalSeparator = separator;
+    m_settings.separatorSelected = true;
+    for (const Field &field : settingsFields()) {
+        if (!field.colourCalibration)
+            continue;
+        QString &text = m_settings.*std::get<QString Settings::*>(field.member);
+        text = convertDecimalSeparators(text, separator);
+        pushField(field);
+    }
+    edit(AffectsNothing);
+}
+
+void SettingsForm::edit(unsigned char affects)
+{
+    if (affects & AffectsCounts)
+        refreshCounts();
+    if (affects & (AffectsCounts | AffectsPrefix))
+        refreshPrefix();
+    Q_EMIT edited(affects);
+}
+
+void SettingsForm::refreshCounts()
+{
+    const int total = ledTotal(m_settings);
+    ui->ledCountValue->setText(QString::number(total));
+    ui->channelCountValue->setText(QString::number(total * ChannelsPerLED));
+}
+
+// A ticked "Use Magic Word" keeps the prefix in step with the word and the counts; unticking it
+// leaves the last prefix in place.
+void SettingsForm::refreshPrefix()
+{
+    if (!m_settings.useMagicWord)
+        return;
+    m_settings.prefix = calculatePrefix(m_settings.magicWord, ledTotal(m_settings));
+    const QSignalBlocker blocked(ui->prefixEdit);
+    ui->prefixEdit->setText(m_settings.prefix);
+}
+
+void SettingsForm::showResetNotice(bool shown)
+{
+    if (!shown && ui->undoResetButton->hasFocus())
+        ui->resetButton->setFocus(); // rather than whatever follows the notice that goes away
+    ui->resetNotice->setVisible(shown);
+}
+
+void SettingsForm::focusControl(const QString &control)
+{
+    if (control.isEmpty())
+        return;
+    if (QWidget *field = findChild<QWidget *>(control)) {
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->selectAll();
+    }
+}
+
+} // namespace Tessaro

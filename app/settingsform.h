@@ -1,0 +1,62 @@
+#pragma once
+
+#include "fieldbindings.h"
+#include "settings.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class SettingsForm;
+}
+
+namespace Tessaro {
+
+// Every setting's control, at its place around the preview: the LED counts, the layout's
+// percentages, the direction, the device, the colours and the separator. It holds the record the
+// controls show: setSettings() shows a whole record at once; an edit changes its one field, keeps
+// the derived displays (LED and channel counts, a magic-word prefix) in step and says what else
+// it affects.
+class SettingsForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsForm(QWidget *parent = nullptr);
+    ~SettingsForm() override;
+
+    const Settings &settings() const { return m_settings; }
+    // Shows a whole record: every control without running its handlers, the derived values once.
+    void setSettings(const Settings &settings);
+
+    // The notice after ALL fields to Default, whose Undo takes the reset back.
+    void showResetNotice(bool shown);
+    // Gives the control of a field (named as in the binding table) the focus.
+    void focusControl(const QString &control);
+
+Q_SIGNALS:
+    // A user changed the record; affects says what else changes with it (Affects flags).
+    void edited(unsigned char affects);
+    void resetRequested();
+    void undoRequested();
+
+private:
+    void fillChoices();
+    void connectField(const Field &field);
+    void installInputRules();
+    QWidget *controlOf(const Field &field) const;
+    void pushField(const Field &field);
+    void onTextEdited(const Field &field, const QString &typed);
+    void onSeparatorChosen(QChar separator);
+    void edit(unsigned char affects);
+    void refreshCounts();
+    void refreshPrefix();
+
+    std::unique_ptr<Ui::SettingsForm> ui;
+    Settings m_settings;
+    std::vector<QWidget *> m_controls; // each field's control, in the order of the field table
+};
+
+} // namespace Tessaro

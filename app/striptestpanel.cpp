@@ -1,0 +1,206 @@
+#include "striptestpanel.h"
+
+#include "ui_striptestpanel.h"
+
+#include "daemonclient.h"
+#include "keyfilters.h"
+#include "lightlist.h"
+#include "striptest.h"
+
+#include <QShortcut>
+
+namespace Tessaro {
+
+StripTestPanel::StripTestPanel(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::StripTestPanel>()), m_daemon(new DaemonClient(this)),
+      m_stripTest(new StripTest(m_daemon, this))
+{
+    ui->setupUi(this);
+    // The status quotes the daemon (its light names) and what was typed: shown as it is, markup in
+    // it must not pass for Tessaro's own verdict.
+    ui->stripStatusLabel->setTextFormat(Qt::PlainText);
+    ui->stripAddressEdit->setPlaceholderText(defaultDaemonAddress());
+    ui->stripAddressEdit->setValidator(new SingleLineValidator(ui->stripAddressEdit));
+    for (QPushButton *button : {ui->stripConnectButton, ui->stripLedButton, ui->stripWalkButton,
+                                ui->stripSidesButton, ui->stripBackButton, ui->stripPauseButton,
+                                ui->stripForwardButton})
+        button->installEventFilter(new PressOnEnter(button));
+
+    connect(ui->stripAddressEdit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { Q_EMIT addressEdited(text.trimmed()); });
+    connect(ui->stripAddressEdit, &QLineEdit::returnPressed, this, [this] {
+        if (!m_daemon->isActive())
+            toggleConnection();
+    });
+    connect(ui->stripConnectButton, &QPushButton::clicked, this, &StripTestPanel::toggleConnection);
+    connect(m_daemon, &DaemonClient::ready, this, &StripTestPanel::onReady);
+    connect(m_daemon, &DaemonClient::failed, this, [this](const QString &message) {
+        endMode();
+        showStatus(message);
+    });
+    for (QPushButton *mode : modeButtons())
+        connect(mode, &QPushButton::clicked, this, [this, mode](bool checked) { onModeClicked(mode, checked); });
+    connect(ui->stripPauseButton, &QPushButton::toggled, m_stripTest, &StripTest::setPaused);
+    connect(ui->stripBackButton, &QPushButton::clicked, this, [this] { m_stripTest->step(-1); });
+    connect(ui->stripForwardButton, &QPushButton::clicked, this, [this] { m_stripTest->step(1); });
+    // The walk's keys work wherever the focus is in the window.
+    const std::pair<Qt::Key, QPushButton *> keys[] = {
+        {Qt::Key_F6, ui->stripBackButton}, {Qt::Key_F7, ui->stripPauseButton}, {Qt::Key_F8, ui->stripForwardButton}};
+    for (const auto &[key, button] : keys)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, button, &QPushButton::click);
+    connect(m_stripTest, &StripTest::walked, this, [this](int index) {
+        m_selectedLed = index;
+        Q_EMIT ledShown(index);
+        const LedRow &led = m_stripTest->layout()[size_t(index)];
+        showStatus(QStringLiteral("Walk: LED %1 · %2").arg(led.number).arg(led.name));
+    });
+    connect(m_stripTest, &StripTest::finished, this, [this] {
+        endMode();
+        showStatus(m_stripTest->layout().empty()
+                       ? QStringLiteral("The layout has no LEDs to walk.")
+                       : QStringLiteral("The walk went through all %1 LEDs.").arg(m_stripTest->layout().size()));
+    });
+}
+
+StripTestPanel::~StripTestPanel() = default;
+
+void StripTestPanel::setAddress(const QString &address)
+{
+    ui->stripAddressEdit->setText(address);
+}
+
+void StripTestPanel::toggleConnection()
+{
+    if (m_daemon->isActive()) {
+        m_daemon->close();
+        endMode();
+        showStatus(QStringLiteral("Not connected."));
+        return;
+    }
+    const QString typed = ui->stripAddressEdit->text();
+    const auto address = parseDaemonAddress(typed.isEmpty() ? defaultDaemonAddress() : typed);
+    if (!address) {
+        showStatus(QStringLiteral("\"%1\" is no address: write host:port, such as %2.").arg(typed, defaultDaemonAddress()));
+        return;
+    }
+    ui->stripConnectButton->setText(QStringLiteral("Disconnect"));
+    m_daemon->open(address->host, address->port);
+    // A network that is down fails within open(): its message stays.
+    if (m_daemon->isActive())
+        showStatus(QStringLiteral("Connecting to %1…").arg(m_daemon->address()));
+}
+
+void StripTestPanel::closeNow()
+{
+    m_daemon->closeNow();
+}
+
+std::array<QPushButton *, 3> StripTestPanel::modeButtons() const
+{
+    return {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton};
+}
+
+std::array<QPushButton *, 3> StripTestPanel::walkKeys() const
+{
+    return {ui->stripBackButton, ui->stripPauseButton, ui->stripForwardButton};
+}
+
+void StripTestPanel::onReady()
+{
+    for (QPushButton *mode : modeButtons())
+        mode->setEnabled(true);
+    compare();
+}
+
+void StripTestPanel::followLayout(const Settings &settings)
+{
+    const auto lights = buildLightList(settings);
+    m_layout = lights ? ledRows(*lights) : std::vector<LedRow>();
+    compare();
+}
+
+// The daemon's lights against the layout as it stands, and the lit LEDs with it.
+void StripTestPanel::compare()
+{
+    if (!m_daemon->isReady())
+        return;
+    m_stripTest->setLayout(m_layout);
+    const Comparison comparison = compareLights(m_daemon->lights(), m_stripTest->layout());
+    showStatus(QStringLiteral("Connected to %1: %2.").arg(m_daemon->address(), comparison.message));
+    switch (m_stripTest->mode()) {
+    case StripTest::Mode::Led:
+        m_stripTest->showLed(m_selectedLed);
+        break;
+    case StripTest::Mode::Sides:
+        m_stripTest->showSides();
+        break;
+    case StripTest::Mode::Walk:
+    case StripTest::Mode::Off:
+        break;
+    }
+}
+
+void StripTestPanel::followSelection(int led)
+{
+    m_selectedLed = led;
+    if (m_stripTest->mode() == StripTest::Mode::Led)
+        m_stripTest->showLed(led);
+}
+
+void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
+{
+    for (QPushButton *mode : modeButtons()) {
+        if (mode != button)
+            mode->setChecked(false);
+    }
+    const bool walking = checked && button == ui->stripWalkButton;
+    for (QPushButton *walkKey : walkKeys())
+        walkKey->setEnabled(walking);
+    ui->stripPauseButton->setChecked(false);
+    if (!checked) {
+        m_stripTest->stop();
+        compare();
+    } else if (button == ui->stripLedButton) {
+        if (m_selectedLed == NoLed && !m_stripTest->layout().empty()) {
+            m_selectedLed = 0; // the strip's first LED, until another is picked
+            Q_EMIT ledShown(0);
+        }
+        m_stripTest->showLed(m_selectedLed);
+    } else if (button == ui->stripWalkButton) {
+        m_stripTest->startWalk();
+    } else {
+        m_stripTest->showSides();
+    }
+}
+
+// Back to no mode, the buttons with it; the session, if any, stays.
+void StripTestPanel::endMode()
+{
+    for (QPushButton *mode : modeButtons()) {
+        mode->setChecked(false);
+        mode->setEnabled(m_daemon->isReady());
+    }
+    ui->stripPauseButton->setChecked(false);
+    for (QPushButton *walkKey : walkKeys())
+        walkKey->setEnabled(false);
+    if (m_stripTest->mode() != StripTest::Mode::Off)
+        m_stripTest->stop(); // dark, when the session is still there
+    if (!m_daemon->isActive())
+        ui->stripConnectButton->setText(QStringLiteral("Connect"));
+}
+
+void StripTestPanel::showStatus(const QString &text)
+{
+    QString shown = text;
+    if (!shown.isEmpty())
+        shown[0] = shown[0].toUpper();
+    ui->stripStatusLabel->setText(shown);
+    ui->stripStatusLabel->setToolTip(shown);
+}
+
+QString StripTestPanel::status() const
+{
+    return ui->stripStatusLabel->text();
+}
+
+} // namespace Tessaro

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ledcells.h"
+#include "ledtable.h"
+#include "settings.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QPushButton;
+
+namespace Ui {
+class StripTestPanel;
+}
+
+namespace Tessaro {
+
+class DaemonClient;
+class StripTest;
+
+// The Strip test group: a session with the running daemon that lights the real strip. It compares
+// the daemon's lights with the layout, lights the picked LED, walks the strip or shows the sides,
+// and says in words what it does. Its state is the session's: connected is what the client says.
+class StripTestPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StripTestPanel(QWidget *parent = nullptr);
+    ~StripTestPanel() override;
+
+    // The address typed; empty means the daemon's own.
+    void setAddress(const QString &address);
+    // The layout the strip test lights, and the LED picked in the preview.
+    void followLayout(const Settings &settings);
+    void followSelection(int led);
+
+    // Connect or Disconnect.
+    void toggleConnection();
+    // Dark, handed back and closed before the program ends.
+    void closeNow();
+    QString status() const;
+    StripTest *stripTest() const { return m_stripTest; }
+
+Q_SIGNALS:
+    void addressEdited(const QString &address);
+    // The strip shows this LED (a walk's step, or the first LED for want of a picked one).
+    void ledShown(int led);
+
+private:
+    void onReady();
+    void onModeClicked(QPushButton *button, bool checked);
+    void compare();
+    void endMode();
+    void showStatus(const QString &text);
+    std::array<QPushButton *, 3> modeButtons() const; // LED, Walk, Sides
+    std::array<QPushButton *, 3> walkKeys() const;    // back, Pause, forward
+
+    std::unique_ptr<Ui::StripTestPanel> ui;
+    DaemonClient *m_daemon;
+    StripTest *m_stripTest;
+    std::vector<LedRow> m_layout;
+    int m_selectedLed = NoLed;
+};
+
+} // namespace Tessaro
