@@ -311,14 +311,10 @@ void MainWindow::checkWithDaemonRules()
 
 void MainWindow::ledCountsFromTvSize()
 {
-    TvSizeDialog dialog({m_window.tvDiagonal, m_window.tvAspect, m_window.tvDensity, m_window.tvStand}, this);
+    TvSizeDialog dialog(m_window.tv, this);
     if (!m_dialogs.askTvSize(dialog))
         return;
-    const TvInputs typed = dialog.inputs();
-    m_window.tvDiagonal = typed.diagonal;
-    m_window.tvAspect = typed.aspect;
-    m_window.tvDensity = typed.density;
-    m_window.tvStand = typed.stand;
+    m_window.tv = dialog.inputs();
     const auto counts = dialog.counts();
     if (!counts)
         return;

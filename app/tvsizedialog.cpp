@@ -104,14 +104,10 @@ TvInputs TvSizeDialog::inputs() const
 
 Expected<TvCounts> TvSizeDialog::counts() const
 {
-    TvSizeText text;
-    text.diagonal = m_diagonal->text();
-    text.diagonalUnit = m_diagonalUnit->currentText();
-    text.aspect = m_aspect->currentText();
-    text.density = m_density->currentText();
-    text.gap = m_stand->text().trimmed().isEmpty() ? QStringLiteral("0") : m_stand->text();
-    text.gapUnit = m_standUnit->currentText();
-    const auto tv = readTvSize(text, {QStringLiteral("Diagonal"), QStringLiteral("Aspect"), QStringLiteral("Density"),
+    TvInputs typed = inputs();
+    if (m_stand->text().trimmed().isEmpty())
+        typed.stand = QStringLiteral("0"); // no stand
+    const auto tv = readTvSize(typed, {QStringLiteral("Diagonal"), QStringLiteral("Aspect"), QStringLiteral("Density"),
                                       QStringLiteral("Stand")});
     if (!tv)
         return Failure{tv.error()};

@@ -13,16 +13,6 @@ class QLineEdit;
 
 namespace Tessaro {
 
-// What a user knows of the set, as typed: diagonal with its unit, aspect ratio, LEDs per metre
-// and the stand's width with its unit. Kept between runs in the window's settings.
-struct TvInputs
-{
-    QString diagonal;
-    QString aspect;
-    QString density;
-    QString stand;
-};
-
 // The LED counts for a TV: the inputs, and the counts and total they give as they are typed.
 class TvSizeDialog : public QDialog
 {

@@ -550,13 +550,11 @@ Expected<Options> parseArguments(const QStringList &args)
     if (options.command == QStringLiteral("layout")) {
         if (!parser.isSet(diagonal) || !parser.isSet(density))
             return Failure{QStringLiteral("layout needs --diagonal and --density")};
-        TvSizeText text;
+        TvInputs text;
         text.diagonal = parser.value(diagonal);
         text.density = parser.value(density);
-        if (parser.isSet(aspect))
-            text.aspect = parser.value(aspect);
-        if (parser.isSet(gap))
-            text.gap = parser.value(gap);
+        text.aspect = parser.isSet(aspect) ? parser.value(aspect) : QStringLiteral("16:9");
+        text.stand = parser.isSet(gap) ? parser.value(gap) : QStringLiteral("0");
         const auto tv = readTvSize(text, {QStringLiteral("--diagonal"), QStringLiteral("--aspect"),
                                           QStringLiteral("--density"), QStringLiteral("--gap")});
         if (!tv)

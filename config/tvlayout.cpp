@@ -106,23 +106,24 @@ Expected<double> ledDensity(const QString &text)
     return *value;
 }
 
-Expected<TvSize> readTvSize(const TvSizeText &text, const TvFieldNames &names)
+Expected<TvSize> readTvSize(const TvInputs &typed, const TvFieldNames &names)
 {
     auto named = [](const QString &name, const QString &message) { return Failure{name + QStringLiteral(": ") + message}; };
     TvSize tv;
-    const auto diagonal = lengthInMetres(text.diagonal, text.diagonalUnit);
+    const auto diagonal = lengthInMetres(typed.diagonal, QStringLiteral("in"));
     if (!diagonal)
         return named(names.diagonal, diagonal.error());
     tv.diagonalMetres = *diagonal;
-    const auto ratio = aspectRatio(text.aspect);
+    const auto ratio = aspectRatio(typed.aspect);
     if (!ratio)
         return named(names.aspect, ratio.error());
     std::tie(tv.aspectWidth, tv.aspectHeight) = *ratio;
-    const auto density = ledDensity(text.density);
+    const auto density = ledDensity(typed.density);
     if (!density)
         return named(names.density, density.error());
     tv.ledsPerMetre = *density;
-    const auto gap = lengthInMetres(text.gap, text.gapUnit, true);
+    const auto gap = lengthInMetres(typed.stand.trimmed().isEmpty() ? QStringLiteral("0") : typed.stand,
+                                    QStringLiteral("cm"), true);
     if (!gap)
         return named(names.gap, gap.error());
     tv.gapMetres = *gap;

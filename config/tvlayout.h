@@ -2,6 +2,7 @@
 
 #include "expected.h"
 #include "settings.h"
+#include "settingsstore.h"
 
 #include <QString>
 
@@ -53,21 +54,13 @@ Expected<std::pair<int, int>> aspectRatio(const QString &text);
 // LEDs per metre: a number above zero, at most 1000.
 Expected<double> ledDensity(const QString &text);
 
-// The four values as typed, each with the unit a bare number has, and what the one who typed
-// them calls each field ("--diagonal", "Diagonal"), for the message of the first that is wrong.
-struct TvSizeText
-{
-    QString diagonal;
-    QString diagonalUnit = QStringLiteral("in");
-    QString aspect = QStringLiteral("16:9");
-    QString density;
-    QString gap = QStringLiteral("0");
-    QString gapUnit = QStringLiteral("cm");
-};
+// What the one who typed the four values calls each field ("--diagonal", "Diagonal"), for the
+// message of the first that is wrong.
 struct TvFieldNames
 {
     QString diagonal, aspect, density, gap;
 };
-Expected<TvSize> readTvSize(const TvSizeText &text, const TvFieldNames &names);
+// The set as typed (a bare diagonal in inches, a bare stand in cm); an empty stand is none.
+Expected<TvSize> readTvSize(const TvInputs &typed, const TvFieldNames &names);
 
 } // namespace Tessaro

@@ -183,19 +183,24 @@ std::vector<KeyLine> keyLines(const Settings &settings)
 }
 
 // The window's texts and their keys, after LedNumbers.
-constexpr std::pair<const char *, QString WindowSettings::*> WindowTexts[] = {
-    {"StripTestAddress", &WindowSettings::stripTestAddress},
-    {"TvDiagonal", &WindowSettings::tvDiagonal},
-    {"TvAspect", &WindowSettings::tvAspect},
-    {"TvDensity", &WindowSettings::tvDensity},
-    {"TvStand", &WindowSettings::tvStand},
+struct WindowText
+{
+    const char *key;
+    QString &(*of)(WindowSettings &window);
+};
+constexpr WindowText WindowTexts[] = {
+    {"StripTestAddress", [](WindowSettings &w) -> QString & { return w.stripTestAddress; }},
+    {"TvDiagonal", [](WindowSettings &w) -> QString & { return w.tv.diagonal; }},
+    {"TvAspect", [](WindowSettings &w) -> QString & { return w.tv.aspect; }},
+    {"TvDensity", [](WindowSettings &w) -> QString & { return w.tv.density; }},
+    {"TvStand", [](WindowSettings &w) -> QString & { return w.tv.stand; }},
 };
 
-std::vector<KeyLine> keyLines(const WindowSettings &window)
+std::vector<KeyLine> keyLines(WindowSettings window)
 {
     std::vector<KeyLine> lines = {{"LedNumbers", window.ledNumbers ? QByteArrayLiteral("1") : QByteArrayLiteral("0")}};
-    for (const auto &[key, member] : WindowTexts)
-        lines.push_back({key, storedValue(window.*member)});
+    for (const auto &[key, of] : WindowTexts)
+        lines.push_back({key, storedValue(of(window))});
     return lines;
 }
 
@@ -277,9 +282,9 @@ WindowSettings parseWindowSettings(const QByteArray &iniText)
         if (const auto number = wholeNumber(unquoted(raw)))
             window.ledNumbers = *number != 0;
     }
-    for (const auto &[key, member] : WindowTexts) {
+    for (const auto &[key, of] : WindowTexts) {
         if (const char *raw = ini.GetValue(WindowSection, key, nullptr))
-            window.*member = unquoted(raw);
+            of(window) = unquoted(raw);
     }
     return window;
 }

@@ -15,15 +15,23 @@ inline constexpr char SettingsSection[] = "LEDsettings";
 // files people have hold them.
 inline constexpr char WindowSection[] = "Window";
 
+// What a user knows of the set, as typed: the picture's diagonal and the stand's width with their
+// units (a bare number: inches, and cm), the aspect ratio and the LEDs per metre of the reel.
+struct TvInputs
+{
+    QString diagonal = QStringLiteral("55 in");
+    QString aspect = QStringLiteral("16:9");
+    QString density = QStringLiteral("60");
+    QString stand = QStringLiteral("0 cm");
+
+    friend bool operator==(const TvInputs &, const TvInputs &) = default;
+};
+
 struct WindowSettings
 {
     bool ledNumbers = false;  // the LED numbers in the preview
-    QString stripTestAddress; // where the strip test finds the daemon; empty: 127.0.0.1:19333
-    // What was last typed for LED counts from the TV's size.
-    QString tvDiagonal = QStringLiteral("55 in");
-    QString tvAspect = QStringLiteral("16:9");
-    QString tvDensity = QStringLiteral("60");
-    QString tvStand = QStringLiteral("0 cm");
+    QString stripTestAddress; // where the strip test finds the daemon; empty: the daemon's own
+    TvInputs tv;              // what was last typed for LED counts from the TV's size
 
     friend bool operator==(const WindowSettings &, const WindowSettings &) = default;
 };

@@ -1076,9 +1076,9 @@ void TestMainWindow::countsFromTheTvSize()
 
     w.close();
     const WindowSettings stored = storedWindow(h.settingsPath());
-    QCOMPARE(stored.tvDiagonal, "55 in");
-    QCOMPARE(stored.tvDensity, "60");
-    QCOMPARE(stored.tvStand, "30 cm");
+    QCOMPARE(stored.tv.diagonal, "55 in");
+    QCOMPARE(stored.tv.density, "60");
+    QCOMPARE(stored.tv.stand, "30 cm");
     h.open();
     QString diagonal;
     h.tvSize = [&diagonal](TvSizeDialog &dialog) {

@@ -266,7 +266,7 @@ void TestSettingsStore::windowSettingsHaveTheirOwnSection()
              renderSettings(after, s).left(renderSettings(after, s).indexOf("\n[Window]")));
     WindowSettings box;
     box.stripTestAddress = QStringLiteral("[::1]:19444");
-    box.tvStand = QStringLiteral("12 in");
+    box.tv.stand = QStringLiteral("12 in");
     const QByteArray changed = renderSettings(after, s, box);
     QCOMPARE(changed.count("[Window]\nLedNumbers=0\nStripTestAddress=[::1]:19444\nTvDiagonal"), 1);
     QCOMPARE(parseWindowSettings(changed), box);
