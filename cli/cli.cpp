@@ -22,52 +22,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <tuple>
+#include <variant>
 
 namespace Tessaro {
 
 namespace {
 
-const char Usage[] = R"(Usage: tessaro-cli <command> [options]
-
-Writes what the Tessaro window writes, from the same settings file, without a display.
-
-Commands:
-  write         Write the Vantorix configuration file ("Create Config" in the window). It is
-                checked first: what the daemon would refuse is printed and nothing is written.
-  preview       Draw the television area of the window (776 x 504 pixels) into a PNG file.
-  check [FILE]  Say what the daemon will do with a configuration file (any file, by hand or
-                by Tessaro; "-" or none: standard input): FILE:LINE: error|warning: ...
-  lights        List every LED in strip order: its number, light name, red, green and blue
-                channels, and the hscan and vscan ranges it mirrors.
-  layout        The LED counts for a TV: --diagonal D (55in, 140cm; bare: inches), --aspect
-                A:B (16:9), --density LEDs per metre, --gap the stand's width (30cm, 12in;
-                bare: cm). Prints them as settings lines; the picture size goes to stderr.
-  ports         List the serial ports this machine has, with what is on them.
-  test          Light the strip through the running daemon: --compare says whether the daemon
-                runs this layout; --led N lights LED N red (1 = the first), --sides each side
-                in its colour (top red, right green, left blue, bottom yellow, start white),
-                both for --hold seconds; --walk lights every LED in turn, --step apart.
-
-Options:
-  --settings FILE   Settings to use (default: the window's, $XDG_CONFIG_HOME/tessaro.cfg
-                    or ~/.config/tessaro.cfg; missing means the first-run values).
-  --output FILE     Where to write. For write and lights, "-" or no --output means standard
-                    output; preview needs a file.
-  --force           Write even what the daemon would refuse (the errors are still printed).
-  --format FORMAT   How lights lists the LEDs: table (the default, aligned for people), tsv
-                    (a header line, then one tab-separated line per LED) or json.
-  --host HOST       The daemon's address for test (default 127.0.0.1). It listens on its own
-                    machine only: for a box, run ssh -N -L 19333:127.0.0.1:19333 user@box
-                    and test 127.0.0.1, or run tessaro-cli test on the box.
-  --port PORT       The daemon's port for test (default 19333).
-  --compare, --led N, --sides, --walk
-                    What test does (one of them).
-  --hold SECONDS    How long --led and --sides keep the strip lit (default 5).
-  --step MS         Milliseconds between the LEDs of --walk (default 250).
-  --help            Show this text.
-  --version         Show the version.
-
-The date line of the configuration uses the local time, or SOURCE_DATE_EPOCH when it is set.
+// What --help says before the commands, and after the options.
+const char Introduction[] =
+    "Writes what the Tessaro window writes, from the same settings file, without a display.";
+const char Closing[] = R"(The date line of the configuration uses the local time, or SOURCE_DATE_EPOCH when it is set.
 The settings file is only read, never written.
 
 Exit status: 0 done, 1 a field is not a number, the daemon would refuse the file (for check:
@@ -420,126 +387,254 @@ int preview(const Options &options)
     return ExitOk;
 }
 
-// The command line as the user wrote it, or the message of what is wrong with it. --help and
-// --version come back as the text they print.
-Expected<Options> parseArguments(const QStringList &args)
+// An option: its name, the name of its value (null for a switch) and what it does.
+struct OptionRow
 {
-    QCommandLineParser parser;
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption settings(QStringLiteral("settings"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption force(QStringLiteral("force"));
-    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
-    const QCommandLineOption host(QStringLiteral("host"), QString(), QStringLiteral("HOST"));
-    const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("PORT"));
-    const QCommandLineOption compare(QStringLiteral("compare"));
-    const QCommandLineOption led(QStringLiteral("led"), QString(), QStringLiteral("N"));
-    const QCommandLineOption sides(QStringLiteral("sides"));
-    const QCommandLineOption walk(QStringLiteral("walk"));
-    const QCommandLineOption hold(QStringLiteral("hold"), QString(), QStringLiteral("SECONDS"));
-    const QCommandLineOption step(QStringLiteral("step"), QString(), QStringLiteral("MS"));
-    const QCommandLineOption diagonal(QStringLiteral("diagonal"), QString(), QStringLiteral("D"));
-    const QCommandLineOption aspect(QStringLiteral("aspect"), QString(), QStringLiteral("A:B"));
-    const QCommandLineOption density(QStringLiteral("density"), QString(), QStringLiteral("N"));
-    const QCommandLineOption gap(QStringLiteral("gap"), QString(), QStringLiteral("G"));
-    parser.addOptions({help, version, settings, output, force, format, host, port, compare, led, sides, walk, hold, step,
-                       diagonal, aspect, density, gap});
+    const char *name;
+    const char *valueName;
+    const char *description;
+};
 
-    if (!parser.parse(QStringList{QStringLiteral("tessaro-cli")} + args)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString &name = unknown.front();
-            const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            return Failure{QStringLiteral("unknown option %1").arg(elided(dashes + name))};
+const OptionRow OptionRows[] = {
+    {"settings", "FILE",
+     "Settings to use (default: the window's, $XDG_CONFIG_HOME/tessaro.cfg or ~/.config/tessaro.cfg; missing means "
+     "the first-run values)."},
+    {"output", "FILE",
+     "Where to write. For write and lights, \"-\" or no --output means standard output; preview needs a file."},
+    {"force", nullptr, "Write even what the daemon would refuse (the errors are still printed)."},
+    {"format", "FORMAT",
+     "How lights lists the LEDs: table (the default, aligned for people), tsv (a header line, then one "
+     "tab-separated line per LED) or json."},
+    {"diagonal", "D", "The picture's diagonal: 55in, 140cm; a bare number is inches."},
+    {"aspect", "A:B", "The picture's aspect ratio (default 16:9)."},
+    {"density", "N", "The LEDs per metre printed on the reel."},
+    {"gap", "G", "The stand's width: 30cm, 12in; a bare number is cm (default 0)."},
+    {"host", "HOST",
+     "The daemon's address for test (default 127.0.0.1). It listens on its own machine only: for a box, run ssh -N "
+     "-L 19333:127.0.0.1:19333 user@box and test 127.0.0.1, or run tessaro-cli test on the box."},
+    {"port", "PORT", "The daemon's port for test (default 19333)."},
+    {"compare", nullptr, "test: say whether the daemon runs this layout."},
+    {"led", "N", "test: light LED N red (1 = the first) for --hold seconds."},
+    {"sides", nullptr,
+     "test: each side in its colour (top red, right green, left blue, bottom yellow, start white) for --hold "
+     "seconds."},
+    {"walk", nullptr, "test: light every LED in turn, --step apart, printing its number and name."},
+    {"hold", "SECONDS", "How long --led and --sides keep the strip lit (default 5)."},
+    {"step", "MS", "Milliseconds between the LEDs of --walk (default 250)."},
+    {"help", nullptr, "Show this text, or with a command, that command's."},
+    {"version", nullptr, "Show the version."},
+};
+
+// A command: its name and arguments, what it does, the options it takes, and whether it draws
+// (drawing text needs a GUI application, with fonts).
+struct Command
+{
+    const char *name;
+    const char *arguments;
+    const char *summary;
+    std::initializer_list<const char *> options;
+    bool draws;
+    int (*run)(const Options &);
+};
+
+const Command Commands[] = {
+    {"write", "",
+     "Write the Vantorix configuration file (\"Create Config\" in the window). It is checked first: what the daemon "
+     "would refuse is printed and nothing is written.",
+     {"settings", "output", "force"}, false, write},
+    {"preview", "", "Draw the television area of the window (776 x 504 pixels) into a PNG file.",
+     {"settings", "output"}, true, preview},
+    {"check", "[FILE]",
+     "Say what the daemon will do with a configuration file (any file, by hand or by Tessaro; \"-\" or none: "
+     "standard input): FILE:LINE: error|warning: ...",
+     {}, false, check},
+    {"lights", "",
+     "List every LED in strip order: its number, light name, red, green and blue channels, and the hscan and vscan "
+     "ranges it mirrors.",
+     {"settings", "output", "format"}, false, lights},
+    {"layout", "",
+     "The LED counts for a TV from --diagonal, --aspect, --density and --gap. Prints them as settings lines; the "
+     "picture size goes to stderr.",
+     {"diagonal", "aspect", "density", "gap"}, false, tvLayout},
+    {"ports", "", "List the serial ports this machine has, with what is on them.", {}, false, ports},
+    {"test", "",
+     "Light the strip through the running daemon: --compare, --led N, --sides or --walk (one of them).",
+     {"settings", "host", "port", "compare", "led", "sides", "walk", "hold", "step"}, false, stripTest},
+};
+
+const Command *commandNamed(const QString &name)
+{
+    const auto found = std::find_if(std::begin(Commands), std::end(Commands),
+                                    [&](const Command &command) { return name == QLatin1String(command.name); });
+    return found == std::end(Commands) ? nullptr : found;
+}
+
+const OptionRow &optionNamed(const char *name)
+{
+    return *std::find_if(std::begin(OptionRows), std::end(OptionRows),
+                         [name](const OptionRow &row) { return std::strcmp(row.name, name) == 0; });
+}
+
+// Two columns: the name, then the text wrapped at 100 columns, each line of it indented.
+void appendColumns(QByteArray &out, const QByteArray &name, const QString &text)
+{
+    constexpr qsizetype Indent = 20;
+    constexpr qsizetype Width = 100;
+    QByteArray line = "  " + name;
+    const bool own = line.size() >= Indent - 1; // a long name has a line of its own
+    if (own)
+        out.append(line).append('\n');
+    line = own ? QByteArray(Indent, ' ') : line.leftJustified(Indent, ' ');
+    qsizetype used = 0;
+    for (const QString &word : text.split(u' ')) {
+        const QByteArray bytes = word.toUtf8();
+        if (used > 0 && line.size() + 1 + bytes.size() > Width) {
+            out.append(line).append('\n');
+            line = QByteArray(Indent, ' ');
+            used = 0;
         }
-        // An option that takes a file name is last, without it; anything else Qt says itself.
-        if (args.back() == QStringLiteral("--settings") || args.back() == QStringLiteral("--output"))
-            return Failure{QStringLiteral("%1 needs a file name").arg(args.back())};
-        if (args.back() == QStringLiteral("--format"))
-            return Failure{QStringLiteral("--format needs table, tsv or json")};
-        for (const char *name : {"--host", "--port", "--led", "--hold", "--step", "--diagonal", "--aspect", "--density",
-                                 "--gap"}) {
-            if (args.back() == QLatin1String(name))
-                return Failure{QStringLiteral("%1 needs a value").arg(args.back())};
-        }
-        return Failure{elided(parser.errorText())};
+        line.append(used > 0 ? " " : "").append(bytes);
+        ++used;
     }
-    Options options;
-    if (parser.isSet(help) || parser.isSet(version)) {
-        options.immediateOutput =
-            parser.isSet(help) ? QByteArray(Usage) : QByteArrayLiteral("tessaro-cli " TESSARO_VERSION "\n");
-        return options;
+    out.append(line).append('\n');
+}
+
+QByteArray optionTitle(const OptionRow &row)
+{
+    QByteArray title = QByteArray("--") + row.name;
+    if (row.valueName)
+        title.append(' ').append(row.valueName);
+    return title;
+}
+
+// --help: made from the tables, so that it lists what the tool takes, no more, no less.
+QByteArray usageText()
+{
+    QByteArray out = "Usage: tessaro-cli <command> [options]\n\n";
+    out.append(Introduction).append("\n\nCommands:\n");
+    for (const Command &command : Commands)
+        appendColumns(out, QByteArray(command.name) + (*command.arguments ? " " : "") + command.arguments,
+                      QString::fromUtf8(command.summary));
+    out.append("\nOptions:\n");
+    for (const OptionRow &row : OptionRows)
+        appendColumns(out, optionTitle(row), QString::fromUtf8(row.description));
+    out.append("\nOne command's options: tessaro-cli COMMAND --help.\n\n").append(Closing);
+    return out;
+}
+
+QByteArray commandUsageText(const Command &command)
+{
+    QByteArray out = QByteArray("Usage: tessaro-cli ") + command.name + " [options]"
+        + (*command.arguments ? " " : "") + command.arguments + "\n\n";
+    out.append(command.summary).append("\n");
+    if (command.options.size() > 0) {
+        out.append("\nOptions:\n");
+        for (const char *name : command.options)
+            appendColumns(out, optionTitle(optionNamed(name)), QString::fromUtf8(optionNamed(name).description));
     }
-    for (const auto &[option, target] : {std::pair{&settings, &options.settingsPath}, {&output, &options.outputPath}}) {
-        if (!parser.isSet(*option))
+    return out;
+}
+
+// What Qt's parser could not take, in the tool's words.
+QString parseFailure(const QCommandLineParser &parser, const QStringList &args)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString &name = unknown.front();
+        const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+        return QStringLiteral("unknown option %1").arg(elided(dashes + name));
+    }
+    // An option that takes a value is last, without it; anything else Qt says itself.
+    const QString &last = args.back();
+    if (last == QStringLiteral("--settings") || last == QStringLiteral("--output"))
+        return QStringLiteral("%1 needs a file name").arg(last);
+    if (last == QStringLiteral("--format"))
+        return QStringLiteral("--format needs table, tsv or json");
+    for (const OptionRow &row : OptionRows) {
+        if (row.valueName && last == QStringLiteral("--") + QLatin1String(row.name))
+            return QStringLiteral("%1 needs a value").arg(last);
+    }
+    return elided(parser.errorText());
+}
+
+// The values of the options set, each read and held to its range.
+MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
+{
+    for (const auto &[name, target] : {std::pair{"settings", &options.settingsPath}, {"output", &options.outputPath}}) {
+        if (!parser.isSet(QLatin1String(name)))
             continue;
-        *target = parser.value(*option);
+        *target = parser.value(QLatin1String(name));
         if (target->isEmpty())
-            return Failure{QStringLiteral("--%1 needs a file name").arg(option->names().front())};
+            return Failure{QStringLiteral("--%1 needs a file name").arg(QLatin1String(name))};
     }
-    options.force = parser.isSet(force);
-    if (parser.isSet(format)) {
-        const auto chosen = ledTableFormat(parser.value(format));
+    options.force = parser.isSet(QStringLiteral("force"));
+    if (parser.isSet(QStringLiteral("format"))) {
+        const QString format = parser.value(QStringLiteral("format"));
+        const auto chosen = ledTableFormat(format);
         if (!chosen)
-            return Failure{QStringLiteral("unknown format %1: choose table, tsv or json").arg(elided(parser.value(format)))};
+            return Failure{QStringLiteral("unknown format %1: choose table, tsv or json").arg(elided(format))};
         options.format = *chosen;
     }
-    if (parser.isSet(host)) {
-        options.host = parser.value(host);
+    if (parser.isSet(QStringLiteral("host"))) {
+        options.host = parser.value(QStringLiteral("host"));
         if (options.host.isEmpty())
             return Failure{QStringLiteral("--host needs a host name or address")};
     }
-    auto wholeNumber = [&parser](const QCommandLineOption &option, qlonglong low, qlonglong high,
-                                 qlonglong &value) -> MaybeFailure {
+    auto wholeNumber = [&parser](const char *name, qlonglong low, qlonglong high, auto &target) -> MaybeFailure {
+        const QString text = parser.value(QLatin1String(name));
         bool ok = false;
-        value = parser.value(option).toLongLong(&ok);
+        const qlonglong value = text.toLongLong(&ok);
         if (!ok || value < low || value > high)
             return Failure{QStringLiteral("--%1 %2: a whole number from %3 to %4 is needed")
-                               .arg(option.names().front(), elided(parser.value(option)))
+                               .arg(QLatin1String(name), elided(text))
                                .arg(low)
                                .arg(high)};
+        target = decltype(+target)(value);
         return std::nullopt;
     };
-    qlonglong number = 0;
-    if (parser.isSet(port)) {
-        if (const MaybeFailure bad = wholeNumber(port, 1, 65535, number))
-            return *bad;
-        options.port = quint16(number);
+    const std::tuple<const char *, qlonglong, qlonglong, std::variant<quint16 *, int *>> numbers[] = {
+        {"port", 1, 65535, &options.port}, {"led", 1, 1000000, &options.led}, {"step", 1, 3600000, &options.stepMilliseconds}};
+    for (const auto &[name, low, high, target] : numbers) {
+        if (!parser.isSet(QLatin1String(name)))
+            continue;
+        const MaybeFailure bad = std::visit([&](auto *value) { return wholeNumber(name, low, high, *value); }, target);
+        if (bad)
+            return bad;
     }
-    if (parser.isSet(led)) {
-        if (const MaybeFailure bad = wholeNumber(led, 1, 1000000, number))
-            return *bad;
-        options.led = int(number);
-    }
-    if (parser.isSet(step)) {
-        if (const MaybeFailure bad = wholeNumber(step, 1, 3600000, number))
-            return *bad;
-        options.stepMilliseconds = int(number);
-    }
-    if (parser.isSet(hold)) {
+    if (parser.isSet(QStringLiteral("hold"))) {
         bool ok = false;
-        const double seconds = parser.value(hold).toDouble(&ok);
+        const QString text = parser.value(QStringLiteral("hold"));
+        const double seconds = text.toDouble(&ok);
         if (!ok || !(seconds >= 0 && seconds <= 86400))
-            return Failure{QStringLiteral("--hold %1: seconds from 0 to 86400 are needed").arg(elided(parser.value(hold)))};
+            return Failure{QStringLiteral("--hold %1: seconds from 0 to 86400 are needed").arg(elided(text))};
         options.holdMilliseconds = int(seconds * 1000);
     }
-    const std::pair<const QCommandLineOption *, Options::Test> tests[] = {
-        {&compare, Options::Test::Compare}, {&led, Options::Test::Led}, {&sides, Options::Test::Sides},
-        {&walk, Options::Test::Walk}};
-    for (const auto &[option, kind] : tests) {
-        if (!parser.isSet(*option))
+    const std::pair<const char *, Options::Test> tests[] = {{"compare", Options::Test::Compare},
+                                                            {"led", Options::Test::Led},
+                                                            {"sides", Options::Test::Sides},
+                                                            {"walk", Options::Test::Walk}};
+    for (const auto &[name, kind] : tests) {
+        if (!parser.isSet(QLatin1String(name)))
             continue;
         if (options.test != Options::Test::None)
             return Failure{QStringLiteral("test takes one of --compare, --led, --sides and --walk")};
         options.test = kind;
     }
+    return std::nullopt;
+}
+
+// What the command needs beyond the values of its options.
+MaybeFailure checkCommand(const QCommandLineParser &parser, const Command &command, Options &options)
+{
+    for (const QString &set : parser.optionNames()) {
+        const QByteArray name = set.toUtf8();
+        if (name == "help" || name == "version" || name == "h")
+            continue;
+        if (std::none_of(command.options.begin(), command.options.end(), [&](const char *own) { return name == own; }))
+            return Failure{QStringLiteral("%1 takes no --%2").arg(QLatin1String(command.name), elided(set))};
+    }
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        return Failure{QStringLiteral("no command given")};
-    options.command = positional.front();
-    const qsizetype allowed = options.command == QStringLiteral("check") ? 2 : 1;
+    const qsizetype allowed = *command.arguments ? 2 : 1;
     if (positional.size() > allowed)
         return Failure{QStringLiteral("unexpected argument %1").arg(elided(positional.at(allowed)))};
     options.checkedFile = positional.value(1, QStringLiteral("-"));
@@ -548,19 +643,57 @@ Expected<Options> parseArguments(const QStringList &args)
     if (options.command == QStringLiteral("test") && options.test == Options::Test::None)
         return Failure{QStringLiteral("test needs one of --compare, --led N, --sides and --walk")};
     if (options.command == QStringLiteral("layout")) {
-        if (!parser.isSet(diagonal) || !parser.isSet(density))
+        if (!parser.isSet(QStringLiteral("diagonal")) || !parser.isSet(QStringLiteral("density")))
             return Failure{QStringLiteral("layout needs --diagonal and --density")};
-        TvInputs text;
-        text.diagonal = parser.value(diagonal);
-        text.density = parser.value(density);
-        text.aspect = parser.isSet(aspect) ? parser.value(aspect) : QStringLiteral("16:9");
-        text.stand = parser.isSet(gap) ? parser.value(gap) : QStringLiteral("0");
-        const auto tv = readTvSize(text, {QStringLiteral("--diagonal"), QStringLiteral("--aspect"),
-                                          QStringLiteral("--density"), QStringLiteral("--gap")});
+        TvInputs typed;
+        typed.diagonal = parser.value(QStringLiteral("diagonal"));
+        typed.density = parser.value(QStringLiteral("density"));
+        if (parser.isSet(QStringLiteral("aspect")))
+            typed.aspect = parser.value(QStringLiteral("aspect"));
+        typed.stand = parser.isSet(QStringLiteral("gap")) ? parser.value(QStringLiteral("gap")) : QStringLiteral("0");
+        const auto tv = readTvSize(typed, {QStringLiteral("--diagonal"), QStringLiteral("--aspect"),
+                                           QStringLiteral("--density"), QStringLiteral("--gap")});
         if (!tv)
             return Failure{tv.error()};
         options.tv = *tv;
     }
+    return std::nullopt;
+}
+
+// The command line as the user wrote it, or the message of what is wrong with it. --help and
+// --version come back as the text they print.
+Expected<Options> parseArguments(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    for (const OptionRow &row : OptionRows) {
+        const QStringList names = std::strcmp(row.name, "help") == 0
+            ? QStringList{QStringLiteral("h"), QStringLiteral("help")}
+            : QStringList{QLatin1String(row.name)};
+        parser.addOption(row.valueName ? QCommandLineOption(names, QString(), QLatin1String(row.valueName))
+                                       : QCommandLineOption(names));
+    }
+    if (!parser.parse(QStringList{QStringLiteral("tessaro-cli")} + args))
+        return Failure{parseFailure(parser, args)};
+
+    Options options;
+    const QStringList positional = parser.positionalArguments();
+    const Command *command = positional.isEmpty() ? nullptr : commandNamed(positional.front());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+        options.immediateOutput = parser.isSet(QStringLiteral("version"))
+            ? QByteArrayLiteral("tessaro-cli " TESSARO_VERSION "\n")
+            : command ? commandUsageText(*command) : usageText();
+        return options;
+    }
+    if (const MaybeFailure bad = readValues(parser, options))
+        return *bad;
+    if (positional.isEmpty())
+        return Failure{QStringLiteral("no command given")};
+    options.command = positional.front();
+    if (!command)
+        return Failure{QStringLiteral("unknown command %1").arg(elided(options.command))};
+    if (const MaybeFailure bad = checkCommand(parser, *command, options))
+        return *bad;
     return options;
 }
 
@@ -584,24 +717,16 @@ int runCli(int argc, char *argv[])
     if (options->immediateOutput)
         return writeToStandardOutput(*options->immediateOutput);
 
-    const std::pair<const char *, int (*)(const Options &)> commands[] = {
-        {"write", write},  {"check", check},     {"lights", lights},   {"layout", tvLayout},
-        {"ports", ports},  {"test", stripTest},  {"preview", preview},
-    };
-    for (const auto &[name, run] : commands) {
-        if (options->command != QLatin1String(name))
-            continue;
-        if (run != preview) {
-            QCoreApplication app(argc, argv);
-            return run(*options);
-        }
-        // Drawing the START caption needs fonts, which need a GUI application; no display does.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
-        return run(*options);
+    const Command &command = *commandNamed(options->command);
+    if (!command.draws) {
+        QCoreApplication app(argc, argv);
+        return command.run(*options);
     }
-    return usageError(QStringLiteral("unknown command %1").arg(elided(options->command)));
+    // Drawing the START caption needs fonts, which need a GUI application; no display does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return command.run(*options);
 }
 
 } // namespace Tessaro

@@ -180,6 +180,12 @@ void TestCli::errors_data()
                                     << QByteArray("unknown format xml: choose table, tsv or json");
     QTest::addRow("format without value") << QStringList{"lights", "--format"} << 2
                                           << QByteArray("--format needs table, tsv or json");
+    // Options of another command are a mistake, not something to pass over.
+    QTest::addRow("walk for lights") << QStringList{"lights", "--walk"} << 2 << QByteArray("lights takes no --walk");
+    QTest::addRow("diagonal for write") << QStringList{"write", "--diagonal", "5"} << 2
+                                        << QByteArray("write takes no --diagonal");
+    QTest::addRow("settings for check") << QStringList{"check", "--settings", "x.cfg", "x.conf"} << 2
+                                        << QByteArray("check takes no --settings");
     QTest::addRow("huge unknown command") << QStringList{QString(5000, u'x')} << 2
                                           << QByteArray("unknown command " + QByteArray(80, 'x') + "\u2026\n");
 }
@@ -201,6 +207,12 @@ void TestCli::helpAndVersion()
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.contains("Usage: tessaro-cli"));
     QVERIFY(run.out.contains("Examples:"));
+    // Each command's help lists its own options, and no others.
+    run = runCli({"layout", "--help"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith("Usage: tessaro-cli layout [options]"));
+    QVERIFY(run.out.contains("--diagonal D") && run.out.contains("--gap G"));
+    QVERIFY(!run.out.contains("--settings"));
     run = runCli({"--version"}, m_dir->path());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("tessaro-cli " TESSARO_VERSION "\n"));
