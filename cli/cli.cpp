@@ -180,7 +180,9 @@ int write(const Options &options)
     }
     // What the daemon will say about the file comes first, in the form of check.
     const CheckResult checked = checkConfiguration(*text);
-    const QString shownName = toStandardOutput(options) ? QStringLiteral("-") : options.outputPath;
+    const QString shownName = toStandardOutput(options)
+        ? QStringLiteral("-")
+        : shownText(options.outputPath.toUtf8(), options.outputPath.size());
     for (const Finding &finding : checked.findings)
         std::fprintf(stderr, "%s\n", qUtf8Printable(findingLine(shownName, finding)));
     if (!checked.daemonStarts() && !options.force) {
@@ -199,7 +201,9 @@ int check(const Options &options)
     const bool fromStandardInput = options.checkedFile == QStringLiteral("-");
     const QString path = fromStandardInput ? QStringLiteral("/dev/stdin") : options.checkedFile;
     const FileContent file = readFileUpTo(path, MaxConfigurationSize);
-    const QString shownName = fromStandardInput ? QStringLiteral("-") : options.checkedFile;
+    // A file name can hold anything but a slash and NUL: shown with its control characters escaped.
+    const QString shownName =
+        fromStandardInput ? QStringLiteral("-") : shownText(options.checkedFile.toUtf8(), options.checkedFile.size());
     switch (file.state) {
     case FileContent::State::Missing:
         printError(QStringLiteral("%1 does not exist").arg(shownName));

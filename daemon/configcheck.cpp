@@ -313,9 +313,7 @@ Reading<double> readFraction(QByteArrayView word)
 // A value as a message shows it: at most 60 characters, so that a huge line is not echoed whole.
 QString shown(QByteArrayView text)
 {
-    constexpr qsizetype Shown = 60;
-    // A UTF-8 character has at most four bytes: the rest of a long line is never decoded.
-    return elided(QString::fromUtf8(text.first(std::min<qsizetype>(text.size(), 4 * Shown + 4))), Shown);
+    return shownText(text);
 }
 
 QString number(double value)

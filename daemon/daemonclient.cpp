@@ -1,5 +1,7 @@
 #include "daemonclient.h"
 
+#include "text.h"
+
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -27,10 +29,7 @@ QByteArrayList wordsOf(QByteArrayView line)
 
 QString shown(QByteArrayView line)
 {
-    QString text = QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), 60)));
-    if (line.size() > 60)
-        text += QChar(0x2026);
-    return u'"' + text + u'"';
+    return quoted(line);
 }
 
 std::optional<double> fraction(const QByteArray &word)

@@ -1,5 +1,7 @@
 #include "striptest.h"
 
+#include "text.h"
+
 #include <QHash>
 
 #include <cmath>
@@ -40,7 +42,7 @@ Comparison compareLights(const std::vector<DaemonLight> &daemon, const std::vect
         if (QString::fromUtf8(running.name) != planned.name)
             return {false, QStringLiteral("light %1 is %2 in the daemon and %3 in this layout")
                                    .arg(i + 1)
-                                   .arg(QString::fromUtf8(running.name), planned.name)
+                                   .arg(shownText(running.name, 80), planned.name)
                                + restart};
         if (!sameScan(running.hscan, planned.hscan) || !sameScan(running.vscan, planned.vscan))
             return {false, QStringLiteral("light %1 mirrors %2 in the daemon and %3 in this layout")

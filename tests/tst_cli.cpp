@@ -334,6 +334,11 @@ void TestCli::check_data()
         << QByteArray("FILE:43: error: hscan \"28,8 50\": the daemon reads numbers with a period and refuses this "
                       "line; choose Force Period")
         << QByteArray("8 errors, 2 warnings: the daemon will not start");
+    // Keys and values from the file reach the terminal with their control characters escaped.
+    QTest::addRow("control characters")
+        << QByteArray("[device]\n\x1b[2J 1\nrate \x1b]0;x\x07\n") << 1
+        << QByteArray("FILE:2: error: \\x1b[2J: not a key of [device]")
+        << QByteArray("2 errors, 1 warning: the daemon will not start");
 }
 
 // check judges any file, named or on standard input, in the form editors and build logs read.
@@ -349,6 +354,7 @@ void TestCli::check()
     QCOMPARE(run.status, status);
     QVERIFY2(findings.isEmpty() ? run.out.isEmpty() : run.out.startsWith(findings.replace("FILE", path.toUtf8())),
              run.out.left(400));
+    QVERIFY2(!run.out.contains('\x1b') && !run.out.contains('\x07'), run.out.left(400));
     QVERIFY2(run.err.startsWith(path.toUtf8() + ": " + summary), run.err);
 
     run = runCli({"-c", QStringLiteral("\"$0\" check < \"$1\""), TESSARO_CLI_PATH, path}, m_dir->path(), "1797327000",

@@ -124,6 +124,7 @@ private Q_SLOTS:
     void usage_data();
     void usage();
     void emptyLayout();
+    void controlCharactersFromTheDaemon();
 
 private:
     QString settingsFile(const Settings &settings = TestFixtures::exampleA());
@@ -391,6 +392,21 @@ void TestStripTest::usage_data()
     QTest::addRow("negative hold") << QStringList{"test", "--sides", "--hold", "-1"}
                                    << QByteArray("--hold -1: seconds from 0");
     QTest::addRow("step of nothing") << QStringList{"test", "--walk", "--step"} << QByteArray("--step needs a value");
+}
+
+// A light name that would steer the terminal (set its title, clear the screen) is printed escaped.
+void TestStripTest::controlCharactersFromTheDaemon()
+{
+    std::vector<LedRow> layout = exampleLayout();
+    QByteArrayList lights = FakeDaemon::lightsOf(layout);
+    lights[0].replace("light start1", "light \x1b]0;owned\x07\x1b[2J");
+    FakeDaemon daemon(lights);
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--compare"},
+               m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 1);
+    QVERIFY2(!run.out.contains('\x1b') && !run.out.contains('\x07'), run.out);
+    QVERIFY2(run.out.contains("\\x1b]0;owned\\x07\\x1b[2J"), run.out);
 }
 
 // A layout of no LEDs has nothing to light: the walk ends at once, before any connection.
