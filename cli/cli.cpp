@@ -183,8 +183,15 @@ int write(const Options &options)
     const QString shownName = toStandardOutput(options)
         ? QStringLiteral("-")
         : shownText(options.outputPath.toUtf8(), options.outputPath.size());
-    for (const Finding &finding : checked.findings)
-        std::fprintf(stderr, "%s\n", qUtf8Printable(findingLine(shownName, finding)));
+    // One line for each cause: the lights repeat one fault with their own numbers.
+    for (const auto &[finding, alike] : foldedFindings(checked)) {
+        QString line = findingLine(shownName, *finding);
+        if (alike > 0)
+            line += QStringLiteral(" (and %1 more like it)").arg(alike);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    }
+    if (checked.unlisted > 0)
+        std::fprintf(stderr, "%s: … and %d more\n", qUtf8Printable(shownName), checked.unlisted);
     if (!checked.daemonStarts() && !options.force) {
         printError(QStringLiteral("nothing written: %1 (--force writes it all the same)").arg(checkSummary(checked)));
         return ExitFailed;

@@ -1242,6 +1242,22 @@ CheckResult checkConfiguration(QByteArrayView text)
     return Checker().run(text);
 }
 
+std::vector<FoldedFinding> foldedFindings(const CheckResult &result)
+{
+    std::vector<FoldedFinding> folded;
+    QHash<std::pair<int, QByteArray>, size_t> known; // rule and key, to the entry
+    for (const Finding &finding : result.findings) {
+        const std::pair<int, QByteArray> cause{int(finding.rule), finding.key};
+        if (const auto entry = known.constFind(cause); entry != known.cend()) {
+            ++folded[*entry].alike;
+            continue;
+        }
+        known.insert(cause, folded.size());
+        folded.push_back({&finding, 0});
+    }
+    return folded;
+}
+
 QString findingLine(const QString &file, const Finding &finding)
 {
     return QStringLiteral("%1:%2: %3: %4")

@@ -116,6 +116,15 @@ struct CheckResult
 // than they say.
 CheckResult checkConfiguration(QByteArrayView text);
 
+// The findings with one of each rule and key: one cause (a blank in the device name breaks every
+// colour line) is one entry, with how many more findings say the same.
+struct FoldedFinding
+{
+    const Finding *first;
+    int alike = 0;
+};
+std::vector<FoldedFinding> foldedFindings(const CheckResult &result);
+
 // "FILE:LINE: error: message", the form editors and build logs understand.
 QString findingLine(const QString &file, const Finding &finding);
 

@@ -110,6 +110,9 @@ void TestCli::writesIntoAFile()
     QVERIFY2(run.err.contains(out.toUtf8() + ":45: error: hscan \"71,2 92,5\": the daemon reads numbers with a period"),
              run.err);
     QVERIFY2(run.err.contains("tessaro-cli: nothing written: 9 errors, 2 warnings: the daemon will not start"), run.err);
+    // One line for each cause, with the count of lights it breaks.
+    QCOMPARE(run.err.count(": error: "), 2);
+    QVERIFY2(run.err.contains("choose Force Period (not enough values for key hscan) (and 7 more like it)"), run.err);
     QCOMPARE(TestFixtures::readFile(out), QByteArray("old\n"));
     // ...unless it is forced.
     run = runCli({"write", "--force", "--settings", TestFixtures::dataPath("cli-settings.cfg"), "--output", out},
