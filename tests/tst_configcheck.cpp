@@ -1,4 +1,5 @@
 #include "configcheck.h"
+#include "devicetypes.h"
 #include "configtext.h"
 #include "fixtures.h"
 
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void whatTessaroWritesStarts();
     void lineEndsAndMarks();
     void findingsAreBounded();
+    void deviceTypes_data();
+    void deviceTypes();
     void lightBlockDeviations_data();
     void lightBlockDeviations();
 };
@@ -212,6 +215,38 @@ void TestConfigCheck::lineEndsAndMarks()
     result = checkConfiguration("\xEF\xBB\xBF" + edited({}));
     QCOMPARE(verdicts(result), "1:warning 0:warning");
     QCOMPARE(checkSummary(result), "0 errors, 2 warnings: the daemon will start");
+}
+
+// Every type of the one table, as the daemon takes a device of it; the help page lists those the
+// window offers.
+void TestConfigCheck::deviceTypes_data()
+{
+    QTest::addColumn<QString>("type");
+    for (const DeviceType &type : Tessaro::deviceTypes())
+        QTest::addRow("%s", type.name) << QString::fromLatin1(type.name);
+}
+
+void TestConfigCheck::deviceTypes()
+{
+    QFETCH(QString, type);
+    const DeviceType &row = *deviceType(type.toLatin1());
+    const CheckResult result = checkConfiguration(edited({"7|type " + type, "12|precision 100\nprefix 41\n"}));
+    auto has = [&](Rule rule) {
+        return std::any_of(result.findings.begin(), result.findings.end(),
+                           [rule](const Finding &finding) { return finding.rule == rule; });
+    };
+    QCOMPARE(has(Rule::OptionalLibrary), row.needsOptionalLibrary);
+    QCOMPARE(result.daemonStarts(), true);
+    if (!row.needsOptionalLibrary) {
+        QCOMPARE(has(Rule::KeyIgnored), !row.uses("precision") || !row.uses("prefix"));
+        QVERIFY(row.serial || !row.uses("prefix"));
+    }
+    const QByteArray page = TestFixtures::readFile(QStringLiteral(TESSARO_DOCS "/vantorix-config.html"));
+    const qsizetype typeRow = page.indexOf("<tr><td>type</td>");
+    QVERIFY(typeRow >= 0);
+    const QByteArray listed = page.mid(typeRow, page.indexOf("</tr>", typeRow) - typeRow);
+    QCOMPARE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(type)).match(QString::fromUtf8(listed)).hasMatch(),
+             row.offered);
 }
 
 // A file of many bad lines: every one counted, the first ones listed, each with a value of at most
