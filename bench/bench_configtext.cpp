@@ -66,7 +66,7 @@ void lightListOnly(benchmark::State &state)
 }
 BENCHMARK(lightListOnly)->Unit(benchmark::kMicrosecond);
 
-// The daemon's rules over the largest layout's file: the check must cost no more than writing it.
+// The daemon's rules over the largest layout's file, in the time a pause in the typing allows.
 void checkLargest(benchmark::State &state)
 {
     const QByteArray text = *buildConfigText(largestLayout(), QDateTime::currentDateTime());
@@ -75,6 +75,44 @@ void checkLargest(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(checkLargest)->Unit(benchmark::kMicrosecond);
+
+// Files made to be slow or large to check, 1 MiB each: a device before every light, colour lines
+// naming colours there are none of, a finding on every line, light names that differ only at the
+// end. Every rule must take time in step with the text, whatever its form.
+QByteArray hostileText(int kind)
+{
+    constexpr qsizetype Size = 1024 * 1024;
+    QByteArray text = kind == 1 ? "[device]\nname box\ntype popen\noutput x\nchannels 3\ninterval 1\n"
+                                : kind == 2 ? "[device]\n"
+                                            : "";
+    for (int i = 0; text.size() < Size; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        switch (kind) {
+        case 0:
+            text += "[device]\nname d" + n + "\n[light]\n";
+            break;
+        case 1:
+            text += "[color]\nname c" + n + "\n[light]\nname l" + n + "\ncolor missing" + n + " box 1\n";
+            break;
+        case 2:
+            text += "rate x" + QByteArray(60, 'y') + '\n';
+            break;
+        default:
+            text += "[light]\nname " + QByteArray(40, 'a') + n + "\n";
+            break;
+        }
+    }
+    return text;
+}
+
+void checkHostile(benchmark::State &state)
+{
+    const QByteArray text = hostileText(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkConfiguration(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(checkHostile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

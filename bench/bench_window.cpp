@@ -50,6 +50,26 @@ void keystrokeInLayoutField(benchmark::State &state)
 }
 BENCHMARK(keystrokeInLayoutField)->Arg(16)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The check that follows a pause in the typing, on the largest layout: the configuration text, the
+// daemon's rules and the problems in the window's terms.
+void checkAfterTyping(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
+    for (const char *name :
+         {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin", "ledsBottomRightSpin"})
+        window.findChild<QSpinBox *>(QLatin1String(name))->setValue(1000);
+    auto *depth = window.findChild<QLineEdit *>(QStringLiteral("depthRowsEdit"));
+    bool flip = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        depth->setText((flip = !flip) ? QStringLiteral("15") : QStringLiteral("14"));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(window.problems().size()); // the check waiting for the pause, now
+    }
+}
+BENCHMARK(checkAfterTyping)->Unit(benchmark::kMicrosecond);
+
 // The walk of 5 x 1000 LEDs at 20 ms a step against a fake daemon in the same event loop: the
 // longest time between two turns of the loop (a 1 ms timer's), which must stay under a frame.
 void walkLargestStrip(benchmark::State &state)
@@ -62,13 +82,13 @@ void walkLargestStrip(benchmark::State &state)
     FakeDaemon daemon(FakeDaemon::lightsOf(ledRows(*buildLightList(window.settings()))));
     window.findChild<QLineEdit *>(QStringLiteral("stripAddressEdit"))
         ->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
-    window.toggleStripConnection();
+    window.stripTestPanel()->toggleConnection();
     QElapsedTimer waited;
     waited.start();
-    while (!window.stripTestStatus().startsWith(QStringLiteral("Connected")) && waited.elapsed() < 10000)
+    while (!window.stripTestPanel()->status().startsWith(QStringLiteral("Connected")) && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     for (auto _ : state) {
-        window.stripTest()->startWalk(20);
+        window.stripTestPanel()->stripTest()->startWalk(20);
         QElapsedTimer clock;
         clock.start();
         qint64 last = 0;
@@ -84,8 +104,8 @@ void walkLargestStrip(benchmark::State &state)
         turn.start();
         loop.exec();
         state.counters["longest_turn_ms"] = double(longest);
-        state.counters["steps"] = double(window.stripTest()->walkIndex() + 1);
-        window.stripTest()->stop();
+        state.counters["steps"] = double(window.stripTestPanel()->stripTest()->walkIndex() + 1);
+        window.stripTestPanel()->stripTest()->stop();
     }
 }
 BENCHMARK(walkLargestStrip)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -87,7 +87,8 @@ bool isKnownKey(Section section, QByteArrayView key)
         return isOneOf(key, "interface", "port");
     case Section::Device:
         return isOneOf(key, "name", "type", "output", "channels", "rate", "interval", "delayafteropen", "period",
-                       "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync", "bits", "max");
+                       "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync", "bits", "max",
+                       "serial", "bus", "address", "latency");
     case Section::Color:
         return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
     case Section::Light:
@@ -141,7 +142,8 @@ struct Reading
     T value{};
     qsizetype used = 0; // characters taken; 0 means the reader could not start
     bool whole = false;
-    bool octal = false; // %i read a leading 0 as an octal number
+    bool octal = false;   // %i read a leading 0 as an octal number
+    bool wrapped = false; // a whole number kept only its low 32 bits
 };
 
 bool isDigitIn(char c, int base)
@@ -172,8 +174,9 @@ qsizetype readDigits(QByteArrayView word, qsizetype i, int base, std::uint64_t &
     return i;
 }
 
-// sscanf("%i") into an int: sign, 0x hex, a leading 0 for octal. A number past what an int holds
-// is held at the int's bound (strtol, then the narrowing the daemon does).
+// sscanf("%i") into an int: sign, 0x hex, a leading 0 for octal. strtol holds a number past a
+// long at the long's bound, and the daemon then keeps the low 32 bits: 4294967296 is 0,
+// 2147483648 is negative, and anything past the 64-bit range is -1.
 Reading<long long> readWhole(QByteArrayView word)
 {
     Reading<long long> r;
@@ -203,16 +206,21 @@ Reading<long long> readWhole(QByteArrayView word)
     } else if (i < word.size() && word[i] == '0') {
         base = 8;
     }
-    std::uint64_t value = 0;
+    std::uint64_t magnitude = 0;
     bool overflow = false;
-    const qsizetype end = readDigits(word, digitsFrom, base, value, overflow);
+    const qsizetype end = readDigits(word, digitsFrom, base, magnitude, overflow);
     if (end == digitsFrom)
         return r;
-    const long long bound = negative ? -(1LL << 31) : (1LL << 31) - 1;
-    const auto magnitude = static_cast<long double>(value);
-    r.value = overflow || magnitude > (negative ? 2147483648.0L : 2147483647.0L)
-        ? bound
-        : (negative ? -static_cast<long long>(value) : static_cast<long long>(value));
+    constexpr std::uint64_t LongMax = std::uint64_t(std::numeric_limits<long long>::max());
+    long long asLong = 0;
+    if (negative)
+        asLong = overflow || magnitude > LongMax + 1 ? std::numeric_limits<long long>::min()
+                                                      : static_cast<long long>(0 - magnitude);
+    else
+        asLong = overflow || magnitude > LongMax ? std::numeric_limits<long long>::max()
+                                                 : static_cast<long long>(magnitude);
+    r.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(asLong));
+    r.wrapped = r.value != asLong;
     r.used = end;
     r.whole = end == word.size();
     r.octal = base == 8 && end - digitsFrom > 1;
@@ -277,10 +285,18 @@ std::optional<Reading<double>> readPlainDecimal(QByteArrayView word)
     return r;
 }
 
+// The daemon reads fractions into a float: what it compares is the float nearest the text.
+Reading<double> asFloat(Reading<double> r)
+{
+    if (std::isfinite(r.value))
+        r.value = double(float(r.value));
+    return r;
+}
+
 Reading<double> readFraction(QByteArrayView word)
 {
     if (const auto plain = readPlainDecimal(word))
-        return *plain;
+        return asFloat(*plain);
     Reading<double> r;
     qsizetype i = 0;
     bool negative = false;
@@ -288,26 +304,47 @@ Reading<double> readFraction(QByteArrayView word)
         negative = word[i++] == '-';
     const char *first = word.data() + i;
     const char *last = word.data() + word.size();
+    // glibc takes "nan" and stops before a "(...)" after it.
+    if (last - first >= 3 && (first[0] | 0x20) == 'n' && (first[1] | 0x20) == 'a' && (first[2] | 0x20) == 'n') {
+        r.value = std::numeric_limits<double>::quiet_NaN();
+        r.used = i + 3;
+        r.whole = r.used == word.size();
+        return r;
+    }
     double value = 0;
     std::from_chars_result result{};
-    if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
+    if (last - first >= 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
         result = std::from_chars(first + 2, last, value, std::chars_format::hex);
-        if (result.ec != std::errc() && result.ec != std::errc::result_out_of_range) {
-            value = 0; // "0x" alone reads as 0
-            result.ptr = first + 1;
-            result.ec = std::errc();
-        }
+        if (result.ptr == first + 2)
+            return r; // "0x" alone: glibc reads no number at all
     } else {
         result = std::from_chars(first, last, value, std::chars_format::general);
     }
     if (result.ptr == first)
         return r;
-    if (result.ec == std::errc::result_out_of_range)
-        value = std::fabs(value) < 1 ? 0.0 : std::numeric_limits<double>::infinity();
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small is 0, too large infinity: the exponent's sign says which.
+        const QByteArrayView read(first, result.ptr - first);
+        const qsizetype exponent = std::max(read.lastIndexOf('e'), read.lastIndexOf('p')) >= 0
+            ? std::max(read.lastIndexOf('e'), read.lastIndexOf('p'))
+            : std::max(read.lastIndexOf('E'), read.lastIndexOf('P'));
+        const bool tiny = exponent >= 0 && exponent + 1 < read.size() && read[exponent + 1] == '-';
+        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    // glibc takes an exponent mark even without digits after it ("1e", "1e+" are 1).
+    const char *end = result.ptr;
+    if (end < last && (*end == 'e' || *end == 'E') && result.ptr > first + 0) {
+        ++end;
+        if (end < last && (*end == '+' || *end == '-'))
+            ++end;
+    }
     r.value = negative ? -value : value;
-    r.used = result.ptr - word.data();
+    r.used = end - word.data();
     r.whole = r.used == word.size();
-    return r;
+    // Past a float's range is infinity, as glibc makes it.
+    if (std::isfinite(r.value) && std::fabs(r.value) > double(std::numeric_limits<float>::max()))
+        r.value = std::copysign(std::numeric_limits<double>::infinity(), r.value);
+    return asFloat(r);
 }
 
 // A value as a message shows it: at most 60 characters, so that a huge line is not echoed whole.
@@ -457,6 +494,7 @@ private:
 
     void startBlock(Section section, int line);
     void noteName(QByteArrayView name);
+    void forgetColourName(QByteArrayView name);
     void noteLightKey(int line, QByteArrayView key, QByteArrayView value);
     void givenTwice(int line, QByteArrayView key, int firstLine);
     void finishLight();
@@ -488,7 +526,7 @@ private:
     // file can be made to put every name into one bucket.
     QHash<QByteArrayView, int> m_lightNames;   // to the line
     QHash<QByteArrayView, int> m_deviceBlocks; // to the index in m_blocks
-    QHash<QByteArrayView, int> m_colourBlocks;
+    QHash<QByteArrayView, int> m_colourNames;  // to how many blocks have the name
     bool m_anyLight = false;
     std::vector<std::pair<ColorUse, QByteArrayView>> m_pendingColorUses; // with the light's name
     std::vector<int> m_lightsWithoutName;
@@ -506,7 +544,10 @@ std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByt
                   .arg(shown(value), QString::fromUtf8(key)));
         return std::nullopt;
     }
-    if (r.octal)
+    if (r.wrapped)
+        warning(Rule::NumberWraps, line, key, word,
+                QStringLiteral("the daemon keeps only 32 bits of a whole number and reads this as %1").arg(r.value));
+    else if (r.octal)
         warning(Rule::OctalNumber, line, key, word,
                 QStringLiteral("a leading 0 makes the daemon read an octal number, %1; write it without the leading "
                                "zeros")
@@ -762,6 +803,19 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
                       .arg(shown(value)));
     } else if (k == "max") {
         wholeNumber(line, key, value);
+    } else if (k == "bus" || k == "address") {
+        const auto n = wholeNumber(line, key, value);
+        if (n && (*n < 0 || *n > 255))
+            error(Rule::ByteRange, line, key, value,
+                  QStringLiteral("the daemon accepts 0 to 255 and will not start (wrong value %1 for key %2)")
+                      .arg(shown(value), name));
+    } else if (k == "latency") {
+        const Reading<double> r = readFraction(firstWord(value));
+        if (r.used == 0 || !(r.value > 0))
+            error(Rule::LatencyRange, line, key, value,
+                  QStringLiteral("the daemon accepts a number above 0 and will not start (wrong value %1 for key "
+                                 "latency)")
+                      .arg(shown(value)));
     } else if (k == "name") {
         firstWordOnly(line, key, value, "device");
     } else if (k == "output") {
@@ -819,19 +873,28 @@ void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
             error(Rule::ColorLineWords, line, key, value,
                   QStringLiteral("a colour, a device and a channel are needed; the daemon will not start (not enough "
                                  "values for key color)"));
-        } else if (count > 3) {
+            return;
+        }
+        // Only three words are read: a device name with a blank shifts them.
+        if (count > 3 && readWhole(words[2]).used == 0) {
             error(Rule::ColorLineWords, line, key, value,
                   QStringLiteral("more than a colour, a device and a channel (a name with a blank?); the daemon will "
                                  "not start (wrong value %1 for key color)")
                       .arg(shown(value)));
-        } else {
-            const auto channel = wholeNumber(line, key, words[2]); // one word already
-            if (channel && *channel < 1)
-                error(Rule::ChannelBelowOne, line, key, value,
-                      QStringLiteral("channels count from 1; the daemon will not start (wrong value %1 for key color)")
-                          .arg(shown(value)));
-            checkColorUse({{value, line}, words[0], words[1], channel.value_or(0)}, m_light.firstName, false);
+            return;
         }
+        const auto channel = wholeNumber(line, key, words[2]); // one word already
+        if (channel && *channel < 1)
+            error(Rule::ChannelBelowOne, line, key, value,
+                  QStringLiteral("channels count from 1; the daemon will not start (wrong value %1 for key color)")
+                      .arg(shown(value)));
+        // The rest is ignored: a comment there is fine, anything else is probably a name with a blank.
+        if (count > 3 && !words[3].startsWith('#') && !words[2].contains('#'))
+            warning(Rule::ColorLineExtraWords, line, key, value,
+                    QStringLiteral("the daemon reads colour %1 of device %2, channel %3, and ignores the rest (a "
+                                   "device name with a blank?)")
+                        .arg(shown(words[0]), shown(words[1]), shown(words[2])));
+        checkColorUse({{value, line}, words[0], words[1], channel.value_or(0)}, m_light.firstName, false);
     } else if (is(key, "name")) {
         firstWordOnly(line, key, value, "light");
     } else if (is(key, "hscan") || is(key, "vscan")) {
@@ -858,8 +921,18 @@ void Checker::checkLine(int line, QByteArrayView key, QByteArrayView value)
     case Section::None:
         return;
     }
-    if (const Entry first = m_current->keys.value(key); first.line != 0) {
-        givenTwice(line, key, first.line);
+    const Entry earlier = m_current->keys.value(key);
+    if (m_current->section == Section::Color) {
+        // A colour applies every line in turn: the last of a key counts, a later name too.
+        if (earlier.line != 0)
+            saying(Severity::Warning, Rule::KeyTwice, line, key,
+                   QStringLiteral("%1 is given twice in this block; the daemon uses the last, on line %2")
+                       .arg(shown(key))
+                       .arg(line));
+        if (is(key, "name") && earlier.line != 0)
+            forgetColourName(m_current->firstName);
+    } else if (earlier.line != 0) {
+        givenTwice(line, key, earlier.line);
         return;
     }
     m_current->keys.insert(key, {value, line});
@@ -869,12 +942,22 @@ void Checker::checkLine(int line, QByteArrayView key, QByteArrayView value)
     }
 }
 
-// The first device or colour of a name is the one colour lines use.
+// The first device of a name is the one colour lines use; a colour is there while a block has its
+// name.
 void Checker::noteName(QByteArrayView name)
 {
-    QHash<QByteArrayView, int> &names = m_current->section == Section::Device ? m_deviceBlocks : m_colourBlocks;
-    if (!names.contains(name))
-        names.insert(name, int(m_current - m_blocks.data()));
+    if (m_current->section == Section::Color) {
+        ++m_colourNames[name];
+        return;
+    }
+    if (!m_deviceBlocks.contains(name))
+        m_deviceBlocks.insert(name, int(m_current - m_blocks.data()));
+}
+
+void Checker::forgetColourName(QByteArrayView name)
+{
+    if (const auto found = m_colourNames.find(name); found != m_colourNames.end() && --*found == 0)
+        m_colourNames.erase(found);
 }
 
 void Checker::givenTwice(int line, QByteArrayView key, int firstLine)
@@ -950,7 +1033,7 @@ std::optional<long long> Checker::channelsOfDevice(QByteArrayView device) const
 
 bool Checker::isColour(QByteArrayView colour) const
 {
-    return m_colourBlocks.contains(colour);
+    return m_colourNames.contains(colour);
 }
 
 // A colour line is judged against the colours and devices read so far; one that does not hold

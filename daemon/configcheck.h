@@ -21,6 +21,7 @@ enum class Rule : unsigned char {
     NotWholeNumber,
     OctalNumber,
     NumberCutShort,
+    NumberWraps,
     HexByte,
     HexBytesJoined,
     NotFraction,
@@ -35,6 +36,8 @@ enum class Rule : unsigned char {
     ThreadPriorityRange,
     NotASwitch,
     BitsRange,
+    ByteRange,
+    LatencyRange,
     OutputCarriageReturn,
     OutputComment,
     // [color] lines.
@@ -42,6 +45,7 @@ enum class Rule : unsigned char {
     RgbShort,
     // [light] lines.
     ColorLineWords,
+    ColorLineExtraWords,
     ChannelBelowOne,
     ScanComma,
     ScanNeedsTwoNumbers,

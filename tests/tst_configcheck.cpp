@@ -167,6 +167,36 @@ void TestConfigCheck::rules_data()
     row("unknown device", {"19|color red tv 1"}, "19:error", "no device with name tv");
     row("colour line with a blank name", {"19|color red Living Room 1"}, "19:error", "more than a colour");
     row("no lights", {"17|#", "18|#", "19|#", "20|#", "21|#"}, "0:error", "no lights defined");
+    // As the daemon reads them: words after the channel are ignored...
+    row("a word after the channel", {"19|color red box 1 x"}, "19:warning", "ignores the rest");
+    row("a comment after the channel", {"19|color red box 1 # note"}, "", "");
+    row("a comment glued to the channel", {"19|color red box 1# note"}, "19:warning", "whole number at its start, 1");
+    row("a device name with a blank and a number", {"19|color red box 2 1"}, "19:warning", "channel 2, and ignores");
+    // ...every line of a colour is applied, so the last of a key counts...
+    row("a colour's second name", {"14|name blue\nname red"}, "15:warning", "uses the last, on line 15");
+    row("a colour known by its second name", {"14|name red\nname blue"}, "15:warning 20:error",
+        "uses the last");
+    // ...the keys of every build are known, with their ranges...
+    row("serial", {"12|serial 0123"}, "12:warning", "does not use this key");
+    row("bus in range", {"12|bus 255"}, "12:warning", "does not use this key");
+    row("bus past 255", {"12|bus 256"}, "12:error 12:warning", "0 to 255");
+    row("address below 0", {"12|address -1"}, "12:error 12:warning", "0 to 255");
+    row("latency 0", {"12|latency 0"}, "12:error 12:warning", "above 0");
+    row("latency", {"12|latency 0.5"}, "12:warning", "does not use this key");
+    // ...fractions are read as glibc reads them, into a float...
+    row("an exponent without digits", {"20|hscan 1e 50"}, "", "");
+    row("an exponent sign without digits", {"20|hscan 1e+ 50"}, "", "");
+    row("0x alone", {"15|gamma 0x"}, "15:error", "not a number");
+    row("adjust past a float", {"15|adjust 1e400"}, "15:error", "0 to 1");
+    row("gamma past a float", {"15|gamma 1e39"}, "15:warning", "not a finite number");
+    row("nan with a tail", {"20|hscan nan(1) 50"}, "20:error", "not enough values");
+    row("a scan a float rounds to 100", {"21|vscan 0 100.000001"}, "", "");
+    // ...and whole numbers keep their low 32 bits.
+    row("port 4294967296 is 0", {"3|port 4294967296"}, "3:warning", "reads this as 0");
+    row("channels 4294967296 are none", {"9|channels 4294967296"}, "9:warning 9:error", "reads this as 0");
+    row("precision 4294967396 is 100", {"7|type ambioder", "12|precision 4294967396"}, "12:warning",
+        "reads this as 100");
+    row("past 64 bits is -1", {"11|interval 99999999999999999999"}, "11:warning 11:error", "reads this as -1");
     // The daemon builds only when every line is good, and stops at the first build error.
     row("line errors hide build errors", {"11|interval 0", "19|color blue tv 1"}, "11:error", "from 1");
     row("first build error only", {"8|#", "19|color blue tv 1"}, "5:error", "has no output");
@@ -295,7 +325,7 @@ void TestConfigCheck::lightBlockDeviations_data()
     row("channel with a leading zero", "(color red AmbiLight )(\\d+)", "\\10\\2", "octal");
     row("channel of eight digits", "(color red AmbiLight )\\d+", "\\100000001", "octal");
     row("channel with a sign", "(color red AmbiLight )(\\d+)", "\\1+\\2", "");
-    row("channel and a word", "(color red AmbiLight \\d+)", "\\1 more", "more than a colour");
+    row("channel and a word", "(color red AmbiLight \\d+)", "\\1 more", "ignores the rest");
     row("two blanks", "color red", "color  red", "");
     row("blank at the end", "(color red AmbiLight \\d+)", "\\1 ", "");
     row("carriage return", "(color red AmbiLight \\d+)", "\\1\r", "");
