@@ -1,5 +1,7 @@
 #include "fileio.h"
 
+#include <QDeadlineTimer>
+
 #include <QDir>
 #include <QRandomGenerator>
 #include <QThread>
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace Tessaro {
@@ -256,10 +259,29 @@ bool isSameFile(const QString &first, const QString &second)
         && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+namespace {
+
+// Whether a program opens a FIFO to write into it within as long as a write waits for a reader.
+bool waitForWriter(int fd)
+{
+    QDeadlineTimer deadline(FifoReaderWaitMs);
+    for (;;) {
+        pollfd ready = {fd, POLLIN, 0};
+        const int result = ::poll(&ready, 1, int(deadline.remainingTime()));
+        if (result > 0)
+            return true;
+        if (result == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace
+
 FileContent readFileUpTo(const QString &path, qsizetype limit)
 {
     FileContent content;
-    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    // Opened without waiting: a FIFO that no program writes into would block the open for ever.
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return content; // Missing
@@ -269,6 +291,22 @@ FileContent readFileUpTo(const QString &path, qsizetype limit)
     }
     content.state = FileContent::State::Read;
     QByteArray &data = content.data;
+    struct stat info = {};
+    if (::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode)) {
+        // Without a writer the FIFO reads as ended at once; a writer that is there but slow is
+        // waited for as long as it takes.
+        char first = 0;
+        const ssize_t got = ::read(fd, &first, 1);
+        if (got == 1)
+            data.append(first);
+        else if (got == 0 && !waitForWriter(fd)) {
+            ::close(fd);
+            content.state = FileContent::State::Unreadable;
+            content.reason = QStringLiteral("no program writes into this FIFO");
+            return content;
+        }
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     for (;;) {
         const qsizetype used = data.size();
         const qsizetype wanted = std::min(ReadChunk, limit + 1 - used);

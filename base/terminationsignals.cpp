@@ -14,7 +14,9 @@ namespace {
 int signalPipe[2] = {-1, -1};
 volatile sig_atomic_t shuttingDown = 0;
 
-constexpr int TerminationSignals[] = {SIGTERM, SIGINT, SIGHUP};
+// Every signal a user can send whose default is to end the program (SIGKILL and SIGSTOP cannot be
+// caught): each ends it the orderly way.
+constexpr int TerminationSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
 
 // A signal handler may do next to nothing: the first signal only wakes the event loop; the next
 // one ends the program the way the signal itself would.

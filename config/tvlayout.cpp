@@ -20,6 +20,9 @@ int wholeLeds(double metres, double perMetre)
 
 std::optional<double> plainNumber(QString text)
 {
+    // "1,000" could be a thousand or one: a comma before exactly three digits is not taken.
+    if (const qsizetype comma = text.indexOf(u','); comma >= 0 && text.size() - comma - 1 == 3)
+        return std::nullopt;
     text.replace(u',', u'.');
     bool ok = false;
     const double value = text.toDouble(&ok);

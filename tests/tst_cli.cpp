@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void unreadableSettingsFolder();
     void check_data();
     void check();
+    void checkOfAFifoWithoutWriter();
     void sourceDateEpoch_data();
     void sourceDateEpoch();
     void defaultSettingsFileMissingMeansDefaults();
@@ -370,6 +373,16 @@ void TestCli::check()
     QVERIFY2(run.err.contains("does not exist"), run.err);
 }
 
+// A FIFO that no program writes into is waited for a few seconds, not for ever.
+void TestCli::checkOfAFifoWithoutWriter()
+{
+    const QString fifo = path("fifo.conf");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const Run run = runCli({"check", fifo}, m_dir->path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("no program writes into this FIFO"), run.err);
+}
+
 void TestCli::sourceDateEpoch_data()
 {
     QTest::addColumn<QByteArray>("epoch");
@@ -558,6 +571,7 @@ void TestCli::layoutFromTheTvSize()
         {{"layout", "--diagonal", "400", "--density", "144"}, "more than the 1000 a side takes"},
         {{"layout", "--diagonal", "1e300cm", "--density", "60"}, "e+299 LEDs would go along a side"},
         {{"layout", "--diagonal", "0.1cm", "--density", "60"}, "not one LED fits"},
+        {{"layout", "--diagonal", "1,000", "--density", "60"}, "--diagonal: \"1,000\" is no length"},
     };
     for (const auto &[args, says] : bad) {
         run = runCli(args, m_dir->path());

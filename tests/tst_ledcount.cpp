@@ -113,6 +113,8 @@ void TestLedCount::tvInputs_data()
     QTest::addRow("bare diagonal is inches") << "diagonal" << "55" << 1.397;
     QTest::addRow("diagonal in cm") << "diagonal" << "139.7cm" << 1.397;
     QTest::addRow("diagonal with a comma") << "diagonal" << "139,7 cm" << 1.397;
+    QTest::addRow("a comma that may group thousands") << "diagonal" << "1,000" << -1.0;
+    QTest::addRow("a comma before two digits") << "diagonal" << "54,60" << 1.38684;
     QTest::addRow("inch mark") << "diagonal" << "55\"" << 1.397;
     QTest::addRow("zero diagonal") << "diagonal" << "0" << -1.0;
     QTest::addRow("negative diagonal") << "diagonal" << "-55" << -1.0;

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void cannotConnect_data();
     void cannotConnect();
     void daemonHangsUpMidWalk();
+    void signalTurnsTheLightsOff_data();
     void signalTurnsTheLightsOff();
     void usage_data();
     void usage();
@@ -364,17 +365,25 @@ void TestStripTest::daemonHangsUpMidWalk()
     QVERIFY2(run.err.contains("the daemon closed the connection"), run.err);
 }
 
+void TestStripTest::signalTurnsTheLightsOff_data()
+{
+    QTest::addColumn<int>("signal");
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM})
+        QTest::addRow("%s", sigabbrev_np(signal)) << signal;
+}
+
 void TestStripTest::signalTurnsTheLightsOff()
 {
+    QFETCH(int, signal);
     const std::vector<LedRow> layout = exampleLayout();
     FakeDaemon daemon(FakeDaemon::lightsOf(layout));
     CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--led", "3",
                 "--hold", "60"},
                m_dir->path());
     QTRY_VERIFY_WITH_TIMEOUT(daemon.received.contains("set priority 128"), 10000);
-    ::kill(pid_t(cli.process().processId()), SIGTERM);
+    ::kill(pid_t(cli.process().processId()), signal);
     const Run run = cli.finish();
-    QCOMPARE(run.status, 128 + SIGTERM);
+    QCOMPARE(run.status, 128 + signal);
     QCOMPARE(daemon.received.mid(daemon.received.size() - int(layout.size()) - 1), allOff(layout));
     QCOMPARE(daemon.priority, 255);
 }
