@@ -1,5 +1,7 @@
 #include "fileio.h"
 
+#include "terminationsignals.h"
+
 #include <QDeadlineTimer>
 
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -170,13 +173,91 @@ int createTemporaryBeside(const QByteArray &target, QByteArray &temporary)
     return -1;
 }
 
+// While a temporary file stands beside its target, a signal that ends the program removes it
+// first and then takes its course as before (the default ends the program; the window's handler
+// makes it close in order). The signals wait while the file is made and while the guard is set up
+// or taken down, so that none falls between. Only async-signal-safe calls happen in the handler.
+class TemporaryFileGuard
+{
+public:
+    TemporaryFileGuard() { block(SIG_BLOCK); }
+    ~TemporaryFileGuard()
+    {
+        block(SIG_BLOCK);
+        if (s_armed) {
+            restore();
+            s_armed = 0;
+        }
+        block(SIG_SETMASK);
+    }
+    TemporaryFileGuard(const TemporaryFileGuard &) = delete;
+    TemporaryFileGuard &operator=(const TemporaryFileGuard &) = delete;
+
+    // The temporary file is there: from now on a signal removes it.
+    void arm(const QByteArray &temporary)
+    {
+        if (temporary.size() < qsizetype(sizeof s_path)) {
+            std::memcpy(s_path, temporary.constData(), size_t(temporary.size()) + 1);
+            struct sigaction action = {};
+            action.sa_handler = removeAndPassOn;
+            sigfillset(&action.sa_mask);
+            const auto signals = terminationSignals();
+            for (size_t i = 0; i < signals.size() && i < MaxSignals; ++i)
+                ::sigaction(signals[i], &action, &s_previous[i]);
+            s_armed = 1;
+        }
+        block(SIG_SETMASK);
+    }
+
+private:
+    static constexpr size_t MaxSignals = 8;
+
+    // SIG_BLOCK: the termination signals wait; SIG_SETMASK: back to the mask of before.
+    void block(int how)
+    {
+        if (how == SIG_SETMASK) {
+            ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+            return;
+        }
+        sigset_t signals;
+        sigemptyset(&signals);
+        for (const int signal : terminationSignals())
+            sigaddset(&signals, signal);
+        ::pthread_sigmask(SIG_BLOCK, &signals, how == SIG_BLOCK && !m_saved ? &m_before : nullptr);
+        m_saved = true;
+    }
+    static void restore()
+    {
+        const auto signals = terminationSignals();
+        for (size_t i = 0; i < signals.size() && i < MaxSignals; ++i)
+            ::sigaction(signals[i], &s_previous[i], nullptr);
+    }
+    static void removeAndPassOn(int signal)
+    {
+        if (s_armed) {
+            s_armed = 0;
+            ::unlink(s_path);
+            restore();
+        }
+        ::raise(signal); // delivered once this handler returns, to the action of before
+    }
+
+    sigset_t m_before = {};
+    bool m_saved = false;
+    static inline char s_path[PATH_MAX];
+    static inline volatile sig_atomic_t s_armed = 0;
+    static inline struct sigaction s_previous[MaxSignals] = {};
+};
+
 MaybeFailure replaceAtomically(const QString &path, const QByteArray &target, const struct stat *existing,
                          const QByteArray &data)
 {
     QByteArray temporary;
+    TemporaryFileGuard guard;
     const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0)
         return saveFailure(path, systemReason(errno));
+    guard.arm(temporary);
     if (existing) {
         // The new file keeps what the old one had: its permissions and, where allowed, its owner.
         ::fchmod(fd, existing->st_mode & 07777);

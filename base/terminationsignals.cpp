@@ -34,6 +34,11 @@ void onSignal(int signal)
 
 } // namespace
 
+std::span<const int> terminationSignals()
+{
+    return TerminationSignals;
+}
+
 void onTerminationSignals(QObject *parent, const std::function<void(int signal)> &react)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)

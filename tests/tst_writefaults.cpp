@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 #include <QThread>
 
 #include <cstring>
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void specialTargets_data();
     void specialTargets();
     void killedWhileSaving();
+    void terminatedWhileSaving_data();
+    void terminatedWhileSaving();
 };
 
 void TestWriteFaults::targets_data()
@@ -286,6 +290,32 @@ void TestWriteFaults::killedWhileSaving()
         ++survived;
     }
     qInfo("%d kills, %d left a complete file, none a broken one", Kills, survived);
+}
+
+// A save ended by a signal a user sends removes its temporary file: nothing is left beside the
+// settings but the file itself.
+void TestWriteFaults::terminatedWhileSaving_data()
+{
+    QTest::addColumn<int>("signal");
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        QTest::addRow("%s", sigabbrev_np(signal)) << signal;
+}
+
+void TestWriteFaults::terminatedWhileSaving()
+{
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tessaro.cfg");
+    for (int i = 0; i < 60; ++i) {
+        QProcess saver;
+        saver.start(QStringLiteral(TESSARO_SAVER_PATH), {path});
+        QVERIFY(saver.waitForReadyRead(10000));
+        QThread::usleep(QRandomGenerator::global()->bounded(3000));
+        ::kill(pid_t(saver.processId()), signal);
+        QVERIFY(saver.waitForFinished(10000));
+        const QStringList files = filesIn(dir.path());
+        QVERIFY2(files.size() <= 1, qPrintable(files.join(u' ')));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWriteFaults)
