@@ -79,7 +79,8 @@ QList<QWidget *> focusableIn(QWidget *place)
     if (place->focusPolicy() & Qt::TabFocus)
         controls << place;
     for (QWidget *widget : place->findChildren<QWidget *>()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && !isInnerEditor(widget))
+        // A menu's popup is a window of its own.
+        if ((widget->focusPolicy() & Qt::TabFocus) && !isInnerEditor(widget) && widget->window() == place->window())
             controls << widget;
     }
     return controls;

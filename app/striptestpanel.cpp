@@ -114,17 +114,18 @@ void StripTestPanel::onReady()
 
 void StripTestPanel::followLayout(const Settings &settings)
 {
-    const auto lights = buildLightList(settings);
-    m_layout = lights ? ledRows(*lights) : std::vector<LedRow>();
+    m_settings = settings;
     compare();
 }
 
-// The daemon's lights against the layout as it stands, and the lit LEDs with it.
+// The daemon's lights against the layout as it stands, and the lit LEDs with it. Without a
+// session the layout is not even worked out.
 void StripTestPanel::compare()
 {
     if (!m_daemon->isReady())
         return;
-    m_stripTest->setLayout(m_layout);
+    const auto lights = buildLightList(m_settings);
+    m_stripTest->setLayout(lights ? ledRows(*lights) : std::vector<LedRow>());
     const Comparison comparison = compareLights(m_daemon->lights(), m_stripTest->layout());
     showStatus(QStringLiteral("Connected to %1: %2.").arg(m_daemon->address(), comparison.message));
     switch (m_stripTest->mode()) {

@@ -61,7 +61,7 @@ private:
     std::unique_ptr<Ui::StripTestPanel> ui;
     DaemonClient *m_daemon;
     StripTest *m_stripTest;
-    std::vector<LedRow> m_layout;
+    Settings m_settings; // the layout to compare and light
     int m_selectedLed = NoLed;
 };
 
