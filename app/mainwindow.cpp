@@ -245,10 +245,17 @@ void MainWindow::setReadingTabOrder()
             return a.rect.top() < b.rect.top();
         return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left() : a.rect.top() < b.rect.top();
     });
+    // Each form's chain already follows its layouts: only the steps from place to place are set.
+    auto nextTakingTab = [](QWidget *widget) {
+        QWidget *next = widget->nextInFocusChain();
+        while (next != widget && !((next->focusPolicy() & Qt::TabFocus) && !isInnerEditor(next)))
+            next = next->nextInFocusChain();
+        return next;
+    };
     QWidget *previous = nullptr;
     for (const Place &place : places) {
         for (QWidget *control : place.controls) {
-            if (previous)
+            if (previous && nextTakingTab(previous) != control)
                 setTabOrder(previous, control);
             previous = control;
         }

@@ -112,6 +112,20 @@ BENCHMARK(walkLargestStrip)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+namespace {
+// The window made, shown and laid out, as at start-up.
+void openWindow(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
+        window.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(openWindow)->Unit(benchmark::kMillisecond);
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
