@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <tuple>
@@ -369,12 +370,16 @@ int stripTest(const Options &options)
     });
     onTerminationSignals(&client, [&](int signal) { end(128 + signal); });
     client.open(options.host, options.port);
-    const int exitStatus = QCoreApplication::exec();
+    int exitStatus = QCoreApplication::exec();
     if (const MaybeFailure failed = closeStandardOutput()) {
         printError(QStringLiteral("cannot write to standard output: %1").arg(failed->message));
-        return exitStatus == ExitOk ? ExitFailed : exitStatus;
+        exitStatus = exitStatus == ExitOk ? ExitFailed : exitStatus;
     }
-    return exitStatus;
+    // A name lookup that got no answer still runs in Qt's own thread, which the normal ending
+    // would wait for (a resolver gives up only after 10 s or more). The session is closed and the
+    // output written: the program ends now.
+    std::fflush(stderr);
+    std::_Exit(exitStatus);
 }
 
 int preview(const Options &options)

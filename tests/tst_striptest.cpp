@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void usage_data();
     void usage();
     void emptyLayout();
+    void slowResolver();
     void controlCharactersFromTheDaemon();
 
 private:
@@ -416,6 +418,45 @@ void TestStripTest::controlCharactersFromTheDaemon()
     QCOMPARE(run.status, 1);
     QVERIFY2(!run.out.contains('\x1b') && !run.out.contains('\x07'), run.out);
     QVERIFY2(run.out.contains("\\x1b]0;owned\\x07\\x1b[2J"), run.out);
+}
+
+// A name server that never answers: the test says so at 3 s and ends then, not when the resolver
+// gives up; a Ctrl+C during the lookup ends it at once.
+void TestStripTest::slowResolver()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("-n"), QStringLiteral("true")});
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+        QSKIP("this machine cannot make a mount and network namespace (unshare -m -n needs root)");
+    const QString resolv = m_dir->filePath("resolv.conf");
+    TestFixtures::writeFile(resolv, "nameserver 127.0.0.1\noptions timeout:5 attempts:2\n");
+    const QStringList args = {QStringLiteral("-m"), QStringLiteral("-n"), TESSARO_SILENT_RESOLVER_PATH, resolv,
+                              TESSARO_CLI_PATH, "test", "--settings", settingsFile(), "--host", "daemon.invalid",
+                              "--compare"};
+    for (const bool interrupted : {false, true}) {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path());
+        cli.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        cli.start(QStringLiteral("unshare"), args);
+        QVERIFY(cli.waitForStarted());
+        if (interrupted) {
+            QTest::qWait(1000);
+            ::kill(pid_t(cli.processId()), SIGINT); // the helper passes it on
+        }
+        QVERIFY(cli.waitForFinished(30000));
+        const qint64 took = clock.elapsed();
+        const QByteArray err = cli.readAllStandardError();
+        if (cli.exitCode() == 125)
+            QSKIP(err.constData()); // no /etc/resolv.conf to stand in for, say
+        QCOMPARE(cli.exitCode(), interrupted ? 128 + SIGINT : 3);
+        if (!interrupted)
+            QVERIFY2(err.contains("no answer in 3 s"), err);
+        // Not a speed goal: the resolver gives up only after 10 s, which the test must not wait for.
+        QVERIFY2(took < 8000, qPrintable(QString::number(took)));
+    }
 }
 
 // A layout of no LEDs has nothing to light: the walk ends at once, before any connection.
