@@ -25,7 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <tuple>
 #include <variant>
 
 namespace Tessaro {
@@ -608,12 +607,20 @@ MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
         target = decltype(+target)(value);
         return std::nullopt;
     };
-    const std::tuple<const char *, qlonglong, qlonglong, std::variant<quint16 *, int *>> numbers[] = {
-        {"port", 1, 65535, &options.port}, {"led", 1, 1000000, &options.led}, {"step", 1, 3600000, &options.stepMilliseconds}};
-    for (const auto &[name, low, high, target] : numbers) {
-        if (!parser.isSet(QLatin1String(name)))
+    struct WholeOption
+    {
+        const char *name;
+        qlonglong low, high;
+        std::variant<quint16 *, int *> target;
+    };
+    const WholeOption numbers[] = {{"port", 1, 65535, &options.port},
+                                   {"led", 1, 1000000, &options.led},
+                                   {"step", 1, 3600000, &options.stepMilliseconds}};
+    for (const WholeOption &number : numbers) {
+        if (!parser.isSet(QLatin1String(number.name)))
             continue;
-        const MaybeFailure bad = std::visit([&](auto *value) { return wholeNumber(name, low, high, *value); }, target);
+        MaybeFailure bad = std::visit(
+            [&](auto *value) { return wholeNumber(number.name, number.low, number.high, *value); }, number.target);
         if (bad)
             return bad;
     }
