@@ -32,14 +32,21 @@ MainWindow::Dialogs silentDialogs()
             [](QWidget *, const QString &) { return QString(); }, [](TvSizeDialog &) { return false; }};
 }
 
+// Every side of the window's layout at this many LEDs, the bottom gap at gap.
+void setEverySide(MainWindow &window, int perSide, int gap)
+{
+    for (const char *name :
+         {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin", "ledsBottomRightSpin"})
+        window.findChild<QSpinBox *>(QLatin1String(name))->setValue(perSide);
+    window.findChild<QSpinBox *>(QStringLiteral("bottomCenterPaddingSpin"))->setValue(gap);
+}
+
 void keystrokeInLayoutField(benchmark::State &state)
 {
     QTemporaryDir dir;
     MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
     const int perSide = int(state.range(0));
-    for (const char *name : {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin",
-                             "bottomCenterPaddingSpin", "ledsBottomRightSpin"})
-        window.findChild<QSpinBox *>(QLatin1String(name))->setValue(perSide);
+    setEverySide(window, perSide, perSide);
     window.findChild<QCheckBox *>(QStringLiteral("useMagicWordCheck"))->setChecked(true);
     auto *depth = window.findChild<QLineEdit *>(QStringLiteral("depthRowsEdit"));
     bool flip = false;
@@ -56,9 +63,7 @@ void checkAfterTyping(benchmark::State &state)
 {
     QTemporaryDir dir;
     MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
-    for (const char *name :
-         {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin", "ledsBottomRightSpin"})
-        window.findChild<QSpinBox *>(QLatin1String(name))->setValue(1000);
+    setEverySide(window, 1000, 0);
     auto *depth = window.findChild<QLineEdit *>(QStringLiteral("depthRowsEdit"));
     bool flip = false;
     for (auto _ : state) {
@@ -76,9 +81,7 @@ void walkLargestStrip(benchmark::State &state)
 {
     QTemporaryDir dir;
     MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
-    for (const char *name :
-         {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin", "ledsBottomRightSpin"})
-        window.findChild<QSpinBox *>(QLatin1String(name))->setValue(1000);
+    setEverySide(window, 1000, 0);
     FakeDaemon daemon(FakeDaemon::lightsOf(ledRows(*buildLightList(window.settings()))));
     window.findChild<QLineEdit *>(QStringLiteral("stripAddressEdit"))
         ->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
