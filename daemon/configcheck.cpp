@@ -41,14 +41,12 @@ const char *sectionName(Section section)
 }
 
 // Word comparisons run for every line of the largest files: lengths first, no strlen.
-template <size_t N>
-bool is(QByteArrayView word, const char (&name)[N])
+template <size_t N> bool is(QByteArrayView word, const char (&name)[N])
 {
     return word.size() == qsizetype(N - 1) && std::memcmp(word.data(), name, N - 1) == 0;
 }
 
-template <size_t... N>
-bool isOneOf(QByteArrayView word, const char (&...names)[N])
+template <size_t... N> bool isOneOf(QByteArrayView word, const char (&...names)[N])
 {
     return (is(word, names) || ...);
 }
@@ -86,9 +84,9 @@ bool isKnownKey(Section section, QByteArrayView key)
     case Section::Global:
         return isOneOf(key, "interface", "port");
     case Section::Device:
-        return isOneOf(key, "name", "type", "output", "channels", "rate", "interval", "delayafteropen", "period",
-                       "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync", "bits", "max",
-                       "serial", "bus", "address", "latency");
+        return isOneOf(key, "name", "type", "output", "channels", "rate", "interval", "delayafteropen",
+                       "period", "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync",
+                       "bits", "max", "serial", "bus", "address", "latency");
     case Section::Color:
         return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
     case Section::Light:
@@ -136,8 +134,7 @@ Words wordsOf(QByteArrayView text)
 }
 
 // What C's sscanf makes of the start of a word, and whether it took the whole word.
-template <typename T>
-struct Reading
+template <typename T> struct Reading
 {
     T value{};
     qsizetype used = 0; // characters taken; 0 means the reader could not start
@@ -167,8 +164,8 @@ qsizetype readDigits(QByteArrayView word, qsizetype i, int base, std::uint64_t &
 {
     for (; i < word.size() && isDigitIn(word[i], base); ++i) {
         std::uint64_t next = 0;
-        overflow = overflow || __builtin_mul_overflow(value, std::uint64_t(base), &next)
-            || __builtin_add_overflow(next, std::uint64_t(digitValue(word[i])), &next);
+        overflow = overflow || __builtin_mul_overflow(value, std::uint64_t(base), &next) ||
+                   __builtin_add_overflow(next, std::uint64_t(digitValue(word[i])), &next);
         value = overflow ? std::numeric_limits<std::uint64_t>::max() : next;
     }
     return i;
@@ -199,8 +196,8 @@ Reading<long long> readWhole(QByteArrayView word)
         negative = word[i++] == '-';
     int base = 10;
     qsizetype digitsFrom = i;
-    if (i + 1 < word.size() && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X')
-        && i + 2 < word.size() && isDigitIn(word[i + 2], 16)) {
+    if (i + 1 < word.size() && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X') &&
+        i + 2 < word.size() && isDigitIn(word[i + 2], 16)) {
         base = 16;
         digitsFrom = i + 2;
     } else if (i < word.size() && word[i] == '0') {
@@ -215,7 +212,7 @@ Reading<long long> readWhole(QByteArrayView word)
     long long asLong = 0;
     if (negative)
         asLong = overflow || magnitude > LongMax + 1 ? std::numeric_limits<long long>::min()
-                                                      : static_cast<long long>(0 - magnitude);
+                                                     : static_cast<long long>(0 - magnitude);
     else
         asLong = overflow || magnitude > LongMax ? std::numeric_limits<long long>::max()
                                                  : static_cast<long long>(magnitude);
@@ -235,8 +232,8 @@ Reading<std::uint32_t> readHex(QByteArrayView word)
     bool negative = false;
     if (i < word.size() && (word[i] == '+' || word[i] == '-'))
         negative = word[i++] == '-';
-    if (i + 2 < word.size() && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X')
-        && isDigitIn(word[i + 2], 16))
+    if (i + 2 < word.size() && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X') &&
+        isDigitIn(word[i + 2], 16))
         i += 2;
     std::uint64_t value = 0;
     bool overflow = false;
@@ -256,7 +253,8 @@ Reading<std::uint32_t> readHex(QByteArrayView word)
 // divided by a power of ten is exact, or rounded once, as strtod rounds it.
 std::optional<Reading<double>> readPlainDecimal(QByteArrayView word)
 {
-    static constexpr double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::int64_t mantissa = 0;
     int digits = 0;
     int decimals = 0;
@@ -305,7 +303,8 @@ Reading<double> readFraction(QByteArrayView word)
     const char *first = word.data() + i;
     const char *last = word.data() + word.size();
     // glibc takes "nan" and stops before a "(...)" after it.
-    if (last - first >= 3 && (first[0] | 0x20) == 'n' && (first[1] | 0x20) == 'a' && (first[2] | 0x20) == 'n') {
+    if (last - first >= 3 && (first[0] | 0x20) == 'n' && (first[1] | 0x20) == 'a' &&
+        (first[2] | 0x20) == 'n') {
         r.value = std::numeric_limits<double>::quiet_NaN();
         r.used = i + 3;
         r.whole = r.used == word.size();
@@ -326,8 +325,8 @@ Reading<double> readFraction(QByteArrayView word)
         // Too small is 0, too large infinity: the exponent's sign says which.
         const QByteArrayView read(first, result.ptr - first);
         const qsizetype exponent = std::max(read.lastIndexOf('e'), read.lastIndexOf('p')) >= 0
-            ? std::max(read.lastIndexOf('e'), read.lastIndexOf('p'))
-            : std::max(read.lastIndexOf('E'), read.lastIndexOf('P'));
+                                       ? std::max(read.lastIndexOf('e'), read.lastIndexOf('p'))
+                                       : std::max(read.lastIndexOf('E'), read.lastIndexOf('P'));
         const bool tiny = exponent >= 0 && exponent + 1 < read.size() && read[exponent + 1] == '-';
         value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
     }
@@ -426,10 +425,10 @@ struct Block
 
 bool isSerialRate(long long rate)
 {
-    static constexpr long long rates[] = {50,      75,      110,     134,     150,     200,     300,     600,
-                                          1200,    1800,    2400,    4800,    9600,    19200,   38400,   57600,
-                                          115200,  230400,  460800,  500000,  576000,  921600,  1000000, 1152000,
-                                          1500000, 2000000, 2500000, 3000000, 3500000, 4000000};
+    static constexpr long long rates[] = {
+        50,     75,     110,     134,     150,     200,     300,     600,     1200,    1800,
+        2400,   4800,   9600,    19200,   38400,   57600,   115200,  230400,  460800,  500000,
+        576000, 921600, 1000000, 1152000, 1500000, 2000000, 2500000, 3000000, 3500000, 4000000};
     return std::find(std::begin(rates), std::end(rates), rate) != std::end(rates);
 }
 
@@ -439,14 +438,21 @@ public:
     CheckResult run(QByteArrayView text);
 
 private:
+    // Past the findings listed, the rest are only counted: their texts are never made, so that a
+    // file of a million bad lines costs what its reading costs.
+    bool counted(Severity severity)
+    {
+        (severity == Severity::Error ? m_result.errors : m_result.warnings)++;
+        if (m_result.findings.size() < size_t(CheckResult::MostListed))
+            return false;
+        ++m_result.unlisted;
+        return true;
+    }
     void add(Severity severity, Rule rule, int line, QByteArrayView key, QString value, QString explanation,
              const QByteArray &block = {})
     {
-        (severity == Severity::Error ? m_result.errors : m_result.warnings)++;
-        if (m_result.findings.size() >= size_t(CheckResult::MostListed)) {
-            ++m_result.unlisted;
+        if (counted(severity))
             return;
-        }
         Finding finding;
         finding.line = line;
         finding.severity = severity;
@@ -457,20 +463,37 @@ private:
         finding.block = block;
         m_result.findings.push_back(std::move(finding));
     }
-    // `key "value": explanation`, the value shortened for the message.
-    void error(Rule rule, int line, QByteArrayView key, QByteArrayView value, QString explanation)
+    // `key "value": explanation`, the value shortened for the message; explain makes the text.
+    template <typename Explain>
+    void error(Rule rule, int line, QByteArrayView key, QByteArrayView value, Explain explain)
     {
-        add(Severity::Error, rule, line, key, shown(value), std::move(explanation));
+        report(Severity::Error, rule, line, key, value, explain);
     }
-    void warning(Rule rule, int line, QByteArrayView key, QByteArrayView value, QString explanation)
+    template <typename Explain>
+    void warning(Rule rule, int line, QByteArrayView key, QByteArrayView value, Explain explain)
     {
-        add(Severity::Warning, rule, line, key, shown(value), std::move(explanation));
+        report(Severity::Warning, rule, line, key, value, explain);
+    }
+    template <typename Explain>
+    void report(Severity severity, Rule rule, int line, QByteArrayView key, QByteArrayView value,
+                Explain explain)
+    {
+        if (m_result.findings.size() >= size_t(CheckResult::MostListed)) {
+            counted(severity);
+            return;
+        }
+        add(severity, rule, line, key, shown(value), explain());
     }
     // A message of its own form, about no one value.
-    void saying(Severity severity, Rule rule, int line, QByteArrayView key, QString message,
+    template <typename Explain>
+    void saying(Severity severity, Rule rule, int line, QByteArrayView key, Explain explain,
                 const QByteArray &block = {})
     {
-        add(severity, rule, line, key, QString(), std::move(message), block);
+        if (m_result.findings.size() >= size_t(CheckResult::MostListed)) {
+            counted(severity);
+            return;
+        }
+        add(severity, rule, line, key, QString(), explain(), block);
     }
 
     void checkLine(int line, QByteArrayView key, QByteArrayView value);
@@ -539,22 +562,28 @@ std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByt
     const QByteArrayView word = firstWord(value);
     const Reading<long long> r = readWhole(word);
     if (r.used == 0) {
-        error(Rule::NotWholeNumber, line, key, value,
-              QStringLiteral("not a whole number; the daemon will not start (wrong value %1 for key %2)")
-                  .arg(shown(value), QString::fromUtf8(key)));
+        error(Rule::NotWholeNumber, line, key, value, [&] {
+            return QStringLiteral("not a whole number; the daemon will not start (wrong value %1 for key %2)")
+                .arg(shown(value), QString::fromUtf8(key));
+        });
         return std::nullopt;
     }
     if (r.wrapped)
-        warning(Rule::NumberWraps, line, key, word,
-                QStringLiteral("the daemon keeps only 32 bits of a whole number and reads this as %1").arg(r.value));
+        warning(Rule::NumberWraps, line, key, word, [&] {
+            return QStringLiteral("the daemon keeps only 32 bits of a whole number and reads this as %1")
+                .arg(r.value);
+        });
     else if (r.octal)
-        warning(Rule::OctalNumber, line, key, word,
-                QStringLiteral("a leading 0 makes the daemon read an octal number, %1; write it without the leading "
-                               "zeros")
-                    .arg(r.value));
+        warning(Rule::OctalNumber, line, key, word, [&] {
+            return QStringLiteral(
+                       "a leading 0 makes the daemon read an octal number, %1; write it without the leading "
+                       "zeros")
+                .arg(r.value);
+        });
     else if (!r.whole)
-        warning(Rule::NumberCutShort, line, key, word,
-                QStringLiteral("the daemon reads only the whole number at its start, %1").arg(r.value));
+        warning(Rule::NumberCutShort, line, key, word, [&] {
+            return QStringLiteral("the daemon reads only the whole number at its start, %1").arg(r.value);
+        });
     return r.value;
 }
 
@@ -564,18 +593,22 @@ void Checker::hexBytes(int line, QByteArrayView key, QByteArrayView value)
         const Reading<std::uint32_t> r = readHex(word);
         const auto signedValue = static_cast<std::int32_t>(r.value);
         if (r.used == 0 || signedValue > 0xFF) {
-            error(Rule::HexByte, line, key, word,
-                  QStringLiteral("every byte is a hex number up to FF, separated by blanks; the daemon will not "
-                                 "start (wrong value %1 for key %2)")
-                      .arg(shown(value), QString::fromUtf8(key)));
+            error(Rule::HexByte, line, key, word, [&] {
+                return QStringLiteral(
+                           "every byte is a hex number up to FF, separated by blanks; the daemon will not "
+                           "start (wrong value %1 for key %2)")
+                    .arg(shown(value), QString::fromUtf8(key));
+            });
             return;
         }
-        if (!r.whole || word.size() > 2 + (word.startsWith("0x") || word.startsWith("0X") ? 2 : 0)
-            || signedValue < 0) {
-            warning(Rule::HexBytesJoined, line, key, word,
-                    QStringLiteral("the daemon reads this as one number and sends only the byte %1; put a blank "
-                                   "between the bytes")
-                        .arg(QStringLiteral("%1").arg(r.value & 0xFF, 2, 16, QLatin1Char('0')).toUpper()));
+        if (!r.whole || word.size() > 2 + (word.startsWith("0x") || word.startsWith("0X") ? 2 : 0) ||
+            signedValue < 0) {
+            warning(Rule::HexBytesJoined, line, key, word, [&] {
+                return QStringLiteral(
+                           "the daemon reads this as one number and sends only the byte %1; put a blank "
+                           "between the bytes")
+                    .arg(QStringLiteral("%1").arg(r.value & 0xFF, 2, 16, QLatin1Char('0')).toUpper());
+            });
         }
     }
 }
@@ -586,17 +619,19 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
     const Reading<double> checked = readFraction(word);
     const QString name = QString::fromUtf8(key);
     if (checked.used == 0) {
-        error(Rule::NotFraction, line, key, value,
-              QStringLiteral("not a number; the daemon will not start (wrong value %1 for key %2)")
-                  .arg(shown(value), name));
+        error(Rule::NotFraction, line, key, value, [&] {
+            return QStringLiteral("not a number; the daemon will not start (wrong value %1 for key %2)")
+                .arg(shown(value), name);
+        });
         return;
     }
     const QString range = std::isinf(high) ? QStringLiteral("from %1").arg(number(low))
-                                          : QStringLiteral("%1 to %2").arg(number(low), number(high));
+                                           : QStringLiteral("%1 to %2").arg(number(low), number(high));
     if (checked.value < low || checked.value > high) {
-        error(Rule::FractionRange, line, key, word,
-              QStringLiteral("the daemon accepts %1 and will not start (wrong value %2 for key %3)")
-                  .arg(range, shown(value), name));
+        error(Rule::FractionRange, line, key, word, [&] {
+            return QStringLiteral("the daemon accepts %1 and will not start (wrong value %2 for key %3)")
+                .arg(range, shown(value), name);
+        });
         return;
     }
     // The range check reads up to a comma; the colour is then built with the comma as a period.
@@ -604,20 +639,24 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
     used.replace(',', '.');
     const Reading<double> built = readFraction(used);
     if (word.contains(',') && (built.value < low || built.value > high)) {
-        warning(Rule::CommaPastRange, line, key, word,
-                QStringLiteral("the daemon's range check stops at the comma, but it uses %1, outside %2; write a "
-                               "value %2 with a period")
-                    .arg(number(built.value), range));
+        warning(Rule::CommaPastRange, line, key, word, [&] {
+            return QStringLiteral(
+                       "the daemon's range check stops at the comma, but it uses %1, outside %2; write a "
+                       "value %2 with a period")
+                .arg(number(built.value), range);
+        });
         return;
     }
     if (!std::isfinite(built.value)) {
         warning(Rule::NotFinite, line, key, word,
-                QStringLiteral("not a finite number; the colour will not show as meant"));
+                [&] { return QStringLiteral("not a finite number; the colour will not show as meant"); });
         return;
     }
     if (key == "gamma" && built.value == 0)
-        warning(Rule::GammaZero, line, key, word,
-                QStringLiteral("a gamma of 0 keeps this colour fully on whatever the picture shows; use 1 for none"));
+        warning(Rule::GammaZero, line, key, word, [&] {
+            return QStringLiteral(
+                "a gamma of 0 keeps this colour fully on whatever the picture shows; use 1 for none");
+        });
 }
 
 // A plain decimal word ("43.8", "100") as a whole number of units of 10^-decimals.
@@ -670,8 +709,8 @@ bool isValidScan(const Decimal &a, const Decimal &b)
                                               100000000000000,
                                               1000000000000000};
     const auto hundred = [](const Decimal &d) { return __int128(100) * powers[d.decimals]; };
-    return a.mantissa <= hundred(a) && b.mantissa <= hundred(b)
-        && __int128(a.mantissa) * powers[b.decimals] <= __int128(b.mantissa) * powers[a.decimals];
+    return a.mantissa <= hundred(a) && b.mantissa <= hundred(b) &&
+           __int128(a.mantissa) * powers[b.decimals] <= __int128(b.mantissa) * powers[a.decimals];
 }
 
 // A scan value of two plain decimals with one blank between them ("43.8 50"), as Tessaro writes
@@ -702,32 +741,40 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
     }
     const QString name = QString::fromUtf8(key);
     if ((first.used == 0 || second.used == 0) && value.contains(',')) {
-        error(Rule::ScanComma, line, key, value,
-              QStringLiteral("the daemon reads numbers with a period and refuses this line; choose Force Period "
-                             "(not enough values for key %1)")
-                  .arg(name));
+        error(Rule::ScanComma, line, key, value, [&] {
+            return QStringLiteral(
+                       "the daemon reads numbers with a period and refuses this line; choose Force Period "
+                       "(not enough values for key %1)")
+                .arg(name);
+        });
         return;
     }
     if (first.used == 0 || second.used == 0) {
-        error(Rule::ScanNeedsTwoNumbers, line, key, value,
-              QStringLiteral("two numbers from 0 to 100 are needed; the daemon will not start (%1 for key %2)")
-                  .arg(first.used == 0 ? QStringLiteral("wrong value ") + shown(value)
-                                       : QStringLiteral("not enough values"),
-                       name));
+        error(Rule::ScanNeedsTwoNumbers, line, key, value, [&] {
+            return QStringLiteral(
+                       "two numbers from 0 to 100 are needed; the daemon will not start (%1 for key %2)")
+                .arg(first.used == 0 ? QStringLiteral("wrong value ") + shown(value)
+                                     : QStringLiteral("not enough values"),
+                     name);
+        });
         return;
     }
     const double a = first.value;
     const double b = second.value;
     if (a < 0 || a > 100 || b < 0 || b > 100 || a > b) {
-        error(Rule::ScanRange, line, key, value,
-              QStringLiteral("each end must lie from 0 to 100 and the first must not pass the second; the daemon "
-                             "will not start (wrong value %1 for key %2)")
-                  .arg(shown(value), name));
+        error(Rule::ScanRange, line, key, value, [&] {
+            return QStringLiteral(
+                       "each end must lie from 0 to 100 and the first must not pass the second; the daemon "
+                       "will not start (wrong value %1 for key %2)")
+                .arg(shown(value), name);
+        });
         return;
     }
     if (!std::isfinite(a) || !std::isfinite(b)) {
-        warning(Rule::NotFinite, line, key, value,
-                QStringLiteral("not a finite number; the daemon takes it but the light mirrors nothing sensible"));
+        warning(Rule::NotFinite, line, key, value, [&] {
+            return QStringLiteral(
+                "not a finite number; the daemon takes it but the light mirrors nothing sensible");
+        });
         return;
     }
     // Each number must end its word, or the daemon reads less of it than the line says.
@@ -735,9 +782,10 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
     const bool firstWhole = first.used == value.size() || isBlank(value[first.used]);
     const bool secondWhole = secondEnd == value.size() || isBlank(value[secondEnd]);
     if (!firstWhole || !secondWhole) {
-        warning(Rule::ScanReadOtherwise, line, key, value,
-                QStringLiteral("the daemon reads this as %1 to %2; write numbers with a period")
-                    .arg(number(a), number(b)));
+        warning(Rule::ScanReadOtherwise, line, key, value, [&] {
+            return QStringLiteral("the daemon reads this as %1 to %2; write numbers with a period")
+                .arg(number(a), number(b));
+        });
     }
 }
 
@@ -748,10 +796,12 @@ void Checker::firstWordOnly(int line, QByteArrayView key, QByteArrayView value, 
         return; // one word, as names nearly always are
     const QByteArrayView rest = value.sliced(first.data() - value.data() + first.size());
     if (!firstWord(rest).isEmpty())
-        warning(Rule::NameCutAtBlank, line, key, value,
-                QStringLiteral("the daemon takes only the first word, so this %1 is called \"%2\"; use a name "
-                               "without blanks")
-                    .arg(QLatin1String(what), shown(first)));
+        warning(Rule::NameCutAtBlank, line, key, value, [&] {
+            return QStringLiteral(
+                       "the daemon takes only the first word, so this %1 is called \"%2\"; use a name "
+                       "without blanks")
+                .arg(QLatin1String(what), shown(first));
+        });
 }
 
 void Checker::checkGlobal(int line, QByteArrayView key, QByteArrayView value)
@@ -759,9 +809,11 @@ void Checker::checkGlobal(int line, QByteArrayView key, QByteArrayView value)
     if (key == "port") {
         const auto port = wholeNumber(line, key, value);
         if (port && (*port < 0 || *port > 65535))
-            error(Rule::PortRange, line, key, value,
-                  QStringLiteral("the daemon accepts 0 to 65535 and will not start (wrong value %1 for key port)")
-                      .arg(shown(value)));
+            error(Rule::PortRange, line, key, value, [&] {
+                return QStringLiteral(
+                           "the daemon accepts 0 to 65535 and will not start (wrong value %1 for key port)")
+                    .arg(shown(value));
+            });
     }
     // [global] blocks merge, and the last interface and port count.
     m_global.keys.insert(key, {value, line});
@@ -774,59 +826,75 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
     if (isOneOf(k, "channels", "rate", "interval", "delayafteropen", "period", "precision")) {
         const auto n = wholeNumber(line, key, value);
         if (n && *n < 1)
-            error(Rule::BelowOne, line, key, value,
-                  QStringLiteral("the daemon accepts whole numbers from 1 and will not start (wrong value %1 for key "
-                                 "%2)")
-                      .arg(shown(value), name));
+            error(Rule::BelowOne, line, key, value, [&] {
+                return QStringLiteral("the daemon accepts whole numbers from 1 and will not start (wrong "
+                                      "value %1 for key "
+                                      "%2)")
+                    .arg(shown(value), name);
+            });
         if (n && is(key, "channels") && !m_current->keys.contains("channels"))
             m_current->channels = *n;
     } else if (k == "threadpriority") {
         const auto n = wholeNumber(line, key, value);
         if (n && (*n < 1 || *n > 99))
-            error(Rule::ThreadPriorityRange, line, key, value,
-                  QStringLiteral("the daemon accepts 1 to 99 and will not start (threadpriority must be between 1 "
-                                 "and 99)"));
+            error(Rule::ThreadPriorityRange, line, key, value, [&] {
+                return QStringLiteral(
+                    "the daemon accepts 1 to 99 and will not start (threadpriority must be between 1 "
+                    "and 99)");
+            });
     } else if (k == "prefix" || k == "postfix") {
         hexBytes(line, key, value);
     } else if (k == "debug" || k == "allowsync") {
         const QByteArrayView word = firstWord(value);
         if (!isOneOf(word, "1", "true", "on", "yes", "0", "false", "off", "no") && readWhole(word).used == 0)
-            error(Rule::NotASwitch, line, key, value,
-                  QStringLiteral("the daemon takes on or off (lower case), yes or no, true or false, or a number, "
-                                 "and will not start (wrong value %1 for key %2)")
-                      .arg(shown(value), name));
+            error(Rule::NotASwitch, line, key, value, [&] {
+                return QStringLiteral(
+                           "the daemon takes on or off (lower case), yes or no, true or false, or a number, "
+                           "and will not start (wrong value %1 for key %2)")
+                    .arg(shown(value), name);
+            });
     } else if (k == "bits") {
         const auto n = wholeNumber(line, key, value);
         if (n && *n > 32)
-            error(Rule::BitsRange, line, key, value,
-                  QStringLiteral("the daemon accepts at most 32 and will not start (wrong value %1 for key bits)")
-                      .arg(shown(value)));
+            error(Rule::BitsRange, line, key, value, [&] {
+                return QStringLiteral(
+                           "the daemon accepts at most 32 and will not start (wrong value %1 for key bits)")
+                    .arg(shown(value));
+            });
     } else if (k == "max") {
         wholeNumber(line, key, value);
     } else if (k == "bus" || k == "address") {
         const auto n = wholeNumber(line, key, value);
         if (n && (*n < 0 || *n > 255))
-            error(Rule::ByteRange, line, key, value,
-                  QStringLiteral("the daemon accepts 0 to 255 and will not start (wrong value %1 for key %2)")
-                      .arg(shown(value), name));
+            error(Rule::ByteRange, line, key, value, [&] {
+                return QStringLiteral(
+                           "the daemon accepts 0 to 255 and will not start (wrong value %1 for key %2)")
+                    .arg(shown(value), name);
+            });
     } else if (k == "latency") {
         const Reading<double> r = readFraction(firstWord(value));
         if (r.used == 0 || !(r.value > 0))
-            error(Rule::LatencyRange, line, key, value,
-                  QStringLiteral("the daemon accepts a number above 0 and will not start (wrong value %1 for key "
-                                 "latency)")
-                      .arg(shown(value)));
+            error(Rule::LatencyRange, line, key, value, [&] {
+                return QStringLiteral(
+                           "the daemon accepts a number above 0 and will not start (wrong value %1 for key "
+                           "latency)")
+                    .arg(shown(value));
+            });
     } else if (k == "name") {
         firstWordOnly(line, key, value, "device");
     } else if (k == "output") {
         if (value.endsWith('\r'))
-            saying(Severity::Warning, Rule::OutputCarriageReturn, line, key,
-                   QStringLiteral("output: the line ends in a carriage return (a Windows line end), which becomes "
-                                  "part of the device's name; save the file with Unix line ends"));
+            saying(Severity::Warning, Rule::OutputCarriageReturn, line, key, [&] {
+                return QStringLiteral(
+                    "output: the line ends in a carriage return (a Windows line end), which becomes "
+                    "part of the device's name; save the file with Unix line ends");
+            });
         else if (wordsOf(value).size() > 1 && value.contains('#'))
-            warning(Rule::OutputComment, line, key, value,
-                    QStringLiteral("the daemon takes the whole rest of the line, the comment included; put comments "
-                                   "on lines of their own"));
+            warning(Rule::OutputComment, line, key, value, [&] {
+                return QStringLiteral(
+                    "the daemon takes the whole rest of the line, the comment included; put comments "
+                    "on lines of their own");
+            });
     }
 }
 
@@ -838,14 +906,18 @@ void Checker::checkColor(int line, QByteArrayView key, QByteArrayView value)
         const QByteArrayView word = firstWord(value);
         const Reading<std::uint32_t> r = readHex(word);
         if (r.used == 0 || r.value > 0xFFFFFF) {
-            error(Rule::RgbRange, line, key, value,
-                  QStringLiteral("six hex digits from 000000 to FFFFFF, without #, are needed; the daemon will not "
-                                 "start (wrong value %1 for key rgb)")
-                      .arg(shown(value)));
+            error(Rule::RgbRange, line, key, value, [&] {
+                return QStringLiteral(
+                           "six hex digits from 000000 to FFFFFF, without #, are needed; the daemon will not "
+                           "start (wrong value %1 for key rgb)")
+                    .arg(shown(value));
+            });
         } else if (r.used < 6 || !r.whole) {
-            warning(Rule::RgbShort, line, key, word,
-                    QStringLiteral("the daemon reads this as %1, not as a short form; write all six digits")
-                        .arg(QStringLiteral("%1").arg(r.value, 6, 16, QLatin1Char('0')).toUpper()));
+            warning(Rule::RgbShort, line, key, word, [&] {
+                return QStringLiteral(
+                           "the daemon reads this as %1, not as a short form; write all six digits")
+                    .arg(QStringLiteral("%1").arg(r.value, 6, 16, QLatin1Char('0')).toUpper());
+            });
         }
     } else if (key == "gamma") {
         colourFraction(line, key, value, 0, std::numeric_limits<double>::infinity());
@@ -870,30 +942,38 @@ void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
                 words[count++] = value.sliced(start, i - start);
         }
         if (count < 3) {
-            error(Rule::ColorLineWords, line, key, value,
-                  QStringLiteral("a colour, a device and a channel are needed; the daemon will not start (not enough "
-                                 "values for key color)"));
+            error(Rule::ColorLineWords, line, key, value, [&] {
+                return QStringLiteral(
+                    "a colour, a device and a channel are needed; the daemon will not start (not enough "
+                    "values for key color)");
+            });
             return;
         }
         // Only three words are read: a device name with a blank shifts them.
         if (count > 3 && readWhole(words[2]).used == 0) {
-            error(Rule::ColorLineWords, line, key, value,
-                  QStringLiteral("more than a colour, a device and a channel (a name with a blank?); the daemon will "
-                                 "not start (wrong value %1 for key color)")
-                      .arg(shown(value)));
+            error(Rule::ColorLineWords, line, key, value, [&] {
+                return QStringLiteral("more than a colour, a device and a channel (a name with a blank?); "
+                                      "the daemon will "
+                                      "not start (wrong value %1 for key color)")
+                    .arg(shown(value));
+            });
             return;
         }
         const auto channel = wholeNumber(line, key, words[2]); // one word already
         if (channel && *channel < 1)
-            error(Rule::ChannelBelowOne, line, key, value,
-                  QStringLiteral("channels count from 1; the daemon will not start (wrong value %1 for key color)")
-                      .arg(shown(value)));
+            error(Rule::ChannelBelowOne, line, key, value, [&] {
+                return QStringLiteral(
+                           "channels count from 1; the daemon will not start (wrong value %1 for key color)")
+                    .arg(shown(value));
+            });
         // The rest is ignored: a comment there is fine, anything else is probably a name with a blank.
         if (count > 3 && !words[3].startsWith('#') && !words[2].contains('#'))
-            warning(Rule::ColorLineExtraWords, line, key, value,
-                    QStringLiteral("the daemon reads colour %1 of device %2, channel %3, and ignores the rest (a "
-                                   "device name with a blank?)")
-                        .arg(shown(words[0]), shown(words[1]), shown(words[2])));
+            warning(Rule::ColorLineExtraWords, line, key, value, [&] {
+                return QStringLiteral(
+                           "the daemon reads colour %1 of device %2, channel %3, and ignores the rest (a "
+                           "device name with a blank?)")
+                    .arg(shown(words[0]), shown(words[1]), shown(words[2]));
+            });
         checkColorUse({{value, line}, words[0], words[1], channel.value_or(0)}, m_light.firstName, false);
     } else if (is(key, "name")) {
         firstWordOnly(line, key, value, "light");
@@ -925,10 +1005,11 @@ void Checker::checkLine(int line, QByteArrayView key, QByteArrayView value)
     if (m_current->section == Section::Color) {
         // A colour applies every line in turn: the last of a key counts, a later name too.
         if (earlier.line != 0)
-            saying(Severity::Warning, Rule::KeyTwice, line, key,
-                   QStringLiteral("%1 is given twice in this block; the daemon uses the last, on line %2")
-                       .arg(shown(key))
-                       .arg(line));
+            saying(Severity::Warning, Rule::KeyTwice, line, key, [&] {
+                return QStringLiteral("%1 is given twice in this block; the daemon uses the last, on line %2")
+                    .arg(shown(key))
+                    .arg(line);
+            });
         if (is(key, "name") && earlier.line != 0)
             forgetColourName(m_current->firstName);
     } else if (earlier.line != 0) {
@@ -962,10 +1043,11 @@ void Checker::forgetColourName(QByteArrayView name)
 
 void Checker::givenTwice(int line, QByteArrayView key, int firstLine)
 {
-    saying(Severity::Warning, Rule::KeyTwice, line, key,
-           QStringLiteral("%1 is given twice in this block; the daemon uses the first, on line %2")
-               .arg(shown(key))
-               .arg(firstLine));
+    saying(Severity::Warning, Rule::KeyTwice, line, key, [&] {
+        return QStringLiteral("%1 is given twice in this block; the daemon uses the first, on line %2")
+            .arg(shown(key))
+            .arg(firstLine);
+    });
 }
 
 // A light's keys other than its colour lines, one each: where they stood is all that is kept.
@@ -987,11 +1069,13 @@ void Checker::noteLightKey(int line, QByteArrayView key, QByteArrayView value)
     if (known == m_lightNames.cend())
         m_lightNames.insert(m_light.firstName, line);
     else
-        saying(Severity::Warning, Rule::LightTwice, line, "name",
-               QStringLiteral("light \"%1\" is defined twice (first on line %2); the daemon's clients reach only the "
-                              "last one")
-                   .arg(shown(m_light.firstName))
-                   .arg(*known));
+        saying(Severity::Warning, Rule::LightTwice, line, "name", [&] {
+            return QStringLiteral("light \"%1\" is defined twice (first on line %2); the daemon's clients "
+                                  "reach only the "
+                                  "last one")
+                .arg(shown(m_light.firstName))
+                .arg(*known);
+        });
 }
 
 void Checker::startBlock(Section section, int line)
@@ -1050,23 +1134,26 @@ void Checker::checkColorUse(const ColorUse &use, QByteArrayView light, bool fina
     }
     const Entry &line = use.line;
     if (!isColour(use.colour))
-        buildError(Rule::UnknownColour, line.line, "color", shown(line.value),
-                   QStringLiteral("there is no colour \"%1\"; the daemon will not start (no color with name %1)")
-                       .arg(shown(use.colour)),
-                   light.toByteArray());
+        buildError(
+            Rule::UnknownColour, line.line, "color", shown(line.value),
+            QStringLiteral("there is no colour \"%1\"; the daemon will not start (no color with name %1)")
+                .arg(shown(use.colour)),
+            light.toByteArray());
     else if (!channels)
-        buildError(Rule::UnknownDevice, line.line, "color", shown(line.value),
-                   QStringLiteral("there is no device \"%1\"; the daemon will not start (no device with name %1)")
-                       .arg(shown(use.device)),
-                   light.toByteArray());
+        buildError(
+            Rule::UnknownDevice, line.line, "color", shown(line.value),
+            QStringLiteral("there is no device \"%1\"; the daemon will not start (no device with name %1)")
+                .arg(shown(use.device)),
+            light.toByteArray());
     else
-        buildError(Rule::ChannelPastDevice, line.line, "color", shown(line.value),
-                   QStringLiteral("device \"%1\" has only %2 channels; the daemon will not start (channel %3 wanted "
-                                  "but device %1 has %2 channels)")
-                       .arg(shown(use.device))
-                       .arg(*channels)
-                       .arg(use.channel),
-                   light.toByteArray());
+        buildError(
+            Rule::ChannelPastDevice, line.line, "color", shown(line.value),
+            QStringLiteral("device \"%1\" has only %2 channels; the daemon will not start (channel %3 wanted "
+                           "but device %1 has %2 channels)")
+                .arg(shown(use.device))
+                .arg(*channels)
+                .arg(use.channel),
+            light.toByteArray());
 }
 
 CheckResult Checker::run(QByteArrayView text)
@@ -1108,13 +1195,16 @@ CheckResult Checker::run(QByteArrayView text)
             // A byte-order mark glued to the first header hides it, and its block with it.
             const QByteArrayView bare = key.startsWith("\xEF\xBB\xBF") ? key.sliced(3) : key;
             if (sectionOfHeader(bare)) {
-                saying(Severity::Warning, Rule::BomHidesHeader, lineNumber, {},
-                       QStringLiteral("the file starts with a byte-order mark, which hides the first section header "
-                                      "and its whole block; save the file as UTF-8 without BOM"));
+                saying(Severity::Warning, Rule::BomHidesHeader, lineNumber, {}, [&] {
+                    return QStringLiteral(
+                        "the file starts with a byte-order mark, which hides the first section header "
+                        "and its whole block; save the file as UTF-8 without BOM");
+                });
                 ignoredBeforeHeader = 1; // the block's lines follow: this says it for them
             } else if (!bare.startsWith('#') && ++ignoredBeforeHeader == 1) {
-                saying(Severity::Warning, Rule::LinesBeforeHeader, lineNumber, {},
-                       QStringLiteral("lines before the first section header are ignored by the daemon"));
+                saying(Severity::Warning, Rule::LinesBeforeHeader, lineNumber, {}, [&] {
+                    return QStringLiteral("lines before the first section header are ignored by the daemon");
+                });
             }
             continue;
         }
@@ -1123,15 +1213,18 @@ CheckResult Checker::run(QByteArrayView text)
             ++valueStart;
         const QByteArrayView value = line.sliced(valueStart);
         if (value.isEmpty()) {
-            saying(Severity::Error, Rule::NoValue, lineNumber, key,
-                   QStringLiteral("%1: a value is needed; the daemon will not start (no value for key %1)")
-                       .arg(shown(key)));
+            saying(Severity::Error, Rule::NoValue, lineNumber, key, [&] {
+                return QStringLiteral(
+                           "%1: a value is needed; the daemon will not start (no value for key %1)")
+                    .arg(shown(key));
+            });
             continue;
         }
         if (!isKnownKey(m_current->section, key)) {
-            saying(Severity::Error, Rule::UnknownKey, lineNumber, key,
-                   QStringLiteral("%1: not a key of [%2]; the daemon will not start (unknown key %1)")
-                       .arg(shown(key), QLatin1String(sectionName(m_current->section))));
+            saying(Severity::Error, Rule::UnknownKey, lineNumber, key, [&] {
+                return QStringLiteral("%1: not a key of [%2]; the daemon will not start (unknown key %1)")
+                    .arg(shown(key), QLatin1String(sectionName(m_current->section)));
+            });
             continue;
         }
         checkLine(lineNumber, key, value);
@@ -1150,14 +1243,16 @@ void Checker::placeFindings()
     for (Finding &finding : m_result.findings) {
         if (finding.line == 0)
             continue;
-        const auto after = std::upper_bound(m_headers.begin(), m_headers.end(), finding.line,
-                                            [](int line, const Header &header) { return line < header.line; });
+        const auto after =
+            std::upper_bound(m_headers.begin(), m_headers.end(), finding.line,
+                             [](int line, const Header &header) { return line < header.line; });
         if (after == m_headers.begin())
             continue;
         const Header &header = *std::prev(after);
         finding.section = sectionName(header.section);
         if (finding.block.isEmpty())
-            finding.block = (header.block >= 0 ? m_blocks[size_t(header.block)].firstName : header.name).toByteArray();
+            finding.block =
+                (header.block >= 0 ? m_blocks[size_t(header.block)].firstName : header.name).toByteArray();
     }
 }
 
@@ -1174,9 +1269,11 @@ void Checker::buildError(Rule rule, int line, QByteArrayView key, QString value,
 void Checker::build()
 {
     if (!m_global.keys.contains("interface"))
-        saying(Severity::Warning, Rule::NoInterface, 0, {},
-               QStringLiteral("no interface in [global]: the daemon listens on every network interface and anyone on "
-                              "the network can drive the lights; add \"interface 127.0.0.1\""));
+        saying(Severity::Warning, Rule::NoInterface, 0, {}, [&] {
+            return QStringLiteral(
+                "no interface in [global]: the daemon listens on every network interface and anyone on "
+                "the network can drive the lights; add \"interface 127.0.0.1\"");
+        });
     buildColors();
     buildDevices();
     buildLights();
@@ -1197,9 +1294,13 @@ void Checker::buildColors()
             continue;
         }
         if (names.contains(name))
-            saying(Severity::Warning, Rule::ColourTwice, block.keys.value("name").line, "name",
-                   QStringLiteral("colour \"%1\" is defined twice; color lines use the first").arg(shown(name)),
-                   name.toByteArray());
+            saying(
+                Severity::Warning, Rule::ColourTwice, block.keys.value("name").line, "name",
+                [&] {
+                    return QStringLiteral("colour \"%1\" is defined twice; color lines use the first")
+                        .arg(shown(name));
+                },
+                name.toByteArray());
         names.insert(name);
     }
     if (!any)
@@ -1217,28 +1318,35 @@ void Checker::buildDevices()
         any = true;
         const QByteArray name = block.name().toByteArray();
         const QString shownName = shown(name);
-        const QByteArray type =
-            block.keys.contains("type") ? firstWord(block.keys.value("type").value).toByteArray() : QByteArray();
+        const QByteArray type = block.keys.contains("type")
+                                    ? firstWord(block.keys.value("type").value).toByteArray()
+                                    : QByteArray();
         const QString shownType = shown(type);
         const int typeLine = block.keys.value("type").line;
         if (type.isEmpty()) {
             buildError(Rule::DeviceWithoutType, block.line, "type", QString(),
-                       QStringLiteral("device \"%1\" has no type; the daemon will not start").arg(shownName), name);
+                       QStringLiteral("device \"%1\" has no type; the daemon will not start").arg(shownName),
+                       name);
             continue;
         }
         const DeviceType *known = deviceType(type);
         if (known && known->needsOptionalLibrary) {
-            saying(Severity::Warning, Rule::OptionalLibrary, typeLine, "type",
-                   QStringLiteral("type %1: only a daemon built with the %1 library runs it; a stock daemon refuses "
-                                  "the file (was built without %1)")
-                       .arg(shownType),
-                   name);
+            saying(
+                Severity::Warning, Rule::OptionalLibrary, typeLine, "type",
+                [&] {
+                    return QStringLiteral("type %1: only a daemon built with the %1 library runs it; a stock "
+                                          "daemon refuses "
+                                          "the file (was built without %1)")
+                        .arg(shownType);
+                },
+                name);
             continue;
         }
         if (!known) {
             buildError(Rule::UnknownType, typeLine, "type", QString(),
-                       QStringLiteral("type \"%1\": the daemon knows no such device type and will not start (unknown "
-                                      "type %1)")
+                       QStringLiteral(
+                           "type \"%1\": the daemon knows no such device type and will not start (unknown "
+                           "type %1)")
                            .arg(shownType),
                        name);
             continue;
@@ -1246,22 +1354,25 @@ void Checker::buildDevices()
         for (const char *required : known->keysRequired) {
             if (!block.keys.contains(required))
                 buildError(Rule::MissingKey, block.line, required, QString(),
-                           QStringLiteral("device \"%1\" has no %2, which a %3 device needs; the daemon will not start "
-                                          "(device %1 has no %2)")
+                           QStringLiteral(
+                               "device \"%1\" has no %2, which a %3 device needs; the daemon will not start "
+                               "(device %1 has no %2)")
                                .arg(shownName, QLatin1String(required), shownType),
                            name);
         }
         if (block.keys.contains("bits") && block.keys.contains("max"))
-            buildError(Rule::BitsAndMax, block.keys.value("max").line, "max", QString(),
-                       QStringLiteral("bits and max cannot both be given; the daemon will not start (device %1 has "
-                                      "both bits and max set)")
-                           .arg(shownName),
-                       name);
+            buildError(
+                Rule::BitsAndMax, block.keys.value("max").line, "max", QString(),
+                QStringLiteral("bits and max cannot both be given; the daemon will not start (device %1 has "
+                               "both bits and max set)")
+                    .arg(shownName),
+                name);
         if (type == "ambioder" && block.keys.contains("precision")) {
             const long long precision = readWhole(firstWord(block.keys.value("precision").value)).value;
             if (precision < 15 || precision > 255)
                 buildError(Rule::PrecisionRange, block.keys.value("precision").line, "precision", QString(),
-                           QStringLiteral("precision %1: an ambioder device needs 15 to 255; the daemon will not start")
+                           QStringLiteral(
+                               "precision %1: an ambioder device needs 15 to 255; the daemon will not start")
                                .arg(precision),
                            name);
         }
@@ -1269,22 +1380,34 @@ void Checker::buildDevices()
             const Entry rate = block.keys.value("rate");
             const long long value = readWhole(firstWord(rate.value)).value;
             if (value >= 1 && !isSerialRate(value))
-                saying(Severity::Warning, Rule::SerialRate, rate.line, "rate",
-                       QStringLiteral("rate %1: a serial port does not take this baud rate; the daemon starts, but the "
-                                      "device may not work; choose one such as 115200")
-                           .arg(value),
-                       name);
+                saying(
+                    Severity::Warning, Rule::SerialRate, rate.line, "rate",
+                    [&] {
+                        return QStringLiteral("rate %1: a serial port does not take this baud rate; the "
+                                              "daemon starts, but the "
+                                              "device may not work; choose one such as 115200")
+                            .arg(value);
+                    },
+                    name);
         }
         for (const auto &[key, entry] : block.keys) {
             if (!known->uses(key))
-                saying(Severity::Warning, Rule::KeyIgnored, entry.line, key,
-                       QStringLiteral("%1: a %2 device does not use this key; the daemon ignores it")
-                           .arg(shown(key), shownType),
-                       name);
+                saying(
+                    Severity::Warning, Rule::KeyIgnored, entry.line, key,
+                    [&] {
+                        return QStringLiteral("%1: a %2 device does not use this key; the daemon ignores it")
+                            .arg(shown(key), shownType);
+                    },
+                    name);
         }
         if (!name.isEmpty() && names.contains(name))
-            saying(Severity::Warning, Rule::DeviceTwice, block.keys.value("name").line, "name",
-                   QStringLiteral("device \"%1\" is defined twice; color lines use the first").arg(shownName), name);
+            saying(
+                Severity::Warning, Rule::DeviceTwice, block.keys.value("name").line, "name",
+                [&] {
+                    return QStringLiteral("device \"%1\" is defined twice; color lines use the first")
+                        .arg(shownName);
+                },
+                name);
         names.insert(block.name());
     }
     if (!any)
@@ -1302,7 +1425,8 @@ void Checker::buildLights()
     // What could not be judged while reading, in the order of the file.
     size_t pending = 0;
     for (const int line : m_lightsWithoutName) {
-        for (; pending < m_pendingColorUses.size() && m_pendingColorUses[pending].first.line.line < line; ++pending)
+        for (; pending < m_pendingColorUses.size() && m_pendingColorUses[pending].first.line.line < line;
+             ++pending)
             checkColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second, true);
         buildError(Rule::LightWithoutName, line, "name", QString(),
                    QStringLiteral("[light] block without a name; the daemon will not start"));
@@ -1346,7 +1470,8 @@ QString findingLine(const QString &file, const Finding &finding)
     return QStringLiteral("%1:%2: %3: %4")
         .arg(file)
         .arg(finding.line)
-        .arg(finding.severity == Finding::Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"),
+        .arg(finding.severity == Finding::Severity::Error ? QStringLiteral("error")
+                                                          : QStringLiteral("warning"),
              finding.message());
 }
 
