@@ -1390,10 +1390,11 @@ void Checker::buildDevices()
                     },
                     name);
         }
-        for (const auto &[key, entry] : block.keys) {
+        for (const auto &keyAndEntry : block.keys) {
+            const QByteArrayView key = keyAndEntry.first;
             if (!known->uses(key))
                 saying(
-                    Severity::Warning, Rule::KeyIgnored, entry.line, key,
+                    Severity::Warning, Rule::KeyIgnored, keyAndEntry.second.line, key,
                     [&] {
                         return QStringLiteral("%1: a %2 device does not use this key; the daemon ignores it")
                             .arg(shown(key), shownType);
