@@ -274,7 +274,9 @@ int ports(const Options &)
 {
     QByteArray text;
     for (const SerialPort &port : presentSerialPorts())
-        text.append(portLine(port).toUtf8()).append('\n');
+        text.append((port.description.isEmpty() ? port.path + QStringLiteral(" — no description") : portLine(port))
+                        .toUtf8())
+            .append('\n');
     if (text.isEmpty())
         std::fputs("tessaro-cli: this machine has no serial ports\n", stderr);
     return writeToStandardOutput(text);

@@ -588,7 +588,7 @@ void TestCli::ports()
     QCOMPARE(run.status, 0);
     for (const QByteArray &line : run.out.split('\n')) {
         if (!line.isEmpty())
-            QVERIFY2(line.startsWith("/dev/"), run.out);
+            QVERIFY2(line.startsWith("/dev/") && line.contains(" — "), run.out); // what is on it, or that nothing says
     }
     QVERIFY(!run.out.isEmpty() || run.err == "tessaro-cli: this machine has no serial ports\n");
 }

@@ -169,6 +169,7 @@ private Q_SLOTS:
     void pictureFromTheMenu();
     void stripTestGroup();
     void stripTestCannotConnect();
+    void returnPressesFocusedButtons();
     void countsFromTheTvSize();
     void portsAndTypesInPlainWords();
 };
@@ -1038,6 +1039,29 @@ void TestMainWindow::stripTestCannotConnect()
     QVERIFY(w.stripTestPanel()->status().contains("<b>Connected</b><!--"));
     for (const char *label : {"stripStatusLabel", "writtenNotice"})
         QCOMPARE(h.field<QLabel>(label)->textFormat(), Qt::PlainText);
+}
+
+// Return presses a focused button, as Space does: From TV size… and Connect too.
+void TestMainWindow::returnPressesFocusedButtons()
+{
+    Harness h;
+    int asked = 0;
+    h.tvSize = [&asked](TvSizeDialog &) {
+        ++asked;
+        return false;
+    };
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *fromTv = h.field<QPushButton>("ledCountsFromTvButton");
+    fromTv->setFocus();
+    QTest::keyClick(fromTv, Qt::Key_Return);
+    QCOMPARE(asked, 1);
+    h.edit("stripAddressEdit")->setText(QStringLiteral("box:99999"));
+    auto *connect = h.field<QPushButton>("stripConnectButton");
+    connect->setFocus();
+    QTest::keyClick(connect, Qt::Key_Return);
+    QCOMPARE(w.stripTestPanel()->status(), "\"box:99999\" is no address: write host:port, such as 127.0.0.1:19333.");
 }
 
 // The dialog filled in as a user would: the counts show as they are typed and go into the fields
