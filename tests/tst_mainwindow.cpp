@@ -8,6 +8,9 @@
 #include "tvsizedialog.h"
 #include "mainwindow.h"
 #include "previewwidget.h"
+#include "problemsbutton.h"
+#include "configcheck.h"
+#include "configtext.h"
 #include "striptestpanel.h"
 #include "settingsstore.h"
 #include "normalised.h"
@@ -152,6 +155,8 @@ private Q_SLOTS:
     void televisionAreaFollowsThePicture();
     void problemsAsTheyArise_data();
     void problemsAsTheyArise();
+    void problemsFollowEveryChange_data();
+    void problemsFollowEveryChange();
     void createConfigWithErrorsAsks();
     void oversizedSettingsFileIsLeftAlone();
     void pastedLineBreaksStayOnOneLine_data();
@@ -625,6 +630,71 @@ void TestMainWindow::problemsAsTheyArise()
     QCOMPARE(entries.size(), qsizetype(w.problems().size()));
     entries.front()->trigger();
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+void TestMainWindow::problemsFollowEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const Field &field : settingsFields())
+        QTest::newRow(field.storedKey) << QString::fromLatin1(field.storedKey);
+    QTest::newRow("reset") << "reset";
+    QTest::newRow("undo") << "undo";
+    QTest::newRow("from TV size") << "tv";
+}
+
+// Whatever changes the record changes the indicator: it never shows what an earlier state of the
+// settings gave. A stale list is planted before each kind of change.
+void TestMainWindow::problemsFollowEveryChange()
+{
+    QFETCH(QString, change);
+    Harness h;
+    MainWindow &w = h.open("[LEDsettings]\nLEDs_Top=7\n");
+    auto *indicator = w.findChild<ProblemsButton *>("problemsIndicator");
+    QVERIFY(indicator);
+    h.tvSize = [](TvSizeDialog &dialog) {
+        dialog.findChild<QLineEdit *>("diagonalEdit")->setText("40");
+        return true;
+    };
+    if (change == "undo")
+        h.field<QPushButton>("resetButton")->click();
+    indicator->showProblems({{Finding::Severity::Error, QStringLiteral("stale"), QString(), 0}}, 1, 0, 0);
+
+    const Settings before = w.settings();
+    if (change == "reset" || change == "undo") {
+        h.field<QPushButton>(change == "reset" ? "resetButton" : "undoResetButton")->click();
+    } else if (change == "tv") {
+        h.field<QPushButton>("ledCountsFromTvButton")->click();
+    } else {
+        const auto field = std::find_if(settingsFields().begin(), settingsFields().end(),
+                                        [&](const Field &f) { return change == QLatin1String(f.storedKey); });
+        const FieldBinding &binding = bindingOf(*field);
+        QWidget *control = h.field<QWidget>(binding.control);
+        if (auto *spin = qobject_cast<QSpinBox *>(control)) {
+            spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->value() - 1);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            edit->setText(field->kind == FieldKind::Fraction ? (edit->text().startsWith("0") ? "1.5" : "0.5")
+                                                              : edit->text() + "x");
+        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            if (combo->isEditable())
+                combo->setEditText(combo->currentText() + "1");
+            else
+                combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            if (button->isChecked() && binding.otherControl)
+                button = h.field<QAbstractButton>(binding.otherControl);
+            button->click();
+        }
+    }
+    QVERIFY2(!(w.settings() == before), "the change changed nothing");
+    const auto text = buildConfigText(w.settings(), QDateTime::currentDateTime());
+    QVERIFY(text);
+    QStringList expected;
+    for (const Problem &problem : problemsInWindowTerms(checkConfiguration(*text)))
+        expected << problem.text;
+    QStringList shown;
+    for (const Problem &problem : w.problems())
+        shown << problem.text;
+    QCOMPARE(shown, expected);
 }
 
 void TestMainWindow::createConfigWithErrorsAsks()
