@@ -309,12 +309,11 @@ void MainWindow::checkWithDaemonRules()
 {
     const auto text = buildConfigText(settings(), QDateTime::currentDateTime());
     if (!text) {
-        ui->problemsIndicator->showProblems({{Finding::Severity::Error, text.error(), QString(), 0}}, 1, 0, 0);
+        ui->problemsIndicator->showProblems({{Finding::Severity::Error, text.error(), QString(), 0}}, false, 0);
         return;
     }
     const CheckResult checked = checkConfiguration(*text);
-    ui->problemsIndicator->showProblems(problemsInWindowTerms(checked), checked.errors, checked.warnings,
-                                        checked.unlisted);
+    ui->problemsIndicator->showProblems(problemsInWindowTerms(checked), checked.daemonStarts(), checked.unlisted);
 }
 
 void MainWindow::ledCountsFromTvSize()

@@ -5,28 +5,56 @@
 #include "text.h"
 
 #include <QDir>
-#include <QMenu>
+#include <QFrame>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Tessaro {
 
 namespace {
 
 constexpr int WrittenNoticeMilliseconds = 8000;
+// The list keeps this far from the window's edges, and shows at most this many lines of text
+// before it scrolls.
+constexpr int ListMargin = 8;
+constexpr int MostListLines = 24;
+constexpr int EntryPadding = 6;
+
+const char ErrorStyle[] = "QToolButton { background: #F9D6D5; color: #7A1010; border: 1px solid #D46A6A; "
+                          "border-radius: 4px; } QToolButton:focus { border: 2px solid #2A5DB0; }";
+const char WarningStyle[] = "QToolButton { background: #FFF3C4; color: #3A3000; border: 1px solid #D8B84A; "
+                            "border-radius: 4px; } QToolButton:focus { border: 2px solid #2A5DB0; }";
 
 } // namespace
 
 ProblemsButton::ProblemsButton(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ProblemsButton>()), m_menu(new QMenu(this)),
-      m_writtenTimer(new QTimer(this))
+    : QWidget(parent), ui(std::make_unique<Ui::ProblemsButton>()), m_popup(new QFrame(this, Qt::Popup)),
+      m_list(new QListWidget(m_popup)), m_writtenTimer(new QTimer(this))
 {
     ui->setupUi(this);
     ui->writtenNotice->hide();
     // A path is shown as it is: markup in it must not pass for Tessaro's own words.
     ui->writtenNotice->setTextFormat(Qt::PlainText);
-    ui->problemsButton->setMenu(m_menu);
     ui->problemsButton->hide();
+    connect(ui->problemsButton, &QToolButton::clicked, this, &ProblemsButton::showList);
+
+    m_popup->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QVBoxLayout(m_popup);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(m_list);
+    m_list->setObjectName(QStringLiteral("problemsList"));
+    m_list->setWordWrap(true);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setFrameShape(QFrame::NoFrame);
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { choose(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { choose(m_list->row(item)); });
+
     m_writtenTimer->setSingleShot(true);
     m_writtenTimer->setInterval(WrittenNoticeMilliseconds);
     connect(m_writtenTimer, &QTimer::timeout, this, &ProblemsButton::refill);
@@ -34,11 +62,10 @@ ProblemsButton::ProblemsButton(QWidget *parent)
 
 ProblemsButton::~ProblemsButton() = default;
 
-void ProblemsButton::showProblems(std::vector<Problem> problems, int errors, int warnings, int unlisted)
+void ProblemsButton::showProblems(std::vector<Problem> problems, bool daemonStarts, int unlisted)
 {
     m_problems = std::move(problems);
-    m_errors = errors;
-    m_warnings = warnings;
+    m_daemonStarts = daemonStarts;
     m_unlisted = unlisted;
     if (!m_writtenTimer->isActive())
         refill();
@@ -47,45 +74,86 @@ void ProblemsButton::showProblems(std::vector<Problem> problems, int errors, int
 void ProblemsButton::refill()
 {
     ui->writtenNotice->hide();
-    m_menu->clear();
+    m_popup->hide();
+    m_list->clear();
+    int errors = 0;
     for (const Problem &problem : m_problems) {
         const bool error = problem.severity == Finding::Severity::Error;
+        errors += error;
         QString text = problem.text;
         if (problem.alike > 0)
             text += QStringLiteral(" (and %1 more like it)").arg(problem.alike);
-        QAction *action = m_menu->addAction(
-            style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning), text);
-        const QString control = problem.widget;
-        connect(action, &QAction::triggered, this, [this, control] { Q_EMIT controlChosen(control); });
+        auto *entry = new QListWidgetItem(
+            style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning), text, m_list);
+        entry->setData(Qt::UserRole, problem.widget);
     }
     if (m_unlisted > 0)
-        m_menu->addAction(QStringLiteral("… and %1 more").arg(m_unlisted))->setEnabled(false);
+        new QListWidgetItem(QStringLiteral("… and %1 more").arg(m_unlisted), m_list);
     if (m_problems.empty()) {
         ui->problemsButton->hide();
         return;
     }
+    // One count per cause: a fault every light repeats is one problem, as the list shows it.
     QStringList parts;
-    if (m_errors > 0)
-        parts << countOf(m_errors, "error");
-    if (m_warnings > 0)
-        parts << countOf(m_warnings, "warning");
-    ui->problemsButton->setText(parts.join(QStringLiteral(", "))
-                                + (m_errors > 0 ? QStringLiteral(": the daemon will not start")
-                                                : QStringLiteral(": the daemon starts")));
-    ui->problemsButton->setStyleSheet(m_errors > 0
-                                          ? QStringLiteral("QToolButton { background: #F9D6D5; color: #7A1010; "
-                                                           "border: 1px solid #D46A6A; border-radius: 4px; }")
-                                          : QStringLiteral("QToolButton { background: #FFF3C4; color: #3A3000; "
-                                                           "border: 1px solid #D8B84A; border-radius: 4px; }"));
+    if (errors > 0)
+        parts << countOf(errors, "error");
+    if (const int warnings = int(m_problems.size()) - errors; warnings > 0)
+        parts << countOf(warnings, "warning");
+    const QString verdict = m_daemonStarts ? QStringLiteral("the daemon starts") : QStringLiteral("the daemon will not start");
+    QString text = parts.join(QStringLiteral(", ")) + QStringLiteral(": ") + verdict;
+    // Too long for one line, the verdict goes on a second.
+    if (ui->problemsButton->fontMetrics().horizontalAdvance(text) > ui->problemsButton->width() - 16)
+        text = parts.join(QStringLiteral(", ")) + QStringLiteral(":\n") + verdict;
+    ui->problemsButton->setText(text);
+    ui->problemsButton->setStyleSheet(QLatin1String(m_daemonStarts ? WarningStyle : ErrorStyle));
     ui->problemsButton->show();
+}
+
+// The list opens below the indicator, as wide as the window allows, every entry wrapped whole.
+void ProblemsButton::showList()
+{
+    if (m_list->count() == 0)
+        return;
+    const QWidget *window = this->window();
+    const int width = std::max(ui->problemsButton->width(), window->width() - 2 * ListMargin);
+    const int iconRoom = m_list->iconSize().width() + 3 * EntryPadding;
+    const int textWidth = width - iconRoom - m_list->verticalScrollBar()->sizeHint().width();
+    const QFontMetrics metrics = m_list->fontMetrics();
+    int height = 0;
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *entry = m_list->item(row);
+        const QRect text = metrics.boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, entry->text());
+        entry->setSizeHint(QSize(textWidth, text.height() + EntryPadding));
+        height += text.height() + EntryPadding;
+    }
+    height = std::min(height, MostListLines * metrics.lineSpacing()) + 2 * m_popup->frameWidth() + 2;
+    const QPoint below = ui->problemsButton->mapTo(window, QPoint(0, ui->problemsButton->height()));
+    const int left = std::clamp(below.x(), ListMargin, std::max(ListMargin, window->width() - ListMargin - width));
+    m_popup->setGeometry(QRect(window->mapToGlobal(QPoint(left, below.y())), QSize(width, height)));
+    m_list->setCurrentRow(0);
+    m_popup->show();
+    m_list->setFocus();
+}
+
+void ProblemsButton::choose(int row)
+{
+    if (!m_popup->isVisible() || row < 0 || size_t(row) >= m_problems.size())
+        return;
+    m_popup->hide();
+    Q_EMIT controlChosen(m_problems[size_t(row)].widget);
 }
 
 void ProblemsButton::showWritten(const QString &path)
 {
     ui->problemsButton->hide();
-    ui->writtenNotice->setText(QStringLiteral("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the "
-                                              "daemon.")
-                                   .arg(QDir::toNativeSeparators(path)));
+    m_popup->hide();
+    // A long path is shortened in its middle so that the advice after it stays in view; the hint
+    // has it whole.
+    const QString advice = QStringLiteral("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon.");
+    const QString native = QDir::toNativeSeparators(path);
+    const int room = ui->writtenNotice->width() - 2 * ui->writtenNotice->fontMetrics().averageCharWidth() - 12;
+    ui->writtenNotice->setText(advice.arg(ui->writtenNotice->fontMetrics().elidedText(native, Qt::ElideMiddle, room)));
+    ui->writtenNotice->setToolTip(advice.arg(native));
     ui->writtenNotice->show();
     m_writtenTimer->start();
 }

@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-class QMenu;
+class QFrame;
+class QListWidget;
 class QTimer;
 
 namespace Ui {
@@ -16,9 +17,9 @@ class ProblemsButton;
 
 namespace Tessaro {
 
-// Above the preview: what the daemon would say about the configuration, counted (errors: it will
-// not start; warnings: it reads a line otherwise), with the list of problems behind a click; for
-// a while after Create Config, where the file went instead.
+// Above the preview: what the daemon would say about the configuration, counted one per cause
+// (errors: it will not start; warnings: it reads a line otherwise), with the list of problems
+// behind a click; for a while after Create Config, where the file went instead.
 class ProblemsButton : public QWidget
 {
     Q_OBJECT
@@ -27,12 +28,16 @@ public:
     explicit ProblemsButton(QWidget *parent = nullptr);
     ~ProblemsButton() override;
 
-    // The problems of the last check, and how many findings it had, listed or not.
-    void showProblems(std::vector<Problem> problems, int errors, int warnings, int unlisted);
+    // The problems of the last check, whether the daemon would start, and how many findings the
+    // checker counted without listing them.
+    void showProblems(std::vector<Problem> problems, bool daemonStarts, int unlisted);
     const std::vector<Problem> &problems() const { return m_problems; }
     // Where the file went and what comes next, until dismissWritten() or a few seconds.
     void showWritten(const QString &path);
     void dismissWritten();
+    // The list behind the indicator, word-wrapped to the window's width.
+    void showList();
+    QListWidget *list() const { return m_list; }
 
 Q_SIGNALS:
     // An entry of the list was chosen: the control of its field (empty for none).
@@ -40,13 +45,14 @@ Q_SIGNALS:
 
 private:
     void refill();
+    void choose(int row);
 
     std::unique_ptr<Ui::ProblemsButton> ui;
-    QMenu *m_menu;
+    QFrame *m_popup;
+    QListWidget *m_list;
     QTimer *m_writtenTimer;
     std::vector<Problem> m_problems;
-    int m_errors = 0;
-    int m_warnings = 0;
+    bool m_daemonStarts = true;
     int m_unlisted = 0;
 };
 

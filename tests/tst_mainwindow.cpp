@@ -36,6 +36,7 @@
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -593,7 +594,7 @@ void TestMainWindow::problemsAsTheyArise_data()
                                         << "Open delay 0: the daemon accepts whole numbers from 1 and will not start"
                                         << "openDelayEdit";
     QTest::addRow("blank in the name") << QByteArray() << "deviceNameEdit" << "Living Room"
-                                       << "150 errors, 1 warning: the daemon will not start"
+                                       << "1 error, 1 warning: the daemon will not start"
                                        << "Name Living Room: the daemon takes only the first word, so this device is "
                                           "called \"Living\""
                                        << "deviceNameEdit";
@@ -620,15 +621,23 @@ void TestMainWindow::problemsAsTheyArise()
     auto *indicator = h.field<QToolButton>("problemsButton");
     QCOMPARE(indicator->isVisible(), !file.isEmpty()); // the first run's settings are fine
     h.errors.clear();
-    const QMenu *list = indicator->menu();
     h.edit(field.toLatin1().constData())->setText(edit);
     QTRY_VERIFY(indicator->isVisible()); // once the typing pauses
-    QCOMPARE(indicator->menu(), list); // one list, refilled at every edit
-    QVERIFY2(indicator->text().endsWith(button), qPrintable(indicator->text()));
+    const QString shown = indicator->text().replace(u'\n', u' ');
+    QVERIFY2(shown.endsWith(button), qPrintable(shown));
     QVERIFY2(w.problems().front().text.startsWith(problem), qPrintable(w.problems().front().text));
-    const QList<QAction *> entries = indicator->menu()->actions();
-    QCOMPARE(entries.size(), qsizetype(w.problems().size()));
-    entries.front()->trigger();
+    // The list opens within the window, each entry whole, and Return goes to the entry's field.
+    indicator->setFocus();
+    QTest::keyClick(indicator, Qt::Key_Space);
+    auto *list = h.field<QListWidget>("problemsList");
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->count(), int(w.problems().size()));
+    QVERIFY2(list->item(0)->text().startsWith(problem), qPrintable(list->item(0)->text()));
+    const QRect window(w.mapToGlobal(QPoint(0, 0)), w.size());
+    QVERIFY(window.contains(QRect(list->window()->pos(), list->window()->size())));
+    QVERIFY(list->item(0)->sizeHint().height() > list->fontMetrics().height());
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
@@ -657,7 +666,7 @@ void TestMainWindow::problemsFollowEveryChange()
     };
     if (change == "undo")
         h.field<QPushButton>("resetButton")->click();
-    indicator->showProblems({{Finding::Severity::Error, QStringLiteral("stale"), QString(), 0}}, 1, 0, 0);
+    indicator->showProblems({{Finding::Severity::Error, QStringLiteral("stale"), QString(), 0}}, false, 0);
 
     const Settings before = w.settings();
     if (change == "reset" || change == "undo") {
