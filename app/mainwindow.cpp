@@ -389,27 +389,19 @@ void MainWindow::undoReset()
 
 void MainWindow::createConfig()
 {
-    const Settings settings = this->settings(); // as it is before the dialog
-    const QString path = m_dialogs.askConfigFileName(this, m_proposedConfigFile);
-    if (path.isEmpty())
-        return;
-    m_proposedConfigFile = path;
-
-    const auto text = buildConfigText(settings, QDateTime::currentDateTime());
+    // The file's text is made before any question, so the answer concerns what will be written.
+    const auto text = buildConfigText(settings(), QDateTime::currentDateTime());
     if (!text) {
         showError(text.error());
         return;
     }
     const CheckResult checked = checkConfiguration(*text);
-    if (!checked.daemonStarts()) {
-        QStringList errors;
-        for (const Problem &problem : problemsInWindowTerms(checked)) {
-            if (problem.severity == Finding::Severity::Error)
-                errors << problem.text;
-        }
-        if (!m_dialogs.confirmWriteAnyway(this, errors))
-            return;
-    }
+    if (!checked.daemonStarts() && !m_dialogs.confirmWriteAnyway(this, problemsInWindowTerms(checked)))
+        return;
+    const QString path = m_dialogs.askConfigFileName(this, m_proposedConfigFile);
+    if (path.isEmpty())
+        return;
+    m_proposedConfigFile = path;
     if (const MaybeFailure failure = writeFileSafely(path, *text)) {
         showError(failure->message);
         return;

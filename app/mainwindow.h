@@ -38,8 +38,9 @@ public:
         std::function<void(QWidget *parent, const QString &message)> showError;
         std::function<QString(QWidget *parent, const QString &proposedFile)> askConfigFileName;
         std::function<void(const QUrl &page)> openPage;
-        // Whether to write a configuration the daemon would refuse; the problems are listed.
-        std::function<bool(QWidget *parent, const QStringList &problems)> confirmWriteAnyway;
+        // Whether to write a configuration the daemon would refuse, asked before the file is
+        // chosen; every problem of the check is passed, warnings too.
+        std::function<bool(QWidget *parent, const std::vector<Problem> &problems)> confirmWriteAnyway;
         std::function<QString(QWidget *parent, const QString &proposedFile)> askPictureFileName;
         // Runs the dialog of LED counts from the TV's size; whether it was accepted.
         std::function<bool(TvSizeDialog &dialog)> askTvSize;
@@ -59,7 +60,8 @@ public:
     PreviewWidget *preview() const;
     StripTestPanel *stripTestPanel() const;
 
-    // Create Config: asks where, then writes the Vantorix configuration of the record.
+    // Create Config: asks whether to write a configuration the daemon would refuse, then where,
+    // then writes the Vantorix configuration of the record.
     void createConfig();
     // ALL fields to Default: deletes the settings file and shows the first-run values, which
     // the next edit keeps and undoReset() takes back until then.

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace Tessaro {
 
 namespace {
@@ -62,6 +64,37 @@ QString askPictureFileName(QWidget *parent, const QString &proposedFile)
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+// The errors, as many as a box shows at a glance; Show Details… has the whole list, warnings too.
+bool confirmWriteAnyway(QWidget *parent, const std::vector<Problem> &problems)
+{
+    constexpr int ErrorsAtAGlance = 5;
+    QStringList errors;
+    QStringList all;
+    for (const Problem &problem : problems) {
+        const bool error = problem.severity == Finding::Severity::Error;
+        QString text = problem.text;
+        if (problem.alike > 0)
+            text += QStringLiteral(" (and %1 more like it)").arg(problem.alike);
+        if (error)
+            errors << text;
+        all << (error ? QStringLiteral("Error: ") : QStringLiteral("Warning: ")) + text;
+    }
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    QStringLiteral("The Vantorix daemon will not start with this configuration:"), QMessageBox::Cancel,
+                    parent);
+    QString glance = errors.mid(0, ErrorsAtAGlance).join(QStringLiteral("\n\n"));
+    if (errors.size() > ErrorsAtAGlance)
+        glance += QStringLiteral("\n\n… and %1 more errors.").arg(errors.size() - ErrorsAtAGlance);
+    box.setInformativeText(glance);
+    // Details only where they add to what the box already says.
+    if (all.size() > std::min<qsizetype>(errors.size(), ErrorsAtAGlance))
+        box.setDetailedText(all.join(u'\n'));
+    QPushButton *write = box.addButton(QStringLiteral("Write Anyway"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == write;
+}
+
 } // namespace
 
 MainWindow::Dialogs standardDialogs()
@@ -72,18 +105,7 @@ MainWindow::Dialogs standardDialogs()
         },
         askConfigFileName,
         [](const QUrl &page) { QDesktopServices::openUrl(page); },
-        [](QWidget *parent, const QStringList &problems) {
-            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                            QStringLiteral("The Vantorix daemon will not start with this configuration:"),
-                            QMessageBox::Cancel, parent);
-            box.setInformativeText(problems.mid(0, 8).join(u'\n')
-                                   + (problems.size() > 8 ? QStringLiteral("\n…") : QString()));
-            box.setDetailedText(problems.join(u'\n'));
-            QPushButton *write = box.addButton(QStringLiteral("Write Anyway"), QMessageBox::AcceptRole);
-            box.setDefaultButton(QMessageBox::Cancel);
-            box.exec();
-            return box.clickedButton() == write;
-        },
+        confirmWriteAnyway,
         askPictureFileName,
         [](TvSizeDialog &dialog) { return dialog.exec() == QDialog::Accepted; },
     };

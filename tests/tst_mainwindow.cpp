@@ -78,8 +78,11 @@ struct Harness
                 return answer;
             },
             [this](const QUrl &page) { pages << page; },
-            [this](QWidget *, const QStringList &problems) {
-                refusals << problems;
+            [this](QWidget *, const std::vector<Problem> &problems) {
+                QStringList texts;
+                for (const Problem &problem : problems)
+                    texts << problem.text;
+                refusals << texts;
                 return writeAnyway;
             },
             [this](QWidget *, const QString &) { return pictureAnswer; },
@@ -716,6 +719,7 @@ void TestMainWindow::createConfigWithErrorsAsks()
     h.writeAnyway = false; // Cancel, the default
     w.createConfig();
     QCOMPARE(h.refusals.size(), 1);
+    QCOMPARE(h.proposals, QStringList()); // asked before the file is chosen
     QVERIFY2(h.refusals.front().front().startsWith("Open delay 0: the daemon accepts whole numbers from 1"),
              qPrintable(h.refusals.front().join(u'\n')));
     QVERIFY(!QFile::exists(h.answer));
