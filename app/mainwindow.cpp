@@ -46,6 +46,9 @@ const QString ProposedConfigFile = QStringLiteral("vantorix.conf");
 const QString ProposedPicture = QStringLiteral("tessaro-preview.png");
 // Long enough to fold the keystrokes of a word into one check, short enough to feel immediate.
 constexpr int CheckAfterTypingMilliseconds = 60;
+// The settings file follows the window within a second, so that tessaro-cli sees what the
+// window shows; the edits of a burst of typing are stored once.
+constexpr int SaveAfterChangeMilliseconds = 500;
 
 // The caption carries the version as major.minor, from the one version number of the build.
 QString windowCaption()
@@ -102,7 +105,7 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
 MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()), m_dialogs(std::move(dialogs)),
       m_settingsPath(settingsPath), m_proposedConfigFile(ProposedConfigFile), m_proposedPicture(ProposedPicture),
-      m_checkTimer(new QTimer(this))
+      m_checkTimer(new QTimer(this)), m_saveTimer(new QTimer(this))
 {
     ui->setupUi(this);
     setWindowTitle(windowCaption());
@@ -124,6 +127,8 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
         button->installEventFilter(new PressOnEnter(button));
     m_checkTimer->setSingleShot(true);
     m_checkTimer->setInterval(CheckAfterTypingMilliseconds);
+    m_saveTimer->setSingleShot(true);
+    m_saveTimer->setInterval(SaveAfterChangeMilliseconds);
 
     // One read of the file: the window's own choices shape the parts set up next.
     const auto stored = readSettingsFile(m_settingsPath, &m_window);
@@ -178,15 +183,22 @@ void MainWindow::connectParts()
     connect(form, &SettingsForm::resetRequested, this, &MainWindow::resetToDefaults);
     connect(form, &SettingsForm::undoRequested, this, &MainWindow::undoReset);
     connect(preview, &PreviewWidget::selectionChanged, strip, &StripTestPanel::followSelection);
-    connect(preview, &PreviewWidget::ledNumbersToggled, this, [this](bool shown) { m_window.ledNumbers = shown; });
+    connect(preview, &PreviewWidget::ledNumbersToggled, this, [this](bool shown) {
+        m_window.ledNumbers = shown;
+        m_saveTimer->start();
+    });
     connect(preview, &PreviewWidget::savePictureRequested, this, &MainWindow::savePicture);
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
     connect(strip, &StripTestPanel::ledShown, preview, &PreviewWidget::markLed);
     connect(strip, &StripTestPanel::addressEdited, this,
-            [this](const QString &address) { m_window.stripTestAddress = address; });
+            [this](const QString &address) {
+                m_window.stripTestAddress = address;
+                m_saveTimer->start();
+            });
     connect(ui->problemsIndicator, &ProblemsButton::controlChosen, form, &SettingsForm::focusControl);
     connect(m_checkTimer, &QTimer::timeout, this, &MainWindow::checkWithDaemonRules);
+    connect(m_saveTimer, &QTimer::timeout, this, &MainWindow::storeSoon);
     connect(ui->createConfigButton, &QToolButton::clicked, this, &MainWindow::createConfig);
     connect(ui->ledCountsFromTvButton, &QPushButton::clicked, this, &MainWindow::ledCountsFromTvSize);
     for (QLabel *link : {ui->aboutLink, ui->instructionsLink, ui->vantorixProjectLink, ui->vantorixConfigLink})
@@ -287,9 +299,11 @@ void MainWindow::showChanges(unsigned char affects)
     m_checkTimer->start();
 }
 
-// Any edit keeps the values as they are now: a reset can no longer be taken back.
+// Any edit keeps the values as they are now: a reset can no longer be taken back, and the
+// settings file follows soon.
 void MainWindow::editStarted()
 {
+    m_saveTimer->start();
     m_beforeReset.reset();
     ui->settingsForm->showResetNotice(false);
     ui->problemsIndicator->dismissWritten();
@@ -322,6 +336,7 @@ void MainWindow::ledCountsFromTvSize()
     if (!m_dialogs.askTvSize(dialog))
         return;
     m_window.tv = dialog.inputs();
+    m_saveTimer->start();
     const auto counts = dialog.counts();
     if (!counts)
         return;
@@ -359,6 +374,7 @@ void MainWindow::copyPicture()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     ui->stripTestPanel->closeNow(); // the strip goes dark and back to the daemon's other clients
+    m_saveTimer->stop();
     storeSettings();
     QWidget::closeEvent(event);
 }
@@ -369,11 +385,22 @@ void MainWindow::storeSettings()
         showError(failure->message);
 }
 
+// While the window is open a failing save is told once, not at every keystroke; closing tells it
+// again, as that is the last chance to keep the settings.
+void MainWindow::storeSoon()
+{
+    const MaybeFailure failure = saveSettings(m_settingsPath, settings(), m_window);
+    if (failure && !m_saveFailing)
+        showError(failure->message);
+    m_saveFailing = bool(failure);
+}
+
 void MainWindow::resetToDefaults()
 {
     const Settings before = settings();
     removeSettingsFile(m_settingsPath);
     showStoredSettings(readSettingsFile(m_settingsPath));
+    m_saveTimer->stop(); // the first-run values need no file until the next edit
     m_beforeReset = before;
     ui->settingsForm->showResetNotice(true);
 }

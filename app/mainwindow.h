@@ -92,6 +92,7 @@ private:
     void editStarted();
     void checkWithDaemonRules();
     void storeSettings();
+    void storeSoon();
     void openHelpPage(const QString &page);
     void showError(const QString &message);
 
@@ -103,6 +104,8 @@ private:
     WindowSettings m_window;
     std::optional<Settings> m_beforeReset; // what Undo brings back, until the next edit
     QTimer *m_checkTimer;                  // the check waits for a pause in the typing
+    QTimer *m_saveTimer;                   // so does storing the settings
+    bool m_saveFailing = false;            // the last store failed and said so
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;
 };

@@ -151,7 +151,7 @@ private Q_SLOTS:
     void magicWord();
     void closingSavesAndResetRestores();
     void failedSaveIsShown();
-    void onlyClosingSaves();
+    void changesAreStoredSoon();
     void resetCanBeUndone();
     void keyboard();
     void wheelNeedsFocus();
@@ -423,16 +423,39 @@ void TestMainWindow::failedSaveIsShown()
     QCOMPARE(TestFixtures::readFile(h.settingsPath()), QByteArray("[LEDsettings]\nLEDs_Top=3\n"));
 }
 
-void TestMainWindow::onlyClosingSaves()
+// The settings file follows the window soon after a change, so the command line sees what the
+// window shows; opening the window or resetting it writes nothing.
+void TestMainWindow::changesAreStoredSoon()
 {
     Harness h;
     MainWindow &w = h.open();
     w.show();
-    h.spin("ledsTopSpin")->setValue(5);
-    w.hide(); // as a minimised window is
+    QTest::qWait(800);
     QVERIFY(!QFile::exists(h.settingsPath()));
-    w.close();
-    QCOMPARE(parseSettings(TestFixtures::readFile(h.settingsPath())).ledsTop, 5);
+    h.spin("ledsTopSpin")->setValue(5);
+    h.spin("ledsTopSpin")->setValue(6);
+    QTRY_COMPARE(parseSettings(TestFixtures::readFile(h.settingsPath())).ledsTop, 6);
+    h.previewAction("Show LED Numbers")->trigger();
+    QTRY_VERIFY(storedWindow(h.settingsPath()).ledNumbers);
+
+    h.field<QPushButton>("resetButton")->click();
+    QTest::qWait(800);
+    QVERIFY(!QFile::exists(h.settingsPath()));
+    h.field<QPushButton>("undoResetButton")->click();
+    QTRY_COMPARE(parseSettings(TestFixtures::readFile(h.settingsPath())).ledsTop, 6);
+
+    // A folder that refuses the file is told once, not at every change.
+    {
+        const TestFixtures::LockedPath lock(h.dir.path());
+        if (!lock.locked())
+            QSKIP("this file system cannot make a folder refuse writes");
+        QFile::remove(h.settingsPath());
+        h.spin("ledsTopSpin")->setValue(7);
+        QTRY_COMPARE(h.errors.size(), 1);
+        h.spin("ledsTopSpin")->setValue(8);
+        QTest::qWait(800);
+        QCOMPARE(h.errors.size(), 1);
+    }
 }
 
 // An accidental reset is one click (or Ctrl+Z) away from being undone, until the next edit.
@@ -814,7 +837,6 @@ void TestMainWindow::createConfigWritesTheFile()
              withoutDateLine(TestFixtures::readFile(TestFixtures::dataPath("example-a-ccw.conf"))));
     QCOMPARE(h.proposals, (QStringList{"vantorix.conf", "vantorix.conf"}));
     QCOMPARE(w.proposedConfigFile(), h.answer);
-    QVERIFY(!QFile::exists(h.settingsPath())); // creating the file does not store the settings
 }
 
 void TestMainWindow::createConfigBadFieldWritesNothing()
