@@ -52,9 +52,9 @@ bool acceptsPrefixCharacter(QChar typed, const QString &)
     return isBackspaceOrTab(typed) || typed == u' ' || isHexDigit(typed);
 }
 
-bool acceptsFractionCharacter(QChar typed, const QString &currentText)
+bool acceptsFractionCharacter(QChar typed, const QString &)
 {
-    return isBackspaceOrTab(typed) || isDigit(typed) || (typed == u'.' && !currentText.contains(u'.'));
+    return isBackspaceOrTab(typed) || isDigit(typed);
 }
 
 KeyRule keyRuleFor(InputRule rule)
@@ -103,6 +103,37 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return false;
+}
+
+FractionKeyFilter::FractionKeyFilter(std::function<QChar()> separator, QObject *parent)
+    : KeyFilter(acceptsFractionCharacter, parent), m_separator(std::move(separator))
+{
+}
+
+bool FractionKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit || event->type() != QEvent::KeyPress)
+        return KeyFilter::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const QString typed = key->text();
+    if (typed != QLatin1String(".") && typed != QLatin1String(","))
+        return KeyFilter::eventFilter(watched, event);
+    // What stays of the text once the typed key replaces the selection.
+    QString kept = edit->text();
+    if (edit->hasSelectedText())
+        kept.remove(edit->selectionStart(), edit->selectedText().size());
+    const QChar separator = m_separator();
+    if (!kept.contains(separator))
+        edit->insert(QString(separator));
+    return true;
+}
+
+QString withSeparatorInForce(const QString &text, QChar separator)
+{
+    const QChar other = separator == u'.' ? u',' : u'.';
+    QString converted = text;
+    return converted.replace(other, separator);
 }
 
 QValidator::State SingleLineValidator::validate(QString &input, int &position) const

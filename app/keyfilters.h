@@ -6,6 +6,8 @@
 #include <QString>
 #include <QValidator>
 
+#include <functional>
+
 namespace Tessaro {
 
 // The four kinds of number field and the characters a user may type into each. Only typed
@@ -14,7 +16,7 @@ bool acceptsDigit(QChar typed, const QString &currentText);
 bool acceptsHexDigit(QChar typed, const QString &currentText);
 // Hex digits and blanks.
 bool acceptsPrefixCharacter(QChar typed, const QString &currentText);
-// Digits, and the period only while the field holds none, whichever separator is in force.
+// Digits; the decimal separator is the fraction filter's own business (FractionKeyFilter).
 bool acceptsFractionCharacter(QChar typed, const QString &currentText);
 
 using KeyRule = bool (*)(QChar typed, const QString &currentText);
@@ -35,6 +37,22 @@ public:
 private:
     KeyRule m_rule;
 };
+
+// The keys of a fraction field: digits, and either separator key types the separator in force,
+// once per field, so that "2,2" never becomes 22 whichever key the user's keyboard offers.
+class FractionKeyFilter : public KeyFilter
+{
+public:
+    FractionKeyFilter(std::function<QChar()> separator, QObject *parent);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::function<QChar()> m_separator;
+};
+
+// A paste or drop into a fraction field: the other separator becomes the one in force.
+QString withSeparatorInForce(const QString &text, QChar separator);
 
 // Keeps a line edit's text on one line whichever way it arrives (typed, pasted, dropped or set by
 // the program): line breaks become blanks and other control characters are dropped.

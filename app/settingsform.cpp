@@ -8,6 +8,7 @@
 #include "serialports.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace Tessaro {
 
@@ -152,7 +153,24 @@ void SettingsForm::installInputRules()
         // An editable drop-down types into its own line edit, which sees the keys first.
         auto *combo = qobject_cast<QComboBox *>(control);
         QWidget *target = combo ? combo->lineEdit() : control;
-        target->installEventFilter(new KeyFilter(rule, target));
+        if (bindingOf(field).input == InputRule::Fraction) {
+            auto *edit = static_cast<QLineEdit *>(control);
+            edit->installEventFilter(new FractionKeyFilter([this] { return m_settings.decimalSeparator; }, edit));
+            // A pasted or dropped number takes the separator in force, as a typed one does. The
+            // edit finishes telling of the paste first: a text set during that would be undone.
+            connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+                QTimer::singleShot(0, edit, [this, edit] {
+                    const QString converted = withSeparatorInForce(edit->text(), m_settings.decimalSeparator);
+                    if (converted == edit->text())
+                        return;
+                    const int cursor = edit->cursorPosition();
+                    edit->setText(converted);
+                    edit->setCursorPosition(cursor);
+                });
+            });
+        } else {
+            target->installEventFilter(new KeyFilter(rule, target));
+        }
     }
     for (QWidget *control : findChildren<QWidget *>()) {
         if (qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)) {

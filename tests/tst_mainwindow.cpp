@@ -264,11 +264,15 @@ void TestMainWindow::keyFilters_data()
     QTest::addRow("prefix: space") << "prefixEdit" << "41" << false << QChar(u' ') << "41 ";
     QTest::addRow("prefix: z refused") << "prefixEdit" << "41" << false << QChar(u'z') << "41";
     QTest::addRow("float: second period refused") << "redGammaEdit" << "1.0" << false << QChar(u'.') << "1.0";
-    QTest::addRow("float: period refused with all selected") << "redGammaEdit" << "1.0" << true << QChar(u'.') << "1.0";
+    QTest::addRow("float: a comma types the period") << "redGammaEdit" << "2" << false << QChar(u',') << "2.";
+    QTest::addRow("float: second separator refused") << "redAdjustEdit" << "1.5" << false << QChar(u',') << "1.5";
+    QTest::addRow("float: period replaces the selection") << "redGammaEdit" << "1.0" << true << QChar(u'.') << ".";
     QTest::addRow("float: first period") << "greenAdjustEdit" << "10" << false << QChar(u'.') << "10.";
-    QTest::addRow("float: comma refused") << "blueBlacklevelEdit" << "10" << false << QChar(u',') << "10";
     QTest::addRow("float: layout field") << "depthRowsEdit" << "5" << false << QChar(u'5') << "55";
     QTest::addRow("float: minus refused") << "borderMarginLeftRightEdit" << "0" << false << QChar(u'-') << "0";
+    QTest::addRow("comma: a period types the comma") << "blueBlacklevelEdit" << "0" << false << QChar(u'.') << "0,";
+    QTest::addRow("comma: the comma") << "depthRowsEdit" << "12" << false << QChar(u',') << "12,";
+    QTest::addRow("comma: second separator refused") << "blueGammaEdit" << "1,0" << false << QChar(u'.') << "1,0";
 }
 
 void TestMainWindow::keyFilters()
@@ -279,7 +283,9 @@ void TestMainWindow::keyFilters()
     QFETCH(QChar, key);
     QFETCH(QString, after);
     Harness h;
-    h.open();
+    h.open(QTest::currentDataTag() && QByteArray(QTest::currentDataTag()).startsWith("comma")
+               ? QByteArray("[LEDsettings]\nDecimalSeparator=,\n")
+               : QByteArray());
     QLineEdit *edit = h.edit(field.toLatin1().constData());
     edit->setText(before);
     edit->setFocus();
@@ -313,6 +319,18 @@ void TestMainWindow::shortcutsAndEditingKeysPass()
     QTest::keyClick(baud->lineEdit(), Qt::Key_X);
     QTest::keyClick(baud->lineEdit(), Qt::Key_Return);
     QCOMPARE(baud->count(), 14);
+
+    // A fraction typed or pasted with the other separator keeps its value.
+    QLineEdit *gamma = h.edit("redGammaEdit");
+    gamma->setFocus();
+    gamma->selectAll();
+    QTest::keyClicks(gamma, "2,2");
+    QCOMPARE(h.window->settings().redGamma, "2.2");
+    QLineEdit *adjust = h.edit("redAdjustEdit");
+    adjust->selectAll();
+    QGuiApplication::clipboard()->setText("0,75");
+    QTest::keyClick(adjust, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(h.window->settings().redAdjust, "0.75");
 }
 
 void TestMainWindow::emptiedFields()
