@@ -7,8 +7,11 @@
 #include "ledcount.h"
 #include "serialports.h"
 
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace Tessaro {
 
@@ -56,14 +59,25 @@ SettingsForm::~SettingsForm() = default;
 
 void SettingsForm::fillChoices()
 {
-    ui->outputDeviceCombo->addItems(outputDeviceChoices());
-    // The serial ports this machine has follow the fixed list, each with what is on it.
-    if (const std::vector<SerialPort> ports = presentSerialPorts(); !ports.empty()) {
-        ui->outputDeviceCombo->insertSeparator(ui->outputDeviceCombo->count());
-        for (const SerialPort &port : ports) {
-            ui->outputDeviceCombo->addItem(portLine(port), port.path);
-            ui->outputDeviceCombo->setItemData(ui->outputDeviceCombo->count() - 1, port.path, PortPathRole);
+    // The fixed list first; a port of it that this machine has says what is on it in its place,
+    // the other present ports follow, each once.
+    QComboBox *outputs = ui->outputDeviceCombo;
+    std::vector<SerialPort> others = presentSerialPorts();
+    for (const QString &path : outputDeviceChoices()) {
+        const auto present = std::find_if(others.begin(), others.end(), [&](const SerialPort &p) { return p.path == path; });
+        if (present == others.end()) {
+            outputs->addItem(path);
+            continue;
         }
+        outputs->addItem(portLine(*present));
+        outputs->setItemData(outputs->count() - 1, path, PortPathRole);
+        others.erase(present);
+    }
+    if (!others.empty())
+        outputs->insertSeparator(outputs->count());
+    for (const SerialPort &port : others) {
+        outputs->addItem(portLine(port));
+        outputs->setItemData(outputs->count() - 1, port.path, PortPathRole);
     }
     for (const DeviceType &type : deviceTypes()) {
         if (!type.offered)
@@ -72,6 +86,13 @@ void SettingsForm::fillChoices()
         ui->deviceTypeCombo->setItemData(ui->deviceTypeCombo->count() - 1, type.hintText(), Qt::ToolTipRole);
     }
     ui->baudrateCombo->addItems(baudrateChoices());
+    // A drop-down's list is as wide as its longest entry, however narrow the field.
+    for (QComboBox *combo : {ui->outputDeviceCombo, ui->deviceTypeCombo, ui->baudrateCombo}) {
+        int widest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        combo->view()->setMinimumWidth(widest + 2 * combo->iconSize().width());
+    }
 }
 
 // The control of a field, found once by its name in the form.

@@ -18,6 +18,7 @@
 #include "previewrender.h"
 #include "televisionarea.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
@@ -1250,14 +1251,22 @@ void TestMainWindow::portsAndTypesInPlainWords()
 
     auto *outputs = h.field<QComboBox>("outputDeviceCombo");
     const QStringList fixed = outputDeviceChoices();
+    auto pathOf = [outputs](int i) {
+        const QString path = outputs->itemData(i, Qt::UserRole + 1).toString();
+        return path.isEmpty() ? outputs->itemText(i) : path;
+    };
     for (int i = 0; i < fixed.size(); ++i)
-        QCOMPARE(outputs->itemText(i), fixed[i]);
+        QCOMPARE(pathOf(i), fixed[i]);
     QCOMPARE(w.settings().outputDevice, "/dev/ttyACM0"); // the default stays
-    const std::vector<SerialPort> ports = presentSerialPorts();
-    if (ports.empty())
-        QCOMPARE(outputs->count(), fixed.size());
-    else
-        QCOMPARE(outputs->count(), fixed.size() + 1 + qsizetype(ports.size()));
+    // Each port once: a present port of the fixed list stays in its place.
+    QSet<QString> paths(fixed.begin(), fixed.end());
+    for (const SerialPort &port : presentSerialPorts())
+        paths.insert(port.path);
+    const qsizetype others = paths.size() - fixed.size();
+    QCOMPARE(outputs->count(), fixed.size() + (others > 0 ? 1 + others : 0));
+    // The list shows every entry whole.
+    for (int i = 0; i < outputs->count(); ++i)
+        QVERIFY(outputs->view()->minimumWidth() > outputs->fontMetrics().horizontalAdvance(outputs->itemText(i)));
     // A port with a description, as a USB controller has: here one is made up beside the real ones.
     outputs->addItem("/dev/ttyTEST0 — Arduino Uno");
     outputs->setItemData(outputs->count() - 1, "/dev/ttyTEST0", Qt::UserRole + 1);
