@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -154,6 +155,22 @@ bool PressOnEnter::eventFilter(QObject *watched, QEvent *event)
     if (!button || (key != Qt::Key_Return && key != Qt::Key_Enter))
         return false;
     button->click();
+    return true;
+}
+
+bool TabLeavesLink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    // The parent moves the focus on from the focused label, as it does for any other control.
+    QWidget *parent = static_cast<QWidget *>(watched)->parentWidget();
+    if (!parent)
+        return false;
+    QCoreApplication::sendEvent(parent, event);
     return true;
 }
 

@@ -73,6 +73,16 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
+// Tab and Shift+Tab leave a link label for the next or previous control: the label would
+// otherwise keep the focus, stepping between its own links.
+class TabLeavesLink : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 // A spin box or drop-down takes the mouse wheel only while it has the focus: scrolling the window
 // over it must not change a count on the way.
 class WheelOnlyWhenFocused : public QObject

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -130,6 +131,8 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     m_saveTimer->setSingleShot(true);
     m_saveTimer->setInterval(SaveAfterChangeMilliseconds);
 
+    // A first start says where to begin, until the first edit.
+    ui->preview->showFirstRunHint(!QFileInfo::exists(m_settingsPath));
     // One read of the file: the window's own choices shape the parts set up next.
     const auto stored = readSettingsFile(m_settingsPath, &m_window);
     ui->preview->showLedNumbers(m_window.ledNumbers);
@@ -201,8 +204,10 @@ void MainWindow::connectParts()
     connect(m_saveTimer, &QTimer::timeout, this, &MainWindow::storeSoon);
     connect(ui->createConfigButton, &QToolButton::clicked, this, &MainWindow::createConfig);
     connect(ui->ledCountsFromTvButton, &QPushButton::clicked, this, &MainWindow::ledCountsFromTvSize);
-    for (QLabel *link : {ui->aboutLink, ui->instructionsLink, ui->vantorixProjectLink, ui->vantorixConfigLink})
+    for (QLabel *link : {ui->aboutLink, ui->instructionsLink, ui->vantorixProjectLink, ui->vantorixConfigLink}) {
         connect(link, &QLabel::linkActivated, this, &MainWindow::openHelpPage);
+        link->installEventFilter(new TabLeavesLink(link));
+    }
 }
 
 void MainWindow::installShortcuts()
@@ -221,28 +226,32 @@ void MainWindow::installShortcuts()
 }
 
 // Tab walks the window as it reads: the row above the picture from left to right, the column left
-// of it and then the one right of it from top to bottom, then what lies below it, row by row.
+// of it, the picture, the column right of it from top to bottom, then what lies below it, row by
+// row.
 // Each group keeps the order of its own layout.
 void MainWindow::setReadingTabOrder()
 {
     const QRect picture = ui->preview->geometry();
     std::vector<Place> places;
     auto add = [&](QWidget *place, QPoint offset) {
-        if (place != ui->settingsForm && place != ui->preview)
+        if (place != ui->settingsForm)
             places.push_back({place->geometry().translated(offset), focusableIn(place)});
     };
     for (QWidget *child : ui->client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         add(child, {});
     for (QWidget *child : ui->settingsForm->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         add(child, ui->settingsForm->pos());
-    // Bands by the middle of each place: 0 above the picture, 1 left of it, 2 right of it, 3 below.
+    // Bands by the middle of each place: 0 above the picture, 1 left of it, 2 the picture itself,
+    // 3 right of it, 4 below.
     auto band = [&](const QRect &r) {
         const QPoint middle = r.center();
+        if (r == picture)
+            return 2;
         if (middle.y() < picture.top())
             return 0;
         if (middle.y() > picture.bottom())
-            return 3;
-        return middle.x() < picture.left() ? 1 : 2;
+            return 4;
+        return middle.x() < picture.left() ? 1 : 3;
     };
     // Below the picture, places side by side are one row: a row starts where a place begins under
     // the bottom of every place before it.
@@ -251,7 +260,7 @@ void MainWindow::setReadingTabOrder()
         const int bandB = band(b.rect);
         if (bandA != bandB)
             return bandA < bandB;
-        if (bandA == 1 || bandA == 2)
+        if (bandA >= 1 && bandA <= 3)
             return a.rect.top() < b.rect.top();
         if (a.rect.bottom() < b.rect.top() || b.rect.bottom() < a.rect.top())
             return a.rect.top() < b.rect.top();
@@ -305,6 +314,7 @@ void MainWindow::editStarted()
 {
     m_saveTimer->start();
     m_beforeReset.reset();
+    ui->preview->showFirstRunHint(false);
     ui->settingsForm->showResetNotice(false);
     ui->problemsIndicator->dismissWritten();
 }
@@ -352,23 +362,17 @@ void MainWindow::savePicture()
     if (path.isEmpty())
         return;
     m_proposedPicture = path;
-    const auto picture = renderTelevisionArea(settings());
-    if (!picture) {
-        showError(picture.error());
+    if (const MaybeFailure failure = writePng(path, ui->preview->shownPicture())) {
+        showError(failure->message);
         return;
     }
-    if (const MaybeFailure failure = writePng(path, *picture))
-        showError(failure->message);
+    ui->problemsIndicator->showNote(QStringLiteral("Saved the picture as %1."), path);
 }
 
 void MainWindow::copyPicture()
 {
-    const auto picture = renderTelevisionArea(settings());
-    if (!picture) {
-        showError(picture.error());
-        return;
-    }
-    QGuiApplication::clipboard()->setImage(*picture);
+    QGuiApplication::clipboard()->setImage(ui->preview->shownPicture());
+    ui->problemsIndicator->showNote(QStringLiteral("Copied the picture to the clipboard."));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -19,11 +19,16 @@ public:
 
     std::function<QString(QPoint)> hintAt;      // empty: no hint
     std::function<void(QPoint)> clickedAt;
+    // A key the canvas takes while it has the focus (arrows, Home, End); whether it was used.
+    std::function<bool(int key)> keyPressed;
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QImage m_image;

@@ -9,6 +9,7 @@
 #include "televisionarea.h"
 
 #include <QAction>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -27,6 +28,8 @@ PreviewWidget::PreviewWidget(QWidget *parent) : QWidget(parent), ui(std::make_un
     showPictures();
     m_labelMetrics = labelMetrics();
     installMenu();
+    ui->firstRunHint->hide();
+    ui->firstRunHint->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 PreviewWidget::~PreviewWidget() = default;
@@ -57,6 +60,8 @@ void PreviewWidget::installMenu()
     PreviewCanvas *canvas = ui->previewCanvas;
     canvas->hintAt = [this](QPoint point) { return hintAt(point); };
     canvas->clickedAt = [this](QPoint point) { selectAt(point); };
+    canvas->keyPressed = [this](int key) { return stepWithKey(key); };
+    canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_ledNumbersAction = new QAction(QStringLiteral("Show LED Numbers"), canvas);
     m_ledNumbersAction->setCheckable(true);
@@ -145,6 +150,55 @@ void PreviewWidget::pick(int led)
         return;
     markLed(led);
     Q_EMIT selectionChanged(led);
+}
+
+// With the focus, the keys walk the picked LED along the strip: the next and the previous LED,
+// the first and the last; the first arrow key picks the first LED.
+bool PreviewWidget::stepWithKey(int key)
+{
+    int last = NoLed;
+    for (const int led : m_cellLeds)
+        last = std::max(last, led);
+    if (last == NoLed)
+        return false;
+    int led = m_selectedLed;
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        led = led == NoLed ? 0 : std::min(led + 1, last);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        led = led == NoLed ? 0 : std::max(led - 1, 0);
+        break;
+    case Qt::Key_Home:
+        led = 0;
+        break;
+    case Qt::Key_End:
+        led = last;
+        break;
+    default:
+        return false;
+    }
+    pick(led);
+    return true;
+}
+
+QImage PreviewWidget::shownPicture() const
+{
+    QImage area = televisionPicture();
+    QPainter painter(&area);
+    painter.drawImage(QRect(Television.overlay.topLeft(), Television.overlay.size()), ui->previewCanvas->image());
+    const bool clockwise = m_settings.clockwise;
+    painter.drawImage(clockwise ? Television.clockwiseArrow : Television.counterClockwiseArrow, arrowPicture(clockwise));
+    if (m_marker.visible)
+        painter.drawImage(Television.overlay.topLeft() + m_marker.position, startMarkerPicture());
+    return area;
+}
+
+void PreviewWidget::showFirstRunHint(bool shown)
+{
+    ui->firstRunHint->setVisible(shown);
 }
 
 void PreviewWidget::markLed(int led)

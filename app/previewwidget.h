@@ -45,6 +45,13 @@ public:
     bool ledNumbersShown() const { return m_ledNumbers; }
     void showLedNumbers(bool shown);
 
+    // The television area as it is shown: the picture, the cells, the LED numbers when they are
+    // on, the picked LED, the arrow and the START marker.
+    QImage shownPicture() const;
+
+    // Where to begin, over the picture of a first start.
+    void showFirstRunHint(bool shown);
+
 Q_SIGNALS:
     void selectionChanged(int led); // a click or Escape picked another LED, or none
     void ledNumbersToggled(bool shown);
@@ -57,6 +64,7 @@ private:
     void installMenu();
     void paintOverlay();
     void pick(int led);
+    bool stepWithKey(int key);
 
     std::unique_ptr<Ui::PreviewWidget> ui;
     Settings m_settings; // as last drawn

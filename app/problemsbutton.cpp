@@ -145,15 +145,25 @@ void ProblemsButton::choose(int row)
 
 void ProblemsButton::showWritten(const QString &path)
 {
+    showNote(QStringLiteral("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon."), path);
+}
+
+void ProblemsButton::showNote(const QString &message, const QString &path)
+{
     ui->problemsButton->hide();
     m_popup->hide();
-    // A long path is shortened in its middle so that the advice after it stays in view; the hint
-    // has it whole.
-    const QString advice = QStringLiteral("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon.");
-    const QString native = QDir::toNativeSeparators(path);
-    const int room = ui->writtenNotice->width() - 2 * ui->writtenNotice->fontMetrics().averageCharWidth() - 12;
-    ui->writtenNotice->setText(advice.arg(ui->writtenNotice->fontMetrics().elidedText(native, Qt::ElideMiddle, room)));
-    ui->writtenNotice->setToolTip(advice.arg(native));
+    if (path.isEmpty()) {
+        ui->writtenNotice->setText(message);
+        ui->writtenNotice->setToolTip(message);
+    } else {
+        // A long path is shortened in its middle so that the words after it stay in view; the
+        // hint has it whole.
+        const QString native = QDir::toNativeSeparators(path);
+        const QFontMetrics metrics = ui->writtenNotice->fontMetrics();
+        const int room = ui->writtenNotice->width() - 2 * metrics.averageCharWidth() - 12;
+        ui->writtenNotice->setText(message.arg(metrics.elidedText(native, Qt::ElideMiddle, room)));
+        ui->writtenNotice->setToolTip(message.arg(native));
+    }
     ui->writtenNotice->show();
     m_writtenTimer->start();
 }

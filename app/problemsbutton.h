@@ -34,6 +34,9 @@ public:
     const std::vector<Problem> &problems() const { return m_problems; }
     // Where the file went and what comes next, until dismissWritten() or a few seconds.
     void showWritten(const QString &path);
+    // A short note in the same place, such as where a picture went: message holds %1 for the
+    // path, if it names one.
+    void showNote(const QString &message, const QString &path = QString());
     void dismissWritten();
     // The list behind the indicator, word-wrapped to the window's width.
     void showList();

@@ -175,6 +175,8 @@ private Q_SLOTS:
     void smallScreenScrolls();
     void tabOrder();
     void inspectingLeds();
+    void pickingLedsByKeyboard();
+    void firstRunHint();
     void ledNumbersAreRemembered();
     void pictureFromTheMenu();
     void stripTestGroup();
@@ -976,10 +978,56 @@ void TestMainWindow::tabOrder()
     }
     auto at = [&](const char *name) { return chain.indexOf(h.field<QWidget>(name)); };
     const char *reading[] = {"vantorixConfigLink", "ledsTopSpin",      "instructionsLink", "clockwiseButton",
-                             "ledsLeftSpin",       "stripForwardButton", "cornerPaddingColumnsEdit", "commaButton",
+                             "ledsLeftSpin",       "stripForwardButton", "previewCanvas", "cornerPaddingColumnsEdit", "commaButton",
                              "ledsBottomLeftSpin", "createConfigButton", "deviceNameEdit", "blueBlacklevelEdit"};
     for (size_t i = 1; i < std::size(reading); ++i)
         QVERIFY2(at(reading[i - 1]) < at(reading[i]), reading[i]);
+
+    // The links let Tab and Shift+Tab through, both ways.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (const char *name : {"instructionsLink", "vantorixProjectLink"}) {
+        for (Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+            QWidget *link = h.field<QWidget>(name);
+            link->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(link, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QVERIFY2(QApplication::focusWidget() != link, name);
+        }
+    }
+}
+
+// The preview takes the focus like any control, and the keys walk the picked LED along the strip.
+void TestMainWindow::pickingLedsByKeyboard()
+{
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    QList<int> picked;
+    connect(w.preview(), &PreviewWidget::selectionChanged, [&picked](int led) { picked << led; });
+    PreviewCanvas *canvas = h.canvas();
+    QVERIFY(canvas->focusPolicy() & Qt::TabFocus);
+    const int last = w.settings().ledsTop + w.settings().ledsLeft + w.settings().ledsRight + w.settings().ledsBottomLeft
+                   + w.settings().ledsBottomRight - 1;
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_End,
+                        Qt::Key_Right, Qt::Key_Home})
+        QTest::keyClick(canvas, key);
+    QCOMPARE(picked, (QList<int>{0, 1, 2, 1, 0, last, 0}));
+    QCOMPARE(w.preview()->selectedLed(), 0);
+}
+
+// A first start says where to begin; the first edit takes the hint away for good.
+void TestMainWindow::firstRunHint()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    auto *hint = h.field<QLabel>("firstRunHint");
+    QVERIFY(hint->isVisible());
+    QVERIFY(hint->text().startsWith("Start with From TV size…"));
+    h.spin("ledsTopSpin")->setValue(20);
+    QVERIFY(!hint->isVisible());
+    w.close();
+    h.open().show();
+    QVERIFY(!h.field<QLabel>("firstRunHint")->isVisible());
 }
 
 // Hints over the cells, picking a LED by a click, and letting it go again.
@@ -1046,27 +1094,38 @@ void TestMainWindow::ledNumbersAreRemembered()
 void TestMainWindow::pictureFromTheMenu()
 {
     Harness h;
-    h.open(WorkedExample);
-    h.previewAction("Show LED Numbers")->trigger(); // the window's own additions stay out of it
+    MainWindow &w = h.open(WorkedExample);
     h.pictureAnswer = h.dir.filePath("window.png");
     h.previewAction("Save Picture…")->trigger();
     QCOMPARE(h.errors, QStringList());
+    QVERIFY(h.label("writtenNotice").startsWith("Saved the picture as "));
 
+    // The plain preview is what tessaro-cli draws.
     const QString cliPicture = h.dir.filePath("cli.png");
     QProcess cli;
     cli.start(QStringLiteral(TESSARO_CLI_PATH), {"preview", "--settings", h.settingsPath(), "--output", cliPicture});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
-    const QImage expected = QImage(cliPicture).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(QImage(h.pictureAnswer).convertToFormat(QImage::Format_ARGB32), expected);
-    QCOMPARE(TestFixtures::readFile(h.pictureAnswer), TestFixtures::readFile(cliPicture));
+    const QImage plain = QImage(cliPicture).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(QImage(h.pictureAnswer).convertToFormat(QImage::Format_ARGB32), plain);
 
+    // The LED numbers and the picked LED go with it, as the window shows them.
+    h.previewAction("Show LED Numbers")->trigger();
+    w.preview()->selectAt({450, 420});
+    h.previewAction("Save Picture…")->trigger();
+    const QImage shown = QImage(h.pictureAnswer).convertToFormat(QImage::Format_ARGB32);
+    // The top row, clear of the arrow and the marker, holds the numbers as the canvas shows them.
+    const QRect topRow(Television.overlay.topLeft(), QSize(Television.overlay.width(), 40));
+    QVERIFY(shown.copy(topRow) != plain.copy(topRow));
+    QCOMPARE(shown.copy(topRow), h.canvas()->image().convertToFormat(QImage::Format_ARGB32).copy(topRow));
     h.previewAction("Copy Picture")->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), expected);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32), shown);
+    QCOMPARE(h.label("writtenNotice"), "Copied the picture to the clipboard.");
 
     h.pictureAnswer.clear(); // cancelled: nothing written, nothing said
     QFile::remove(h.dir.filePath("window.png"));
     h.previewAction("Save Picture…")->trigger();
+    QVERIFY(!QFile::exists(h.dir.filePath("window.png")));
     QCOMPARE(h.errors, QStringList());
 }
 
