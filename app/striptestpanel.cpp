@@ -40,7 +40,7 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     });
     for (QPushButton *mode : modeButtons())
         connect(mode, &QPushButton::clicked, this, [this, mode](bool checked) { onModeClicked(mode, checked); });
-    connect(ui->stripPauseButton, &QPushButton::toggled, m_stripTest, &StripTest::setPaused);
+    connect(ui->stripPauseButton, &QPushButton::toggled, this, &StripTestPanel::onPaused);
     connect(ui->stripBackButton, &QPushButton::clicked, this, [this] { m_stripTest->step(-1); });
     connect(ui->stripForwardButton, &QPushButton::clicked, this, [this] { m_stripTest->step(1); });
     // The walk's keys work wherever the focus is in the window.
@@ -49,10 +49,9 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     for (const auto &[key, button] : keys)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, button, &QPushButton::click);
     connect(m_stripTest, &StripTest::walked, this, [this](int index) {
-        m_selectedLed = index;
         Q_EMIT ledShown(index);
-        const LedRow &led = m_stripTest->layout()[size_t(index)];
-        showStatus(QStringLiteral("Walk: LED %1 · %2").arg(led.number).arg(led.name));
+        showStatus(ui->stripPauseButton->isChecked() ? QStringLiteral("Walk paused at %1.").arg(ledName(index))
+                                                     : QStringLiteral("Walk: %1.").arg(ledName(index)));
     });
     connect(m_stripTest, &StripTest::finished, this, [this] {
         endMode();
@@ -84,6 +83,7 @@ void StripTestPanel::toggleConnection()
         return;
     }
     ui->stripConnectButton->setText(QStringLiteral("Disconnect"));
+    m_comparison.clear();
     m_daemon->open(address->host, address->port);
     // A network that is down fails within open(): its message stays.
     if (m_daemon->isActive())
@@ -127,7 +127,7 @@ void StripTestPanel::compare()
     const auto lights = buildLightList(m_settings);
     m_stripTest->setLayout(lights ? ledRows(*lights) : std::vector<LedRow>());
     const Comparison comparison = compareLights(m_daemon->lights(), m_stripTest->layout());
-    showStatus(QStringLiteral("Connected to %1: %2.").arg(m_daemon->address(), comparison.message));
+    m_comparison = QStringLiteral("Connected to %1: %2.").arg(m_daemon->address(), comparison.message);
     switch (m_stripTest->mode()) {
     case StripTest::Mode::Led:
         m_stripTest->showLed(m_selectedLed);
@@ -139,17 +139,41 @@ void StripTestPanel::compare()
     case StripTest::Mode::Off:
         break;
     }
+    // A layout that no longer matches is news in every mode; else the mode keeps its status.
+    if (!comparison.same || m_stripTest->mode() == StripTest::Mode::Off)
+        showStatus(m_comparison);
+}
+
+QString StripTestPanel::ledName(int index) const
+{
+    if (index < 0 || size_t(index) >= m_stripTest->layout().size())
+        return QStringLiteral("no LED");
+    const LedRow &led = m_stripTest->layout()[size_t(index)];
+    return QStringLiteral("LED %1 · %2").arg(led.number).arg(led.name);
+}
+
+// Pause says what it does next: it reads Resume while the walk stands.
+void StripTestPanel::onPaused(bool paused)
+{
+    ui->stripPauseButton->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    m_stripTest->setPaused(paused);
+    if (m_stripTest->mode() == StripTest::Mode::Walk)
+        showStatus(paused ? QStringLiteral("Walk paused at %1.").arg(ledName(m_stripTest->walkIndex()))
+                          : QStringLiteral("Walk: %1.").arg(ledName(m_stripTest->walkIndex())));
 }
 
 void StripTestPanel::followSelection(int led)
 {
     m_selectedLed = led;
-    if (m_stripTest->mode() == StripTest::Mode::Led)
+    if (m_stripTest->mode() == StripTest::Mode::Led) {
         m_stripTest->showLed(led);
+        showStatus(QStringLiteral("LED: %1 lit red.").arg(ledName(led)));
+    }
 }
 
 void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
 {
+    const bool wasWalking = m_stripTest->mode() == StripTest::Mode::Walk;
     for (QPushButton *mode : modeButtons()) {
         if (mode != button)
             mode->setChecked(false);
@@ -158,19 +182,26 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
     for (QPushButton *walkKey : walkKeys())
         walkKey->setEnabled(walking);
     ui->stripPauseButton->setChecked(false);
+    // The walk's outline goes with the walk: the preview shows the LED picked there again.
+    if (wasWalking && !walking)
+        Q_EMIT ledShown(m_selectedLed);
     if (!checked) {
         m_stripTest->stop();
-        compare();
+        showStatus(m_comparison);
     } else if (button == ui->stripLedButton) {
         if (m_selectedLed == NoLed && !m_stripTest->layout().empty()) {
             m_selectedLed = 0; // the strip's first LED, until another is picked
             Q_EMIT ledShown(0);
         }
         m_stripTest->showLed(m_selectedLed);
+        showStatus(QStringLiteral("LED: %1 lit red.").arg(ledName(m_selectedLed)));
     } else if (button == ui->stripWalkButton) {
-        m_stripTest->startWalk();
+        // From the LED picked in the preview, else from the first.
+        m_stripTest->startWalk(StripTest::DefaultStepMilliseconds, m_selectedLed == NoLed ? 0 : m_selectedLed);
     } else {
         m_stripTest->showSides();
+        showStatus(QStringLiteral("Sides: the first LED white, the top red, the right side green, the left side blue, "
+                                  "the bottom yellow."));
     }
 }
 
@@ -184,6 +215,8 @@ void StripTestPanel::endMode()
     ui->stripPauseButton->setChecked(false);
     for (QPushButton *walkKey : walkKeys())
         walkKey->setEnabled(false);
+    if (m_stripTest->mode() == StripTest::Mode::Walk)
+        Q_EMIT ledShown(m_selectedLed);
     if (m_stripTest->mode() != StripTest::Mode::Off)
         m_stripTest->stop(); // dark, when the session is still there
     if (!m_daemon->isActive())

@@ -55,6 +55,8 @@ private:
     void compare();
     void endMode();
     void showStatus(const QString &text);
+    QString ledName(int index) const;
+    void onPaused(bool paused);
     std::array<QPushButton *, 3> modeButtons() const; // LED, Walk, Sides
     std::array<QPushButton *, 3> walkKeys() const;    // back, Pause, forward
 
@@ -62,7 +64,8 @@ private:
     DaemonClient *m_daemon;
     StripTest *m_stripTest;
     Settings m_settings; // the layout to compare and light
-    int m_selectedLed = NoLed;
+    int m_selectedLed = NoLed; // picked in the preview
+    QString m_comparison;      // what the daemon runs against the layout, while connected
 };
 
 } // namespace Tessaro

@@ -112,7 +112,7 @@ void StripTest::showSides()
     light(colours);
 }
 
-void StripTest::startWalk(int stepMilliseconds)
+void StripTest::startWalk(int stepMilliseconds, int firstIndex)
 {
     if (m_layout.empty()) { // nothing to walk: over at once
         stop();
@@ -121,7 +121,7 @@ void StripTest::startWalk(int stepMilliseconds)
     }
     m_mode = Mode::Walk;
     m_walkTimer.setInterval(std::max(stepMilliseconds, 1));
-    walkTo(0);
+    walkTo(std::clamp(firstIndex, 0, int(m_layout.size()) - 1));
     m_walkTimer.start();
 }
 

@@ -40,9 +40,9 @@ public:
     // The top red, the right column green, the left column blue, both bottom parts yellow and
     // the start LED white: sides as the layout names them, seen from the rear.
     void showSides();
-    // Each LED red in turn, step apart, from the first; walked() names each as it lights, and
-    // finished() follows the last.
-    void startWalk(int stepMilliseconds = DefaultStepMilliseconds);
+    // Each LED red in turn, step apart, from the first (or the one given); walked() names each as
+    // it lights, and finished() follows the last.
+    void startWalk(int stepMilliseconds = DefaultStepMilliseconds, int firstIndex = 0);
     void setPaused(bool paused);
     // The walk's next or previous LED (delta 1 or -1), paused or not.
     void step(int delta);

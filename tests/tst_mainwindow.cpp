@@ -1163,18 +1163,37 @@ void TestMainWindow::stripTestGroup()
     QCOMPARE(daemon.colours.value("end8"), "1 1 0");
     QVERIFY(!led->isChecked());
 
+    QVERIFY(w.stripTestPanel()->status().startsWith("Sides: the first LED white"));
+    const int left4 = w.preview()->selectedLed();
+
+    // The walk starts at the picked LED; Pause says it stands and offers to resume.
+    QList<int> walked;
+    connect(w.stripTestPanel()->stripTest(), &StripTest::walked, [&walked](int index) { walked << index; });
     h.field<QPushButton>("stripWalkButton")->click();
-    QTRY_VERIFY(w.preview()->selectedLed() >= 1);
-    h.field<QPushButton>("stripPauseButton")->click();
+    QCOMPARE(walked.value(0), left4);
+    QTRY_VERIFY(w.preview()->selectedLed() > left4);
+    auto *pause = h.field<QPushButton>("stripPauseButton");
+    pause->click();
+    QCOMPARE(pause->text(), "Resume");
     const int paused = w.preview()->selectedLed();
+    QCOMPARE(w.stripTestPanel()->status(), QStringLiteral("Walk paused at LED %1 · %2.").arg(paused + 1).arg(layout[size_t(paused)].name));
     QTest::qWait(600);
     QCOMPARE(w.preview()->selectedLed(), paused);
     QCOMPARE(daemon.colours.value(layout[size_t(paused)].name.toUtf8()), "1 0 0");
     h.field<QPushButton>("stripForwardButton")->click();
     QCOMPARE(w.preview()->selectedLed(), paused + 1);
     QTRY_COMPARE(daemon.colours.value(layout[size_t(paused + 1)].name.toUtf8()), "1 0 0");
-    QVERIFY2(w.stripTestPanel()->status().startsWith(QStringLiteral("Walk: LED %1 · ").arg(paused + 2)),
+    QVERIFY2(w.stripTestPanel()->status().startsWith(QStringLiteral("Walk paused at LED %1 · ").arg(paused + 2)),
              qPrintable(w.stripTestPanel()->status()));
+    pause->click();
+    QCOMPARE(pause->text(), "Pause");
+    QVERIFY(w.stripTestPanel()->status().startsWith("Walk: LED "));
+    // Leaving the walk for the sides: the status and the outline leave it too.
+    h.field<QPushButton>("stripSidesButton")->click();
+    QVERIFY(w.stripTestPanel()->status().startsWith("Sides: "));
+    QCOMPARE(w.preview()->selectedLed(), left4);
+    h.field<QPushButton>("stripSidesButton")->click();
+    QCOMPARE(w.stripTestPanel()->status(), "Connected to " + address + ": the daemon runs this layout (50 lights).");
 
     h.spin("ledsTopSpin")->setValue(15);
     QCOMPARE(w.stripTestPanel()->status(), "Connected to " + address
