@@ -1228,9 +1228,23 @@ void TestMainWindow::stripTestCannotConnect()
     }
     Harness h;
     MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *status = h.field<QLabel>("stripStatusLabel");
+    // Every word of a status is in the window: the label takes the height its text needs, and
+    // what the panel cannot hold at once scrolls.
+    auto wholeTextShown = [status] {
+        QApplication::processEvents();
+        return status->height() >= status->heightForWidth(status->width());
+    };
     h.edit("stripAddressEdit")->setText(QStringLiteral("localhost:%1").arg(port));
     h.field<QPushButton>("stripConnectButton")->click();
     QTRY_VERIFY(w.stripTestPanel()->status().startsWith(QStringLiteral("Could not connect to localhost:%1: connection refused").arg(port)));
+    QVERIFY(wholeTextShown());
+    QVERIFY(status->toolTip().isEmpty() || status->toolTip() == status->text());
+    h.edit("stripAddressEdit")->setText(QString(300, u'x') + ":99999"); // no port: refused before any lookup
+    h.field<QPushButton>("stripConnectButton")->click();
+    QVERIFY(wholeTextShown());
     QCOMPARE(h.field<QPushButton>("stripConnectButton")->text(), "Connect");
     h.edit("stripAddressEdit")->setText(QStringLiteral("box:99999"));
     h.field<QPushButton>("stripConnectButton")->click();
