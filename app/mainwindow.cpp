@@ -333,11 +333,19 @@ void MainWindow::checkWithDaemonRules()
 {
     const auto text = buildConfigText(settings(), QDateTime::currentDateTime());
     if (!text) {
+        ui->settingsForm->markProblems({});
         ui->problemsIndicator->showProblems({{Finding::Severity::Error, text.error(), QString(), 0}}, false, 0);
         return;
     }
     const CheckResult checked = checkConfiguration(*text);
-    ui->problemsIndicator->showProblems(problemsInWindowTerms(checked), checked.daemonStarts(), checked.unlisted);
+    std::vector<Problem> problems = problemsInWindowTerms(checked);
+    QHash<QString, bool> errorByControl;
+    for (const Problem &problem : problems) {
+        if (!problem.widget.isEmpty())
+            errorByControl[problem.widget] |= problem.severity == Finding::Severity::Error;
+    }
+    ui->settingsForm->markProblems(errorByControl);
+    ui->problemsIndicator->showProblems(std::move(problems), checked.daemonStarts(), checked.unlisted);
 }
 
 void MainWindow::ledCountsFromTvSize()

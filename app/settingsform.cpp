@@ -313,6 +313,34 @@ void SettingsForm::showResetNotice(bool shown)
     ui->resetNotice->setVisible(shown);
 }
 
+void SettingsForm::markProblems(const QHash<QString, bool> &errorByControl)
+{
+    // Errors red, warnings amber, as the indicator shows them; the control's own style stays.
+    static const char OwnStyle[] = "tessaroOwnStyle";
+    static const char Mark[] = "problem";
+    for (const Field &field : settingsFields()) {
+        QWidget *control = controlOf(field);
+        QList<QWidget *> marked{control};
+        if (const char *other = bindingOf(field).otherControl)
+            marked << findChild<QWidget *>(QLatin1String(other));
+        const auto found = errorByControl.constFind(control->objectName());
+        const QString mark = found == errorByControl.cend() ? QString()
+                           : *found                         ? QStringLiteral("error")
+                                                            : QStringLiteral("warning");
+        for (QWidget *widget : marked) {
+            if (!widget || widget->property(Mark).toString() == mark)
+                continue;
+            if (!widget->property(OwnStyle).isValid())
+                widget->setProperty(OwnStyle, widget->styleSheet());
+            const QString own = widget->property(OwnStyle).toString();
+            widget->setProperty(Mark, mark);
+            widget->setStyleSheet(mark.isEmpty() ? own
+                                  : own + (mark == QLatin1String("error") ? QStringLiteral(" background-color: #F9D6D5;")
+                                                                         : QStringLiteral(" background-color: #FFF0B8;")));
+        }
+    }
+}
+
 void SettingsForm::focusControl(const QString &control)
 {
     if (control.isEmpty())

@@ -3,6 +3,7 @@
 #include "fieldbindings.h"
 #include "settings.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -35,6 +36,9 @@ public:
     void showResetNotice(bool shown);
     // Gives the control of a field (named as in the binding table) the focus.
     void focusControl(const QString &control);
+    // Marks the controls with a problem where they are: each control named (as in the binding
+    // table) with whether its worst problem is an error; every other control unmarked.
+    void markProblems(const QHash<QString, bool> &errorByControl);
 
 Q_SIGNALS:
     // A user changed the record; affects says what else changes with it (Affects flags).

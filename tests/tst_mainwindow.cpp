@@ -649,6 +649,10 @@ void TestMainWindow::problemsAsTheyArise_data()
                                     << "1 error: the daemon will not start"
                                     << "Red Adjust 1.5: the daemon accepts 0 to 1 and will not start"
                                     << "redAdjustEdit";
+    QTest::addRow("green gamma 0") << QByteArray() << "greenGammaEdit" << "0"
+                                   << "1 warning: the daemon starts"
+                                   << "Green Gamma 0:"
+                                   << "greenGammaEdit";
 }
 
 // Every edit is judged by the daemon's rules: the indicator counts, its list speaks of fields,
@@ -670,6 +674,11 @@ void TestMainWindow::problemsAsTheyArise()
     h.errors.clear();
     h.edit(field.toLatin1().constData())->setText(edit);
     QTRY_VERIFY(indicator->isVisible()); // once the typing pauses
+    // The field is marked where it is: an error otherwise than a warning.
+    const QString mark = button.endsWith("will not start") ? QStringLiteral("error") : QStringLiteral("warning");
+    QCOMPARE(h.field<QWidget>(focused.toLatin1().constData())->property("problem").toString(), mark);
+    QVERIFY(h.field<QWidget>(focused.toLatin1().constData())->styleSheet().contains(mark == "error" ? "#F9D6D5" : "#FFF0B8"));
+    QCOMPARE(h.field<QWidget>("deviceTypeCombo")->property("problem").toString(), QString());
     const QString shown = indicator->text().replace(u'\n', u' ');
     QVERIFY2(shown.endsWith(button), qPrintable(shown));
     QVERIFY2(w.problems().front().text.startsWith(problem), qPrintable(w.problems().front().text));
