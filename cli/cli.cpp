@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -150,11 +151,15 @@ int deliver(const Options &options, const QByteArray &text)
 std::optional<Settings> loadSettings(const Options &options)
 {
     const QString path = settingsPathInUse(options);
-    const auto stored = readSettingsFile(path);
+    QStringList notTaken;
+    const auto stored = readSettingsFile(path, nullptr, &notTaken);
     if (!stored) {
         printError(stored.error());
         return std::nullopt;
     }
+    // A value the file holds but the run cannot use is named, with what is used instead.
+    for (const QString &line : notTaken)
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(line));
     if (!options.settingsPath.isEmpty() && !pathExists(path)) {
         usageError(QStringLiteral("the settings file %1 does not exist").arg(path));
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "decimal.h"
+#include "text.h"
 
 // Keys and values are UTF-8 bytes that need no conversion; names match without regard to case.
 #define SI_NO_CONVERSION
@@ -237,13 +238,18 @@ QString settingsFilePath()
     return configFolder() + QStringLiteral("tessaro.cfg");
 }
 
-Settings parseSettings(const QByteArray &iniText)
+Settings parseSettings(const QByteArray &iniText, QStringList *notTaken)
 {
     CSimpleIniA ini;
     configure(ini);
     load(ini, iniText);
 
     Settings settings;
+    auto complain = [&](const Field &field, const QString &value, const QString &why, const QString &using_) {
+        if (notTaken)
+            notTaken->append(QStringLiteral("%1 %2 %3; using %4")
+                                 .arg(QLatin1String(field.storedKey), quoted(value.toUtf8()), why, using_));
+    };
     for (const Field &field : settingsFields()) {
         const char *raw = ini.GetValue(SettingsSection, field.storedKey, nullptr);
         if (!raw)
@@ -255,16 +261,27 @@ Settings parseSettings(const QByteArray &iniText)
                 if constexpr (std::is_same_v<Value, QString>) {
                     settings.*member = value;
                 } else if constexpr (std::is_same_v<Value, int>) {
-                    if (const auto number = wholeNumber(value))
+                    const auto number = wholeNumber(value);
+                    if (!number)
+                        complain(field, value, QStringLiteral("is not a whole number"),
+                                 QString::number(settings.*member));
+                    else if (clampSpin(*number) != *number)
+                        complain(field, value, QStringLiteral("lies outside %1–%2").arg(SpinMinimum).arg(SpinMaximum),
+                                 QString::number(clampSpin(*number)));
+                    if (number)
                         settings.*member = clampSpin(*number);
                 } else if constexpr (std::is_same_v<Value, bool>) {
                     if (const auto number = wholeNumber(value))
                         settings.*member = *number != 0;
+                    else
+                        complain(field, value, QStringLiteral("is not 0 or 1"), settings.*member ? QStringLiteral("1") : QStringLiteral("0"));
                 } else {
                     // An unknown separator leaves the period in force with neither button selected.
                     const bool known = value == PeriodSeparator || value == CommaSeparator;
                     settings.*member = known ? value.front() : PeriodSeparator;
                     settings.separatorSelected = known;
+                    if (!known)
+                        complain(field, value, QStringLiteral("is neither \".\" nor \",\""), QStringLiteral("\".\""));
                 }
             },
             field.member);
@@ -289,7 +306,7 @@ WindowSettings parseWindowSettings(const QByteArray &iniText)
     return window;
 }
 
-Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window)
+Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window, QStringList *notTaken)
 {
     const FileContent file = readFileUpTo(path, MaxSettingsFileSize);
     switch (file.state) {
@@ -305,7 +322,7 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window)
     }
     if (window)
         *window = parseWindowSettings(file.data);
-    return parseSettings(file.data);
+    return parseSettings(file.data, notTaken);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -47,8 +48,10 @@ QString configFolder();
 QString settingsFilePath();
 
 // The record stored in an ini text, each key with the reader and default of its row. Keys and
-// the section are found without regard to case; missing ones give the first-run values.
-Settings parseSettings(const QByteArray &iniText);
+// the section are found without regard to case; missing ones give the first-run values. A value
+// that cannot be taken as it stands keeps the first-run value (or is held at a bound); notTaken,
+// if given, gets a line for each such value: `LEDs_Top "7x3" is not a whole number; using 16`.
+Settings parseSettings(const QByteArray &iniText, QStringList *notTaken = nullptr);
 
 // The window's choices in an ini text; missing ones are the defaults.
 WindowSettings parseWindowSettings(const QByteArray &iniText);
@@ -57,7 +60,8 @@ WindowSettings parseWindowSettings(const QByteArray &iniText);
 // but cannot be read, or is larger than 1 MiB, is a failure, so that nobody mistakes it for the
 // defaults. The window's choices come with it where asked for; they stay as they are unless the
 // file was read.
-Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window = nullptr);
+Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window = nullptr,
+                                    QStringList *notTaken = nullptr);
 
 // The ini text with every key of the record written into existing, keeping every other section
 // and key where it stands. The separator stored is the one in force.

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void sourceDateEpoch_data();
     void sourceDateEpoch();
     void defaultSettingsFileMissingMeansDefaults();
+    void valuesNotTakenAreNamed();
     void previewPicture();
     void lights_data();
     void lights();
@@ -421,6 +422,24 @@ void TestCli::defaultSettingsFileMissingMeansDefaults()
     run = runCli({"write"}, m_dir->path(), "yesterday");
     QCOMPARE(run.status, 2);
     QVERIFY(run.err.contains("SOURCE_DATE_EPOCH"));
+}
+
+// A settings value the run cannot use as it stands is named on standard error, with what is used
+// instead; the run goes on as documented.
+void TestCli::valuesNotTakenAreNamed()
+{
+    const QString settings = path("tessaro.cfg");
+    TestFixtures::writeFile(settings, "[LEDsettings]\nLEDs_Top=7x3\nLEDs_Left=5000\nDecimalSeparator=;\n"
+                                      "LEDs_Right=4\nUseMagicWord=\"on\"\n");
+    const Run run = runCli({"lights", "--settings", settings, "--format", "tsv"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    const QByteArray file = QDir::toNativeSeparators(settings).toUtf8();
+    QCOMPARE(run.err, file + ": LEDs_Top \"7x3\" is not a whole number; using 16\n"
+                     + file + ": LEDs_Left \"5000\" lies outside 0–1000; using 1000\n"
+                     + file + ": UseMagicWord \"on\" is not 0 or 1; using 0\n"
+                     + file + ": DecimalSeparator \";\" is neither \".\" nor \",\"; using \".\"\n");
+    QVERIFY(run.out.contains("top16\t"));
+    QVERIFY(run.out.contains("left1000\t"));
 }
 
 void TestCli::previewPicture()
