@@ -682,8 +682,12 @@ void TestMainWindow::problemsAsTheyArise()
     const QString shown = indicator->text().replace(u'\n', u' ');
     QVERIFY2(shown.endsWith(button), qPrintable(shown));
     QVERIFY2(w.problems().front().text.startsWith(problem), qPrintable(w.problems().front().text));
-    // The list opens within the window, each entry whole, and Return goes to the entry's field.
+    // The focus shows on the indicator, and the list opens within the window, each entry whole;
+    // Return goes to the entry's field.
+    h.edit("deviceNameEdit")->setFocus();
+    const QImage unfocused = indicator->grab().toImage();
     indicator->setFocus();
+    QVERIFY(indicator->grab().toImage() != unfocused);
     QTest::keyClick(indicator, Qt::Key_Space);
     auto *list = h.field<QListWidget>("problemsList");
     QTRY_VERIFY(list->isVisible());
