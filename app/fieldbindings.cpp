@@ -52,6 +52,7 @@ const FieldBinding Bindings[] = {
     {&Settings::greenAdjust, "greenAdjustEdit", nullptr, InputRule::Fraction, AffectsNothing},
     {&Settings::greenBlacklevel, "greenBlacklevelEdit", nullptr, InputRule::Fraction, AffectsNothing},
     {&Settings::decimalSeparator, "periodButton", "commaButton", InputRule::Any, AffectsNothing},
+    {&Settings::startOffset, "startOffsetSpin", nullptr, InputRule::Any, Layout},
 };
 
 // The binding of each field, by its place in the field table; a field without one stops the

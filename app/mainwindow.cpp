@@ -7,6 +7,7 @@
 #include "fieldbindings.h"
 #include "fileio.h"
 #include "keyfilters.h"
+#include "ledcount.h"
 #include "normalised.h"
 #include "pictures.h"
 #include "previewwidget.h"
@@ -189,6 +190,12 @@ void MainWindow::connectParts()
     connect(preview, &PreviewWidget::ledNumbersToggled, this, [this](bool shown) {
         m_window.ledNumbers = shown;
         m_saveTimer->start();
+    });
+    connect(preview, &PreviewWidget::startHereRequested, this, [this](int led) {
+        // The strip's LED counts from the present start: the offset counts from the gap.
+        const int total = ledTotal(settings());
+        if (total > 0)
+            ui->settingsForm->setStartOffset((led + startOffsetInForce(settings())) % total);
     });
     connect(preview, &PreviewWidget::savePictureRequested, this, &MainWindow::savePicture);
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);

@@ -9,6 +9,7 @@
 #include "televisionarea.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -69,13 +70,20 @@ void PreviewWidget::installMenu()
         showLedNumbers(shown);
         Q_EMIT ledNumbersToggled(shown);
     });
+    m_startHereAction = new QAction(QStringLiteral("Start Here"), canvas);
+    connect(m_startHereAction, &QAction::triggered, this, [this] {
+        if (m_menuLed != NoLed)
+            Q_EMIT startHereRequested(m_menuLed);
+    });
+    // The menu learns which LED it was opened over.
+    canvas->installEventFilter(this);
     auto *separator = new QAction(canvas);
     separator->setSeparator(true);
     auto *save = new QAction(QStringLiteral("Save Picture…"), canvas);
     connect(save, &QAction::triggered, this, &PreviewWidget::savePictureRequested);
     auto *copy = new QAction(QStringLiteral("Copy Picture"), canvas);
     connect(copy, &QAction::triggered, this, &PreviewWidget::copyPictureRequested);
-    canvas->addActions({m_ledNumbersAction, separator, save, copy});
+    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, save, copy});
 }
 
 void PreviewWidget::showLayout(const Settings &settings)
@@ -150,6 +158,24 @@ void PreviewWidget::pick(int led)
         return;
     markLed(led);
     Q_EMIT selectionChanged(led);
+}
+
+bool PreviewWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->previewCanvas && event->type() == QEvent::ContextMenu) {
+        const auto *menu = static_cast<QContextMenuEvent *>(event);
+        // From the keyboard the menu concerns the picked LED.
+        int led = m_selectedLed;
+        if (menu->reason() != QContextMenuEvent::Keyboard) {
+            const int cell = cellAt(m_plan, menu->pos());
+            led = cell >= 0 && size_t(cell) < m_cellLeds.size() ? m_cellLeds[size_t(cell)] : NoLed;
+        }
+        m_menuLed = led;
+        m_startHereAction->setEnabled(led != NoLed);
+        m_startHereAction->setText(led == NoLed ? QStringLiteral("Start Here")
+                                                : QStringLiteral("Start Here (LED %1)").arg(led + 1));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // With the focus, the keys walk the picked LED along the strip: the next and the previous LED,

@@ -55,6 +55,8 @@ public:
 Q_SIGNALS:
     void selectionChanged(int led); // a click or Escape picked another LED, or none
     void ledNumbersToggled(bool shown);
+    // "Start Here" on a LED of the context menu: the strip should start at that LED.
+    void startHereRequested(int led);
     void savePictureRequested();
     void copyPictureRequested();
     void failed(const QString &message); // a field that is no number stopped the redraw
@@ -65,6 +67,7 @@ private:
     void paintOverlay();
     void pick(int led);
     bool stepWithKey(int key);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::unique_ptr<Ui::PreviewWidget> ui;
     Settings m_settings; // as last drawn
@@ -76,6 +79,8 @@ private:
     QImage m_television;
     LabelMetrics m_labelMetrics{};
     QAction *m_ledNumbersAction = nullptr;
+    QAction *m_startHereAction = nullptr;
+    int m_menuLed = NoLed; // the LED under the pointer when the context menu opened
 };
 
 } // namespace Tessaro

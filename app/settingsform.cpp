@@ -8,6 +8,7 @@
 #include "serialports.h"
 
 #include <QAbstractItemView>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -53,6 +54,26 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_uniq
         connectField(field);
     connect(ui->resetButton, &QPushButton::clicked, this, &SettingsForm::resetRequested);
     connect(ui->undoResetButton, &QPushButton::clicked, this, &SettingsForm::undoRequested);
+    // The usual places to start a strip, without counting LEDs.
+    auto *starts = new QMenu(ui->stripStartButton);
+    const std::pair<const char *, StripStart> places[] = {
+        {"At the Gap", StripStart::Gap},
+        {"Bottom Left Corner", StripStart::BottomLeft},
+        {"Top Left Corner", StripStart::TopLeft},
+        {"Top Right Corner", StripStart::TopRight},
+        {"Bottom Right Corner", StripStart::BottomRight},
+    };
+    for (const auto &place : places) {
+        const StripStart start = place.second;
+        connect(starts->addAction(QLatin1String(place.first)), &QAction::triggered, this,
+                [this, start] { setStartOffset(startOffsetAt(m_settings, start)); });
+    }
+    ui->stripStartButton->setMenu(starts);
+}
+
+void SettingsForm::setStartOffset(int offset)
+{
+    ui->startOffsetSpin->setValue(offset); // an edit like any other, if it changes the value
 }
 
 SettingsForm::~SettingsForm() = default;
@@ -281,7 +302,7 @@ void SettingsForm::onSeparatorChosen(QChar separator)
 
 void SettingsForm::edit(unsigned char affects)
 {
-    if (affects & AffectsCounts)
+    if (affects & (AffectsCounts | AffectsPreview))
         refreshCounts();
     if (affects & (AffectsCounts | AffectsPrefix))
         refreshPrefix();
@@ -293,6 +314,10 @@ void SettingsForm::refreshCounts()
     const int total = ledTotal(m_settings);
     ui->ledCountValue->setText(QString::number(total));
     ui->channelCountValue->setText(QString::number(total * ChannelsPerLED));
+    // An offset past the strip's end wraps round: the window says which LED it comes to.
+    const int inForce = startOffsetInForce(m_settings);
+    ui->startInForceLabel->setText(inForce == m_settings.startOffset ? QString()
+                                                                      : QStringLiteral("in force: %1").arg(inForce));
 }
 
 // A ticked "Use Magic Word" keeps the prefix in step with the word and the counts; unticking it

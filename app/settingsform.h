@@ -36,6 +36,8 @@ public:
     void showResetNotice(bool shown);
     // Gives the control of a field (named as in the binding table) the focus.
     void focusControl(const QString &control);
+    // The strip starts offset LEDs after the gap: an edit, as if typed.
+    void setStartOffset(int offset);
     // Marks the controls with a problem where they are: each control named (as in the binding
     // table) with whether its worst problem is an error; every other control unmarked.
     void markProblems(const QHash<QString, bool> &errorByControl);

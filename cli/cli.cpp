@@ -266,7 +266,8 @@ int tvLayout(const Options &options)
     applyTvCounts(settings, *counts);
     QByteArray text = "[LEDsettings]\n";
     for (const Field &field : settingsFields()) {
-        if (field.kind == FieldKind::WholeNumber)
+        // The six counts; where the strip starts is not the TV's to say.
+        if (field.kind == FieldKind::WholeNumber && field.member != FieldMember(&Settings::startOffset))
             text.append(field.storedKey).append('=').append(QByteArray::number(settings.*std::get<int Settings::*>(field.member))).append('\n');
     }
     std::fprintf(stderr, "tessaro-cli: a picture of %s x %s cm, %d LEDs in all\n",

@@ -22,6 +22,28 @@ LightBlock makeBlock(const char *comment, const char *side, int count, Range ran
     return block;
 }
 
+// The ring from the LED at offset on, as the file lists it.
+LightList rotated(LightList ring, int offset)
+{
+    if (offset == 0)
+        return ring;
+    size_t first = 0; // the block of the first LED
+    int before = 0;   // LEDs of the ring before that block
+    while (before + int(ring[first].lights.size()) <= offset)
+        before += int(ring[first++].lights.size());
+    const auto split = ring[first].lights.begin() + (offset - before);
+    LightList strip;
+    strip.reserve(ring.size() + 1);
+    strip.push_back({ring[first].comment, {split, ring[first].lights.end()}});
+    for (size_t i = first + 1; i < ring.size(); ++i)
+        strip.push_back(std::move(ring[i]));
+    for (size_t i = 0; i < first; ++i)
+        strip.push_back(std::move(ring[i]));
+    if (split != ring[first].lights.begin())
+        strip.push_back({ring[first].comment, {ring[first].lights.begin(), split}});
+    return strip;
+}
+
 } // namespace
 
 // rintl rounds in the default mode, to nearest with ties to even; unlike nearbyintl it does not
@@ -65,9 +87,10 @@ Expected<LightList> buildLightList(const Settings &s)
         return std::array{first, second, (100 - TB) - DR, 100 - TB};
     };
 
+    const int offset = startOffsetInForce(s);
     if (!s.clockwise) {
         const double X0 = BR * wB + (CPR + LR);
-        return LightList{
+        return rotated(LightList{
             makeBlock("# Bottom Start", "start", BR,
                       [&](int k) {
                           return std::array{X0 - k * wB, X0 - (k - 1) * wB, (100 - TB) - DR,
@@ -81,11 +104,11 @@ Expected<LightList> buildLightList(const Settings &s)
                       [&](int k) { return columnLeft((k - 1) * hL + (CPC + TB), k * hL + (CPC + TB)); }),
             makeBlock("# Bottom End", "end", BL,
                       [&](int k) { return bottomRow(X1 - k * wB, X1 - (k - 1) * wB); }),
-        };
+        }, offset);
     }
 
     const double X2 = ((100 - LR) - CPR) - BL * wB;
-    return LightList{
+    return rotated(LightList{
         makeBlock("# Bottom Start", "start", BL,
                   [&](int k) { return bottomRow((k - 1) * wB + X2, k * wB + X2); }),
         makeBlock("# Left Side", "left", L,
@@ -95,7 +118,7 @@ Expected<LightList> buildLightList(const Settings &s)
                   [&](int k) { return columnRight((k - 1) * hR + (CPC + TB), k * hR + (CPC + TB)); }),
         makeBlock("# Bottom End", "end", BR,
                   [&](int k) { return bottomRow((k - 1) * wB + (CPR + LR), k * wB + (CPR + LR)); }),
-    };
+    }, offset);
 }
 
 } // namespace Tessaro

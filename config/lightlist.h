@@ -28,14 +28,18 @@ struct LightBlock
     std::vector<LightEntry> lights;
 };
 
-// The five blocks in the order the strip runs from its start at the bottom gap.
-using LightList = std::array<LightBlock, 5>;
+// The blocks in the order of the file, which is the strip's order. From the LED next to the gap
+// the ring has five blocks (bottom start, the columns and the top in running direction, bottom
+// end), empty ones included. A start offset rotates the ring: the blocks follow from the block of
+// the first LED, and a block the first LED falls inside comes in two parts, its end first and its
+// beginning last, each under the block's comment.
+using LightList = std::vector<LightBlock>;
 
 // Rounds to one decimal: the value times ten in extended precision, rounded to the nearest
 // integer with ties to even, divided by ten. Never gives a negative zero.
 double roundToTenth(double value);
 
-// The capture regions of every LED. Fails with the conversion message of the first of the six
+// The capture regions of every LED, in strip order. Fails with the conversion message of the first of the six
 // percent fields (in the order border margin top/bottom, left/right, corner padding columns,
 // rows, depth rows, columns) that does not read as a number with the separator in force.
 Expected<LightList> buildLightList(const Settings &settings);

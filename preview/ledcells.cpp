@@ -87,11 +87,29 @@ std::vector<int> ledsOfCells(const Settings &settings, const PreviewPlan &plan)
 {
     std::vector<int> leds;
     leds.reserve(plan.cells.size());
+    // The ring's LED at the offset in force is the strip's first.
+    const int total = settings.ledsTop + settings.ledsLeft + settings.ledsRight + settings.ledsBottomLeft
+                    + settings.ledsBottomRight;
+    const int offset = startOffsetInForce(settings);
     for (const Run &run : runsOf(settings)) {
-        for (int i = 0; i < run.count && leds.size() < plan.cells.size(); ++i)
-            leds.push_back(ledOf(settings, run.side, i));
+        for (int i = 0; i < run.count && leds.size() < plan.cells.size(); ++i) {
+            const int ring = ledOf(settings, run.side, i);
+            leds.push_back(ring == NoLed || offset == 0 ? ring : (ring - offset + total) % total);
+        }
     }
     return leds;
+}
+
+int cellOfRingLed(const Settings &settings, int ring)
+{
+    int cell = 0;
+    for (const Run &run : runsOf(settings)) {
+        for (int i = 0; i < run.count; ++i, ++cell) {
+            if (ledOf(settings, run.side, i) == ring)
+                return cell;
+        }
+    }
+    return -1;
 }
 
 int cellAt(const PreviewPlan &plan, QPoint point)

@@ -17,6 +17,10 @@ inline constexpr int NoLed = -1;
 // the cells it has.
 std::vector<int> ledsOfCells(const Settings &settings, const PreviewPlan &plan);
 
+// The cell of the ring's LED ring (0 for the LED next to the gap, before any start offset), in the
+// order of a plan's cells, or -1 for none.
+int cellOfRingLed(const Settings &settings, int ring);
+
 // The cell under a point of the overlay: of the cells whose outline holds it, the one drawn
 // last, as the eye sees it; -1 when there is none.
 int cellAt(const PreviewPlan &plan, QPoint point);

@@ -1,6 +1,7 @@
 #include "previewplan.h"
 
 #include "layoutfields.h"
+#include "ledcells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,39 @@ int addColumn(PreviewPlan &plan, int count, double step, int left, int width, in
         t = b;
     }
     return lastTop;
+}
+
+// A strip that starts past the gap: the red cell and the marker go to its first LED. The marker
+// stands beside the cell, towards the middle of the picture, and always inside the overlay.
+void moveStart(PreviewPlan &plan, const Settings &s, int offset, const PreviewGeometry &geometry)
+{
+    for (PreviewCell &cell : plan.cells) {
+        if (cell.kind == CellKind::Start)
+            cell.kind = cell.y1 > cell.y2 ? CellKind::RowLED : CellKind::Column;
+    }
+    const int index = cellOfRingLed(s, offset);
+    if (index < 0 || size_t(index) >= plan.cells.size())
+        return;
+    PreviewCell &cell = plan.cells[size_t(index)];
+    const bool row = index >= s.ledsLeft + s.ledsRight;
+    cell.kind = CellKind::Start;
+    const int w = geometry.markerWidth;
+    const int h = geometry.markerHeight;
+    const int left = std::min(cell.x1, cell.x2), right = std::max(cell.x1, cell.x2);
+    const int top = std::min(cell.y1, cell.y2), bottom = std::max(cell.y1, cell.y2);
+    const int middleX = (left + right) / 2, middleY = (top + bottom) / 2;
+    const int W = geometry.overlaySize.width(), H = geometry.overlaySize.height();
+    QPoint position;
+    if (index < s.ledsLeft)
+        position = {right + 2, middleY - h / 2}; // left column: the marker right of it
+    else if (!row)
+        position = {left - 2 - w, middleY - h / 2}; // right column: left of it
+    else if (index < s.ledsLeft + s.ledsRight + s.ledsTop)
+        position = {middleX - w / 2, bottom + 2}; // top row: below it
+    else
+        position = {middleX - w / 2, bottom - geometry.rowMarkerLift}; // bottom row: as at the gap
+    plan.marker.visible = true;
+    plan.marker.position = {std::clamp(position.x(), 0, std::max(0, W - w)), std::clamp(position.y(), 0, std::max(0, H - h))};
 }
 
 } // namespace
@@ -154,6 +188,8 @@ PreviewPlan planPreview(const Settings &s, const PreviewGeometry &geometry, cons
     } else if (startInColumn) {
         plan.marker.position = columnMarker;
     }
+    if (const int offset = startOffsetInForce(s); offset != 0)
+        moveStart(plan, s, offset, geometry);
     return plan;
 }
 

@@ -12,12 +12,13 @@
 namespace Tessaro {
 
 // The sizes a plan depends on: the overlay the cells are drawn on, the START marker's width and
-// how far the marker sits above a bottom-row start LED's lower edge.
+// how far the marker sits above a bottom-row start LED's lower edge, and the marker's height.
 struct PreviewGeometry
 {
     QSize overlaySize;
     int markerWidth;
     int rowMarkerLift;
+    int markerHeight;
 };
 
 enum class CellKind : unsigned char {

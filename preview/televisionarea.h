@@ -26,7 +26,10 @@ struct TelevisionLayout
     // picture, clear of the bottom row, as it always has.
     int rowMarkerLift;
 
-    PreviewGeometry previewGeometry() const { return {overlay.size(), StartMarkerSize.width(), rowMarkerLift}; }
+    PreviewGeometry previewGeometry() const
+    {
+        return {overlay.size(), StartMarkerSize.width(), rowMarkerLift, StartMarkerSize.height()};
+    }
 };
 
 inline constexpr TelevisionLayout Television{

@@ -66,6 +66,7 @@ const Field Fields[] = {
      true, true},
     {&Settings::decimalSeparator, "DecimalSeparator", ".", FieldKind::Separator, "Decimal Separator", nullptr, nullptr,
      false, false},
+    {&Settings::startOffset, "StartOffset", "0", FieldKind::WholeNumber, "Start offset", nullptr, nullptr, true, false},
 };
 
 } // namespace
@@ -73,6 +74,53 @@ const Field Fields[] = {
 std::span<const Field> settingsFields()
 {
     return Fields;
+}
+
+int startOffsetInForce(const Settings &s)
+{
+    const int total = s.ledsTop + s.ledsLeft + s.ledsRight + s.ledsBottomLeft + s.ledsBottomRight;
+    return total > 0 ? s.startOffset % total : 0;
+}
+
+// Clockwise (rear view) the ring runs from the gap to the bottom left corner, up the left side,
+// along the top and down the right side; counter-clockwise the other way round.
+int startOffsetAt(const Settings &s, StripStart start)
+{
+    const int L = s.ledsLeft, R = s.ledsRight, T = s.ledsTop;
+    if (s.clockwise) {
+        const int BL = s.ledsBottomLeft;
+        switch (start) {
+        case StripStart::Gap:
+            return 0;
+        case StripStart::BottomLeft:
+            return BL;
+        case StripStart::TopLeft:
+            return BL + L;
+        case StripStart::TopRight:
+            return BL + L + T;
+        case StripStart::BottomRight:
+            return BL + L + T + R;
+        }
+    }
+    const int BR = s.ledsBottomRight;
+    switch (start) {
+    case StripStart::Gap:
+        return 0;
+    case StripStart::BottomRight:
+        return BR;
+    case StripStart::TopRight:
+        return BR + R;
+    case StripStart::TopLeft:
+        return BR + R + T;
+    case StripStart::BottomLeft:
+        return BR + R + T + L;
+    }
+    return 0;
+}
+
+int wholeNumberMaximum(const Field &field)
+{
+    return field.member == FieldMember(&Settings::startOffset) ? StartOffsetMaximum : SpinMaximum;
 }
 
 const Field *daemonField(QByteArrayView block, QByteArrayView key)

@@ -22,6 +22,10 @@ constexpr int clampSpin(long long value)
     return value < SpinMinimum ? SpinMinimum : value > SpinMaximum ? SpinMaximum : int(value);
 }
 
+// The start offset reaches every LED of the largest strip, five sides of 1000; a larger one
+// would only wrap round again.
+inline constexpr int StartOffsetMaximum = 5 * SpinMaximum - 1;
+
 // Everything the user sets: the strip's layout, the device and the colour calibration. A
 // default-constructed record holds the first-run values of the field table below.
 struct Settings
@@ -41,6 +45,9 @@ struct Settings
     QString cornerPaddingRows;
     QString borderMarginLeftRight;
     QString borderMarginTopBottom;
+    // How many places after the LED next to the gap the strip's first LED sits, in its running
+    // direction; in force modulo the LED count.
+    int startOffset;
 
     QString deviceName;
     bool debugging;
@@ -110,6 +117,19 @@ struct Field
 
 // Every setting, in the order of the settings file.
 std::span<const Field> settingsFields();
+
+// The strip as a ring: the LED next to the gap first, then in the running direction round the
+// set. The first LED of the strip is the ring's LED at the offset in force: the start offset
+// modulo the LED count (0 without LEDs).
+int startOffsetInForce(const Settings &settings);
+
+// Where a strip may start: at the gap (offset 0), or at the first LED after one of the corners,
+// named as seen from the rear of the set.
+enum class StripStart : unsigned char { Gap, BottomLeft, TopLeft, TopRight, BottomRight };
+int startOffsetAt(const Settings &settings, StripStart start);
+
+// The largest whole number a field takes: 1000 for a count, more for the start offset.
+int wholeNumberMaximum(const Field &field);
 
 // The field written as key of the configuration block ("device", "red", "green", "blue"), or null.
 const Field *daemonField(QByteArrayView block, QByteArrayView key);

@@ -262,14 +262,16 @@ Settings parseSettings(const QByteArray &iniText, QStringList *notTaken)
                     settings.*member = value;
                 } else if constexpr (std::is_same_v<Value, int>) {
                     const auto number = wholeNumber(value);
+                    const int maximum = wholeNumberMaximum(field);
+                    const int held = number ? int(std::clamp<long long>(*number, SpinMinimum, maximum)) : 0;
                     if (!number)
                         complain(field, value, QStringLiteral("is not a whole number"),
                                  QString::number(settings.*member));
-                    else if (clampSpin(*number) != *number)
-                        complain(field, value, QStringLiteral("lies outside %1–%2").arg(SpinMinimum).arg(SpinMaximum),
-                                 QString::number(clampSpin(*number)));
+                    else if (held != *number)
+                        complain(field, value, QStringLiteral("lies outside %1–%2").arg(SpinMinimum).arg(maximum),
+                                 QString::number(held));
                     if (number)
-                        settings.*member = clampSpin(*number);
+                        settings.*member = held;
                 } else if constexpr (std::is_same_v<Value, bool>) {
                     if (const auto number = wholeNumber(value))
                         settings.*member = *number != 0;

@@ -1,3 +1,4 @@
+#include "configcheck.h"
 #include "configtext.h"
 #include "fileio.h"
 #include "decimal.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void controlCharactersAreRefused();
     void hugeValues();
     void noLedsAtAll();
+    void startOffsetFile();
     void numberText_data();
     void numberText();
     void writeReplacesFile();
@@ -276,6 +278,27 @@ void TestConfigText::failedWriteKeepsOldFile()
     QVERIFY2(failure->message.contains(QDir::toNativeSeparators(path)), qPrintable(failure->message));
     QCOMPARE(TestFixtures::readFile(path), QByteArray("old\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("vantorix.conf")});
+}
+
+// A strip that starts three LEDs past the gap: the lights in strip order, the channels by their
+// place in the file, and the split block's comment before each of its parts.
+void TestConfigText::startOffsetFile()
+{
+    Settings s;
+    s.startOffset = 3;
+    const auto text = buildConfigText(s, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    QVERIFY(text);
+    const QByteArray lights = text->mid(text->indexOf("# Bottom Start"));
+    QVERIFY(lights.startsWith("# Bottom Start\n\n[light]\nname start4\ncolor red AmbiLight 1\n"
+                              "color green AmbiLight 2\ncolor blue AmbiLight 3\n"));
+    QVERIFY(lights.contains("\n# Bottom End\n\n[light]\nname end1\n"));
+    QVERIFY(lights.contains("end8\n"));
+    const qsizetype tail = lights.lastIndexOf("# Bottom Start\n\n[light]\nname start1\n");
+    QVERIFY(tail > lights.indexOf("name end8"));
+    QVERIFY(lights.endsWith("[light]\nname start3\ncolor red AmbiLight 148\ncolor green AmbiLight 149\n"
+                            "color blue AmbiLight 150\nhscan 31.2 37.5\nvscan 95 100\n\n"));
+    QCOMPARE(lights.count("[light]"), 50);
+    QCOMPARE(checkConfiguration(*text).daemonStarts(), true);
 }
 
 QTEST_GUILESS_MAIN(TestConfigText)

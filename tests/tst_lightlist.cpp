@@ -42,6 +42,9 @@ private Q_SLOTS:
     void badFieldInEachPosition_data();
     void badFieldInEachPosition();
     void oversizedMarginsAreNotClamped();
+    void startOffsetRotatesTheRing_data();
+    void startOffsetRotatesTheRing();
+    void startOffsetBlocks();
 };
 
 void TestLightList::roundToTenth_data()
@@ -183,6 +186,85 @@ void TestLightList::oversizedMarginsAreNotClamped()
     const LightEntry &top = (*list)[2].lights.front();
     QCOMPARE(top.hscan[0], 60.0);
     QCOMPARE(top.hscan[1], 40.0);
+}
+
+void TestLightList::startOffsetRotatesTheRing_data()
+{
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("noLeftSide");
+    QTest::addColumn<int>("gap");
+    // Example A has 50 LEDs; the offsets fall on the first LED, inside the top, on a block's
+    // border, on the last LED, on a whole turn and past it.
+    for (bool clockwise : {false, true}) {
+        for (int offset : {0, 1, 30, 8, 17, 49, 50, 101}) {
+            for (const auto &[noLeft, gap] : {std::pair{false, 0}, std::pair{true, 4}})
+                QTest::addRow("%s offset %d%s", clockwise ? "cw" : "ccw", offset, noLeft ? ", no left side, gap" : "")
+                    << clockwise << offset << noLeft << gap;
+        }
+    }
+}
+
+// Whatever the offset, the file holds the same lights as the ring, rotated so that the ring's
+// light at the offset in force comes first; names and scans stay with their places.
+void TestLightList::startOffsetRotatesTheRing()
+{
+    QFETCH(bool, clockwise);
+    QFETCH(int, offset);
+    QFETCH(bool, noLeftSide);
+    QFETCH(int, gap);
+    Settings s = TestFixtures::exampleA(clockwise);
+    if (noLeftSide)
+        s.ledsLeft = 0;
+    s.bottomCenterPadding = gap;
+    const auto ring = buildLightList(s);
+    QVERIFY(ring);
+    QCOMPARE(ring->size(), size_t(5)); // empty blocks too
+    s.startOffset = offset;
+    const auto strip = buildLightList(s);
+    QVERIFY(strip);
+
+    auto names = [](const LightList &list) {
+        QStringList out;
+        for (const LightBlock &block : list) {
+            for (const LightEntry &light : block.lights)
+                out << light.name() + QStringLiteral(" %1 %2").arg(light.hscan[0]).arg(light.vscan[0]);
+        }
+        return out;
+    };
+    QStringList expected = names(*ring);
+    const int n = int(expected.size());
+    const int inForce = offset % n;
+    expected = expected.mid(inForce) + expected.mid(0, inForce);
+    QCOMPARE(names(*strip), expected);
+    QCOMPARE(startOffsetInForce(s), inForce);
+    // A block the first LED falls inside comes twice, its end first.
+    QCOMPARE(strip->size(), ring->size() + (strip->front().comment == strip->back().comment ? 1 : 0));
+}
+
+// The example of the first-run layout, counter-clockwise, offset 3, and the corners.
+void TestLightList::startOffsetBlocks()
+{
+    Settings s;
+    s.startOffset = 3;
+    const auto strip = buildLightList(s);
+    QVERIFY(strip);
+    QStringList blocks;
+    for (const LightBlock &block : *strip)
+        blocks << QStringLiteral("%1 %2…%3")
+                      .arg(QLatin1String(block.comment), block.lights.front().name(), block.lights.back().name());
+    QCOMPARE(blocks, (QStringList{"# Bottom Start start4…start8", "# Right Side right1…right9", "# Top top1…top16",
+                                  "# Left Side left1…left9", "# Bottom End end1…end8",
+                                  "# Bottom Start start1…start3"}));
+    for (StripStart start : {StripStart::BottomRight, StripStart::TopRight, StripStart::TopLeft, StripStart::BottomLeft}) {
+        s.startOffset = startOffsetAt(s, start);
+        QCOMPARE(buildLightList(s)->front().lights.front().number, 1); // a corner starts a side
+    }
+    s.startOffset = startOffsetAt(s, StripStart::TopRight);
+    QCOMPARE(buildLightList(s)->front().lights.front().name(), "top1");
+    s.clockwise = true;
+    s.startOffset = startOffsetAt(s, StripStart::TopRight);
+    QCOMPARE(buildLightList(s)->front().lights.front().name(), "right1");
 }
 
 QTEST_GUILESS_MAIN(TestLightList)

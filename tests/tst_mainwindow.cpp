@@ -602,7 +602,7 @@ void TestMainWindow::everyFieldHasItsControl()
         }
     }
     QCOMPARE(keys.size(), qsizetype(settingsFields().size()));
-    QCOMPARE(keys.size(), 37);
+    QCOMPARE(keys.size(), 38);
 }
 
 // The overlay, the arrows and the START marker stand where the television area says, relative to
@@ -840,7 +840,7 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     const QByteArray settings = TestFixtures::readFile(h.settingsPath());
     // The two section headers and the pasted text's two brackets.
     QCOMPARE(settings.count('['), 4);
-    QCOMPARE(settings.count('\n'), 38 + 8); // and [Window] after a blank line, with its 6 keys
+    QCOMPARE(settings.count('\n'), 39 + 8); // and [Window] after a blank line, with its 6 keys
 }
 
 void TestMainWindow::createConfigWritesTheFile()
