@@ -33,6 +33,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QTimer>
 #include <QGroupBox>
 #include <QAbstractSpinBox>
 #include <QLabel>
@@ -176,6 +178,7 @@ private Q_SLOTS:
     void tabOrder();
     void inspectingLeds();
     void pickingLedsByKeyboard();
+    void startAnywhere();
     void firstRunHint();
     void ledNumbersAreRemembered();
     void pictureFromTheMenu();
@@ -1025,6 +1028,63 @@ void TestMainWindow::pickingLedsByKeyboard()
         QTest::keyClick(canvas, key);
     QCOMPARE(picked, (QList<int>{0, 1, 2, 1, 0, last, 0}));
     QCOMPARE(w.preview()->selectedLed(), 0);
+}
+
+// Where the strip starts: typed, chosen at a corner, or "Start Here" on a LED of the preview.
+void TestMainWindow::startAnywhere()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QSpinBox *offset = h.spin("startOffsetSpin");
+    // The hint of the bottom row's cell of a light.
+    auto hintOf = [&w](const QString &name) {
+        for (int x = 0; x < 774; x += 4) {
+            const QString hint = w.preview()->hintAt({x, 455});
+            if (hint.contains(" · " + name + " · "))
+                return hint;
+        }
+        return QString();
+    };
+    const QPoint atTheGap = h.field<QLabel>("startMarker")->pos();
+    offset->setValue(3);
+    QCOMPARE(w.settings().startOffset, 3);
+    QVERIFY(h.field<QLabel>("startMarker")->pos() != atTheGap);
+    QVERIFY2(hintOf("start1").startsWith("LED 48 · "), qPrintable(hintOf("start1"))); // the gap's LED, now the 48th
+    QCOMPARE(h.label("startInForceLabel"), QString());
+
+    auto *corners = h.field<QToolButton>("stripStartButton");
+    for (QAction *action : corners->menu()->actions()) {
+        if (action->text() == "Top Right Corner")
+            action->trigger();
+    }
+    QCOMPARE(w.settings().startOffset, 8 + 9); // counter-clockwise: the bottom start, then the right side
+    QVERIFY2(hintOf("start1").startsWith("LED 34 · "), qPrintable(hintOf("start1")));
+
+    // Start Here on the LED under the pointer: the tenth top LED from the right.
+    PreviewCanvas *canvas = h.canvas();
+    const QString hint = w.preview()->hintAt({400, 10});
+    QVERIFY2(hint.startsWith("LED "), qPrintable(hint));
+    QTimer::singleShot(0, [] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith("Start Here"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {400, 10}, canvas->mapToGlobal(QPoint(400, 10)));
+    QApplication::sendEvent(canvas, &event);
+    QVERIFY2(w.preview()->hintAt({400, 10}).startsWith("LED 1 · "), qPrintable(w.preview()->hintAt({400, 10})));
+
+    // An offset past the strip's end wraps round, and says where it comes to.
+    offset->setValue(60);
+    QCOMPARE(h.label("startInForceLabel"), "in force: 10");
+    w.close();
+    QCOMPARE(parseSettings(TestFixtures::readFile(h.settingsPath())).startOffset, 60);
+    QCOMPARE(h.errors, QStringList());
 }
 
 // A first start says where to begin; the first edit takes the hint away for good.

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void ledNumbers_data();
     void ledNumbers();
     void selectionOnTop();
+    void startOffsetMovesTheStart_data();
+    void startOffsetMovesTheStart();
 };
 
 void TestPreview::workedExampleCounterClockwise()
@@ -465,6 +467,56 @@ void TestPreview::selectionOnTop()
     QCOMPARE(overlay.pixel(cell.x2 + 1, 180), SelectionOutline); // two pixels wide
     QCOMPARE(overlay.pixel(cell.x1 + 2, 180), qRgb(0, 0, 0));
     QCOMPARE(overlay.pixel(60, cell.y1 - 1), SelectionOutline);
+}
+
+void TestPreview::startOffsetMovesTheStart_data()
+{
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("name");
+    // The worked example counter-clockwise: 8 start, 9 right, 16 top, 9 left, 8 end (50 LEDs).
+    QTest::newRow("gap") << false << 0 << "start1";
+    QTest::newRow("bottom row") << false << 5 << "start6";
+    QTest::newRow("right column") << false << 8 << "right1";
+    QTest::newRow("top row") << false << 20 << "top4";
+    QTest::newRow("left column") << false << 40 << "left8";
+    QTest::newRow("bottom end, last LED") << false << 49 << "end8";
+    QTest::newRow("a turn and one") << false << 51 << "start2";
+    QTest::newRow("clockwise top") << true << 17 << "top1";
+    QTest::newRow("clockwise right column") << true << 35 << "right3";
+}
+
+// The red cell and the marker go with the first LED wherever it sits: exactly one start cell, the
+// one showing LED 1, and the marker beside it inside the overlay.
+void TestPreview::startOffsetMovesTheStart()
+{
+    QFETCH(bool, clockwise);
+    QFETCH(int, offset);
+    QFETCH(QString, name);
+    Settings s = workedExample();
+    s.clockwise = clockwise;
+    s.startOffset = offset;
+    const PreviewGeometry geometry = Television.previewGeometry();
+    const PreviewPlan plan = planPreview(s, geometry);
+    const std::vector<int> leds = ledsOfCells(s, plan);
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < plan.cells.size(); ++i) {
+        if (plan.cells[i].kind == CellKind::Start)
+            starts.push_back(i);
+    }
+    QCOMPARE(starts.size(), size_t(1));
+    QCOMPARE(leds[starts.front()], 0);
+    QCOMPARE(ledRowAt(*buildLightList(s), 0).name, name);
+
+    const PreviewCell &cell = plan.cells[starts.front()];
+    const QRect cellRect = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized();
+    const QRect marker(plan.marker.position, QSize(geometry.markerWidth, geometry.markerHeight));
+    QVERIFY(plan.marker.visible);
+    QVERIFY(QRect(QPoint(0, 0), geometry.overlaySize).contains(marker));
+    // Beside the cell: within a marker's size of it, on the picture's side.
+    QVERIFY2(marker.adjusted(-geometry.markerWidth, -geometry.markerHeight, geometry.markerWidth, geometry.markerHeight)
+                 .intersects(cellRect),
+             qPrintable(QStringLiteral("marker at %1,%2").arg(marker.x()).arg(marker.y())));
 }
 
 QTEST_MAIN(TestPreview)
