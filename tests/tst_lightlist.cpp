@@ -1,6 +1,8 @@
 #include "fixtures.h"
 #include "decimal.h"
 #include "lightlist.h"
+#include "ledtable.h"
+#include "stripfinder.h"
 
 #include <QTest>
 
@@ -45,6 +47,10 @@ private Q_SLOTS:
     void startOffsetRotatesTheRing_data();
     void startOffsetRotatesTheRing();
     void startOffsetBlocks();
+    void findingTheStrip_data();
+    void findingTheStrip();
+    void findingTheStripRefusesMarks_data();
+    void findingTheStripRefusesMarks();
 };
 
 void TestLightList::roundToTenth_data()
@@ -265,6 +271,128 @@ void TestLightList::startOffsetBlocks()
     s.clockwise = true;
     s.startOffset = startOffsetAt(s, StripStart::TopRight);
     QCOMPARE(buildLightList(s)->front().lights.front().name(), "right1");
+}
+
+namespace {
+
+Edge edgeOfSide(const char *side)
+{
+    const QByteArrayView name(side);
+    return name == "left" ? Edge::Left : name == "right" ? Edge::Right : name == "top" ? Edge::Top : Edge::Bottom;
+}
+
+// The strip as a user sees it on the set: each LED's edge in strip order.
+std::vector<Edge> edgesAlong(const Settings &s)
+{
+    std::vector<Edge> edges;
+    for (const LedRow &led : ledRows(*buildLightList(s)))
+        edges.push_back(edgeOfSide(led.side));
+    return edges;
+}
+
+} // namespace
+
+void TestLightList::findingTheStrip_data()
+{
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("left");
+    // Example A (16 top, 9 per column, 8 + 8 bottom): starts on every edge, either way round.
+    for (bool clockwise : {true, false}) {
+        for (int offset : {0, 3, 8, 12, 20, 30, 44, 49}) {
+            for (int gap : {0, 4})
+                QTest::addRow("%s offset %d gap %d", clockwise ? "cw" : "ccw", offset, gap)
+                    << clockwise << offset << gap << 9;
+        }
+        QTest::addRow("%s no left side", clockwise ? "cw" : "ccw") << clockwise << 20 << 4 << 0;
+    }
+}
+
+// Marks made as a user makes them on a fitted strip give back its layout: the same LED on the
+// same edge all along, the counts, the direction and, with a gap, the halves and the offset.
+void TestLightList::findingTheStrip()
+{
+    QFETCH(bool, clockwise);
+    QFETCH(int, offset);
+    QFETCH(int, gap);
+    QFETCH(int, left);
+    Settings fitted = TestFixtures::exampleA(clockwise);
+    fitted.startOffset = offset;
+    fitted.bottomCenterPadding = gap;
+    fitted.ledsLeft = left;
+    const std::vector<LedRow> rows = ledRows(*buildLightList(fitted));
+
+    StripMarks marks;
+    marks.clockwise = clockwise;
+    marks.lastLed = int(rows.size());
+    marks.firstEdge = edgeOfSide(rows.front().side);
+    // The edges in running order, as the preview shows them.
+    const std::vector<Edge> round = clockwise ? std::vector{Edge::Bottom, Edge::Left, Edge::Top, Edge::Right}
+                                              : std::vector{Edge::Bottom, Edge::Right, Edge::Top, Edge::Left};
+    auto place = [&round](Edge edge) { return int(std::find(round.begin(), round.end(), edge) - round.begin()); };
+    for (size_t i = 1; i < rows.size(); ++i) {
+        // A side without LEDs: the LED after it follows two corners.
+        const int turns = (place(edgeOfSide(rows[i].side)) - place(edgeOfSide(rows[i - 1].side)) + 4) % 4;
+        for (int t = 0; t < turns; ++t)
+            marks.corners.push_back(int(i) + 1);
+        // Across the gap the strip passes from the ring's last block to its first.
+        if (gap > 0 && QByteArrayView(rows[i - 1].side) == "end" && QByteArrayView(rows[i].side) == "start") {
+            marks.beforeGap = int(i);
+            marks.afterGap = int(i) + 1;
+        }
+    }
+    if (gap > 0 && marks.beforeGap == 0) { // the gap between the last LED and the first
+        marks.beforeGap = marks.lastLed;
+        marks.afterGap = 1;
+    }
+    const auto found = findLayout(marks);
+    QVERIFY2(found, found ? "" : qPrintable(found.error()));
+    Settings shown;
+    applyFoundLayout(shown, *found);
+    QCOMPARE(edgesAlong(shown), edgesAlong(fitted));
+    QCOMPARE(found->top, fitted.ledsTop);
+    QCOMPARE(found->left, fitted.ledsLeft);
+    QCOMPARE(found->right, fitted.ledsRight);
+    QCOMPARE(found->bottomLeft + found->bottomRight, fitted.ledsBottomLeft + fitted.ledsBottomRight);
+    QCOMPARE(found->clockwise, clockwise);
+    if (gap > 0) {
+        QCOMPARE(found->bottomLeft, fitted.ledsBottomLeft);
+        QCOMPARE(found->startOffset, startOffsetInForce(fitted));
+        QCOMPARE(found->gap, 0); // example A's bottom holds as many LEDs as its top
+    }
+}
+
+void TestLightList::findingTheStripRefusesMarks_data()
+{
+    QTest::addColumn<QList<int>>("corners");
+    QTest::addColumn<int>("beforeGap");
+    QTest::addColumn<int>("afterGap");
+    QTest::addColumn<int>("lastLed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no last LED") << QList<int>{} << 0 << 0 << 0 << "Mark the strip's last LED first.";
+    QTest::newRow("corners out of order") << QList<int>{10, 5} << 0 << 0 << 50 << "LED 5 cannot be the first after";
+    QTest::newRow("corner past the end") << QList<int>{60} << 0 << 0 << 50 << "LED 60 cannot be the first after";
+    QTest::newRow("five corners") << QList<int>{2, 3, 4, 5, 6} << 0 << 0 << 50 << "A strip round the set turns at most";
+    QTest::newRow("gap edges apart") << QList<int>{} << 4 << 7 << 50 << "The LEDs on both edges of the gap";
+    QTest::newRow("gap on a side") << QList<int>{5} << 10 << 11 << 50 << "The gap lies in the bottom row";
+}
+
+void TestLightList::findingTheStripRefusesMarks()
+{
+    QFETCH(QList<int>, corners);
+    QFETCH(int, beforeGap);
+    QFETCH(int, afterGap);
+    QFETCH(int, lastLed);
+    QFETCH(QString, message);
+    StripMarks marks;
+    marks.corners.assign(corners.begin(), corners.end());
+    marks.beforeGap = beforeGap;
+    marks.afterGap = afterGap;
+    marks.lastLed = lastLed;
+    const auto found = findLayout(marks);
+    QVERIFY(!found);
+    QVERIFY2(found.error().startsWith(message), qPrintable(found.error()));
 }
 
 QTEST_GUILESS_MAIN(TestLightList)

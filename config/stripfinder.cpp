@@ -1,0 +1,150 @@
+#include "stripfinder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Tessaro {
+
+namespace {
+
+// The edge after this one in the strip's running direction, as the preview shows it: clockwise
+// the strip runs left along the bottom, up the left edge, right along the top, down the right.
+Edge nextEdge(Edge edge, bool clockwise)
+{
+    switch (edge) {
+    case Edge::Bottom:
+        return clockwise ? Edge::Left : Edge::Right;
+    case Edge::Left:
+        return clockwise ? Edge::Top : Edge::Bottom;
+    case Edge::Top:
+        return clockwise ? Edge::Right : Edge::Left;
+    case Edge::Right:
+        return clockwise ? Edge::Bottom : Edge::Top;
+    }
+    return Edge::Bottom;
+}
+
+} // namespace
+
+Expected<FoundLayout> findLayout(const StripMarks &marks)
+{
+    const int n = marks.lastLed;
+    if (n < 1)
+        return Failure{QStringLiteral("Mark the strip's last LED first.")};
+    if (marks.corners.size() > 4)
+        return Failure{QStringLiteral("A strip round the set turns at most four corners; %1 are marked.")
+                           .arg(marks.corners.size())};
+    for (size_t i = 0; i < marks.corners.size(); ++i) {
+        const int corner = marks.corners[i];
+        // One LED may follow two corners: the side between them has none.
+        if (corner < 2 || corner > n || (i > 0 && corner < marks.corners[i - 1]))
+            return Failure{QStringLiteral("LED %1 cannot be the first after a corner: the corners' LEDs lie between "
+                                          "LED 2 and the last LED, %2, in the strip's order.")
+                               .arg(corner)
+                               .arg(n)};
+    }
+    const bool gap = marks.beforeGap != 0 || marks.afterGap != 0;
+    if (gap && (marks.beforeGap < 1 || marks.afterGap != marks.beforeGap % n + 1))
+        return Failure{QStringLiteral("The LEDs on both edges of the gap follow each other along the strip: mark the "
+                                      "one before the gap and the one after it.")};
+
+    // Every LED's edge, from LED 1 on: each marked corner turns the strip to the next edge.
+    std::vector<Edge> edges(size_t(n) + 1);
+    Edge edge = marks.firstEdge;
+    size_t corner = 0;
+    int counts[4] = {};
+    for (int led = 1; led <= n; ++led) {
+        for (; corner < marks.corners.size() && marks.corners[corner] == led; ++corner)
+            edge = nextEdge(edge, marks.clockwise);
+        edges[size_t(led)] = edge;
+        ++counts[int(edge)];
+    }
+    if (gap && (edges[size_t(marks.beforeGap)] != Edge::Bottom || edges[size_t(marks.afterGap)] != Edge::Bottom))
+        return Failure{QStringLiteral("The gap lies in the bottom row: its LEDs must be on the bottom edge.")};
+
+    // The ring begins at the bottom LED right after the gap. Without a gap the bottom row's LEDs
+    // are split in the middle; without any, the ring begins with the side after the bottom.
+    auto following = [n](int led) { return led % n + 1; };
+    auto preceding = [n](int led) { return (led + n - 2) % n + 1; };
+    int ringStart = marks.afterGap;
+    if (!gap) {
+        // The bottom run in running order: from its first LED (one whose predecessor is not on the
+        // bottom) on.
+        int first = 0;
+        for (int led = 1; led <= n && first == 0; ++led) {
+            if (edges[size_t(led)] == Edge::Bottom && (edges[size_t(preceding(led))] != Edge::Bottom || n == counts[0]))
+                first = led;
+        }
+        if (first != 0) {
+            ringStart = first;
+            for (int step = 0; step < counts[int(Edge::Bottom)] / 2; ++step)
+                ringStart = following(ringStart);
+        } else {
+            const Edge afterBottom = nextEdge(Edge::Bottom, marks.clockwise);
+            for (int led = 1; led <= n && ringStart == 0; ++led) {
+                if (edges[size_t(led)] == afterBottom && edges[size_t(preceding(led))] != afterBottom)
+                    ringStart = led;
+            }
+            if (ringStart == 0)
+                ringStart = 1; // one edge all round: nothing to tell the start by
+        }
+    }
+
+    // The bottom LEDs from the ring's start on, up to the corner, are the ring's first block.
+    int startBlock = 0;
+    for (int led = ringStart; edges[size_t(led)] == Edge::Bottom && startBlock < counts[0]; led = following(led))
+        ++startBlock;
+    const int endBlock = counts[int(Edge::Bottom)] - startBlock;
+
+    FoundLayout found;
+    found.top = counts[int(Edge::Top)];
+    found.left = counts[int(Edge::Left)];
+    found.right = counts[int(Edge::Right)];
+    // Clockwise the ring starts left of the gap: its first block is the bottom left half.
+    found.bottomLeft = marks.clockwise ? startBlock : endBlock;
+    found.bottomRight = marks.clockwise ? endBlock : startBlock;
+    found.gap = gap ? std::max(0, found.top - found.bottomLeft - found.bottomRight) : 0;
+    found.clockwise = marks.clockwise;
+    found.startOffset = (n - (ringStart - 1)) % n;
+    return found;
+}
+
+void applyFoundLayout(Settings &settings, const FoundLayout &found)
+{
+    settings.ledsTop = clampSpin(found.top);
+    settings.ledsLeft = clampSpin(found.left);
+    settings.ledsRight = clampSpin(found.right);
+    settings.ledsBottomLeft = clampSpin(found.bottomLeft);
+    settings.ledsBottomRight = clampSpin(found.bottomRight);
+    settings.bottomCenterPadding = clampSpin(found.gap);
+    settings.clockwise = found.clockwise;
+    settings.startOffset = std::clamp(found.startOffset, 0, StartOffsetMaximum);
+}
+
+Edge edgeAt(double x, double y, double width, double height)
+{
+    // Distances to the four edges, each as a share of the picture's size across it.
+    const double toLeft = x / width, toRight = (width - x) / width;
+    const double toTop = y / height, toBottom = (height - y) / height;
+    const double nearest = std::min({toLeft, toRight, toTop, toBottom});
+    if (nearest == toBottom)
+        return Edge::Bottom;
+    if (nearest == toTop)
+        return Edge::Top;
+    return nearest == toLeft ? Edge::Left : Edge::Right;
+}
+
+bool turnsClockwise(double x1, double y1, double x2, double y2, double width, double height)
+{
+    // On the screen y grows downwards, so a growing angle turns clockwise.
+    const double cx = width / 2, cy = height / 2;
+    double turn = std::atan2(y2 - cy, x2 - cx) - std::atan2(y1 - cy, x1 - cx);
+    if (turn > std::numbers::pi)
+        turn -= 2 * std::numbers::pi;
+    if (turn <= -std::numbers::pi)
+        turn += 2 * std::numbers::pi;
+    return turn > 0;
+}
+
+} // namespace Tessaro

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "expected.h"
+#include "settings.h"
+
+#include <vector>
+
+namespace Tessaro {
+
+// An edge of the picture as the preview shows it: the set seen from the rear.
+enum class Edge : unsigned char { Bottom, Left, Top, Right };
+
+// What a user tells of a strip that is already fitted, LED by LED, as Find My Strip asks for it.
+// LED numbers count from 1 along the strip.
+struct StripMarks
+{
+    Edge firstEdge = Edge::Bottom; // where LED 1 sits
+    bool clockwise = false;        // which way LED 2 lies from it, as the preview shows it
+    std::vector<int> corners;      // the first LED after each corner the strip turns, in order
+                                   // (twice where a side between two corners has no LED)
+    int beforeGap = 0;             // the LEDs on both edges of the stand's gap; 0 for no gap
+    int afterGap = 0;
+    int lastLed = 0;               // the strip's last LED: how many it has
+};
+
+// The layout those marks describe.
+struct FoundLayout
+{
+    int top = 0;
+    int left = 0;
+    int right = 0;
+    int bottomLeft = 0;
+    int bottomRight = 0;
+    int gap = 0; // in LED places: the top's count less the two bottom halves', as the bottom runs
+                 // the same density
+    bool clockwise = false;
+    int startOffset = 0;
+};
+
+// Works the layout out, or says which mark does not fit. Without a gap the bottom row's LEDs are
+// split in two halves where the strip's ring has to begin.
+Expected<FoundLayout> findLayout(const StripMarks &marks);
+
+// The found layout in a record, every other setting kept.
+void applyFoundLayout(Settings &settings, const FoundLayout &found);
+
+// The edge of the picture a point of the preview is nearest to, and whether the step from one
+// point to the next turns clockwise round the picture's middle.
+Edge edgeAt(double x, double y, double width, double height);
+bool turnsClockwise(double x1, double y1, double x2, double y2, double width, double height);
+
+} // namespace Tessaro
