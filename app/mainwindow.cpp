@@ -4,7 +4,9 @@
 
 #include "configcheck.h"
 #include "configtext.h"
+#include "daemonclient.h"
 #include "fieldbindings.h"
+#include "findstripdialog.h"
 #include "fileio.h"
 #include "keyfilters.h"
 #include "ledcount.h"
@@ -201,6 +203,7 @@ void MainWindow::connectParts()
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
     connect(strip, &StripTestPanel::ledShown, preview, &PreviewWidget::markLed);
+    connect(strip, &StripTestPanel::findStripRequested, this, &MainWindow::findStrip);
     connect(strip, &StripTestPanel::addressEdited, this,
             [this](const QString &address) {
                 m_window.stripTestAddress = address;
@@ -369,6 +372,37 @@ void MainWindow::ledCountsFromTvSize()
     applyTvCounts(changed, *counts);
     editStarted();
     showSettings(changed);
+}
+
+void MainWindow::findStrip()
+{
+    if (m_findStrip)
+        return;
+    StripTestPanel *strip = ui->stripTestPanel;
+    strip->stopMode();
+    m_findStrip = new FindStripDialog(strip->daemonClient(), this);
+    m_findStrip->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ui->preview, &PreviewWidget::pointClicked, m_findStrip, &FindStripDialog::pointClicked);
+    connect(m_findStrip, &FindStripDialog::applied, this, [this](const FoundLayout &found) {
+        Settings changed = settings();
+        applyFoundLayout(changed, found);
+        applyAsOneChange(changed);
+        ui->problemsIndicator->showNote(QStringLiteral("The strip's layout is set. Ctrl+Z takes it back."));
+    });
+    connect(m_findStrip, &QObject::destroyed, this, [this] { m_findStrip = nullptr; });
+    // A session that ends takes the dialog with it.
+    connect(strip->daemonClient(), &DaemonClient::closed, m_findStrip, &QDialog::reject);
+    connect(strip->daemonClient(), &DaemonClient::failed, m_findStrip, &QDialog::reject);
+    m_findStrip->show();
+}
+
+// A change of many fields at once that Undo (Ctrl+Z) takes back, as it does a reset.
+void MainWindow::applyAsOneChange(const Settings &changed)
+{
+    const Settings before = settings();
+    editStarted();
+    showSettings(changed);
+    m_beforeReset = before;
 }
 
 void MainWindow::savePicture()

@@ -23,6 +23,7 @@ class PreviewWidget;
 class SettingsForm;
 class StripTestPanel;
 class TvSizeDialog;
+class FindStripDialog;
 
 // The one window of Tessaro: the settings form around the preview, the strip test, the problems
 // indicator, and the flows that read and write files and ask the user. The settings form holds
@@ -69,6 +70,9 @@ public:
     void undoReset();
     // From TV size…: the counts of the dialog go into the six count fields in one change.
     void ledCountsFromTvSize();
+    // Find My Strip: the dialog over the window while the strip test's session runs.
+    void findStrip();
+    FindStripDialog *findStripDialog() const { return m_findStrip; }
     // The television area as tessaro-cli preview draws it: into a PNG file, or the clipboard.
     void savePicture();
     void copyPicture();
@@ -89,6 +93,7 @@ private:
     void showStoredSettings(const Expected<Settings> &stored);
     void showSettings(const Settings &settings);
     void showChanges(unsigned char affects);
+    void applyAsOneChange(const Settings &changed);
     void editStarted();
     void checkWithDaemonRules();
     void storeSettings();
@@ -106,6 +111,7 @@ private:
     QTimer *m_checkTimer;                  // the check waits for a pause in the typing
     QTimer *m_saveTimer;                   // so does storing the settings
     bool m_saveFailing = false;            // the last store failed and said so
+    FindStripDialog *m_findStrip = nullptr; // open while the strip is being found
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;
 };

@@ -60,7 +60,10 @@ void PreviewWidget::installMenu()
         over->setAttribute(Qt::WA_TransparentForMouseEvents);
     PreviewCanvas *canvas = ui->previewCanvas;
     canvas->hintAt = [this](QPoint point) { return hintAt(point); };
-    canvas->clickedAt = [this](QPoint point) { selectAt(point); };
+    canvas->clickedAt = [this](QPoint point) {
+        selectAt(point);
+        Q_EMIT pointClicked(point);
+    };
     canvas->keyPressed = [this](int key) { return stepWithKey(key); };
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setContextMenuPolicy(Qt::ActionsContextMenu);

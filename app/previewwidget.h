@@ -54,6 +54,7 @@ public:
 
 Q_SIGNALS:
     void selectionChanged(int led); // a click or Escape picked another LED, or none
+    void pointClicked(QPoint point); // any click on the picture, in the overlay's pixels
     void ledNumbersToggled(bool shown);
     // "Start Here" on a LED of the context menu: the strip should start at that LED.
     void startHereRequested(int led);

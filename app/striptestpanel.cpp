@@ -21,7 +21,7 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     ui->stripStatusLabel->setTextFormat(Qt::PlainText);
     ui->stripAddressEdit->setPlaceholderText(defaultDaemonAddress());
     ui->stripAddressEdit->setValidator(new SingleLineValidator(ui->stripAddressEdit));
-    for (QPushButton *button : {ui->stripConnectButton, ui->stripLedButton, ui->stripWalkButton,
+    for (QPushButton *button : {ui->stripConnectButton, ui->stripFindButton, ui->stripLedButton, ui->stripWalkButton,
                                 ui->stripSidesButton, ui->stripBackButton, ui->stripPauseButton,
                                 ui->stripForwardButton})
         button->installEventFilter(new PressOnEnter(button));
@@ -33,6 +33,7 @@ StripTestPanel::StripTestPanel(QWidget *parent)
             toggleConnection();
     });
     connect(ui->stripConnectButton, &QPushButton::clicked, this, &StripTestPanel::toggleConnection);
+    connect(ui->stripFindButton, &QPushButton::clicked, this, &StripTestPanel::findStripRequested);
     connect(m_daemon, &DaemonClient::ready, this, &StripTestPanel::onReady);
     connect(m_daemon, &DaemonClient::failed, this, [this](const QString &message) {
         endMode();
@@ -109,6 +110,7 @@ void StripTestPanel::onReady()
 {
     for (QPushButton *mode : modeButtons())
         mode->setEnabled(true);
+    ui->stripFindButton->setEnabled(true);
     compare();
 }
 
@@ -205,6 +207,12 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
     }
 }
 
+void StripTestPanel::stopMode()
+{
+    endMode();
+    showStatus(m_comparison);
+}
+
 // Back to no mode, the buttons with it; the session, if any, stays.
 void StripTestPanel::endMode()
 {
@@ -212,6 +220,7 @@ void StripTestPanel::endMode()
         mode->setChecked(false);
         mode->setEnabled(m_daemon->isReady());
     }
+    ui->stripFindButton->setEnabled(m_daemon->isReady());
     ui->stripPauseButton->setChecked(false);
     for (QPushButton *walkKey : walkKeys())
         walkKey->setEnabled(false);

@@ -43,11 +43,16 @@ public:
     void closeNow();
     QString status() const;
     StripTest *stripTest() const { return m_stripTest; }
+    DaemonClient *daemonClient() const { return m_daemon; }
+    // Ends whatever the strip shows, for another user of the session (Find My Strip).
+    void stopMode();
 
 Q_SIGNALS:
     void addressEdited(const QString &address);
     // The strip shows this LED (a walk's step, or the first LED for want of a picked one).
     void ledShown(int led);
+    // Find My Strip… was pressed, with a session ready.
+    void findStripRequested();
 
 private:
     void onReady();

@@ -200,10 +200,11 @@ void TestLightList::startOffsetRotatesTheRing_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<bool>("noLeftSide");
     QTest::addColumn<int>("gap");
-    // Example A has 50 LEDs; the offsets fall on the first LED, inside the top, on a block's
-    // border, on the last LED, on a whole turn and past it.
+    // Example A has 10 LEDs (3 top, 2 per column, 1 + 2 bottom); the offsets fall on the first
+    // LED, the second, inside the top, on a block's border, on the last LED, on a whole turn and
+    // on two turns and one.
     for (bool clockwise : {false, true}) {
-        for (int offset : {0, 1, 30, 8, 17, 49, 50, 101}) {
+        for (int offset : {0, 1, 5, 2, 9, 10, 21}) {
             for (const auto &[noLeft, gap] : {std::pair{false, 0}, std::pair{true, 4}})
                 QTest::addRow("%s offset %d%s", clockwise ? "cw" : "ccw", offset, noLeft ? ", no left side, gap" : "")
                     << clockwise << offset << noLeft << gap;
@@ -298,14 +299,14 @@ void TestLightList::findingTheStrip_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("gap");
     QTest::addColumn<int>("left");
-    // Example A (16 top, 9 per column, 8 + 8 bottom): starts on every edge, either way round.
+    // Example A (3 top, 2 per column, 1 + 2 bottom): starts at every LED, either way round.
     for (bool clockwise : {true, false}) {
-        for (int offset : {0, 3, 8, 12, 20, 30, 44, 49}) {
+        for (int offset = 0; offset < 10; ++offset) {
             for (int gap : {0, 4})
                 QTest::addRow("%s offset %d gap %d", clockwise ? "cw" : "ccw", offset, gap)
                     << clockwise << offset << gap << 9;
         }
-        QTest::addRow("%s no left side", clockwise ? "cw" : "ccw") << clockwise << 20 << 4 << 0;
+        QTest::addRow("%s no left side", clockwise ? "cw" : "ccw") << clockwise << 5 << 4 << 0;
     }
 }
 

@@ -1,4 +1,6 @@
 #include "decimal.h"
+#include "findstripdialog.h"
+#include "stripfinder.h"
 #include "fieldbindings.h"
 #include "fakedaemon.h"
 #include "fixtures.h"
@@ -184,6 +186,7 @@ private Q_SLOTS:
     void pictureFromTheMenu();
     void stripTestGroup();
     void stripTestCannotConnect();
+    void findMyStrip();
     void returnPressesFocusedButtons();
     void countsFromTheTvSize();
     void portsAndTypesInPlainWords();
@@ -1328,6 +1331,117 @@ void TestMainWindow::stripTestCannotConnect()
     QVERIFY(w.stripTestPanel()->status().contains("<b>Connected</b><!--"));
     for (const char *label : {"stripStatusLabel", "writtenNotice"})
         QCOMPARE(h.field<QLabel>(label)->textFormat(), Qt::PlainText);
+}
+
+// Find My Strip, as a user goes through it against a daemon whose file lists 60 lights in
+// channel order: the fitted strip starts on the right side, runs clockwise and has a gap.
+void TestMainWindow::findMyStrip()
+{
+    Settings fitted; // 16 top, 9 per side
+    fitted.clockwise = true;
+    fitted.ledsBottomLeft = fitted.ledsBottomRight = 6;
+    fitted.bottomCenterPadding = 4; // the top's 16 less the bottom's 12
+    fitted.startOffset = 36;       // LED 1 is right6
+    const std::vector<LedRow> strip = ledRows(*buildLightList(fitted));
+    QCOMPARE(strip.front().name, "right6");
+    Settings sixty;
+    sixty.ledsTop = 26;
+    const std::vector<LedRow> daemonLights = ledRows(*buildLightList(sixty));
+    QCOMPARE(daemonLights.size(), size_t(60));
+    FakeDaemon daemon(FakeDaemon::lightsOf(daemonLights));
+    auto litLight = [&daemon, &daemonLights] {
+        QList<int> lit;
+        for (size_t i = 0; i < daemonLights.size(); ++i) {
+            if (daemon.colours.value(daemonLights[i].name.toUtf8()) == "1 1 1")
+                lit << int(i);
+        }
+        return lit;
+    };
+
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const Settings before = w.settings();
+    h.edit("stripAddressEdit")->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+    h.field<QPushButton>("stripConnectButton")->click();
+    auto *find = h.field<QPushButton>("stripFindButton");
+    QTRY_VERIFY(find->isEnabled());
+    find->click();
+    FindStripDialog *dialog = w.findStripDialog();
+    QVERIFY(dialog);
+    QTRY_COMPARE(litLight(), QList<int>{0});
+    QVERIFY(dialog->instructions().startsWith("LED 1 of the strip is lit white"));
+
+    // The user clicks where LED 1 and LED 2 are on the preview's outline.
+    const PreviewPlan plan = planPreview(fitted, Television.previewGeometry());
+    const std::vector<int> leds = ledsOfCells(fitted, plan);
+    auto cellOf = [&](int led) {
+        const PreviewCell &cell = plan.cells[size_t(std::find(leds.begin(), leds.end(), led) - leds.begin())];
+        return QPoint((cell.x1 + cell.x2) / 2, (cell.y1 + cell.y2) / 2);
+    };
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, cellOf(0));
+    QTRY_COMPARE(litLight(), QList<int>{1});
+    QVERIFY(dialog->instructions().startsWith("LED 1 is on the right side"));
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, cellOf(1));
+
+    // Then steps along the strip and marks what it sees.
+    auto *forward = dialog->findChild<QPushButton *>("findForwardButton");
+    auto *back = dialog->findChild<QPushButton *>("findBackButton");
+    auto goTo = [&](int led) {
+        while (dialog->litLed() < led)
+            forward->click();
+        while (dialog->litLed() > led)
+            back->click();
+    };
+    auto mark = [&](int led, const char *button) {
+        goTo(led);
+        dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+    };
+    for (size_t i = 1; i < strip.size(); ++i) {
+        const QByteArrayView side(strip[i].side), previous(strip[i - 1].side);
+        const bool bottom = side == "start" || side == "end", previousBottom = previous == "start" || previous == "end";
+        if (side != previous && !(bottom && previousBottom))
+            mark(int(i) + 1, "findCornerButton");
+        if (previous == "end" && side == "start") {
+            mark(int(i), "findBeforeGapButton");
+            mark(int(i) + 1, "findAfterGapButton");
+        }
+    }
+    mark(7, "findCornerButton"); // a slip of the hand, taken back
+    auto *list = dialog->findChild<QListWidget *>("findMarksList");
+    QVERIFY(!dialog->findChild<QPushButton *>("findApplyButton")->isEnabled()); // no last LED yet
+    mark(int(strip.size()), "findLastButton");
+    QTRY_COMPARE(litLight(), QList<int>{int(strip.size()) - 1});
+    list->setCurrentRow(1); // sorted by LED: the slip comes second
+    QVERIFY2(list->currentItem()->text().startsWith("LED 7:"), qPrintable(list->currentItem()->text()));
+    dialog->findChild<QPushButton *>("findRemoveButton")->click();
+    QVERIFY2(dialog->findChild<QLabel *>("findResult")->text().startsWith("Top 16, left 9, right 9, bottom left 6, "
+                                                                          "bottom right 6; clockwise"),
+             qPrintable(dialog->findChild<QLabel *>("findResult")->text()));
+
+    dialog->findChild<QPushButton *>("findApplyButton")->click();
+    QTRY_VERIFY(!w.findStripDialog());
+    for (const auto member : {&Settings::ledsTop, &Settings::ledsLeft, &Settings::ledsRight, &Settings::ledsBottomLeft,
+                              &Settings::ledsBottomRight, &Settings::bottomCenterPadding, &Settings::startOffset})
+        QCOMPARE(w.settings().*member, fitted.*member);
+    QVERIFY(w.settings().clockwise);
+    QTRY_COMPARE(litLight(), QList<int>{}); // dark at the end
+    QCOMPARE(ledRows(*buildLightList(w.settings())).front().name, "right6");
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier); // one change, taken back at once
+    QCOMPARE(w.settings(), before);
+
+    // Cancel changes nothing and leaves the strip dark.
+    find->click();
+    QVERIFY(w.findStripDialog());
+    QTRY_COMPARE(litLight(), QList<int>{0});
+    w.findStripDialog()->reject();
+    QTRY_COMPARE(litLight(), QList<int>{});
+    QCOMPARE(w.settings(), before);
+    QCOMPARE(h.errors, QStringList());
 }
 
 // Return presses a focused button, as Space does: From TV size… and Connect too.

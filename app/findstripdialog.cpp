@@ -1,0 +1,275 @@
+#include "findstripdialog.h"
+
+#include "daemonclient.h"
+#include "televisionarea.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Tessaro {
+
+namespace {
+
+constexpr LightColour White{1, 1, 1};
+
+const char *markName(int kind)
+{
+    static const char *const names[] = {"first after a corner", "before the gap", "after the gap", "the last LED"};
+    return names[kind];
+}
+
+QString edgeName(Edge edge)
+{
+    switch (edge) {
+    case Edge::Bottom:
+        return QStringLiteral("the bottom");
+    case Edge::Left:
+        return QStringLiteral("the left side");
+    case Edge::Top:
+        return QStringLiteral("the top");
+    case Edge::Right:
+        return QStringLiteral("the right side");
+    }
+    return {};
+}
+
+} // namespace
+
+FindStripDialog::FindStripDialog(DaemonClient *client, QWidget *parent)
+    : QDialog(parent), m_client(client), m_lights(int(client->lights().size())), m_instructions(new QLabel(this)),
+      m_counter(new QLabel(this)), m_back(new QPushButton(QStringLiteral("◀"), this)),
+      m_forward(new QPushButton(QStringLiteral("▶"), this)), m_list(new QListWidget(this)),
+      m_remove(new QPushButton(QStringLiteral("Remove Mark"), this)), m_result(new QLabel(this)),
+      m_gap(new QSpinBox(this))
+{
+    setWindowTitle(QStringLiteral("Find My Strip"));
+    setObjectName(QStringLiteral("findStripDialog"));
+    m_instructions->setObjectName(QStringLiteral("findInstructions"));
+    m_instructions->setWordWrap(true);
+    m_instructions->setMinimumWidth(420);
+    m_counter->setObjectName(QStringLiteral("findCounter"));
+    m_back->setObjectName(QStringLiteral("findBackButton"));
+    m_forward->setObjectName(QStringLiteral("findForwardButton"));
+    m_list->setObjectName(QStringLiteral("findMarksList"));
+    m_remove->setObjectName(QStringLiteral("findRemoveButton"));
+    m_result->setObjectName(QStringLiteral("findResult"));
+    m_result->setWordWrap(true);
+    m_result->setTextFormat(Qt::PlainText);
+    m_gap->setObjectName(QStringLiteral("findGapSpin"));
+    m_gap->setRange(0, SpinMaximum);
+    m_gap->setToolTip(QStringLiteral("The stand's gap in LED places; the bottom row's density is taken for the top's"));
+
+    auto *steps = new QHBoxLayout;
+    steps->addWidget(m_back);
+    steps->addWidget(m_counter, 1);
+    steps->addWidget(m_forward);
+    auto *marks = new QGridLayout;
+    const char *labels[] = {"First After a Corner", "Before the Gap", "After the Gap", "Last LED"};
+    const char *names[] = {"findCornerButton", "findBeforeGapButton", "findAfterGapButton", "findLastButton"};
+    for (int kind = 0; kind < 4; ++kind) {
+        auto *button = new QPushButton(QLatin1String(labels[kind]), this);
+        button->setObjectName(QLatin1String(names[kind]));
+        connect(button, &QPushButton::clicked, this, [this, kind] { addMark(MarkKind(kind)); });
+        marks->addWidget(button, kind / 2, kind % 2);
+        m_markButtons.push_back(button);
+    }
+    auto *gap = new QHBoxLayout;
+    auto *gapLabel = new QLabel(QStringLiteral("Gap (LED places):"), this);
+    gapLabel->setBuddy(m_gap);
+    gap->addWidget(gapLabel);
+    gap->addWidget(m_gap);
+    gap->addStretch();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+    m_apply = buttons->button(QDialogButtonBox::Apply);
+    m_apply->setObjectName(QStringLiteral("findApplyButton"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_instructions);
+    layout->addLayout(steps);
+    layout->addLayout(marks);
+    layout->addWidget(m_list);
+    layout->addWidget(m_remove);
+    layout->addWidget(m_result);
+    layout->addLayout(gap);
+    layout->addWidget(buttons);
+
+    connect(m_back, &QPushButton::clicked, this, [this] { step(-1); });
+    connect(m_forward, &QPushButton::clicked, this, [this] { step(1); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, m_back, &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, m_forward, &QPushButton::click);
+    connect(m_remove, &QPushButton::clicked, this, &FindStripDialog::removeMark);
+    connect(m_gap, &QSpinBox::valueChanged, this, [this] { refresh(); });
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        const auto layout = found();
+        if (!layout)
+            return;
+        FoundLayout chosen = *layout;
+        chosen.gap = m_gap->value();
+        Q_EMIT applied(chosen);
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    light(0);
+    refresh();
+}
+
+FindStripDialog::~FindStripDialog() = default;
+
+void FindStripDialog::done(int result)
+{
+    m_client->show({}); // the strip goes dark, whichever way the dialog ends
+    QDialog::done(result);
+}
+
+void FindStripDialog::light(int index)
+{
+    m_lit = std::clamp(index, 0, std::max(0, m_lights - 1));
+    m_client->show({{m_lit, White}});
+}
+
+void FindStripDialog::step(int delta)
+{
+    if (m_clicks < 2)
+        return;
+    light(m_lit + delta);
+    refresh();
+}
+
+QString FindStripDialog::instructions() const
+{
+    return m_instructions->text();
+}
+
+void FindStripDialog::pointClicked(QPoint point)
+{
+    const QSize overlay = Television.overlay.size();
+    if (m_clicks == 0) {
+        m_first = point;
+        m_marks.firstEdge = edgeAt(point.x(), point.y(), overlay.width(), overlay.height());
+        m_clicks = 1;
+        light(1);
+    } else if (m_clicks == 1) {
+        m_marks.clockwise = turnsClockwise(m_first.x(), m_first.y(), point.x(), point.y(), overlay.width(),
+                                           overlay.height());
+        m_clicks = 2;
+    } else {
+        return; // the marks are made with the buttons
+    }
+    refresh();
+}
+
+void FindStripDialog::addMark(MarkKind kind)
+{
+    if (m_clicks < 2)
+        return;
+    const int led = m_lit + 1;
+    // A gap edge or the last LED is marked once: marking it again moves it.
+    if (kind != MarkKind::Corner)
+        std::erase_if(m_made, [kind](const Mark &mark) { return mark.kind == kind; });
+    m_made.push_back({kind, led});
+    std::stable_sort(m_made.begin(), m_made.end(), [](const Mark &a, const Mark &b) { return a.led < b.led; });
+    if (kind == MarkKind::BeforeGap && std::none_of(m_made.begin(), m_made.end(), [](const Mark &mark) {
+            return mark.kind == MarkKind::AfterGap;
+        }))
+        light(m_lit + 1); // the LED after the gap is next
+    refresh();
+}
+
+void FindStripDialog::removeMark()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || size_t(row) >= m_made.size())
+        return;
+    m_made.erase(m_made.begin() + row);
+    refresh();
+}
+
+Expected<FoundLayout> FindStripDialog::found() const
+{
+    StripMarks marks = m_marks;
+    for (const Mark &mark : m_made) {
+        switch (mark.kind) {
+        case MarkKind::Corner:
+            marks.corners.push_back(mark.led);
+            break;
+        case MarkKind::BeforeGap:
+            marks.beforeGap = mark.led;
+            break;
+        case MarkKind::AfterGap:
+            marks.afterGap = mark.led;
+            break;
+        case MarkKind::Last:
+            marks.lastLed = mark.led;
+            break;
+        }
+    }
+    return findLayout(marks);
+}
+
+void FindStripDialog::refresh()
+{
+    if (m_lights == 0)
+        m_instructions->setText(QStringLiteral("The daemon runs no lights. Find My Strip lights the strip through a "
+                                               "daemon whose file has at least as many lights as the strip has LEDs, "
+                                               "in the order of their channels."));
+    else if (m_clicks == 0)
+        m_instructions->setText(QStringLiteral("LED 1 of the strip is lit white. Click where it is on the preview's "
+                                               "outline."));
+    else if (m_clicks == 1)
+        m_instructions->setText(QStringLiteral("LED 1 is on %1. Now LED 2 is lit: click where it is, which tells "
+                                               "the strip's direction.")
+                                    .arg(edgeName(m_marks.firstEdge)));
+    else
+        m_instructions->setText(QStringLiteral("Step the lit LED with ◀ and ▶ (or the arrow keys) and mark the first "
+                                               "LED after each corner, the LEDs on both edges of the stand's gap (if "
+                                               "there is one) and the strip's last LED. A mistake? Choose its mark and "
+                                               "Remove Mark, then mark again."));
+    m_counter->setText(QStringLiteral("LED %1 of the %2 lights the daemon runs").arg(m_lit + 1).arg(m_lights));
+    const bool marking = m_clicks == 2;
+    for (QPushButton *button : m_markButtons)
+        button->setEnabled(marking);
+    m_back->setEnabled(marking);
+    m_forward->setEnabled(marking);
+    m_list->clear();
+    for (const Mark &mark : m_made)
+        m_list->addItem(QStringLiteral("LED %1: %2").arg(mark.led).arg(QLatin1String(markName(int(mark.kind)))));
+    m_remove->setEnabled(!m_made.empty());
+
+    const auto layout = found();
+    m_apply->setEnabled(marking && layout);
+    if (!marking) {
+        m_result->clear();
+    } else if (!layout) {
+        m_result->setText(layout.error());
+    } else {
+        const bool gapMarked = std::any_of(m_made.begin(), m_made.end(),
+                                           [](const Mark &mark) { return mark.kind == MarkKind::AfterGap; });
+        if (!m_gap->property("found").isValid() || m_gap->property("found").toInt() != layout->gap) {
+            m_gap->setProperty("found", layout->gap);
+            const QSignalBlocker blocked(m_gap);
+            m_gap->setValue(layout->gap);
+        }
+        m_gap->setEnabled(gapMarked);
+        m_result->setText(QStringLiteral("Top %1, left %2, right %3, bottom left %4, bottom right %5; %6, starting "
+                                         "%7 LEDs after the gap.")
+                              .arg(layout->top)
+                              .arg(layout->left)
+                              .arg(layout->right)
+                              .arg(layout->bottomLeft)
+                              .arg(layout->bottomRight)
+                              .arg(layout->clockwise ? QStringLiteral("clockwise") : QStringLiteral("counter-clockwise"))
+                              .arg(layout->startOffset));
+    }
+}
+
+} // namespace Tessaro

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "stripfinder.h"
+
+#include <QDialog>
+#include <QPoint>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace Tessaro {
+
+class DaemonClient;
+
+// Find My Strip: works the layout out from a strip already fitted to the set, through the running
+// daemon. LED 1 and LED 2 light in turn and the user clicks where each sits on the preview's
+// outline, which gives the first edge and the direction; then the user steps the lit LED along
+// the strip and marks the first LED after each corner, the LEDs on both edges of the stand's gap
+// and the last LED. Each mark can be taken back. The strip goes dark when the dialog ends.
+class FindStripDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FindStripDialog(DaemonClient *client, QWidget *parent = nullptr);
+    ~FindStripDialog() override;
+
+    // A click on the preview, in the overlay's pixels.
+    void pointClicked(QPoint point);
+    int litLed() const { return m_lit + 1; }
+    QString instructions() const;
+
+Q_SIGNALS:
+    // Apply: the layout to set, as one change.
+    void applied(const FoundLayout &found);
+
+protected:
+    void done(int result) override;
+
+private:
+    enum class MarkKind : unsigned char { Corner, BeforeGap, AfterGap, Last };
+    struct Mark
+    {
+        MarkKind kind;
+        int led; // 1 for the first
+    };
+
+    void light(int index);
+    void step(int delta);
+    void addMark(MarkKind kind);
+    void removeMark();
+    void refresh();
+    Expected<FoundLayout> found() const;
+
+    DaemonClient *m_client;
+    int m_lights = 0;   // what the daemon runs
+    int m_lit = 0;      // the lit light, 0 for the first
+    int m_clicks = 0;   // LED 1 and LED 2 clicked so far
+    QPoint m_first;
+    StripMarks m_marks; // edge and direction, from the two clicks
+    std::vector<Mark> m_made;
+
+    QLabel *m_instructions;
+    QLabel *m_counter;
+    QPushButton *m_back;
+    QPushButton *m_forward;
+    std::vector<QPushButton *> m_markButtons;
+    QListWidget *m_list;
+    QPushButton *m_remove;
+    QLabel *m_result;
+    QSpinBox *m_gap;
+    QPushButton *m_apply;
+};
+
+} // namespace Tessaro
