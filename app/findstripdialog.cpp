@@ -44,12 +44,13 @@ QString edgeName(Edge edge)
 
 } // namespace
 
-FindStripDialog::FindStripDialog(DaemonClient *client, QWidget *parent)
-    : QDialog(parent), m_client(client), m_lights(int(client->lights().size())), m_instructions(new QLabel(this)),
+FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWidget *parent)
+    : QDialog(parent), m_client(client), m_base(base), m_lights(int(client->lights().size())),
+      m_instructions(new QLabel(this)),
       m_counter(new QLabel(this)), m_back(new QPushButton(QStringLiteral("◀"), this)),
       m_forward(new QPushButton(QStringLiteral("▶"), this)), m_list(new QListWidget(this)),
       m_remove(new QPushButton(QStringLiteral("Remove Mark"), this)), m_result(new QLabel(this)),
-      m_gap(new QSpinBox(this))
+      m_picture(new QLabel(this)), m_gap(new QSpinBox(this))
 {
     setWindowTitle(QStringLiteral("Find My Strip"));
     setObjectName(QStringLiteral("findStripDialog"));
@@ -88,7 +89,14 @@ FindStripDialog::FindStripDialog(DaemonClient *client, QWidget *parent)
     gap->addWidget(gapLabel);
     gap->addWidget(m_gap);
     gap->addStretch();
+    m_picture->setObjectName(QStringLiteral("findPicture"));
+    m_picture->setFixedSize(Television.pictureSize / 2);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
+    QPushButton *testFile = buttons->addButton(QStringLiteral("Write a Test File…"), QDialogButtonBox::ActionRole);
+    testFile->setObjectName(QStringLiteral("findTestFileButton"));
+    testFile->setToolTip(QStringLiteral("A configuration with more lights than the strip can have, in channel order, "
+                                        "for the daemon to run while the strip is found"));
+    connect(testFile, &QPushButton::clicked, this, &FindStripDialog::testFileRequested);
     m_apply = buttons->button(QDialogButtonBox::Apply);
     m_apply->setObjectName(QStringLiteral("findApplyButton"));
 
@@ -100,6 +108,7 @@ FindStripDialog::FindStripDialog(DaemonClient *client, QWidget *parent)
     layout->addWidget(m_remove);
     layout->addWidget(m_result);
     layout->addLayout(gap);
+    layout->addWidget(m_picture, 0, Qt::AlignHCenter);
     layout->addWidget(buttons);
 
     connect(m_back, &QPushButton::clicked, this, [this] { step(-1); });
@@ -224,7 +233,10 @@ void FindStripDialog::refresh()
                                                "in the order of their channels."));
     else if (m_clicks == 0)
         m_instructions->setText(QStringLiteral("LED 1 of the strip is lit white. Click where it is on the preview's "
-                                               "outline."));
+                                               "outline.\n\nThe daemon runs %1 lights: its file needs at least as many "
+                                               "as the strip has LEDs, listed in the order of their channels. Write a "
+                                               "Test File… writes such a file.")
+                                    .arg(m_lights));
     else if (m_clicks == 1)
         m_instructions->setText(QStringLiteral("LED 1 is on %1. Now LED 2 is lit: click where it is, which tells "
                                                "the strip's direction.")
@@ -247,6 +259,7 @@ void FindStripDialog::refresh()
 
     const auto layout = found();
     m_apply->setEnabled(marking && layout);
+    m_picture->clear();
     if (!marking) {
         m_result->clear();
     } else if (!layout) {
@@ -269,6 +282,14 @@ void FindStripDialog::refresh()
                               .arg(layout->bottomRight)
                               .arg(layout->clockwise ? QStringLiteral("clockwise") : QStringLiteral("counter-clockwise"))
                               .arg(layout->startOffset));
+        // The result as the preview will show it.
+        Settings shown = m_base;
+        FoundLayout chosen = *layout;
+        chosen.gap = m_gap->value();
+        applyFoundLayout(shown, chosen);
+        if (const auto picture = renderTelevisionArea(shown))
+            m_picture->setPixmap(QPixmap::fromImage(
+                picture->scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
 }
 

@@ -26,7 +26,8 @@ class FindStripDialog : public QDialog
     Q_OBJECT
 
 public:
-    FindStripDialog(DaemonClient *client, QWidget *parent = nullptr);
+    // base: the window's settings, whose margins and depths the picture of the result keeps.
+    FindStripDialog(DaemonClient *client, const Settings &base, QWidget *parent = nullptr);
     ~FindStripDialog() override;
 
     // A click on the preview, in the overlay's pixels.
@@ -37,6 +38,8 @@ public:
 Q_SIGNALS:
     // Apply: the layout to set, as one change.
     void applied(const FoundLayout &found);
+    // Write a Test File…: a configuration with lights to spare, for a daemon that runs too few.
+    void testFileRequested();
 
 protected:
     void done(int result) override;
@@ -57,6 +60,7 @@ private:
     Expected<FoundLayout> found() const;
 
     DaemonClient *m_client;
+    Settings m_base;
     int m_lights = 0;   // what the daemon runs
     int m_lit = 0;      // the lit light, 0 for the first
     int m_clicks = 0;   // LED 1 and LED 2 clicked so far
@@ -72,6 +76,7 @@ private:
     QListWidget *m_list;
     QPushButton *m_remove;
     QLabel *m_result;
+    QLabel *m_picture;
     QSpinBox *m_gap;
     QPushButton *m_apply;
 };

@@ -380,7 +380,7 @@ void MainWindow::findStrip()
         return;
     StripTestPanel *strip = ui->stripTestPanel;
     strip->stopMode();
-    m_findStrip = new FindStripDialog(strip->daemonClient(), this);
+    m_findStrip = new FindStripDialog(strip->daemonClient(), settings(), this);
     m_findStrip->setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->preview, &PreviewWidget::pointClicked, m_findStrip, &FindStripDialog::pointClicked);
     connect(m_findStrip, &FindStripDialog::applied, this, [this](const FoundLayout &found) {
@@ -389,11 +389,43 @@ void MainWindow::findStrip()
         applyAsOneChange(changed);
         ui->problemsIndicator->showNote(QStringLiteral("The strip's layout is set. Ctrl+Z takes it back."));
     });
+    connect(m_findStrip, &FindStripDialog::testFileRequested, this, &MainWindow::writeFindingFile);
     connect(m_findStrip, &QObject::destroyed, this, [this] { m_findStrip = nullptr; });
     // A session that ends takes the dialog with it.
     connect(strip->daemonClient(), &DaemonClient::closed, m_findStrip, &QDialog::reject);
     connect(strip->daemonClient(), &DaemonClient::failed, m_findStrip, &QDialog::reject);
     m_findStrip->show();
+}
+
+// A configuration for finding the strip: lights to spare on every side, a quarter more than the
+// TV's size gives (or than the counts in the window, without one), in channel order from the gap.
+void MainWindow::writeFindingFile()
+{
+    Settings spare = settings();
+    if (const auto size = readTvSize(m_window.tv, {})) {
+        if (const auto counts = countsForTv(*size))
+            applyTvCounts(spare, *counts);
+    }
+    for (int Settings::*count : {&Settings::ledsTop, &Settings::ledsLeft, &Settings::ledsRight,
+                                 &Settings::ledsBottomLeft, &Settings::ledsBottomRight})
+        spare.*count = clampSpin((spare.*count * 5 + 3) / 4 + 1);
+    spare.startOffset = 0;
+    const auto text = buildConfigText(spare, QDateTime::currentDateTime());
+    if (!text) {
+        showError(text.error());
+        return;
+    }
+    const QString path = m_dialogs.askConfigFileName(this, QStringLiteral("vantorix-find.conf"));
+    if (path.isEmpty())
+        return;
+    if (const MaybeFailure failure = writeFileSafely(path, *text)) {
+        showError(failure->message);
+        return;
+    }
+    ui->problemsIndicator->showNote(QStringLiteral("Wrote %1 with %2 lights. Run the daemon with it, then Find My "
+                                                   "Strip again.")
+                                        .arg(QStringLiteral("%1"), QString::number(ledTotal(spare))),
+                                    path);
 }
 
 // A change of many fields at once that Undo (Ctrl+Z) takes back, as it does a reset.

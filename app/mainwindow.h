@@ -94,6 +94,7 @@ private:
     void showSettings(const Settings &settings);
     void showChanges(unsigned char affects);
     void applyAsOneChange(const Settings &changed);
+    void writeFindingFile();
     void editStarted();
     void checkWithDaemonRules();
     void storeSettings();

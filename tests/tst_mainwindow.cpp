@@ -1419,6 +1419,7 @@ void TestMainWindow::findMyStrip()
     QVERIFY2(dialog->findChild<QLabel *>("findResult")->text().startsWith("Top 16, left 9, right 9, bottom left 6, "
                                                                           "bottom right 6; clockwise"),
              qPrintable(dialog->findChild<QLabel *>("findResult")->text()));
+    QVERIFY(!dialog->findChild<QLabel *>("findPicture")->pixmap().isNull()); // the result as it will look
 
     dialog->findChild<QPushButton *>("findApplyButton")->click();
     QTRY_VERIFY(!w.findStripDialog());
@@ -1434,10 +1435,17 @@ void TestMainWindow::findMyStrip()
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier); // one change, taken back at once
     QCOMPARE(w.settings(), before);
 
-    // Cancel changes nothing and leaves the strip dark.
+    // Cancel changes nothing and leaves the strip dark; a test file has lights to spare.
     find->click();
     QVERIFY(w.findStripDialog());
     QTRY_COMPARE(litLight(), QList<int>{0});
+    QVERIFY(w.findStripDialog()->findChild<QLabel *>("findPicture")->pixmap().isNull()); // nothing found yet
+    h.answer = h.dir.filePath("find.conf");
+    w.findStripDialog()->findChild<QPushButton *>("findTestFileButton")->click();
+    QCOMPARE(h.proposals.last(), "vantorix-find.conf");
+    const QByteArray testFile = TestFixtures::readFile(h.answer);
+    QVERIFY(testFile.count("[light]") >= 50 * 5 / 4);
+    QVERIFY(checkConfiguration(testFile).daemonStarts());
     w.findStripDialog()->reject();
     QTRY_COMPARE(litLight(), QList<int>{});
     QCOMPARE(w.settings(), before);
