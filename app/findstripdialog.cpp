@@ -90,7 +90,8 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     gap->addWidget(m_gap);
     gap->addStretch();
     m_picture->setObjectName(QStringLiteral("findPicture"));
-    m_picture->setFixedSize(Television.pictureSize / 2);
+    m_picture->setFixedSize(Television.pictureSize / 4);
+    m_picture->hide(); // until there is a result to show
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     QPushButton *testFile = buttons->addButton(QStringLiteral("Write a Test File…"), QDialogButtonBox::ActionRole);
     testFile->setObjectName(QStringLiteral("findTestFileButton"));
@@ -100,15 +101,23 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     m_apply = buttons->button(QDialogButtonBox::Apply);
     m_apply->setObjectName(QStringLiteral("findApplyButton"));
 
+    // Compact, so that it fits inside the picture of the TV and leaves the outline free to click.
+    m_list->setFixedHeight(4 * m_list->fontMetrics().lineSpacing() + 8);
+    auto *listRow = new QHBoxLayout;
+    listRow->addWidget(m_list, 1);
+    listRow->addWidget(m_remove, 0, Qt::AlignTop);
+    auto *resultRow = new QHBoxLayout;
+    auto *resultText = new QVBoxLayout;
+    resultText->addWidget(m_result);
+    resultText->addLayout(gap);
+    resultRow->addLayout(resultText, 1);
+    resultRow->addWidget(m_picture, 0, Qt::AlignTop);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_instructions);
     layout->addLayout(steps);
     layout->addLayout(marks);
-    layout->addWidget(m_list);
-    layout->addWidget(m_remove);
-    layout->addWidget(m_result);
-    layout->addLayout(gap);
-    layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+    layout->addLayout(listRow);
+    layout->addLayout(resultRow);
     layout->addWidget(buttons);
 
     connect(m_back, &QPushButton::clicked, this, [this] { step(-1); });
@@ -260,6 +269,7 @@ void FindStripDialog::refresh()
     const auto layout = found();
     m_apply->setEnabled(marking && layout);
     m_picture->clear();
+    m_picture->setVisible(marking && layout);
     if (!marking) {
         m_result->clear();
     } else if (!layout) {

@@ -394,6 +394,10 @@ void MainWindow::findStrip()
     // A session that ends takes the dialog with it.
     connect(strip->daemonClient(), &DaemonClient::closed, m_findStrip, &QDialog::reject);
     connect(strip->daemonClient(), &DaemonClient::failed, m_findStrip, &QDialog::reject);
+    // Inside the picture of the TV, clear of the outline the first clicks go to.
+    m_findStrip->adjustSize();
+    const QRect picture(ui->preview->mapToGlobal(QPoint(0, 0)), ui->preview->size());
+    m_findStrip->move(picture.center() - QPoint(m_findStrip->width() / 2, m_findStrip->height() / 2));
     m_findStrip->show();
 }
 
