@@ -75,6 +75,7 @@ private Q_SLOTS:
     void previewPicture();
     void lights_data();
     void lights();
+    void lightsFromAStartOffset();
     void lightFormats();
     void layoutFromTheTvSize();
     void ports();
@@ -519,6 +520,25 @@ void TestCli::lights()
         TestFixtures::writeFile(TestFixtures::dataPath(golden), run.out);
     QCOMPARE(run.out, TestFixtures::readFile(TestFixtures::dataPath(golden)));
     QCOMPARE(run.out, lightsOfConfiguration(TestFixtures::readFile(TestFixtures::dataPath(configuration))));
+}
+
+// A strip that starts past the gap: lights lists it from its first LED, as the file does; a
+// settings file without the key starts at the gap.
+void TestCli::lightsFromAStartOffset()
+{
+    const QString settings = path("offset.cfg");
+    Tessaro::Settings s = TestFixtures::exampleA(true);
+    s.startOffset = 13; // 10 LEDs: the fourth of the ring, after start1, left1 and left2
+    QVERIFY(!Tessaro::saveSettings(settings, s));
+    const Run lights = runCli({"lights", "--settings", settings, "--format", "tsv"}, m_dir->path());
+    const Run written = runCli({"write", "--settings", settings}, m_dir->path());
+    QCOMPARE(lights.status, 0);
+    QCOMPARE(lights.out, lightsOfConfiguration(written.out));
+    QVERIFY2(lights.out.split('\n').value(1).startsWith("1\ttop1\t1\t2\t3\t"), lights.out.split('\n').value(1));
+
+    TestFixtures::writeFile(settings, "[LEDsettings]\nClockwise=1\n");
+    const Run atTheGap = runCli({"lights", "--settings", settings, "--format", "tsv"}, m_dir->path());
+    QVERIFY(atTheGap.out.split('\n').value(1).startsWith("1\tstart1\t"));
 }
 
 // The table and JSON say what the TSV says; a comma layout lists with periods; a field that is
