@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     for (int value : {loaded.ledsTop, loaded.ledsLeft, loaded.ledsRight, loaded.ledsBottomLeft,
                       loaded.bottomCenterPadding, loaded.ledsBottomRight})
         FuzzInput::require(value >= SpinMinimum && value <= SpinMaximum, "counts stay in 0..1000");
+    FuzzInput::require(loaded.startOffset >= 0 && loaded.startOffset <= StartOffsetMaximum,
+                       "the start offset stays in 0..4999");
     FuzzInput::require(loaded.decimalSeparator == PeriodSeparator || loaded.decimalSeparator == CommaSeparator,
                        "the separator in force is a period or a comma");
 
@@ -21,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
                            && again.ledsRight == loaded.ledsRight
                            && again.ledsBottomLeft == loaded.ledsBottomLeft
                            && again.bottomCenterPadding == loaded.bottomCenterPadding
-                           && again.ledsBottomRight == loaded.ledsBottomRight,
+                           && again.ledsBottomRight == loaded.ledsBottomRight
+                           && again.startOffset == loaded.startOffset,
                        "counts survive a save");
     FuzzInput::require(again.clockwise == loaded.clockwise && again.debugging == loaded.debugging
                            && again.useMagicWord == loaded.useMagicWord,

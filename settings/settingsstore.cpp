@@ -74,9 +74,10 @@ std::optional<long long> wholeNumber(const QString &text)
     return negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
 }
 
+// A byte-order mark where a value begins is taken for the file's own and dropped by the reader.
 bool isBlankOrQuote(QChar c)
 {
-    return c == u' ' || c == u'"' || c == u'\'';
+    return c == u' ' || c == u'"' || c == u'\'' || c == QChar(0xFEFF);
 }
 
 // A value as one line of the file. Reading trims blanks and takes off one pair of enclosing

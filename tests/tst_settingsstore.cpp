@@ -293,6 +293,7 @@ void TestSettingsStore::valuesComeBackUnchanged_data()
     QTest::addRow("one quote") << "\"" << "\"";
     QTest::addRow("mixed quotes") << "'Box\"" << "'Box\"";
     QTest::addRow("quote inside") << "Bo\"x" << "Bo\"x";
+    QTest::addRow("leading byte-order mark") << QStringLiteral("\uFEFFBox") << QStringLiteral("\uFEFFBox");
     QTest::addRow("line breaks become blanks") << "Ambi\r\n[light]\nname evil" << "Ambi [light] name evil";
     QTest::addRow("control characters dropped") << "A\tm\x01" "b\x7fi" << "Ambi";
 }
