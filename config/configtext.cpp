@@ -38,21 +38,6 @@ void appendKeyed(QByteArray &out, const char *key, const QByteArray &value)
     out.append(key).append(DeviceKeyWidth - length, ' ').append(value).append('\n');
 }
 
-// The lines of a [device] or [color] block in the order the file has them, each with the field it
-// comes from; the daemon reads them in any order, but a file that stays the same from version to
-// version is easier to compare.
-std::vector<const Field *> fieldsOfBlock(QByteArrayView block)
-{
-    static constexpr const char *LineOrder[] = {"name",     "type",  "output", "prefix",         "interval",
-                                                "rate",     "debug", "delayafteropen", "threadpriority", "rgb",
-                                                "adjust",   "blacklevel", "gamma"};
-    std::vector<const Field *> fields;
-    for (const char *key : LineOrder) {
-        if (const Field *field = daemonField(block, key))
-            fields.push_back(field);
-    }
-    return fields;
-}
 
 constexpr const char *ColourBlocks[] = {"red", "green", "blue"};
 
@@ -142,6 +127,22 @@ MaybeFailure refuseControlCharacters(const Settings &s)
 }
 
 } // namespace
+
+// The lines of a [device] or [color] block in the order the file has them, each with the field it
+// comes from; the daemon reads them in any order, but a file that stays the same from version to
+// version is easier to compare.
+std::vector<const Field *> fieldsOfBlock(QByteArrayView block)
+{
+    static constexpr const char *LineOrder[] = {"name",     "type",  "output", "prefix",         "interval",
+                                                "rate",     "debug", "delayafteropen", "threadpriority", "rgb",
+                                                "adjust",   "blacklevel", "gamma"};
+    std::vector<const Field *> fields;
+    for (const char *key : LineOrder) {
+        if (const Field *field = daemonField(block, key))
+            fields.push_back(field);
+    }
+    return fields;
+}
 
 void appendNumber(QByteArray &out, double value, char separator)
 {

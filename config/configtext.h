@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 namespace Tessaro {
 
 // Where the file tells the daemon to listen: on this machine only (its protocol has no password),
@@ -20,6 +22,10 @@ inline constexpr quint16 DaemonPort = 19333;
 // first field that holds a control character, else the first that does not read as a number
 // (green adjust, blacklevel, gamma, the same for blue, then the six percent fields).
 Expected<QByteArray> buildConfigText(const Settings &settings, const QDateTime &now);
+
+// The fields written into a [device] or [color] block ("device", "red", ...), in the order of
+// the file's lines.
+std::vector<const Field *> fieldsOfBlock(QByteArrayView block);
 
 // Appends a rounded scan value: at most 15 significant digits, no trailing zeros, no separator
 // for whole values, the given decimal separator otherwise.

@@ -1,12 +1,15 @@
 #include "configcheck.h"
+#include "configimport.h"
 #include "configtext.h"
 #include "fileio.h"
 #include "decimal.h"
 #include "fixtures.h"
+#include "normalised.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Tessaro;
@@ -50,6 +53,10 @@ private Q_SLOTS:
     void hugeValues();
     void noLedsAtAll();
     void startOffsetFile();
+    void importGivesBackWhatWasWritten_data();
+    void importGivesBackWhatWasWritten();
+    void importHandMadeFiles_data();
+    void importHandMadeFiles();
     void numberText_data();
     void numberText();
     void writeReplacesFile();
@@ -299,6 +306,112 @@ void TestConfigText::startOffsetFile()
                             "color blue AmbiLight 150\nhscan 31.2 37.5\nvscan 95 100\n\n"));
     QCOMPARE(lights.count("[light]"), 50);
     QCOMPARE(checkConfiguration(*text).daemonStarts(), true);
+}
+
+void TestConfigText::importGivesBackWhatWasWritten_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::newRow("first run") << Settings();
+    QTest::newRow("example A ccw") << exampleA(false);
+    QTest::newRow("example A cw") << exampleA(true);
+    Settings magic = exampleA(true);
+    magic.useMagicWord = true;
+    magic.magicWord = QStringLiteral("Zap");
+    magic.startOffset = 4;
+    QTest::newRow("magic word, offset") << magic;
+    Settings comma;
+    comma.decimalSeparator = CommaSeparator;
+    comma.depthRows = QStringLiteral("12,5");
+    for (const Field &field : settingsFields()) {
+        if (field.colourCalibration)
+            comma.*std::get<QString Settings::*>(field.member) = QStringLiteral("0,8");
+    }
+    QTest::newRow("comma") << comma;
+    // A seeded sweep over layouts, directions, offsets and device types.
+    QRandomGenerator random(20261215);
+    const QStringList types = {QStringLiteral("momo"), QStringLiteral("adalight"), QStringLiteral("popen"),
+                               QStringLiteral("sedu")};
+    for (int i = 0; i < 200; ++i) {
+        Settings s;
+        s.clockwise = random.bounded(2);
+        s.ledsTop = random.bounded(1, 60);
+        s.ledsLeft = random.bounded(0, 30);
+        s.ledsRight = random.bounded(0, 30);
+        s.ledsBottomLeft = random.bounded(0, 25);
+        s.ledsBottomRight = random.bounded(0, 25);
+        s.bottomCenterPadding = random.bounded(0, 8);
+        s.startOffset = random.bounded(0, 200);
+        s.depthColumns = QString::number(random.bounded(1, 30));
+        s.depthRows = QString::number(random.bounded(1, 30));
+        s.borderMarginLeftRight = QString::number(random.bounded(0, 10));
+        s.borderMarginTopBottom = QString::number(random.bounded(0, 10));
+        s.cornerPaddingColumns = QString::number(random.bounded(0, 10));
+        s.cornerPaddingRows = QString::number(random.bounded(0, 10));
+        s.deviceType = types[random.bounded(int(types.size()))];
+        s.debugging = random.bounded(2);
+        QTest::addRow("sweep %d", i) << s;
+    }
+}
+
+// Every file Tessaro writes comes back exactly: write, import, write gives the same bytes.
+void TestConfigText::importGivesBackWhatWasWritten()
+{
+    QFETCH(Settings, settings);
+    const QDateTime when(QDate(2026, 12, 15), QTime(12, 0));
+    const auto first = buildConfigText(normalised(settings), when);
+    QVERIFY(first);
+    const auto imported = importConfiguration(*first);
+    QVERIFY(imported);
+    QVERIFY2(imported->layoutExact, qPrintable(imported->differingLights.join(u' ')));
+    QCOMPARE(imported->notKept, QStringList());
+    const auto second = buildConfigText(imported->settings, when);
+    QVERIFY(second);
+    QCOMPARE(*second, *first);
+}
+
+void TestConfigText::importHandMadeFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<QString>("notKept");
+    const QByteArray head = "[global]\ninterface 127.0.0.1\nport 19333\n\n[device]\nname Box\ntype momo\n"
+                            "output /dev/ttyUSB0\nchannels 12\n\n[color]\nname red\nrgb FF0000\n\n[color]\n"
+                            "name green\nrgb 00FF00\n\n[color]\nname blue\nrgb 0000FF\n\n";
+    auto light = [](const char *name, int i, const char *h, const char *v) {
+        return QByteArray("[light]\nname ") + name + "\ncolor red Box " + QByteArray::number(3 * i + 1)
+             + "\ncolor green Box " + QByteArray::number(3 * i + 2) + "\ncolor blue Box "
+             + QByteArray::number(3 * i + 3) + "\nhscan " + h + "\nvscan " + v + "\n\n";
+    };
+    // Four lights of a 1-per-side layout, named by hand, with CRLF and comments.
+    QByteArray own = head + light("a", 0, "0 5", "0 100") + light("b", 1, "0 100", "0 5")
+                   + light("c", 2, "95 100", "0 100") + light("d", 3, "0 100", "95 100");
+    QByteArray crlf = own;
+    crlf.replace("\n", "\r\n").prepend("# made by hand\r\n");
+    QTest::newRow("own names, CRLF, comments") << crlf << false << QString();
+    QTest::newRow("extra colour and device")
+        << head + "[color]\nname white\nrgb FFFFFF\n\n[device]\nname Other\ntype popen\noutput x\n\n"
+               + light("start1", 0, "0 100", "95 100")
+        << true << "the colour \"white\"";
+    QTest::newRow("no lights") << head << false << "";
+}
+
+// Files made elsewhere import without a crash and say honestly what was kept.
+void TestConfigText::importHandMadeFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, exact);
+    QFETCH(QString, notKept);
+    const auto imported = importConfiguration(file);
+    if (!file.contains("[light]")) {
+        QVERIFY(!imported);
+        return;
+    }
+    QVERIFY(imported);
+    QCOMPARE(imported->layoutExact, exact);
+    QCOMPARE(imported->settings.deviceName, "Box");
+    if (!notKept.isEmpty())
+        QVERIFY2(imported->notKept.join(u'|').contains(notKept), qPrintable(imported->notKept.join(u'|')));
+    QVERIFY(buildConfigText(imported->settings, QDateTime::currentDateTime()));
 }
 
 QTEST_GUILESS_MAIN(TestConfigText)
