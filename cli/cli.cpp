@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "configcheck.h"
+#include "configimport.h"
 #include "configtext.h"
 #include "daemonclient.h"
 #include "fileio.h"
@@ -55,7 +56,8 @@ struct Options
     QString settingsPath;
     QString outputPath;
     std::optional<QByteArray> immediateOutput; // what --help or --version print
-    QString checkedFile;                       // check's FILE; "-" for standard input
+    QString checkedFile;                       // check's and import's FILE; "-" for standard input
+    QString intoPath;                          // import --into: the settings file to update
     bool force = false;                        // write what the daemon would refuse
     LedTableFormat format = LedTableFormat::Table;
     // test
@@ -208,28 +210,44 @@ int write(const Options &options)
 // under 1 MiB), so that endless input ends.
 constexpr qsizetype MaxConfigurationSize = qsizetype(64) * 1024 * 1024;
 
-int check(const Options &options)
+// The configuration a command reads: its bytes, and its name as messages show it. A file name can
+// hold anything but a slash and NUL: shown with its control characters escaped.
+struct Configuration
 {
-    const bool fromStandardInput = options.checkedFile == QStringLiteral("-");
-    const QString path = fromStandardInput ? QStringLiteral("/dev/stdin") : options.checkedFile;
-    const FileContent file = readFileUpTo(path, MaxConfigurationSize);
-    // A file name can hold anything but a slash and NUL: shown with its control characters escaped.
-    const QString shownName =
-        fromStandardInput ? QStringLiteral("-") : shownText(options.checkedFile.toUtf8(), options.checkedFile.size());
-    switch (file.state) {
+    QByteArray data;
+    QString shownName;
+};
+
+std::optional<Configuration> readConfiguration(const QString &file)
+{
+    const bool fromStandardInput = file == QStringLiteral("-");
+    const FileContent content = readFileUpTo(fromStandardInput ? QStringLiteral("/dev/stdin") : file,
+                                             MaxConfigurationSize);
+    const QString shownName = fromStandardInput ? QStringLiteral("-") : shownText(file.toUtf8(), file.size());
+    switch (content.state) {
     case FileContent::State::Missing:
         printError(QStringLiteral("%1 does not exist").arg(shownName));
-        return ExitUsage;
+        return std::nullopt;
     case FileContent::State::Unreadable:
-        printError(QStringLiteral("cannot read %1: %2").arg(shownName, file.reason));
-        return ExitUsage;
+        printError(QStringLiteral("cannot read %1: %2").arg(shownName, content.reason));
+        return std::nullopt;
     case FileContent::State::TooLarge:
         printError(QStringLiteral("%1 is larger than 64 MiB: not a Vantorix configuration").arg(shownName));
-        return ExitUsage;
+        return std::nullopt;
     case FileContent::State::Read:
         break;
     }
-    const CheckResult checked = checkConfiguration(file.data);
+    return Configuration{content.data, shownName};
+}
+
+int check(const Options &options)
+{
+    const auto configuration = readConfiguration(options.checkedFile);
+    if (!configuration)
+        return ExitUsage;
+    const QByteArray &data = configuration->data;
+    const QString &shownName = configuration->shownName;
+    const CheckResult checked = checkConfiguration(data);
     QByteArray report;
     for (const Finding &finding : checked.findings)
         report.append(findingLine(shownName, finding).toUtf8()).append('\n');
@@ -240,6 +258,52 @@ int check(const Options &options)
     if (written != ExitOk)
         return written;
     return checked.daemonStarts() ? ExitOk : ExitFailed;
+}
+
+// Settings from a configuration file: the [LEDsettings] section on standard output, or written
+// into a settings file; what was and was not recovered, and the checker's findings, on stderr.
+int importSettings(const Options &options)
+{
+    const auto configuration = readConfiguration(options.checkedFile);
+    if (!configuration)
+        return ExitUsage;
+    const QString &name = configuration->shownName;
+    const auto imported = importConfiguration(configuration->data);
+    if (!imported) {
+        printError(QStringLiteral("%1: %2").arg(name, imported.error()));
+        return ExitUsage;
+    }
+    for (const QString &what : imported->recovered)
+        std::fprintf(stderr, "%s: recovered %s\n", qUtf8Printable(name), qUtf8Printable(what));
+    for (const QString &what : imported->notKept)
+        std::fprintf(stderr, "%s: not kept: %s\n", qUtf8Printable(name), qUtf8Printable(what));
+    if (imported->layoutExact) {
+        std::fprintf(stderr, "%s: the layout is recovered exactly\n", qUtf8Printable(name));
+    } else {
+        std::fprintf(stderr, "%s: the nearest layout: %d of %d lights differ, by up to %s %% (%s%s)\n",
+                     qUtf8Printable(name), imported->lightsDiffering, imported->lights,
+                     qUtf8Printable(QString::number(imported->largestDifference, 'f', 1)),
+                     qUtf8Printable(imported->differingLights.join(QStringLiteral(", "))),
+                     imported->lightsDiffering > imported->differingLights.size() ? ", …" : "");
+    }
+    const CheckResult checked = checkConfiguration(configuration->data);
+    for (const auto &[finding, alike] : foldedFindings(checked)) {
+        QString line = findingLine(name, *finding);
+        if (alike > 0)
+            line += QStringLiteral(" (and %1 more like it)").arg(alike);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    }
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(checkSummary(checked)));
+
+    if (!options.intoPath.isEmpty()) {
+        if (const MaybeFailure failure = saveSettings(options.intoPath, imported->settings)) {
+            printError(failure->message);
+            return ExitFailed;
+        }
+    } else if (const int written = writeToStandardOutput(renderSettings({}, imported->settings)); written != ExitOk) {
+        return written;
+    }
+    return imported->layoutExact && checked.daemonStarts() ? ExitOk : ExitFailed;
 }
 
 int lights(const Options &options)
@@ -425,6 +489,8 @@ const OptionRow OptionRows[] = {
     {"output", "FILE",
      "Where to write. For write and lights, \"-\" or no --output means standard output; preview needs a file."},
     {"force", nullptr, "Write even what the daemon would refuse (the errors are still printed)."},
+    {"into", "SETTINGS",
+     "import: update this settings file's [LEDsettings] keys (its other sections stay) instead of printing them."},
     {"format", "FORMAT",
      "How lights lists the LEDs: table (the default, aligned for people), tsv (a header line, then one "
      "tab-separated line per LED) or json."},
@@ -471,6 +537,11 @@ const Command Commands[] = {
      "Say what the daemon will do with a configuration file (any file, by hand or by Tessaro; \"-\" or none: "
      "standard input): FILE:LINE: error|warning: ...",
      {}, false, check},
+    {"import", "FILE",
+     "Read a configuration file (\"-\": standard input) back into settings: prints the [LEDsettings] section, or "
+     "writes it --into a settings file. Status 0: the layout is recovered exactly; 1: only the nearest one, or the "
+     "daemon would refuse the file.",
+     {"into"}, false, importSettings},
     {"lights", "",
      "List every LED in strip order: its number, light name, red, green and blue channels, and the hscan and vscan "
      "ranges it mirrors.",
@@ -583,7 +654,8 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &args)
 // The values of the options set, each read and held to its range.
 MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
 {
-    for (const auto &[name, target] : {std::pair{"settings", &options.settingsPath}, {"output", &options.outputPath}}) {
+    for (const auto &[name, target] : {std::pair{"settings", &options.settingsPath}, {"output", &options.outputPath},
+                                       {"into", &options.intoPath}}) {
         if (!parser.isSet(QLatin1String(name)))
             continue;
         *target = parser.value(QLatin1String(name));
@@ -670,7 +742,7 @@ MaybeFailure checkCommand(const QCommandLineParser &parser, const Command &comma
         return Failure{QStringLiteral("unexpected argument %1").arg(elided(positional.at(allowed)))};
     options.checkedFile = positional.value(1, QStringLiteral("-"));
     if (options.checkedFile.isEmpty())
-        return Failure{QStringLiteral("check needs a file name")};
+        return Failure{QStringLiteral("%1 needs a file name").arg(options.command)};
     if (options.command == QStringLiteral("test") && options.test == Options::Test::None)
         return Failure{QStringLiteral("test needs one of --compare, --led N, --sides and --walk")};
     if (options.command == QStringLiteral("layout")) {

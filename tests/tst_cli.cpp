@@ -76,6 +76,7 @@ private Q_SLOTS:
     void lights_data();
     void lights();
     void lightsFromAStartOffset();
+    void importAConfiguration();
     void lightFormats();
     void layoutFromTheTvSize();
     void ports();
@@ -539,6 +540,46 @@ void TestCli::lightsFromAStartOffset()
     TestFixtures::writeFile(settings, "[LEDsettings]\nClockwise=1\n");
     const Run atTheGap = runCli({"lights", "--settings", settings, "--format", "tsv"}, m_dir->path());
     QVERIFY(atTheGap.out.split('\n').value(1).startsWith("1\tstart1\t"));
+}
+
+// A configuration back into settings: exactly, into a settings file, the nearest, and none.
+void TestCli::importAConfiguration()
+{
+    Tessaro::Settings s = TestFixtures::exampleA(true);
+    s.startOffset = 4;
+    s.deviceName = QStringLiteral("Den");
+    const QString settings = path("source.cfg");
+    QVERIFY(!Tessaro::saveSettings(settings, s));
+    const QString configuration = path("vantorix.conf");
+    QCOMPARE(runCli({"write", "--settings", settings, "--output", configuration}, m_dir->path()).status, 0);
+
+    Run run = runCli({"import", configuration}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains(": the layout is recovered exactly\n"), run.err);
+    QCOMPARE(Tessaro::parseSettings(run.out), s);
+
+    const QString into = path("into.cfg");
+    TestFixtures::writeFile(into, "[Window]\nLedNumbers=1\n\n[LEDsettings]\nLEDs_Top=99\n");
+    run = runCli({"import", configuration, "--into", into}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray());
+    const QByteArray updated = TestFixtures::readFile(into);
+    QVERIFY(updated.startsWith("[Window]\nLedNumbers=1\n"));
+    QCOMPARE(Tessaro::parseSettings(updated), s);
+
+    // A region moved by hand: only the nearest layout, and the lights that differ named.
+    QByteArray moved = TestFixtures::readFile(configuration);
+    moved.replace("vscan 10 ", "vscan 12 ");
+    TestFixtures::writeFile(configuration, moved);
+    run = runCli({"import", configuration}, m_dir->path());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains(": the nearest layout: "), run.err);
+
+    TestFixtures::writeFile(configuration, "[global]\ninterface 127.0.0.1\n");
+    run = runCli({"import", configuration}, m_dir->path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("no [light] sections"), run.err);
+    QCOMPARE(runCli({"import", path("missing.conf")}, m_dir->path()).status, 2);
 }
 
 // The table and JSON say what the TSV says; a comma layout lists with periods; a field that is
