@@ -5,6 +5,7 @@
 #include "configcheck.h"
 #include "configtext.h"
 #include "daemonclient.h"
+#include "configimport.h"
 #include "fieldbindings.h"
 #include "findstripdialog.h"
 #include "fileio.h"
@@ -27,6 +28,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -145,6 +149,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setReadingTabOrder();
     showStoredSettings(stored);
     problems(); // the window opens with its problems counted
+    setAcceptDrops(true); // a configuration file dropped on the window opens
 }
 
 MainWindow::~MainWindow() = default;
@@ -199,6 +204,7 @@ void MainWindow::connectParts()
         if (total > 0)
             ui->settingsForm->setStartOffset((led + startOffsetInForce(settings())) % total);
     });
+    connect(preview, &PreviewWidget::openConfigurationRequested, this, [this] { openConfiguration(); });
     connect(preview, &PreviewWidget::savePictureRequested, this, &MainWindow::savePicture);
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
@@ -223,6 +229,7 @@ void MainWindow::connectParts()
 void MainWindow::installShortcuts()
 {
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &MainWindow::createConfig);
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { openConfiguration(); });
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
             [this] { openHelpPage(QStringLiteral("instructions.html")); });
     // Ctrl+Q whatever the desktop's key scheme, some of which bind no key to quitting.
@@ -439,6 +446,61 @@ void MainWindow::applyAsOneChange(const Settings &changed)
     editStarted();
     showSettings(changed);
     m_beforeReset = before;
+}
+
+void MainWindow::openConfiguration(const QString &file)
+{
+    const QString path = file.isEmpty() && m_dialogs.askConfigurationToOpen
+                             ? m_dialogs.askConfigurationToOpen(this, m_proposedConfigFile)
+                             : file;
+    if (path.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+    constexpr qsizetype MostConfigurationBytes = qsizetype(64) * 1024 * 1024;
+    const FileContent content = readFileUpTo(path, MostConfigurationBytes);
+    if (content.state != FileContent::State::Read) {
+        showError(content.state == FileContent::State::TooLarge
+                      ? QStringLiteral("%1 is larger than 64 MiB: not a Vantorix configuration.").arg(shown)
+                      : QStringLiteral("Cannot read %1: %2").arg(shown, content.reason));
+        return;
+    }
+    const auto imported = importConfiguration(content.data);
+    if (!imported) {
+        showError(QStringLiteral("%1: %2").arg(shown, imported.error()));
+        return;
+    }
+    applyAsOneChange(normalised(imported->settings));
+    QString text = imported->layoutExact
+                       ? QStringLiteral("The layout of its %1 lights is recovered exactly.").arg(imported->lights)
+                       : QStringLiteral("The layout shown is the nearest Tessaro can draw: %1 of its %2 lights differ, "
+                                        "by up to %3 % (%4).")
+                             .arg(imported->lightsDiffering)
+                             .arg(imported->lights)
+                             .arg(QString::number(imported->largestDifference, 'f', 1),
+                                  imported->differingLights.join(QStringLiteral(", ")));
+    text += QStringLiteral("\n\nRecovered: %1.").arg(imported->recovered.join(QStringLiteral("; ")));
+    if (!imported->notKept.isEmpty())
+        text += QStringLiteral("\n\nNot kept: %1.").arg(imported->notKept.join(QStringLiteral("; ")));
+    text += QStringLiteral("\n\nCtrl+Z takes it all back.");
+    if (m_dialogs.showNotice)
+        m_dialogs.showNotice(this, QStringLiteral("Opened %1").arg(QFileInfo(path).fileName()), text);
+    ui->problemsIndicator->showNote(QStringLiteral("Opened %1."), path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    openConfiguration(urls.front().toLocalFile());
 }
 
 void MainWindow::savePicture()

@@ -45,6 +45,9 @@ public:
         std::function<QString(QWidget *parent, const QString &proposedFile)> askPictureFileName;
         // Runs the dialog of LED counts from the TV's size; whether it was accepted.
         std::function<bool(TvSizeDialog &dialog)> askTvSize;
+        // Open Configuration…: which file to read, and what came of it.
+        std::function<QString(QWidget *parent, const QString &proposedFile)> askConfigurationToOpen;
+        std::function<void(QWidget *parent, const QString &title, const QString &text)> showNotice;
     };
 
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
@@ -73,6 +76,9 @@ public:
     // Find My Strip: the dialog over the window while the strip test's session runs.
     void findStrip();
     FindStripDialog *findStripDialog() const { return m_findStrip; }
+    // Open Configuration…: a configuration file's settings into the fields as one change, which
+    // Undo takes back; asks for the file when none is given.
+    void openConfiguration(const QString &file = QString());
     // The television area as tessaro-cli preview draws it: into a PNG file, or the clipboard.
     void savePicture();
     void copyPicture();
@@ -84,6 +90,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void fitToScreen();

@@ -86,7 +86,12 @@ void PreviewWidget::installMenu()
     connect(save, &QAction::triggered, this, &PreviewWidget::savePictureRequested);
     auto *copy = new QAction(QStringLiteral("Copy Picture"), canvas);
     connect(copy, &QAction::triggered, this, &PreviewWidget::copyPictureRequested);
-    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, save, copy});
+    // The window's own Ctrl+O runs it; the menu only names the key.
+    auto *open = new QAction(QStringLiteral("Open Configuration…\t%1")
+                                 .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)),
+                             canvas);
+    connect(open, &QAction::triggered, this, &PreviewWidget::openConfigurationRequested);
+    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, open, save, copy});
 }
 
 void PreviewWidget::showLayout(const Settings &settings)

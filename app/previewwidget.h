@@ -58,6 +58,7 @@ Q_SIGNALS:
     void ledNumbersToggled(bool shown);
     // "Start Here" on a LED of the context menu: the strip should start at that LED.
     void startHereRequested(int led);
+    void openConfigurationRequested();
     void savePictureRequested();
     void copyPictureRequested();
     void failed(const QString &message); // a field that is no number stopped the redraw

@@ -108,6 +108,14 @@ MainWindow::Dialogs standardDialogs()
         confirmWriteAnyway,
         askPictureFileName,
         [](TvSizeDialog &dialog) { return dialog.exec() == QDialog::Accepted; },
+        [](QWidget *parent, const QString &proposedFile) {
+            return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Vantorix Configuration"),
+                                                startFolder(proposedFile),
+                                                QStringLiteral("Vantorix Config File (*.conf);;All files (*)"));
+        },
+        [](QWidget *parent, const QString &title, const QString &text) {
+            QMessageBox::information(parent, title, text);
+        },
     };
 }
 

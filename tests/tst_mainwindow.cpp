@@ -29,6 +29,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QToolButton>
 #include <QSet>
 #include <QWheelEvent>
@@ -68,6 +70,8 @@ struct Harness
     bool writeAnyway = true;
     QString pictureAnswer; // what the picture's save dialog returns
     std::function<bool(TvSizeDialog &)> tvSize; // fills the dialog of counts from the TV's size
+    QString openAnswer;   // the configuration Open Configuration… opens; empty means cancel
+    QStringList notices;  // the notices shown, title and text
     std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const { return dir.filePath("tessaro.cfg"); }
@@ -92,6 +96,8 @@ struct Harness
             },
             [this](QWidget *, const QString &) { return pictureAnswer; },
             [this](TvSizeDialog &dialog) { return tvSize ? tvSize(dialog) : false; },
+            [this](QWidget *, const QString &) { return openAnswer; },
+            [this](QWidget *, const QString &title, const QString &text) { notices << title + u'\n' + text; },
         };
         window = std::make_unique<MainWindow>(settingsPath(), dialogs);
         return *window;
@@ -187,6 +193,7 @@ private Q_SLOTS:
     void stripTestGroup();
     void stripTestCannotConnect();
     void findMyStrip();
+    void openAConfiguration();
     void returnPressesFocusedButtons();
     void countsFromTheTvSize();
     void portsAndTypesInPlainWords();
@@ -1450,6 +1457,55 @@ void TestMainWindow::findMyStrip()
     QTRY_COMPARE(litLight(), QList<int>{});
     QCOMPARE(w.settings(), before);
     QCOMPARE(h.errors, QStringList());
+}
+
+// Open Configuration…: a file Tessaro wrote comes back into the fields as one change; a file
+// made by hand says how near its layout is; a file without lights changes nothing.
+void TestMainWindow::openAConfiguration()
+{
+    Settings written = TestFixtures::exampleA(true);
+    written.startOffset = 3;
+    written.deviceName = QStringLiteral("Den");
+    const auto text = buildConfigText(written, QDateTime::currentDateTime());
+    QVERIFY(text);
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const Settings before = w.settings();
+    h.openAnswer = h.dir.filePath("vantorix.conf");
+    TestFixtures::writeFile(h.openAnswer, *text);
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(w.settings(), normalised(written));
+    QCOMPARE(h.notices.size(), 1);
+    QVERIFY2(h.notices.front().startsWith("Opened vantorix.conf\nThe layout of its 10 lights is recovered exactly."),
+             qPrintable(h.notices.front()));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings(), before);
+
+    QByteArray moved = *text;
+    moved.replace("vscan 10 ", "vscan 12 ");
+    TestFixtures::writeFile(h.openAnswer, moved);
+    h.previewAction(h.canvas()->actions().at(3)->text())->trigger(); // from the preview's menu
+    QCOMPARE(h.notices.size(), 2);
+    QVERIFY2(h.notices.back().contains("the nearest Tessaro can draw"), qPrintable(h.notices.back()));
+
+    // A file dropped on the window opens too.
+    TestFixtures::writeFile(h.openAnswer, *text);
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(h.openAnswer)});
+    QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    QApplication::sendEvent(&w, &drop);
+    QCOMPARE(w.settings(), normalised(written));
+
+    const Settings opened = w.settings();
+    TestFixtures::writeFile(h.openAnswer, "[device]\nname x\n");
+    w.openConfiguration(h.openAnswer);
+    QCOMPARE(w.settings(), opened);
+    QCOMPARE(h.errors.size(), 1);
+    QVERIFY2(h.errors.front().contains("no [light] sections"), qPrintable(h.errors.front()));
 }
 
 // Return presses a focused button, as Space does: From TV size… and Connect too.
