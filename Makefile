@@ -56,7 +56,7 @@ fuzz:
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DTESSARO_FUZZ=ON -DTESSARO_BUILD_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_readfloat fuzz_settingsfile fuzz_configtext fuzz_preview fuzz_configcheck \
-		fuzz_daemonreplies
+		fuzz_daemonreplies fuzz_configimport
 	@scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 bench: deps

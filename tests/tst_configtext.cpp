@@ -393,6 +393,16 @@ void TestConfigText::importHandMadeFiles_data()
                + light("start1", 0, "0 100", "95 100")
         << true << "the colour \"white\"";
     QTest::newRow("no lights") << head << false << "";
+    // Tessaro's lights in another order than a ring: the channels stay, the layout is the nearest.
+    QTest::newRow("not a ring") << head + light("top1", 0, "0 100", "0 5") + light("start1", 1, "0 100", "95 100")
+                                       + light("right1", 2, "0 5", "0 100") + light("left1", 3, "95 100", "0 100")
+                                << false << QString();
+    // Three sides only, and ranges rounded to two decimals.
+    QTest::newRow("three sides, two decimals")
+        << head + light("a", 0, "0 5.25", "10.33 55.67") + light("b", 1, "0 5.25", "55.67 100")
+               + light("c", 2, "0 33.33", "0 5.25") + light("d", 3, "33.33 66.67", "0 5.25")
+               + light("e", 4, "66.67 100", "0 5.25") + light("f", 5, "94.75 100", "10.33 55.67")
+        << false << QString();
 }
 
 // Files made elsewhere import without a crash and say honestly what was kept.
@@ -409,6 +419,8 @@ void TestConfigText::importHandMadeFiles()
     QVERIFY(imported);
     QCOMPARE(imported->layoutExact, exact);
     QCOMPARE(imported->settings.deviceName, "Box");
+    QCOMPARE(imported->lightsDiffering == 0, exact); // and when not, it says which
+    QCOMPARE(imported->differingLights.isEmpty(), exact);
     if (!notKept.isEmpty())
         QVERIFY2(imported->notKept.join(u'|').contains(notKept), qPrintable(imported->notKept.join(u'|')));
     QVERIFY(buildConfigText(imported->settings, QDateTime::currentDateTime()));

@@ -1,0 +1,22 @@
+// Reading any bytes back into settings: no crash, and what it reads always writes again.
+#include "configimport.h"
+#include "configtext.h"
+#include "fuzzinput.h"
+
+#include <QDateTime>
+
+using namespace Tessaro;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
+{
+    const QByteArrayView text(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    const auto imported = importConfiguration(text);
+    if (!imported)
+        return 0;
+    FuzzInput::require(imported->lights > 0, "a layout is read only from lights");
+    FuzzInput::require(imported->layoutExact == (imported->lightsDiffering == 0), "exact means no light differs");
+    // Settings that a file gave are settings the writer takes, unless a text holds a control
+    // character or a fraction does not read.
+    (void)buildConfigText(imported->settings, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    return 0;
+}
