@@ -332,6 +332,7 @@ void MainWindow::editStarted()
     m_saveTimer->start();
     m_beforeReset.reset();
     ui->preview->showFirstRunHint(false);
+    ui->preview->showFileRegions({}); // an opened file's regions stand until the next edit
     ui->settingsForm->showResetNotice(false);
     ui->problemsIndicator->dismissWritten();
 }
@@ -470,6 +471,8 @@ void MainWindow::openConfiguration(const QString &file)
         return;
     }
     applyAsOneChange(normalised(imported->settings));
+    if (!imported->layoutExact)
+        ui->preview->showFileRegions(imported->regions); // the file's regions over the nearest layout
     QString text = imported->layoutExact
                        ? QStringLiteral("The layout of its %1 lights is recovered exactly.").arg(imported->lights)
                        : QStringLiteral("The layout shown is the nearest Tessaro can draw: %1 of its %2 lights differ, "
@@ -477,7 +480,8 @@ void MainWindow::openConfiguration(const QString &file)
                              .arg(imported->lightsDiffering)
                              .arg(imported->lights)
                              .arg(QString::number(imported->largestDifference, 'f', 1),
-                                  imported->differingLights.join(QStringLiteral(", ")));
+                                  imported->differingLights.join(QStringLiteral(", ")))
+                       + QStringLiteral(" The preview outlines the file's own regions in dashes until the next edit.");
     text += QStringLiteral("\n\nRecovered: %1.").arg(imported->recovered.join(QStringLiteral("; ")));
     if (!imported->notKept.isEmpty())
         text += QStringLiteral("\n\nNot kept: %1.").arg(imported->notKept.join(QStringLiteral("; ")));

@@ -125,6 +125,16 @@ void PreviewWidget::paintOverlay()
         paintSelection(image, m_plan.cells[size_t(index)]);
         paintLedLabels(image, m_plan, {{index, m_selectedLed + 1}});
     }
+    // An opened file's own regions, seen from the rear as the cells are: the picture's left (hscan
+    // 0) is the set's right.
+    if (!m_fileRegions.empty()) {
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor(0xE0, 0x30, 0xE0), 1.5, Qt::DashLine));
+        const double w = ui->previewCanvas->width() / 100.0, h = ui->previewCanvas->height() / 100.0;
+        for (const auto &region : m_fileRegions)
+            painter.drawRect(QRectF(QPointF((100 - region[1]) * w, region[2] * h),
+                                    QPointF((100 - region[0]) * w, region[3] * h)));
+    }
     ui->previewCanvas->update();
 }
 
@@ -228,6 +238,14 @@ QImage PreviewWidget::shownPicture() const
     if (m_marker.visible)
         painter.drawImage(Television.overlay.topLeft() + m_marker.position, startMarkerPicture());
     return area;
+}
+
+void PreviewWidget::showFileRegions(std::vector<std::array<double, 4>> regions)
+{
+    if (regions.empty() && m_fileRegions.empty())
+        return;
+    m_fileRegions = std::move(regions);
+    paintOverlay();
 }
 
 void PreviewWidget::showFirstRunHint(bool shown)

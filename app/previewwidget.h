@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     // on, the picked LED, the arrow and the START marker.
     QImage shownPicture() const;
 
+    // The capture regions of an opened file (hscan from, to, vscan from, to, in percent), drawn
+    // in their own outline over the layout's cells; none to take them away.
+    void showFileRegions(std::vector<std::array<double, 4>> regions);
+    size_t fileRegionCount() const { return m_fileRegions.size(); }
+
     // Where to begin, over the picture of a first start.
     void showFirstRunHint(bool shown);
 
@@ -83,6 +89,7 @@ private:
     QAction *m_ledNumbersAction = nullptr;
     QAction *m_startHereAction = nullptr;
     int m_menuLed = NoLed; // the LED under the pointer when the context menu opened
+    std::vector<std::array<double, 4>> m_fileRegions;
 };
 
 } // namespace Tessaro

@@ -236,6 +236,10 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     }
     if (lights.empty())
         return Failure{QStringLiteral("The file has no [light] sections: there is no layout to read.")};
+    for (const FileLight &light : lights) {
+        if (light.scans)
+            result.regions.push_back({light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
+    }
     const int n = int(lights.size());
     result.lights = n;
 

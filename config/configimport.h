@@ -6,6 +6,9 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 namespace Tessaro {
 
 // A configuration file read back into settings: as many of them as the file holds, the rest at
@@ -21,6 +24,8 @@ struct ImportedConfiguration
     double largestDifference = 0; // the largest difference of a scan end, in percent,
     QStringList differingLights;  // and the first of them, named
     QStringList recovered;        // what was taken, in plain words
+    // Each light's region as the file has it: hscan from, to, vscan from, to, in percent.
+    std::vector<std::array<double, 4>> regions;
     QStringList notKept;          // what the settings cannot hold
 };
 

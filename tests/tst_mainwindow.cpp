@@ -1489,6 +1489,7 @@ void TestMainWindow::openAConfiguration()
     h.previewAction(h.canvas()->actions().at(3)->text())->trigger(); // from the preview's menu
     QCOMPARE(h.notices.size(), 2);
     QVERIFY2(h.notices.back().contains("the nearest Tessaro can draw"), qPrintable(h.notices.back()));
+    QCOMPARE(w.preview()->fileRegionCount(), size_t(10)); // the file's own regions, until an edit
 
     // A file dropped on the window opens too.
     TestFixtures::writeFile(h.openAnswer, *text);
@@ -1499,6 +1500,7 @@ void TestMainWindow::openAConfiguration()
     QApplication::sendEvent(&w, &enter);
     QApplication::sendEvent(&w, &drop);
     QCOMPARE(w.settings(), normalised(written));
+    QCOMPARE(w.preview()->fileRegionCount(), size_t(0)); // exact: nothing to tell apart
 
     const Settings opened = w.settings();
     TestFixtures::writeFile(h.openAnswer, "[device]\nname x\n");
