@@ -7,6 +7,7 @@
 #include "previewplan.h"
 #include "previewrender.h"
 #include "televisionarea.h"
+#include "simulation.h"
 
 #include <QTest>
 
@@ -81,6 +82,11 @@ private Q_SLOTS:
     void selectionOnTop();
     void startOffsetMovesTheStart_data();
     void startOffsetMovesTheStart();
+    void simulationPixels();
+    void simulationColours_data();
+    void simulationColours();
+    void simulationCorrections_data();
+    void simulationCorrections();
 };
 
 void TestPreview::workedExampleCounterClockwise()
@@ -517,6 +523,93 @@ void TestPreview::startOffsetMovesTheStart()
     QVERIFY2(marker.adjusted(-geometry.markerWidth, -geometry.markerHeight, geometry.markerWidth, geometry.markerHeight)
                  .intersects(cellRect),
              qPrintable(QStringLiteral("marker at %1,%2").arg(marker.x()).arg(marker.y())));
+}
+
+// A 4 × 4 grab worked by hand: column x holds red 60·x, row y green 60·y. A light takes the pixels
+// from lround(from / 100 × 3) to lround(to / 100 × 3), both ends included.
+void TestPreview::simulationPixels()
+{
+    QImage grab(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            grab.setPixel(x, y, qRgb(60 * x, 60 * y, 255));
+    }
+    SimulationSetup setup;
+    setup.colours = {{"red", {1, 0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}};
+    auto light = [](const char *name, double h1, double h2, double v1, double v2) {
+        SimulatedLight l;
+        l.name = QLatin1String(name);
+        l.hscan[0] = h1, l.hscan[1] = h2, l.vscan[0] = v1, l.vscan[1] = v2;
+        l.channels = {{0, 1}, {1, 2}, {2, 3}};
+        return l;
+    };
+    // Halves round away from zero: 50 % of 3 is 1.5, so both halves take column 2.
+    setup.lights = {light("left", 0, 50, 0, 100), light("right", 50, 100, 0, 100), light("corner", 90, 100, 0, 10),
+                    light("none", 60, 40, 0, 100)};
+    const std::vector<SimulatedLed> leds = simulate(setup, grab);
+    QCOMPARE(leds.size(), size_t(4));
+    QCOMPARE(leds[0].mean[0], (0 + 60 + 120) / 3.0 / 255); // columns 0, 1, 2
+    QCOMPARE(leds[1].mean[0], (120 + 180) / 2.0 / 255);    // columns 2, 3
+    QCOMPARE(leds[0].mean[1], (0 + 60 + 120 + 180) / 4.0 / 255);
+    QCOMPARE(leds[2].mean[0], 180 / 255.0); // the one pixel at (3, 0)
+    QCOMPARE(leds[2].mean[1], 0.0);
+    QCOMPARE(leds[3].mean, (std::array<double, 3>{0, 0, 0})); // no pixel: black
+    QCOMPARE(leds[3].channels[2].byte, 0);
+    QCOMPARE(leds[2].channels[0].value, 180 / 255.0); // the usual three colours pass each part as it is
+    QCOMPARE(leds[2].channels[0].byte, 180);
+    QCOMPARE(leds[2].channels[2].byte, 255);
+    QCOMPARE(grabbed(grab, QSize(4, 4)), grab); // already the grab's size: used as it is
+}
+
+void TestPreview::simulationColours_data()
+{
+    QTest::addColumn<QList<double>>("sent");
+    QTest::addColumn<QList<double>>("expected");
+    // Red is FF8000: an orange LED does what yellow asks of red and green together.
+    const double half = 128 / 255.0;
+    QTest::newRow("yellow") << QList<double>{1, 1, 0} << QList<double>{1, 1 - half, 0};
+    QTest::newRow("orange itself") << QList<double>{1, half, 0} << QList<double>{1, 0, 0};
+    QTest::newRow("dim yellow") << QList<double>{0.5, 0.5, 0} << QList<double>{0.5, (1 - half) / 2, 0};
+    QTest::newRow("blue") << QList<double>{0, 0, 0.4} << QList<double>{0, 0, 0.4};
+    QTest::newRow("black") << QList<double>{0, 0, 0} << QList<double>{0, 0, 0};
+}
+
+void TestPreview::simulationColours()
+{
+    QFETCH(QList<double>, sent);
+    QFETCH(QList<double>, expected);
+    const std::vector<SimulatedColour> colours = {
+        {"red", {1, 128 / 255.0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}};
+    const std::vector<double> values = colourValues({sent[0], sent[1], sent[2]}, colours, {0, 1, 2});
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(std::fabs(values[size_t(i)] - expected[i]) < 1e-12,
+                 qPrintable(QStringLiteral("%1: %2").arg(i).arg(values[size_t(i)])));
+}
+
+void TestPreview::simulationCorrections_data()
+{
+    QTest::addColumn<double>("gamma");
+    QTest::addColumn<double>("adjust");
+    QTest::addColumn<double>("blacklevel");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("none") << 1.0 << 1.0 << 1.0 << 0.5;
+    QTest::newRow("gamma") << 2.0 << 1.0 << 1.0 << 0.25;
+    QTest::newRow("adjust") << 1.0 << 0.5 << 1.0 << 0.25;
+    QTest::newRow("all three") << 2.0 << 0.5 << 0.1 << 0.125 * 0.9 + 0.1;
+    QTest::newRow("blacklevel 0 is none") << 1.0 << 1.0 << 0.0 << 0.5;
+    QTest::newRow("blacklevel 0.5") << 1.0 << 1.0 << 0.5 << 0.75;
+}
+
+// The corrections in the daemon's order, and the byte of a device of 16 bits.
+void TestPreview::simulationCorrections()
+{
+    QFETCH(double, gamma);
+    QFETCH(double, adjust);
+    QFETCH(double, blacklevel);
+    QFETCH(double, expected);
+    SimulatedColour colour{"red", {1, 0, 0}, gamma, adjust, blacklevel};
+    QCOMPARE(corrected(0.5, colour), expected);
+    QCOMPARE(std::llround(corrected(0.5, colour) * 65535), std::llround(expected * 65535));
 }
 
 QTEST_MAIN(TestPreview)

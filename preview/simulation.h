@@ -1,0 +1,79 @@
+#pragma once
+
+#include "expected.h"
+#include "settings.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace Tessaro {
+
+// A colour of the configuration: its rgb as fractions (FF → 1) and the corrections of its channel.
+struct SimulatedColour
+{
+    QByteArray name;
+    std::array<double, 3> rgb{};
+    double gamma = 1;
+    double adjust = 1;
+    double blacklevel = 1;
+};
+
+// A light: what it mirrors, in percent of the picture, and its channel of each colour, in the
+// order of its colour lines.
+struct SimulatedLight
+{
+    QString name;
+    double hscan[2] = {};
+    double vscan[2] = {};
+    std::vector<std::pair<int, int>> channels; // (index into the colours, channel number)
+};
+
+struct SimulationSetup
+{
+    std::vector<SimulatedColour> colours;
+    std::vector<SimulatedLight> lights; // in strip order
+    double deviceMaximum = 255;         // what a byte device sends for a full channel
+};
+
+// What one LED shows for a picture: the mean colour of its pixels (0–1) and, for each of its
+// colours, the channel, the value the daemon computes (0–1) and the byte a serial device sends.
+struct SimulatedLed
+{
+    int number = 0; // 1 for the first
+    QString name;
+    std::array<double, 3> mean{};
+    struct Channel
+    {
+        int channel = 0;
+        double value = 0;
+        long long byte = 0;
+    };
+    std::vector<Channel> channels;
+};
+
+// The setup of a record: its lights in strip order on channels 3i+1..3i+3, its three colours
+// with their corrections (read with the separator in force), a byte device's 255. Fails with the
+// message of a field that is no number.
+Expected<SimulationSetup> simulationSetup(const Settings &settings);
+
+// The picture as the grabbing client sees it, W × H pixels: scaled smoothly, or as it is when it
+// already has that size.
+QImage grabbed(const QImage &picture, QSize grab);
+
+// Every LED's colour and channels for a grabbed picture, as the daemon computes them.
+std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab);
+
+// The daemon's arithmetic for one light, from the colour sent (0–1 per channel): each of its
+// colours' value before the channel corrections.
+std::vector<double> colourValues(const std::array<double, 3> &sent, const std::vector<SimulatedColour> &colours,
+                                 const std::vector<int> &lightColours);
+
+// A channel's corrections on a value: gamma, adjust, then blacklevel.
+double corrected(double value, const SimulatedColour &colour);
+
+} // namespace Tessaro
