@@ -14,8 +14,8 @@ namespace Tessaro {
 
 namespace {
 
-const std::array<const char *, 9> Columns = {"number",     "name",     "red",        "green",   "blue",
-                                             "hscan_from", "hscan_to", "vscan_from", "vscan_to"};
+const QByteArrayList Columns = {"number",     "name",     "red",        "green",   "blue",
+                                "hscan_from", "hscan_to", "vscan_from", "vscan_to"};
 
 QByteArray number(double value)
 {
@@ -24,75 +24,69 @@ QByteArray number(double value)
     return text;
 }
 
-std::array<QByteArray, 9> cellsOf(const LedRow &row)
+QByteArrayList cellsOf(const LedRow &row)
 {
     return {QByteArray::number(row.number), row.name.toUtf8(), QByteArray::number(row.red),
             QByteArray::number(row.green),  QByteArray::number(row.blue), number(row.hscan[0]),
             number(row.hscan[1]),           number(row.vscan[0]),         number(row.vscan[1])};
 }
 
-QByteArray tsv(const std::vector<LedRow> &rows)
-{
-    QByteArray out;
-    auto appendLine = [&out](const auto &cells) {
-        for (size_t i = 0; i < cells.size(); ++i)
-            out.append(cells[i]).append(i + 1 < cells.size() ? '\t' : '\n');
-    };
-    appendLine(Columns);
-    for (const LedRow &row : rows)
-        appendLine(cellsOf(row));
-    return out;
-}
-
-// Names to the left, numbers to the right, two blanks between the columns.
-QByteArray table(const std::vector<LedRow> &rows)
-{
-    std::vector<std::array<QByteArray, 9>> lines;
-    lines.reserve(rows.size() + 1);
-    std::array<QByteArray, 9> header;
-    std::copy(Columns.begin(), Columns.end(), header.begin());
-    lines.push_back(header);
-    for (const LedRow &row : rows)
-        lines.push_back(cellsOf(row));
-    std::array<qsizetype, 9> widths{};
-    for (const auto &line : lines) {
-        for (size_t i = 0; i < line.size(); ++i)
-            widths[i] = std::max(widths[i], line[i].size());
-    }
-    QByteArray out;
-    for (const auto &line : lines) {
-        QByteArray text;
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (i > 0)
-                text.append("  ");
-            const QByteArray fill(widths[i] - line[i].size(), ' ');
-            text.append(i == 1 ? line[i] + fill : fill + line[i]);
-        }
-        while (text.endsWith(' '))
-            text.chop(1);
-        out.append(text).append('\n');
-    }
-    return out;
-}
-
-QByteArray json(const std::vector<LedRow> &rows)
-{
-    QJsonArray array;
-    for (const LedRow &row : rows) {
-        array.append(QJsonObject{{QStringLiteral("number"), row.number},
-                                 {QStringLiteral("name"), row.name},
-                                 {QStringLiteral("red"), row.red},
-                                 {QStringLiteral("green"), row.green},
-                                 {QStringLiteral("blue"), row.blue},
-                                 {QStringLiteral("hscan_from"), row.hscan[0]},
-                                 {QStringLiteral("hscan_to"), row.hscan[1]},
-                                 {QStringLiteral("vscan_from"), row.vscan[0]},
-                                 {QStringLiteral("vscan_to"), row.vscan[1]}});
-    }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
-}
-
 } // namespace
+
+QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format)
+{
+    QByteArray out;
+    switch (format) {
+    case LedTableFormat::Tsv: {
+        auto appendLine = [&out](const QByteArrayList &cells) { out.append(cells.join('\t')).append('\n'); };
+        appendLine(columns);
+        for (const QByteArrayList &row : rows)
+            appendLine(row);
+        return out;
+    }
+    case LedTableFormat::Table: {
+        // Names to the left, numbers to the right, two blanks between the columns.
+        std::vector<qsizetype> widths(size_t(columns.size()), 0);
+        auto measure = [&widths](const QByteArrayList &cells) {
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                widths[size_t(i)] = std::max(widths[size_t(i)], cells[i].size());
+        };
+        measure(columns);
+        for (const QByteArrayList &row : rows)
+            measure(row);
+        auto appendLine = [&out, &widths](const QByteArrayList &cells) {
+            QByteArray text;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                if (i > 0)
+                    text.append("  ");
+                const QByteArray fill(widths[size_t(i)] - cells[i].size(), ' ');
+                text.append(i == 1 ? cells[i] + fill : fill + cells[i]);
+            }
+            while (text.endsWith(' '))
+                text.chop(1);
+            out.append(text).append('\n');
+        };
+        appendLine(columns);
+        for (const QByteArrayList &row : rows)
+            appendLine(row);
+        return out;
+    }
+    case LedTableFormat::Json: {
+        // The name is text; every other cell is a number.
+        QJsonArray array;
+        for (const QByteArrayList &row : rows) {
+            QJsonObject object;
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const QString key = QString::fromLatin1(columns[i]);
+                object.insert(key, i == 1 ? QJsonValue(QString::fromUtf8(row[i])) : QJsonValue(row[i].toDouble()));
+            }
+            array.append(object);
+        }
+        return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    }
+    }
+    return out;
+}
 
 namespace {
 
@@ -150,15 +144,11 @@ std::optional<LedTableFormat> ledTableFormat(const QString &name)
 
 QByteArray ledTableText(const std::vector<LedRow> &rows, LedTableFormat format)
 {
-    switch (format) {
-    case LedTableFormat::Table:
-        return table(rows);
-    case LedTableFormat::Tsv:
-        return tsv(rows);
-    case LedTableFormat::Json:
-        return json(rows);
-    }
-    return {};
+    std::vector<QByteArrayList> cells;
+    cells.reserve(rows.size());
+    for (const LedRow &row : rows)
+        cells.push_back(cellsOf(row));
+    return tableText(Columns, cells, format);
 }
 
 QString scanNumber(double value)

@@ -3,6 +3,7 @@
 #include "lightlist.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <optional>
@@ -39,6 +40,11 @@ std::optional<LedTableFormat> ledTableFormat(const QString &name);
 // The rows as text: an aligned table for people, tab-separated values with a header line, or a
 // JSON array of objects. Numbers are written as in the configuration file, with a period.
 QByteArray ledTableText(const std::vector<LedRow> &rows, LedTableFormat format);
+
+// Any rows of cells the same three ways, the second column holding the names: aligned, with
+// the names to the left; tab-separated under a header line; a JSON array of objects whose other
+// values are numbers.
+QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format);
 
 // A scan range as the configuration writes it, with a period: "12.5".
 QString scanNumber(double value);
