@@ -9,6 +9,7 @@
 #include "lightlist.h"
 #include "normalised.h"
 #include "serialports.h"
+#include "simulation.h"
 #include "settingsstore.h"
 #include "striptest.h"
 #include "televisionarea.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QStringList>
 
 #include <algorithm>
@@ -69,6 +71,9 @@ struct Options
     int stepMilliseconds = StripTest::DefaultStepMilliseconds;
     // layout
     std::optional<TvSize> tv;
+    // simulate
+    QString picturePath;
+    QSize grab{64, 64};
 };
 
 void printError(const QString &message)
@@ -321,6 +326,53 @@ int lights(const Options &options)
     return deliver(options, ledTableText(ledRows(*list), options.format));
 }
 
+// A picture through the layout, as the daemon computes every LED's channels from it.
+int simulatePicture(const Options &options)
+{
+    if (!toStandardOutput(options) && outputIsTheSettingsFile(options))
+        return sameFileError(options);
+    const auto shown = loadSettings(options);
+    if (!shown)
+        return ExitUsage;
+    const auto setup = simulationSetup(*shown);
+    if (!setup) {
+        printError(setup.error());
+        return ExitFailed;
+    }
+    // The size is read before the picture: one too large to hold is refused without decoding it.
+    constexpr qint64 MostPixels = 100'000'000;
+    QImageReader reader(options.picturePath);
+    const QSize size = reader.size();
+    const QString shownName = shownText(options.picturePath.toUtf8(), options.picturePath.size());
+    if (size.isValid() && qint64(size.width()) * size.height() > MostPixels) {
+        printError(QStringLiteral("%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have")
+                       .arg(shownName)
+                       .arg(size.width())
+                       .arg(size.height()));
+        return ExitUsage;
+    }
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        printError(QStringLiteral("cannot read the picture %1: %2").arg(shownName, reader.errorString()));
+        return ExitUsage;
+    }
+    const std::vector<SimulatedLed> leds = simulate(*setup, grabbed(picture, options.grab));
+    auto decimal = [](double value) { return QByteArray::number(value, 'f', 6); };
+    std::vector<QByteArrayList> rows;
+    rows.reserve(leds.size());
+    for (const SimulatedLed &led : leds) {
+        QByteArrayList cells = {QByteArray::number(led.number), led.name.toUtf8(), decimal(led.mean[0]),
+                                decimal(led.mean[1]), decimal(led.mean[2])};
+        for (const SimulatedLed::Channel &channel : led.channels)
+            cells << QByteArray::number(channel.channel) << decimal(channel.value) << QByteArray::number(channel.byte);
+        rows.push_back(cells);
+    }
+    const QByteArrayList columns = {"number",      "name",          "mean_red",     "mean_green",  "mean_blue",
+                                    "red_channel", "red_value",     "red_byte",     "green_channel", "green_value",
+                                    "green_byte",  "blue_channel",  "blue_value",   "blue_byte"};
+    return deliver(options, tableText(columns, rows, options.format));
+}
+
 int tvLayout(const Options &options)
 {
     const auto counts = countsForTv(*options.tv);
@@ -487,12 +539,13 @@ const OptionRow OptionRows[] = {
      "Settings to use (default: the window's, $XDG_CONFIG_HOME/tessaro.cfg or ~/.config/tessaro.cfg; missing means "
      "the first-run values)."},
     {"output", "FILE",
-     "Where to write. For write and lights, \"-\" or no --output means standard output; preview needs a file."},
+     "Where to write. For write, lights and simulate, \"-\" or no --output means standard output; preview needs a "
+     "file."},
     {"force", nullptr, "Write even what the daemon would refuse (the errors are still printed)."},
     {"into", "SETTINGS",
      "import: update this settings file's [LEDsettings] keys (its other sections stay) instead of printing them."},
     {"format", "FORMAT",
-     "How lights lists the LEDs: table (the default, aligned for people), tsv (a header line, then one "
+     "How lights and simulate list the LEDs: table (the default, aligned for people), tsv (a header line, then one "
      "tab-separated line per LED) or json."},
     {"diagonal", "D", "The picture's diagonal: 55in, 140cm; a bare number is inches."},
     {"aspect", "A:B", "The picture's aspect ratio (default 16:9)."},
@@ -510,6 +563,8 @@ const OptionRow OptionRows[] = {
     {"walk", nullptr, "test: light every LED in turn, --step apart, printing its number and name."},
     {"hold", "SECONDS", "How long --led and --sides keep the strip lit (default 5)."},
     {"step", "MS", "Milliseconds between the LEDs of --walk (default 250)."},
+    {"picture", "IMAGE", "simulate: the picture the TV shows (PNG, JPEG, ...; at most 100 megapixels)."},
+    {"grab", "WxH", "simulate: the size the grabbing client scales the picture to (default 64x64)."},
     {"help", nullptr, "Show this text, or with a command, that command's."},
     {"version", nullptr, "Show the version."},
 };
@@ -546,6 +601,10 @@ const Command Commands[] = {
      "List every LED in strip order: its number, light name, red, green and blue channels, and the hscan and vscan "
      "ranges it mirrors.",
      {"settings", "output", "format"}, false, lights},
+    {"simulate", "",
+     "What every LED shows for a picture, as the daemon computes it: the mean colour of its pixels and each channel's "
+     "value and byte, one row per LED in strip order.",
+     {"settings", "picture", "grab", "format", "output"}, false, simulatePicture},
     {"layout", "",
      "The LED counts for a TV from --diagonal, --aspect, --density and --gap. Prints them as settings lines; the "
      "picture size goes to stderr.",
@@ -663,6 +722,20 @@ MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
             return Failure{QStringLiteral("--%1 needs a file name").arg(QLatin1String(name))};
     }
     options.force = parser.isSet(QStringLiteral("force"));
+    if (parser.isSet(QStringLiteral("picture"))) {
+        options.picturePath = parser.value(QStringLiteral("picture"));
+        if (options.picturePath.isEmpty())
+            return Failure{QStringLiteral("--picture needs a file name")};
+    }
+    if (parser.isSet(QStringLiteral("grab"))) {
+        const QString grab = parser.value(QStringLiteral("grab"));
+        const QStringList sides = grab.split(u'x');
+        bool wide = false, high = false;
+        const int width = sides.value(0).toInt(&wide), height = sides.value(1).toInt(&high);
+        if (sides.size() != 2 || !wide || !high || width < 1 || height < 1 || width > 1024 || height > 1024)
+            return Failure{QStringLiteral("--grab %1: write WxH, each from 1 to 1024, such as 64x64").arg(elided(grab))};
+        options.grab = QSize(width, height);
+    }
     if (parser.isSet(QStringLiteral("format"))) {
         const QString format = parser.value(QStringLiteral("format"));
         const auto chosen = ledTableFormat(format);
@@ -743,6 +816,8 @@ MaybeFailure checkCommand(const QCommandLineParser &parser, const Command &comma
     options.checkedFile = positional.value(1, QStringLiteral("-"));
     if (options.checkedFile.isEmpty())
         return Failure{QStringLiteral("%1 needs a file name").arg(options.command)};
+    if (options.command == QStringLiteral("simulate") && options.picturePath.isEmpty())
+        return Failure{QStringLiteral("simulate needs --picture IMAGE")};
     if (options.command == QStringLiteral("test") && options.test == Options::Test::None)
         return Failure{QStringLiteral("test needs one of --compare, --led N, --sides and --walk")};
     if (options.command == QStringLiteral("layout")) {

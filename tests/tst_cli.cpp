@@ -77,6 +77,7 @@ private Q_SLOTS:
     void lights();
     void lightsFromAStartOffset();
     void importAConfiguration();
+    void simulateAPicture();
     void lightFormats();
     void layoutFromTheTvSize();
     void ports();
@@ -580,6 +581,44 @@ void TestCli::importAConfiguration()
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains("no [light] sections"), run.err);
     QCOMPARE(runCli({"import", path("missing.conf")}, m_dir->path()).status, 2);
+}
+
+// A test card through example A: the golden rows, the same in JSON, and pictures refused.
+void TestCli::simulateAPicture()
+{
+    const QString settings = path("example.cfg");
+    Tessaro::Settings s = TestFixtures::exampleA(false);
+    s.redGamma = QStringLiteral("2.2");
+    s.blueBlacklevel = QStringLiteral("0.1");
+    QVERIFY(!Tessaro::saveSettings(settings, s));
+    // Four quarters: red, green, blue and white, as the picture is seen from the front.
+    QImage card(128, 72, QImage::Format_RGB32);
+    const QRgb quarters[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
+    for (int y = 0; y < card.height(); ++y) {
+        for (int x = 0; x < card.width(); ++x)
+            card.setPixel(x, y, quarters[(y >= 36 ? 2 : 0) + (x >= 64 ? 1 : 0)]);
+    }
+    const QString picture = path("card.png");
+    QVERIFY(card.save(picture));
+    Run run = runCli({"simulate", "--settings", settings, "--picture", picture, "--format", "tsv"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    if (qEnvironmentVariableIsSet("TESSARO_UPDATE_GOLDEN"))
+        TestFixtures::writeFile(TestFixtures::dataPath("example-a-ccw.simulate.tsv"), run.out);
+    QCOMPARE(run.out, TestFixtures::readFile(TestFixtures::dataPath("example-a-ccw.simulate.tsv")));
+    const Run json = runCli({"simulate", "--settings", settings, "--picture", picture, "--format", "json",
+                             "--grab", "16x16"}, m_dir->path());
+    QCOMPARE(json.status, 0);
+    QVERIFY(json.out.contains("\"red_byte\": "));
+
+    const QString huge = path("huge.ppm");
+    TestFixtures::writeFile(huge, "P6\n20000 20000\n255\n");
+    run = runCli({"simulate", "--settings", settings, "--picture", huge}, m_dir->path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains("more than the 100 megapixels"), run.err);
+    TestFixtures::writeFile(huge, "not a picture");
+    QCOMPARE(runCli({"simulate", "--settings", settings, "--picture", huge}, m_dir->path()).status, 2);
+    QCOMPARE(runCli({"simulate", "--settings", settings, "--picture", picture, "--grab", "64"}, m_dir->path()).status,
+             2);
 }
 
 // The table and JSON say what the TSV says; a comma layout lists with periods; a field that is
