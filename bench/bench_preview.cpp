@@ -4,6 +4,7 @@
 #include "ledcells.h"
 #include "pictures.h"
 #include "previewrender.h"
+#include "simulation.h"
 #include "televisionarea.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +90,21 @@ void backgroundCopyOnly(benchmark::State &state)
     }
 }
 BENCHMARK(backgroundCopyOnly)->Unit(benchmark::kMicrosecond);
+
+// A grabbed frame through the largest layout, as the daemon computes every channel (goal: 1 ms).
+void simulateLargest(benchmark::State &state)
+{
+    const auto setup = simulationSetup(largestLayout());
+    QImage frame(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            frame.setPixel(x, y, qRgb(4 * x, 4 * y, 255 - 2 * (x + y)));
+    }
+    const QImage grab = grabbed(frame, QSize(64, 64));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(simulate(*setup, grab));
+}
+BENCHMARK(simulateLargest)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -55,14 +55,14 @@ QImage grabbed(const QImage &picture, QSize grab)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<double> colourValues(const std::array<double, 3> &sent, const std::vector<SimulatedColour> &colours,
-                                 const std::vector<int> &lightColours)
+void colourValues(const std::array<double, 3> &sent, const std::vector<SimulatedColour> &colours,
+                  const std::vector<int> &lightColours, std::vector<double> &values)
 {
-    std::vector<double> values(lightColours.size(), 0.0);
+    values.assign(lightColours.size(), 0.0);
     std::array<double, 3> c = sent;
     const double largest = std::max({c[0], c[1], c[2]});
     if (largest <= 0)
-        return values; // black: every channel 0
+        return; // black: every channel 0
     const double expand = 1 / largest;
     for (double &part : c)
         part *= expand;
@@ -93,7 +93,6 @@ std::vector<double> colourValues(const std::array<double, 3> &sent, const std::v
             c[size_t(j)] -= rgb[size_t(j)] * v;
         values[i] = v / expand;
     }
-    return values;
 }
 
 double corrected(double value, const SimulatedColour &colour)
@@ -111,34 +110,49 @@ double corrected(double value, const SimulatedColour &colour)
 std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab)
 {
     const int width = grab.width(), height = grab.height();
+    // Sums of every rectangle from the top left corner, so that each light's sum takes four
+    // look-ups however many pixels it covers.
+    const qsizetype stride = width + 1;
+    std::vector<std::array<long long, 3>> sums(size_t(stride * (height + 1)), {0, 0, 0});
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(grab.constScanLine(y));
+        std::array<long long, 3> row{};
+        for (int x = 0; x < width; ++x) {
+            row[0] += qRed(line[x]);
+            row[1] += qGreen(line[x]);
+            row[2] += qBlue(line[x]);
+            const auto &above = sums[size_t(y * stride + x + 1)];
+            sums[size_t((y + 1) * stride + x + 1)] = {above[0] + row[0], above[1] + row[1], above[2] + row[2]};
+        }
+    }
     std::vector<SimulatedLed> leds;
     leds.reserve(setup.lights.size());
+    std::vector<int> lightColours;
+    std::vector<double> values;
     for (const SimulatedLight &light : setup.lights) {
         SimulatedLed led;
         led.number = int(leds.size()) + 1;
         led.name = light.name;
         // The light's pixels: both ends of each range included.
-        const auto x1 = std::lround(light.hscan[0] / 100 * (width - 1));
-        const auto x2 = std::lround(light.hscan[1] / 100 * (width - 1));
-        const auto y1 = std::lround(light.vscan[0] / 100 * (height - 1));
-        const auto y2 = std::lround(light.vscan[1] / 100 * (height - 1));
-        double sums[3] = {};
-        long count = 0;
-        for (long y = std::max(0L, y1); y <= std::min(long(height - 1), y2); ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(grab.constScanLine(int(y)));
-            for (long x = std::max(0L, x1); x <= std::min(long(width - 1), x2); ++x) {
-                sums[0] += qRed(line[x]);
-                sums[1] += qGreen(line[x]);
-                sums[2] += qBlue(line[x]);
-                ++count;
+        const long x1 = std::max(0L, std::lround(light.hscan[0] / 100 * (width - 1)));
+        const long x2 = std::min(long(width - 1), std::lround(light.hscan[1] / 100 * (width - 1)));
+        const long y1 = std::max(0L, std::lround(light.vscan[0] / 100 * (height - 1)));
+        const long y2 = std::min(long(height - 1), std::lround(light.vscan[1] / 100 * (height - 1)));
+        if (x1 <= x2 && y1 <= y2) {
+            const double count = double((x2 - x1 + 1) * (y2 - y1 + 1));
+            auto at = [&sums, stride](long x, long y) -> const std::array<long long, 3> & {
+                return sums[size_t(y * stride + x)];
+            };
+            for (size_t j = 0; j < 3; ++j) {
+                const long long sum = at(x2 + 1, y2 + 1)[j] - at(x1, y2 + 1)[j] - at(x2 + 1, y1)[j] + at(x1, y1)[j];
+                led.mean[j] = std::clamp(double(sum) / count / 255.0, 0.0, 1.0);
             }
         }
-        for (int j = 0; j < 3; ++j)
-            led.mean[size_t(j)] = count > 0 ? std::clamp(sums[j] / double(count) / 255.0, 0.0, 1.0) : 0.0;
-        std::vector<int> lightColours;
+        lightColours.clear();
         for (const auto &[colour, channel] : light.channels)
             lightColours.push_back(colour);
-        const std::vector<double> values = colourValues(led.mean, setup.colours, lightColours);
+        colourValues(led.mean, setup.colours, lightColours, values);
+        led.channels.reserve(light.channels.size());
         for (size_t i = 0; i < light.channels.size(); ++i) {
             const double v = corrected(values[i], setup.colours[size_t(light.channels[i].first)]);
             led.channels.push_back({light.channels[i].second, v, std::llround(v * setup.deviceMaximum)});

@@ -69,9 +69,9 @@ QImage grabbed(const QImage &picture, QSize grab);
 std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab);
 
 // The daemon's arithmetic for one light, from the colour sent (0–1 per channel): each of its
-// colours' value before the channel corrections.
-std::vector<double> colourValues(const std::array<double, 3> &sent, const std::vector<SimulatedColour> &colours,
-                                 const std::vector<int> &lightColours);
+// colours' value before the channel corrections, into values (one per light colour).
+void colourValues(const std::array<double, 3> &sent, const std::vector<SimulatedColour> &colours,
+                  const std::vector<int> &lightColours, std::vector<double> &values);
 
 // A channel's corrections on a value: gamma, adjust, then blacklevel.
 double corrected(double value, const SimulatedColour &colour);

@@ -580,7 +580,8 @@ void TestPreview::simulationColours()
     QFETCH(QList<double>, expected);
     const std::vector<SimulatedColour> colours = {
         {"red", {1, 128 / 255.0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}};
-    const std::vector<double> values = colourValues({sent[0], sent[1], sent[2]}, colours, {0, 1, 2});
+    std::vector<double> values;
+    colourValues({sent[0], sent[1], sent[2]}, colours, {0, 1, 2}, values);
     for (int i = 0; i < 3; ++i)
         QVERIFY2(std::fabs(values[size_t(i)] - expected[i]) < 1e-12,
                  qPrintable(QStringLiteral("%1: %2").arg(i).arg(values[size_t(i)])));
