@@ -16,6 +16,7 @@
 #include "previewwidget.h"
 #include "problemsbutton.h"
 #include "settingsform.h"
+#include "simulation.h"
 #include "striptestpanel.h"
 #include "televisionarea.h"
 #include "tvlayout.h"
@@ -31,6 +32,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QImageReader>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -143,6 +145,8 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     // One read of the file: the window's own choices shape the parts set up next.
     const auto stored = readSettingsFile(m_settingsPath, &m_window);
     ui->preview->showLedNumbers(m_window.ledNumbers);
+    if (!m_window.picture.isEmpty())
+        ui->preview->showPicture(pictureNamed(m_window.picture, true)); // gone since: none
     ui->stripTestPanel->setAddress(m_window.stripTestAddress);
     connectParts();
     installShortcuts();
@@ -205,6 +209,7 @@ void MainWindow::connectParts()
             ui->settingsForm->setStartOffset((led + startOffsetInForce(settings())) % total);
     });
     connect(preview, &PreviewWidget::openConfigurationRequested, this, [this] { openConfiguration(); });
+    connect(preview, &PreviewWidget::pictureRequested, this, &MainWindow::showPicture);
     connect(preview, &PreviewWidget::savePictureRequested, this, &MainWindow::savePicture);
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
@@ -321,6 +326,8 @@ void MainWindow::showChanges(unsigned char affects)
     if (affects & (AffectsPreview | AffectsDirection)) {
         ui->preview->showLayout(settings());
         ui->stripTestPanel->followLayout(settings());
+    } else if (ui->preview->pictureShown()) {
+        ui->preview->showLayout(settings()); // the colours and corrections change what the LEDs show
     }
     m_checkTimer->start();
 }
@@ -505,6 +512,42 @@ void MainWindow::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     openConfiguration(urls.front().toLocalFile());
+}
+
+// A test picture by its name, or a picture file; a null image, said when not quiet, for a file
+// that cannot be read or is too large.
+QImage MainWindow::pictureNamed(const QString &name, bool quiet)
+{
+    if (TestPictureNames.contains(name))
+        return testPicture(name);
+    constexpr qint64 MostPixels = 100'000'000;
+    QImageReader reader(name);
+    const QSize size = reader.size();
+    QString problem;
+    QImage picture;
+    if (size.isValid() && qint64(size.width()) * size.height() > MostPixels)
+        problem = QStringLiteral("%1 has more than the 100 megapixels a picture may have.");
+    else if ((picture = reader.read()).isNull())
+        problem = QStringLiteral("Cannot read the picture %1: ") + reader.errorString();
+    if (!problem.isEmpty() && !quiet)
+        showError(problem.arg(QDir::toNativeSeparators(name)));
+    return picture;
+}
+
+void MainWindow::showPicture(const QString &name)
+{
+    QString chosen = name;
+    if (name == QLatin1String("file")) {
+        chosen = m_dialogs.askPictureToShow ? m_dialogs.askPictureToShow(this) : QString();
+        if (chosen.isEmpty())
+            return;
+    }
+    const QImage picture = chosen.isEmpty() ? QImage() : pictureNamed(chosen, false);
+    if (!chosen.isEmpty() && picture.isNull())
+        return;
+    ui->preview->showPicture(picture);
+    m_window.picture = chosen;
+    m_saveTimer->start();
 }
 
 void MainWindow::savePicture()

@@ -48,6 +48,8 @@ public:
         // Open Configuration…: which file to read, and what came of it.
         std::function<QString(QWidget *parent, const QString &proposedFile)> askConfigurationToOpen;
         std::function<void(QWidget *parent, const QString &title, const QString &text)> showNotice;
+        // Show Picture… From a File: which picture.
+        std::function<QString(QWidget *parent)> askPictureToShow;
     };
 
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
@@ -103,6 +105,8 @@ private:
     void showChanges(unsigned char affects);
     void applyAsOneChange(const Settings &changed);
     void writeFindingFile();
+    void showPicture(const QString &name);
+    QImage pictureNamed(const QString &name, bool quiet);
     void editStarted();
     void checkWithDaemonRules();
     void storeSettings();

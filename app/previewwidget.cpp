@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include <algorithm>
@@ -91,7 +92,26 @@ void PreviewWidget::installMenu()
                                  .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)),
                              canvas);
     connect(open, &QAction::triggered, this, &PreviewWidget::openConfigurationRequested);
-    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, open, save, copy});
+    // A picture on the TV: a file, one of Tessaro's test pictures, or none.
+    auto *pictures = new QMenu(QStringLiteral("Show Picture"), this);
+    connect(pictures->addAction(QStringLiteral("From a File…")), &QAction::triggered, this,
+            [this] { Q_EMIT pictureRequested(QStringLiteral("file")); });
+    pictures->addSeparator();
+    const std::pair<const char *, QString> tests[] = {{"Colour Bars", TestPictureNames[0]},
+                                                      {"Film Frame 21:9", TestPictureNames[1]},
+                                                      {"Sunset", TestPictureNames[2]},
+                                                      {"Four Quarters", TestPictureNames[3]}};
+    for (const auto &[label, name] : tests) {
+        const QString word = name;
+        connect(pictures->addAction(QLatin1String(label)), &QAction::triggered, this,
+                [this, word] { Q_EMIT pictureRequested(word); });
+    }
+    auto *hide = new QAction(QStringLiteral("Hide Picture"), canvas);
+    connect(hide, &QAction::triggered, this, [this] { Q_EMIT pictureRequested(QString()); });
+    auto *pictureSeparator = new QAction(canvas);
+    pictureSeparator->setSeparator(true);
+    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), hide,
+                        pictureSeparator, open, save, copy});
 }
 
 void PreviewWidget::showLayout(const Settings &settings)
@@ -101,6 +121,11 @@ void PreviewWidget::showLayout(const Settings &settings)
     ui->clockwiseArrow->setVisible(settings.clockwise);
     m_plan = planPreview(settings, Television.previewGeometry(), m_marker);
     m_cellLeds = ledsOfCells(settings, m_plan);
+    m_simulated.clear();
+    if (!m_picture.isNull()) {
+        if (const auto setup = simulationSetup(settings))
+            m_simulated = simulate(*setup, grabbed(m_picture, QSize(64, 64)));
+    }
     if (std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed) == m_cellLeds.end())
         m_selectedLed = NoLed; // the strip has no such LED any more
     paintOverlay();
@@ -115,7 +140,30 @@ void PreviewWidget::showLayout(const Settings &settings)
 void PreviewWidget::paintOverlay()
 {
     QImage &image = ui->previewCanvas->image();
-    paintPreview(image, m_television, m_plan);
+    if (m_picture.isNull()) {
+        paintPreview(image, m_television, m_plan);
+    } else {
+        // Seen from the rear the picture's left is on the right: each LED sits beside what it mirrors.
+        QImage background = m_television.copy();
+        {
+            QPainter painter(&background);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), ui->previewCanvas->size()), m_picture.mirrored(true, false));
+        }
+        paintPreview(image, background, m_plan);
+        QPainter painter(&image);
+        for (size_t i = 0; i < m_plan.cells.size() && i < m_cellLeds.size(); ++i) {
+            const int led = m_cellLeds[i];
+            if (led < 0 || size_t(led) >= m_simulated.size() || m_simulated[size_t(led)].channels.size() < 3)
+                continue;
+            const auto &channels = m_simulated[size_t(led)].channels;
+            const PreviewCell &cell = m_plan.cells[i];
+            const QRect inside = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized().adjusted(2, 2, -1, -1);
+            painter.fillRect(inside, QColor::fromRgbF(float(std::clamp(channels[0].value, 0.0, 1.0)),
+                                                      float(std::clamp(channels[1].value, 0.0, 1.0)),
+                                                      float(std::clamp(channels[2].value, 0.0, 1.0))));
+        }
+    }
     if (m_ledNumbers)
         paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_cellLeds, m_labelMetrics));
     // A preview stopped part-way by a field that is no number may not have the LED's cell.
@@ -151,11 +199,32 @@ QString PreviewWidget::hintAt(QPoint point) const
         return {};
     const LedRow row = ledRowAt(*lights, led);
     return QStringLiteral("LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %")
-        .arg(row.number)
-        .arg(row.name)
-        .arg(row.red)
-        .arg(row.blue)
-        .arg(scanNumber(row.hscan[0]), scanNumber(row.hscan[1]), scanNumber(row.vscan[0]), scanNumber(row.vscan[1]));
+               .arg(row.number)
+               .arg(row.name)
+               .arg(row.red)
+               .arg(row.blue)
+               .arg(scanNumber(row.hscan[0]), scanNumber(row.hscan[1]), scanNumber(row.vscan[0]),
+                    scanNumber(row.vscan[1]))
+         + simulatedText(led);
+}
+
+QString PreviewWidget::simulatedText(int led) const
+{
+    if (led < 0 || size_t(led) >= m_simulated.size())
+        return {};
+    const SimulatedLed &shown = m_simulated[size_t(led)];
+    QStringList values;
+    for (const SimulatedLed::Channel &channel : shown.channels)
+        values << QString::number(channel.value, 'f', 3) + QStringLiteral(" (%1)").arg(channel.byte);
+    return QStringLiteral("\nPicture: mean %1 %2 %3 · values %4")
+        .arg(QString::number(shown.mean[0], 'f', 3), QString::number(shown.mean[1], 'f', 3),
+             QString::number(shown.mean[2], 'f', 3), values.join(u' '));
+}
+
+void PreviewWidget::showPicture(const QImage &picture)
+{
+    m_picture = picture;
+    showLayout(m_settings);
 }
 
 // A click beside every LED, or on the gap, lets the picked one go.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledcells.h"
+#include "simulation.h"
 #include "previewplan.h"
 #include "settings.h"
 
@@ -55,6 +56,13 @@ public:
     void showFileRegions(std::vector<std::array<double, 4>> regions);
     size_t fileRegionCount() const { return m_fileRegions.size(); }
 
+    // A picture on the TV, mirrored as the rear view shows it, and every LED's cell filled with
+    // what the daemon makes of it; a null image hides it again.
+    void showPicture(const QImage &picture);
+    bool pictureShown() const { return !m_picture.isNull(); }
+    // The LED's computed colour line for the hint, empty without a picture.
+    QString simulatedText(int led) const;
+
     // Where to begin, over the picture of a first start.
     void showFirstRunHint(bool shown);
 
@@ -65,6 +73,8 @@ Q_SIGNALS:
     // "Start Here" on a LED of the context menu: the strip should start at that LED.
     void startHereRequested(int led);
     void openConfigurationRequested();
+    // Show Picture…, a test picture (by its name), or Hide Picture (an empty name).
+    void pictureRequested(const QString &name);
     void savePictureRequested();
     void copyPictureRequested();
     void failed(const QString &message); // a field that is no number stopped the redraw
@@ -90,6 +100,8 @@ private:
     QAction *m_startHereAction = nullptr;
     int m_menuLed = NoLed; // the LED under the pointer when the context menu opened
     std::vector<std::array<double, 4>> m_fileRegions;
+    QImage m_picture;                      // the picture on the TV, or none
+    std::vector<SimulatedLed> m_simulated; // what each LED shows of it, in strip order
 };
 
 } // namespace Tessaro

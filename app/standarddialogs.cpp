@@ -116,6 +116,11 @@ MainWindow::Dialogs standardDialogs()
         [](QWidget *parent, const QString &title, const QString &text) {
             QMessageBox::information(parent, title, text);
         },
+        [](QWidget *parent) {
+            return QFileDialog::getOpenFileName(parent, QStringLiteral("Show Picture"), QDir::homePath(),
+                                                QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;"
+                                                               "All files (*)"));
+        },
     };
 }
 

@@ -4,11 +4,49 @@
 #include "ledtable.h"
 #include "lightlist.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace Tessaro {
+
+QImage testPicture(const QString &name)
+{
+    constexpr int Width = 640, Height = 360; // 16:9
+    QImage picture(Width, Height, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    if (name == QLatin1String("bars")) {
+        const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
+        for (int i = 0; i < 7; ++i)
+            painter.fillRect(QRect(i * Width / 7, 0, (i + 1) * Width / 7 - i * Width / 7, Height), bars[i]);
+    } else if (name == QLatin1String("film")) {
+        // 21:9 in a 16:9 frame: black bars above and below a warm scene with a blue sky.
+        const int bar = (Height - Width * 9 / 21) / 2;
+        painter.fillRect(picture.rect(), Qt::black);
+        QLinearGradient sky(0, bar, 0, Height - bar);
+        sky.setColorAt(0, QColor(40, 90, 200));
+        sky.setColorAt(0.6, QColor(230, 170, 90));
+        sky.setColorAt(1, QColor(120, 60, 20));
+        painter.fillRect(QRect(0, bar, Width, Height - 2 * bar), sky);
+    } else if (name == QLatin1String("sunset")) {
+        QLinearGradient sunset(0, 0, 0, Height);
+        sunset.setColorAt(0, QColor(30, 20, 90));
+        sunset.setColorAt(0.5, QColor(240, 110, 40));
+        sunset.setColorAt(1, QColor(255, 210, 120));
+        painter.fillRect(picture.rect(), sunset);
+    } else if (name == QLatin1String("quarters")) {
+        painter.fillRect(QRect(0, 0, Width / 2, Height / 2), Qt::red);
+        painter.fillRect(QRect(Width / 2, 0, Width / 2, Height / 2), Qt::green);
+        painter.fillRect(QRect(0, Height / 2, Width / 2, Height / 2), Qt::blue);
+        painter.fillRect(QRect(Width / 2, Height / 2, Width / 2, Height / 2), Qt::white);
+    } else {
+        return {};
+    }
+    return picture;
+}
 
 Expected<SimulationSetup> simulationSetup(const Settings &s)
 {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -55,6 +56,13 @@ struct SimulatedLed
     };
     std::vector<Channel> channels;
 };
+
+// The pictures Tessaro has for trying a layout: colour bars, a 21:9 film frame with black bars, a
+// sunset gradient and a card of four coloured quarters. Named by the words the settings file
+// keeps ("bars", "film", "sunset", "quarters"); a null image for any other word.
+QImage testPicture(const QString &name);
+inline const QStringList TestPictureNames = {QStringLiteral("bars"), QStringLiteral("film"),
+                                             QStringLiteral("sunset"), QStringLiteral("quarters")};
 
 // The setup of a record: its lights in strip order on channels 3i+1..3i+3, its three colours
 // with their corrections (read with the separator in force), a byte device's 255. Fails with the

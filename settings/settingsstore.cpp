@@ -196,6 +196,7 @@ constexpr WindowText WindowTexts[] = {
     {"TvAspect", [](WindowSettings &w) -> QString & { return w.tv.aspect; }},
     {"TvDensity", [](WindowSettings &w) -> QString & { return w.tv.density; }},
     {"TvStand", [](WindowSettings &w) -> QString & { return w.tv.stand; }},
+    {"Picture", [](WindowSettings &w) -> QString & { return w.picture; }},
 };
 
 std::vector<KeyLine> keyLines(WindowSettings window)

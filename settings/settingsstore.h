@@ -33,6 +33,7 @@ struct WindowSettings
     bool ledNumbers = false;  // the LED numbers in the preview
     QString stripTestAddress; // where the strip test finds the daemon; empty: the daemon's own
     TvInputs tv;              // what was last typed for LED counts from the TV's size
+    QString picture;          // the picture shown in the preview: a test picture's name or a file
 
     friend bool operator==(const WindowSettings &, const WindowSettings &) = default;
 };

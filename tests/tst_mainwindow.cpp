@@ -72,6 +72,7 @@ struct Harness
     std::function<bool(TvSizeDialog &)> tvSize; // fills the dialog of counts from the TV's size
     QString openAnswer;   // the configuration Open Configuration… opens; empty means cancel
     QStringList notices;  // the notices shown, title and text
+    QString pictureToShow; // what Show Picture… From a File chooses
     std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const { return dir.filePath("tessaro.cfg"); }
@@ -98,6 +99,7 @@ struct Harness
             [this](TvSizeDialog &dialog) { return tvSize ? tvSize(dialog) : false; },
             [this](QWidget *, const QString &) { return openAnswer; },
             [this](QWidget *, const QString &title, const QString &text) { notices << title + u'\n' + text; },
+            [this](QWidget *) { return pictureToShow; },
         };
         window = std::make_unique<MainWindow>(settingsPath(), dialogs);
         return *window;
@@ -194,6 +196,7 @@ private Q_SLOTS:
     void stripTestCannotConnect();
     void findMyStrip();
     void openAConfiguration();
+    void pictureOnTheTv();
     void returnPressesFocusedButtons();
     void countsFromTheTvSize();
     void portsAndTypesInPlainWords();
@@ -853,7 +856,7 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     const QByteArray settings = TestFixtures::readFile(h.settingsPath());
     // The two section headers and the pasted text's two brackets.
     QCOMPARE(settings.count('['), 4);
-    QCOMPARE(settings.count('\n'), 39 + 8); // and [Window] after a blank line, with its 6 keys
+    QCOMPARE(settings.count('\n'), 39 + 9); // and [Window] after a blank line, with its 7 keys
 }
 
 void TestMainWindow::createConfigWritesTheFile()
@@ -1486,7 +1489,10 @@ void TestMainWindow::openAConfiguration()
     QByteArray moved = *text;
     moved.replace("vscan 10 ", "vscan 12 ");
     TestFixtures::writeFile(h.openAnswer, moved);
-    h.previewAction(h.canvas()->actions().at(3)->text())->trigger(); // from the preview's menu
+    for (QAction *action : h.canvas()->actions()) { // from the preview's menu
+        if (action->text().startsWith("Open Configuration…"))
+            action->trigger();
+    }
     QCOMPARE(h.notices.size(), 2);
     QVERIFY2(h.notices.back().contains("the nearest Tessaro can draw"), qPrintable(h.notices.back()));
     QCOMPARE(w.preview()->fileRegionCount(), size_t(10)); // the file's own regions, until an edit
@@ -1508,6 +1514,51 @@ void TestMainWindow::openAConfiguration()
     QCOMPARE(w.settings(), opened);
     QCOMPARE(h.errors.size(), 1);
     QVERIFY2(h.errors.front().contains("no [light] sections"), qPrintable(h.errors.front()));
+}
+
+// A picture red on its left half, blue on its right: seen from the rear, the set's right side (the
+// picture's left) turns red; the colour fields count at once; the choice is remembered.
+void TestMainWindow::pictureOnTheTv()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    QImage halves(64, 64, QImage::Format_RGB32);
+    halves.fill(Qt::blue);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 32; ++x)
+            halves.setPixel(x, y, qRgb(255, 0, 0));
+    }
+    h.pictureToShow = h.dir.filePath("halves.png");
+    QVERIFY(halves.save(h.pictureToShow));
+    QAction *pictures = nullptr;
+    for (QAction *action : h.canvas()->actions()) {
+        if (action->menu() && action->text() == "Show Picture")
+            pictures = action;
+    }
+    QVERIFY(pictures);
+    pictures->menu()->actions().front()->trigger(); // From a File…
+    QVERIFY(w.preview()->pictureShown());
+    // The right column stands at the canvas's right edge, the left column at its left.
+    const QString right = w.preview()->hintAt({765, 230});
+    const QString left = w.preview()->hintAt({8, 230});
+    QVERIFY2(right.contains("· right") && right.contains("values 1.000 (255) 0.000 (0) 0.000 (0)"), qPrintable(right));
+    QVERIFY2(left.contains("· left") && left.contains("values 0.000 (0) 0.000 (0) 1.000 (255)"), qPrintable(left));
+    QCOMPARE(QColor(h.canvas()->image().pixel(765, 230)).red(), 255);
+
+    h.edit("redAdjustEdit")->setText("0.5");
+    QVERIFY2(w.preview()->hintAt({765, 230}).contains("values 0.500 (128)"), qPrintable(w.preview()->hintAt({765, 230})));
+
+    w.close();
+    QCOMPARE(storedWindow(h.settingsPath()).picture, h.pictureToShow);
+    MainWindow &again = h.open();
+    QVERIFY(again.preview()->pictureShown());
+    for (QAction *action : h.canvas()->actions()) {
+        if (action->text() == "Hide Picture")
+            action->trigger();
+    }
+    QVERIFY(!again.preview()->pictureShown());
+    QVERIFY(!again.preview()->hintAt({765, 230}).contains("Picture:"));
+    QCOMPARE(h.errors, QStringList());
 }
 
 // Return presses a focused button, as Space does: From TV size… and Connect too.
