@@ -145,24 +145,9 @@ void PreviewWidget::paintOverlay()
     } else {
         // Seen from the rear the picture's left is on the right: each LED sits beside what it mirrors.
         QImage background = m_television.copy();
-        {
-            QPainter painter(&background);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(QPointF(0, 0), ui->previewCanvas->size()), m_picture.mirrored(true, false));
-        }
+        paintMirroredPicture(background, m_picture, ui->previewCanvas->size());
         paintPreview(image, background, m_plan);
-        QPainter painter(&image);
-        for (size_t i = 0; i < m_plan.cells.size() && i < m_cellLeds.size(); ++i) {
-            const int led = m_cellLeds[i];
-            if (led < 0 || size_t(led) >= m_simulated.size() || m_simulated[size_t(led)].channels.size() < 3)
-                continue;
-            const auto &channels = m_simulated[size_t(led)].channels;
-            const PreviewCell &cell = m_plan.cells[i];
-            const QRect inside = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized().adjusted(2, 2, -1, -1);
-            painter.fillRect(inside, QColor::fromRgbF(float(std::clamp(channels[0].value, 0.0, 1.0)),
-                                                      float(std::clamp(channels[1].value, 0.0, 1.0)),
-                                                      float(std::clamp(channels[2].value, 0.0, 1.0))));
-        }
+        fillLedCells(image, m_plan, m_cellLeds, m_simulated);
     }
     if (m_ledNumbers)
         paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_cellLeds, m_labelMetrics));

@@ -74,6 +74,7 @@ struct Options
     // simulate
     QString picturePath;
     QSize grab{64, 64};
+    bool png = false; // --format png: the television area with the LEDs' colours
 };
 
 void printError(const QString &message)
@@ -329,6 +330,8 @@ int lights(const Options &options)
 // A picture through the layout, as the daemon computes every LED's channels from it.
 int simulatePicture(const Options &options)
 {
+    if (options.png && (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-")))
+        return usageError(QStringLiteral("simulate --format png needs --output FILE.png"));
     if (!toStandardOutput(options) && outputIsTheSettingsFile(options))
         return sameFileError(options);
     const auto shown = loadSettings(options);
@@ -357,6 +360,18 @@ int simulatePicture(const Options &options)
         return ExitUsage;
     }
     const std::vector<SimulatedLed> leds = simulate(*setup, grabbed(picture, options.grab));
+    if (options.png) {
+        const auto area = renderTelevisionArea(*shown, picture, leds);
+        if (!area) {
+            printError(area.error());
+            return ExitFailed;
+        }
+        if (const MaybeFailure written = writePng(options.outputPath, *area)) {
+            printError(written->message);
+            return ExitFailed;
+        }
+        return ExitOk;
+    }
     auto decimal = [](double value) { return QByteArray::number(value, 'f', 6); };
     std::vector<QByteArrayList> rows;
     rows.reserve(leds.size());
@@ -546,7 +561,8 @@ const OptionRow OptionRows[] = {
      "import: update this settings file's [LEDsettings] keys (its other sections stay) instead of printing them."},
     {"format", "FORMAT",
      "How lights and simulate list the LEDs: table (the default, aligned for people), tsv (a header line, then one "
-     "tab-separated line per LED) or json."},
+     "tab-separated line per LED) or json; simulate also png, the television area with the LEDs' colours (needs "
+     "--output)."},
     {"diagonal", "D", "The picture's diagonal: 55in, 140cm; a bare number is inches."},
     {"aspect", "A:B", "The picture's aspect ratio (default 16:9)."},
     {"density", "N", "The LEDs per metre printed on the reel."},
@@ -604,7 +620,7 @@ const Command Commands[] = {
     {"simulate", "",
      "What every LED shows for a picture, as the daemon computes it: the mean colour of its pixels and each channel's "
      "value and byte, one row per LED in strip order.",
-     {"settings", "picture", "grab", "format", "output"}, false, simulatePicture},
+     {"settings", "picture", "grab", "format", "output"}, true, simulatePicture},
     {"layout", "",
      "The LED counts for a TV from --diagonal, --aspect, --density and --gap. Prints them as settings lines; the "
      "picture size goes to stderr.",
@@ -736,7 +752,8 @@ MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
             return Failure{QStringLiteral("--grab %1: write WxH, each from 1 to 1024, such as 64x64").arg(elided(grab))};
         options.grab = QSize(width, height);
     }
-    if (parser.isSet(QStringLiteral("format"))) {
+    options.png = parser.value(QStringLiteral("format")) == QStringLiteral("png");
+    if (parser.isSet(QStringLiteral("format")) && !options.png) {
         const QString format = parser.value(QStringLiteral("format"));
         const auto chosen = ledTableFormat(format);
         if (!chosen)
@@ -816,6 +833,8 @@ MaybeFailure checkCommand(const QCommandLineParser &parser, const Command &comma
     options.checkedFile = positional.value(1, QStringLiteral("-"));
     if (options.checkedFile.isEmpty())
         return Failure{QStringLiteral("%1 needs a file name").arg(options.command)};
+    if (options.png && options.command != QStringLiteral("simulate"))
+        return Failure{QStringLiteral("only simulate draws a png; choose table, tsv or json")};
     if (options.command == QStringLiteral("simulate") && options.picturePath.isEmpty())
         return Failure{QStringLiteral("simulate needs --picture IMAGE")};
     if (options.command == QStringLiteral("test") && options.test == Options::Test::None)

@@ -3,6 +3,7 @@
 #include "decimal.h"
 #include "ledtable.h"
 #include "lightlist.h"
+#include "previewplan.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -198,6 +199,30 @@ std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &g
         leds.push_back(std::move(led));
     }
     return leds;
+}
+
+void paintMirroredPicture(QImage &background, const QImage &picture, QSizeF area)
+{
+    QPainter painter(&background);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), area), picture.mirrored(true, false));
+}
+
+void fillLedCells(QImage &overlay, const PreviewPlan &plan, const std::vector<int> &cellLeds,
+                  const std::vector<SimulatedLed> &leds)
+{
+    QPainter painter(&overlay);
+    for (size_t i = 0; i < plan.cells.size() && i < cellLeds.size(); ++i) {
+        const int led = cellLeds[i];
+        if (led < 0 || size_t(led) >= leds.size() || leds[size_t(led)].channels.size() < 3)
+            continue;
+        const auto &channels = leds[size_t(led)].channels;
+        const PreviewCell &cell = plan.cells[i];
+        const QRect inside = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized().adjusted(2, 2, -1, -1);
+        painter.fillRect(inside, QColor::fromRgbF(float(std::clamp(channels[0].value, 0.0, 1.0)),
+                                                  float(std::clamp(channels[1].value, 0.0, 1.0)),
+                                                  float(std::clamp(channels[2].value, 0.0, 1.0))));
+    }
 }
 
 } // namespace Tessaro

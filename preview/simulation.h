@@ -84,4 +84,12 @@ void colourValues(const std::array<double, 3> &sent, const std::vector<Simulated
 // A channel's corrections on a value: gamma, adjust, then blacklevel.
 double corrected(double value, const SimulatedColour &colour);
 
+// The picture on the TV as the preview shows it, from the rear: mirrored, filling area.
+void paintMirroredPicture(QImage &background, const QImage &picture, QSizeF area);
+
+// Every LED's cell of a plan filled, inside its outline, with the colour of its channel values.
+struct PreviewPlan;
+void fillLedCells(QImage &overlay, const PreviewPlan &plan, const std::vector<int> &cellLeds,
+                  const std::vector<SimulatedLed> &leds);
+
 } // namespace Tessaro

@@ -1,6 +1,7 @@
 #include "televisionarea.h"
 
 #include "fileio.h"
+#include "ledcells.h"
 #include "pictures.h"
 #include "previewrender.h"
 
@@ -11,13 +12,26 @@ namespace Tessaro {
 
 Expected<QImage> renderTelevisionArea(const Settings &settings)
 {
+    return renderTelevisionArea(settings, QImage(), {});
+}
+
+Expected<QImage> renderTelevisionArea(const Settings &settings, const QImage &picture,
+                                      const std::vector<SimulatedLed> &leds)
+{
     const PreviewPlan plan = planPreview(settings, Television.previewGeometry());
     if (plan.error)
         return Failure{*plan.error};
 
     const QImage television = televisionPicture();
     QImage overlay(Television.overlay.size(), QImage::Format_ARGB32_Premultiplied);
-    paintPreview(overlay, television, plan);
+    if (picture.isNull()) {
+        paintPreview(overlay, television, plan);
+    } else {
+        QImage background = television.copy();
+        paintMirroredPicture(background, picture, Television.overlay.size());
+        paintPreview(overlay, background, plan);
+        fillLedCells(overlay, plan, ledsOfCells(settings, plan), leds);
+    }
 
     QImage area = television.copy();
     QPainter painter(&area);

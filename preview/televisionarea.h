@@ -3,6 +3,7 @@
 #include "expected.h"
 #include "pictures.h"
 #include "previewplan.h"
+#include "simulation.h"
 #include "settings.h"
 
 #include <QImage>
@@ -39,6 +40,9 @@ inline constexpr TelevisionLayout Television{
 // The television area as the window shows it, Television.pictureSize pixels. Fails with the
 // message of a field that is not a number, as the window's redraw does.
 Expected<QImage> renderTelevisionArea(const Settings &settings);
+// The same with a picture on the TV and every LED's cell in its computed colour (in strip order).
+Expected<QImage> renderTelevisionArea(const Settings &settings, const QImage &picture,
+                                      const std::vector<SimulatedLed> &leds);
 
 // Writes a PNG file in one atomic step.
 MaybeFailure writePng(const QString &path, const QImage &image);

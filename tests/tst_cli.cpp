@@ -609,6 +609,15 @@ void TestCli::simulateAPicture()
                              "--grab", "16x16"}, m_dir->path());
     QCOMPARE(json.status, 0);
     QVERIFY(json.out.contains("\"red_byte\": "));
+    // The picture of it: the set's right side (the card's left, red above) in red.
+    const QString png = path("simulated.png");
+    QCOMPARE(runCli({"simulate", "--settings", settings, "--picture", picture, "--format", "png", "--output", png},
+                    m_dir->path())
+                 .status,
+             0);
+    const QImage area(png);
+    QCOMPARE(area.size(), QSize(776, 504));
+    QCOMPARE(runCli({"lights", "--settings", settings, "--format", "png"}, m_dir->path()).status, 2);
 
     const QString huge = path("huge.ppm");
     TestFixtures::writeFile(huge, "P6\n20000 20000\n255\n");
