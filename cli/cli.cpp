@@ -75,6 +75,7 @@ struct Options
     QString picturePath;
     QSize grab{64, 64};
     bool png = false; // --format png: the television area with the LEDs' colours
+    QString configPath; // simulate --config: a configuration's own lights and colours
 };
 
 void printError(const QString &message)
@@ -334,13 +335,32 @@ int simulatePicture(const Options &options)
         return usageError(QStringLiteral("simulate --format png needs --output FILE.png"));
     if (!toStandardOutput(options) && outputIsTheSettingsFile(options))
         return sameFileError(options);
-    const auto shown = loadSettings(options);
-    if (!shown)
-        return ExitUsage;
-    const auto setup = simulationSetup(*shown);
-    if (!setup) {
-        printError(setup.error());
-        return ExitFailed;
+    if (options.png && !options.configPath.isEmpty())
+        return usageError(QStringLiteral("--format png draws the layout of the settings; with --config choose table, "
+                                         "tsv or json"));
+    // The lights and colours of the settings, or of any configuration as it stands.
+    std::optional<Settings> shown;
+    std::optional<SimulationSetup> setup;
+    if (!options.configPath.isEmpty()) {
+        const auto configuration = readConfiguration(options.configPath);
+        if (!configuration)
+            return ExitUsage;
+        const auto configured = configuredLights(configuration->data);
+        if (!configured) {
+            printError(QStringLiteral("%1: %2").arg(configuration->shownName, configured.error()));
+            return ExitUsage;
+        }
+        setup = simulationSetup(*configured);
+    } else {
+        shown = loadSettings(options);
+        if (!shown)
+            return ExitUsage;
+        const auto fromSettings = simulationSetup(*shown);
+        if (!fromSettings) {
+            printError(fromSettings.error());
+            return ExitFailed;
+        }
+        setup = *fromSettings;
     }
     // The size is read before the picture: one too large to hold is refused without decoding it.
     constexpr qint64 MostPixels = 100'000'000;
@@ -378,8 +398,15 @@ int simulatePicture(const Options &options)
     for (const SimulatedLed &led : leds) {
         QByteArrayList cells = {QByteArray::number(led.number), led.name.toUtf8(), decimal(led.mean[0]),
                                 decimal(led.mean[1]), decimal(led.mean[2])};
-        for (const SimulatedLed::Channel &channel : led.channels)
-            cells << QByteArray::number(channel.channel) << decimal(channel.value) << QByteArray::number(channel.byte);
+        // The red, green and blue columns by the colours' names; a light without one leaves it empty.
+        for (const char *colour : {"red", "green", "blue"}) {
+            const auto found = std::find_if(led.channels.begin(), led.channels.end(),
+                                            [colour](const SimulatedLed::Channel &c) { return c.colour == colour; });
+            if (found == led.channels.end())
+                cells << QByteArray() << QByteArray() << QByteArray();
+            else
+                cells << QByteArray::number(found->channel) << decimal(found->value) << QByteArray::number(found->byte);
+        }
         rows.push_back(cells);
     }
     const QByteArrayList columns = {"number",      "name",          "mean_red",     "mean_green",  "mean_blue",
@@ -581,6 +608,7 @@ const OptionRow OptionRows[] = {
     {"step", "MS", "Milliseconds between the LEDs of --walk (default 250)."},
     {"picture", "IMAGE", "simulate: the picture the TV shows (PNG, JPEG, ...; at most 100 megapixels)."},
     {"grab", "WxH", "simulate: the size the grabbing client scales the picture to (default 64x64)."},
+    {"config", "FILE", "simulate: the lights and colours of this configuration file instead of the settings'."},
     {"help", nullptr, "Show this text, or with a command, that command's."},
     {"version", nullptr, "Show the version."},
 };
@@ -620,7 +648,7 @@ const Command Commands[] = {
     {"simulate", "",
      "What every LED shows for a picture, as the daemon computes it: the mean colour of its pixels and each channel's "
      "value and byte, one row per LED in strip order.",
-     {"settings", "picture", "grab", "format", "output"}, true, simulatePicture},
+     {"settings", "config", "picture", "grab", "format", "output"}, true, simulatePicture},
     {"layout", "",
      "The LED counts for a TV from --diagonal, --aspect, --density and --gap. Prints them as settings lines; the "
      "picture size goes to stderr.",
@@ -730,7 +758,7 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &args)
 MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
 {
     for (const auto &[name, target] : {std::pair{"settings", &options.settingsPath}, {"output", &options.outputPath},
-                                       {"into", &options.intoPath}}) {
+                                       {"into", &options.intoPath}, {"config", &options.configPath}}) {
         if (!parser.isSet(QLatin1String(name)))
             continue;
         *target = parser.value(QLatin1String(name));

@@ -545,4 +545,47 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     return result;
 }
 
+Expected<ConfiguredLights> configuredLights(QByteArrayView text)
+{
+    ConfiguredLights result;
+    bool deviceSeen = false;
+    for (const Block &block : blocksOf(text)) {
+        if (block.section == "color") {
+            ConfiguredColour colour;
+            colour.name = block.value("name");
+            colour.rgb = block.value("rgb").toUInt(nullptr, 16);
+            for (const auto &[key, target] : {std::pair{"gamma", &colour.gamma}, {"adjust", &colour.adjust},
+                                             {"blacklevel", &colour.blacklevel}}) {
+                if (const auto value = numberOf(block.value(key)); value && block.has(key))
+                    *target = *value;
+            }
+            result.colours.push_back(colour);
+        } else if (block.section == "device" && !deviceSeen) {
+            deviceSeen = true;
+            if (const int bits = block.value("bits").toInt(); bits > 0 && bits <= 32)
+                result.deviceMaximum = double((1ULL << bits) - 1);
+            if (const auto max = numberOf(block.value("max")); max && block.has("max"))
+                result.deviceMaximum = *max;
+        } else if (block.section == "light") {
+            ConfiguredLight light;
+            light.name = block.value("name");
+            const QByteArrayList h = wordsOf(block.value("hscan"));
+            const QByteArrayList v = wordsOf(block.value("vscan"));
+            if (h.size() == 2 && v.size() == 2) {
+                light.hscan[0] = numberOf(h[0]).value_or(0), light.hscan[1] = numberOf(h[1]).value_or(0);
+                light.vscan[0] = numberOf(v[0]).value_or(0), light.vscan[1] = numberOf(v[1]).value_or(0);
+            }
+            for (const Line &line : block.lines) {
+                const QByteArrayList words = wordsOf(line.value);
+                if (line.key == "color" && words.size() >= 3)
+                    light.colours.emplace_back(words[0], words[2].toInt());
+            }
+            result.lights.push_back(std::move(light));
+        }
+    }
+    if (result.lights.empty())
+        return Failure{QStringLiteral("The file has no [light] sections: there is no layout to read.")};
+    return result;
+}
+
 } // namespace Tessaro

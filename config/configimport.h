@@ -32,4 +32,30 @@ struct ImportedConfiguration
 // Reads any configuration text. Fails only when the file holds no light at all.
 Expected<ImportedConfiguration> importConfiguration(QByteArrayView text);
 
+// A configuration's own colours and lights, as the daemon runs them, for following a picture
+// through them: every [color] with its rgb and corrections, every light with its scan ranges and
+// its colour lines in order, and what the first device sends for a full channel.
+struct ConfiguredColour
+{
+    QByteArray name;
+    quint32 rgb = 0;
+    double gamma = 1;
+    double adjust = 1;
+    double blacklevel = 1;
+};
+struct ConfiguredLight
+{
+    QByteArray name;
+    double hscan[2] = {};
+    double vscan[2] = {};
+    std::vector<std::pair<QByteArray, int>> colours; // colour name and channel, in line order
+};
+struct ConfiguredLights
+{
+    std::vector<ConfiguredColour> colours;
+    std::vector<ConfiguredLight> lights;
+    double deviceMaximum = 255; // 2^bits − 1 or max where the device sets them
+};
+Expected<ConfiguredLights> configuredLights(QByteArrayView text);
+
 } // namespace Tessaro

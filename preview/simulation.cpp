@@ -87,6 +87,36 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
     return setup;
 }
 
+SimulationSetup simulationSetup(const ConfiguredLights &configured)
+{
+    SimulationSetup setup;
+    setup.deviceMaximum = configured.deviceMaximum;
+    for (const ConfiguredColour &colour : configured.colours)
+        setup.colours.push_back({colour.name,
+                                 {((colour.rgb >> 16) & 0xFF) / 255.0, ((colour.rgb >> 8) & 0xFF) / 255.0,
+                                  (colour.rgb & 0xFF) / 255.0},
+                                 colour.gamma,
+                                 colour.adjust,
+                                 colour.blacklevel});
+    for (const ConfiguredLight &configuredLight : configured.lights) {
+        SimulatedLight light;
+        light.name = QString::fromUtf8(configuredLight.name);
+        light.hscan[0] = configuredLight.hscan[0], light.hscan[1] = configuredLight.hscan[1];
+        light.vscan[0] = configuredLight.vscan[0], light.vscan[1] = configuredLight.vscan[1];
+        for (const auto &[name, channel] : configuredLight.colours) {
+            // The last colour of a name is the one the daemon keeps.
+            for (size_t k = setup.colours.size(); k-- > 0;) {
+                if (setup.colours[k].name == name) {
+                    light.channels.emplace_back(int(k), channel);
+                    break;
+                }
+            }
+        }
+        setup.lights.push_back(std::move(light));
+    }
+    return setup;
+}
+
 QImage grabbed(const QImage &picture, QSize grab)
 {
     const QImage image = picture.size() == grab ? picture
@@ -194,7 +224,8 @@ std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &g
         led.channels.reserve(light.channels.size());
         for (size_t i = 0; i < light.channels.size(); ++i) {
             const double v = corrected(values[i], setup.colours[size_t(light.channels[i].first)]);
-            led.channels.push_back({light.channels[i].second, v, std::llround(v * setup.deviceMaximum)});
+            led.channels.push_back({setup.colours[size_t(light.channels[i].first)].name, light.channels[i].second, v,
+                                    std::llround(v * setup.deviceMaximum)});
         }
         leds.push_back(std::move(led));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configimport.h"
 #include "expected.h"
 #include "settings.h"
 
@@ -50,6 +51,7 @@ struct SimulatedLed
     std::array<double, 3> mean{};
     struct Channel
     {
+        QByteArray colour; // the colour's name
         int channel = 0;
         double value = 0;
         long long byte = 0;
@@ -68,6 +70,10 @@ inline const QStringList TestPictureNames = {QStringLiteral("bars"), QStringLite
 // with their corrections (read with the separator in force), a byte device's 255. Fails with the
 // message of a field that is no number.
 Expected<SimulationSetup> simulationSetup(const Settings &settings);
+
+// The setup of any configuration's own colours and lights; a colour line naming no colour of the
+// file is left out.
+SimulationSetup simulationSetup(const ConfiguredLights &configured);
 
 // The picture as the grabbing client sees it, W × H pixels: scaled smoothly, or as it is when it
 // already has that size.

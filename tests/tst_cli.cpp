@@ -605,6 +605,27 @@ void TestCli::simulateAPicture()
     if (qEnvironmentVariableIsSet("TESSARO_UPDATE_GOLDEN"))
         TestFixtures::writeFile(TestFixtures::dataPath("example-a-ccw.simulate.tsv"), run.out);
     QCOMPARE(run.out, TestFixtures::readFile(TestFixtures::dataPath("example-a-ccw.simulate.tsv")));
+    // The configuration Tessaro writes for these settings gives the same rows; one with an orange
+    // red and 16 bits gives its own.
+    const QString configuration = path("example.conf");
+    QCOMPARE(runCli({"write", "--settings", settings, "--output", configuration}, m_dir->path()).status, 0);
+    const Run fromFile = runCli({"simulate", "--config", configuration, "--picture", picture, "--format", "tsv"},
+                                m_dir->path());
+    QCOMPARE(fromFile.status, 0);
+    QCOMPARE(fromFile.out, run.out);
+    QByteArray orange = TestFixtures::readFile(configuration);
+    orange.replace("rgb             FF0000", "rgb             FF8000").replace("[device]\n", "[device]\nbits            16\n");
+    TestFixtures::writeFile(configuration, orange);
+    const Run sixteen = runCli({"simulate", "--config", configuration, "--picture", picture, "--format", "tsv"},
+                               m_dir->path());
+    QCOMPARE(sixteen.status, 0);
+    QVERIFY2(sixteen.out.contains("\t9\t1.000000\t65535\n"), sixteen.out); // right1 blue, at 16 bits
+    QVERIFY(sixteen.out != run.out);
+    QCOMPARE(runCli({"simulate", "--config", configuration, "--picture", picture, "--format", "png", "--output",
+                     path("x.png")},
+                    m_dir->path())
+                 .status,
+             2);
     const Run json = runCli({"simulate", "--settings", settings, "--picture", picture, "--format", "json",
                              "--grab", "16x16"}, m_dir->path());
     QCOMPARE(json.status, 0);
