@@ -10,6 +10,8 @@ using namespace Tessaro;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     const QByteArrayView text(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    if (const auto lights = configuredLights(text))
+        FuzzInput::require(!lights->lights.empty(), "lights are read only from lights");
     const auto imported = importConfiguration(text);
     if (!imported)
         return 0;
