@@ -32,7 +32,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QImageReader>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -464,7 +463,6 @@ void MainWindow::openConfiguration(const QString &file)
     if (path.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(path);
-    constexpr qsizetype MostConfigurationBytes = qsizetype(64) * 1024 * 1024;
     const FileContent content = readFileUpTo(path, MostConfigurationBytes);
     if (content.state != FileContent::State::Read) {
         showError(content.state == FileContent::State::TooLarge
@@ -520,18 +518,13 @@ QImage MainWindow::pictureNamed(const QString &name, bool quiet)
 {
     if (TestPictureNames.contains(name))
         return testPicture(name);
-    constexpr qint64 MostPixels = 100'000'000;
-    QImageReader reader(name);
-    const QSize size = reader.size();
-    QString problem;
-    QImage picture;
-    if (size.isValid() && qint64(size.width()) * size.height() > MostPixels)
-        problem = QStringLiteral("%1 has more than the 100 megapixels a picture may have.");
-    else if ((picture = reader.read()).isNull())
-        problem = QStringLiteral("Cannot read the picture %1: ") + reader.errorString();
-    if (!problem.isEmpty() && !quiet)
-        showError(problem.arg(QDir::toNativeSeparators(name)));
-    return picture;
+    const auto picture = readPicture(name, QDir::toNativeSeparators(name));
+    if (!picture && !quiet) {
+        QString message = picture.error() + u'.';
+        message[0] = message[0].toUpper();
+        showError(message);
+    }
+    return picture ? *picture : QImage();
 }
 
 void MainWindow::showPicture(const QString &name)

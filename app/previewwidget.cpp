@@ -284,14 +284,7 @@ bool PreviewWidget::stepWithKey(int key)
 
 QImage PreviewWidget::shownPicture() const
 {
-    QImage area = televisionPicture();
-    QPainter painter(&area);
-    painter.drawImage(QRect(Television.overlay.topLeft(), Television.overlay.size()), ui->previewCanvas->image());
-    const bool clockwise = m_settings.clockwise;
-    painter.drawImage(clockwise ? Television.clockwiseArrow : Television.counterClockwiseArrow, arrowPicture(clockwise));
-    if (m_marker.visible)
-        painter.drawImage(Television.overlay.topLeft() + m_marker.position, startMarkerPicture());
-    return area;
+    return composeTelevisionArea(ui->previewCanvas->image(), m_settings.clockwise, m_marker);
 }
 
 void PreviewWidget::showFileRegions(std::vector<std::array<double, 4>> regions)

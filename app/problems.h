@@ -17,6 +17,12 @@ struct Problem
     QString text;          // "Red Adjust 1.5: the daemon accepts 0 to 1 and will not start ..."
     QString widget;        // object name of the control to focus, or empty
     int alike = 0;         // how many more findings say the same
+
+    // The text as lists show it: with how many more say the same.
+    QString shownText() const
+    {
+        return alike > 0 ? text + QStringLiteral(" (and %1 more like it)").arg(alike) : text;
+    }
 };
 
 std::vector<Problem> problemsInWindowTerms(const CheckResult &result);

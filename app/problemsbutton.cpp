@@ -80,11 +80,9 @@ void ProblemsButton::refill()
     for (const Problem &problem : m_problems) {
         const bool error = problem.severity == Finding::Severity::Error;
         errors += error;
-        QString text = problem.text;
-        if (problem.alike > 0)
-            text += QStringLiteral(" (and %1 more like it)").arg(problem.alike);
         auto *entry = new QListWidgetItem(
-            style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning), text, m_list);
+            style()->standardIcon(error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning),
+            problem.shownText(), m_list);
         entry->setData(Qt::UserRole, problem.widget);
     }
     if (m_unlisted > 0)

@@ -72,9 +72,7 @@ bool confirmWriteAnyway(QWidget *parent, const std::vector<Problem> &problems)
     QStringList all;
     for (const Problem &problem : problems) {
         const bool error = problem.severity == Finding::Severity::Error;
-        QString text = problem.text;
-        if (problem.alike > 0)
-            text += QStringLiteral(" (and %1 more like it)").arg(problem.alike);
+        const QString text = problem.shownText();
         if (error)
             errors << text;
         all << (error ? QStringLiteral("Error: ") : QStringLiteral("Warning: ")) + text;

@@ -51,8 +51,7 @@ StripTestPanel::StripTestPanel(QWidget *parent)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, button, &QPushButton::click);
     connect(m_stripTest, &StripTest::walked, this, [this](int index) {
         Q_EMIT ledShown(index);
-        showStatus(ui->stripPauseButton->isChecked() ? QStringLiteral("Walk paused at %1.").arg(ledName(index))
-                                                     : QStringLiteral("Walk: %1.").arg(ledName(index)));
+        showWalkStatus(index);
     });
     connect(m_stripTest, &StripTest::finished, this, [this] {
         endMode();
@@ -154,14 +153,19 @@ QString StripTestPanel::ledName(int index) const
     return QStringLiteral("LED %1 · %2").arg(led.number).arg(led.name);
 }
 
+void StripTestPanel::showWalkStatus(int index)
+{
+    showStatus((ui->stripPauseButton->isChecked() ? QStringLiteral("Walk paused at %1.") : QStringLiteral("Walk: %1."))
+                   .arg(ledName(index)));
+}
+
 // Pause says what it does next: it reads Resume while the walk stands.
 void StripTestPanel::onPaused(bool paused)
 {
     ui->stripPauseButton->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
     m_stripTest->setPaused(paused);
     if (m_stripTest->mode() == StripTest::Mode::Walk)
-        showStatus(paused ? QStringLiteral("Walk paused at %1.").arg(ledName(m_stripTest->walkIndex()))
-                          : QStringLiteral("Walk: %1.").arg(ledName(m_stripTest->walkIndex())));
+        showWalkStatus(m_stripTest->walkIndex());
 }
 
 void StripTestPanel::followSelection(int led)

@@ -62,6 +62,7 @@ private:
     void showStatus(const QString &text);
     QString ledName(int index) const;
     void onPaused(bool paused);
+    void showWalkStatus(int index);
     std::array<QPushButton *, 3> modeButtons() const; // LED, Walk, Sides
     std::array<QPushButton *, 3> walkKeys() const;    // back, Pause, forward
 

@@ -21,7 +21,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QStringList>
 
 #include <algorithm>
@@ -176,6 +175,20 @@ std::optional<Settings> loadSettings(const Options &options)
     return normalised(*stored);
 }
 
+// The findings on standard error, one line for each cause: the lights repeat one fault with
+// their own numbers.
+void printFoldedFindings(const QString &shownName, const CheckResult &checked)
+{
+    for (const auto &[finding, alike] : foldedFindings(checked)) {
+        QString line = findingLine(shownName, *finding);
+        if (alike > 0)
+            line += QStringLiteral(" (and %1 more like it)").arg(alike);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    }
+    if (checked.unlisted > 0)
+        std::fprintf(stderr, "%s: … and %d more\n", qUtf8Printable(shownName), checked.unlisted);
+}
+
 int write(const Options &options)
 {
     const auto shown = loadSettings(options);
@@ -197,15 +210,7 @@ int write(const Options &options)
     const QString shownName = toStandardOutput(options)
         ? QStringLiteral("-")
         : shownText(options.outputPath.toUtf8(), options.outputPath.size());
-    // One line for each cause: the lights repeat one fault with their own numbers.
-    for (const auto &[finding, alike] : foldedFindings(checked)) {
-        QString line = findingLine(shownName, *finding);
-        if (alike > 0)
-            line += QStringLiteral(" (and %1 more like it)").arg(alike);
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-    }
-    if (checked.unlisted > 0)
-        std::fprintf(stderr, "%s: … and %d more\n", qUtf8Printable(shownName), checked.unlisted);
+    printFoldedFindings(shownName, checked);
     if (!checked.daemonStarts() && !options.force) {
         printError(QStringLiteral("nothing written: %1 (--force writes it all the same)").arg(checkSummary(checked)));
         return ExitFailed;
@@ -213,9 +218,6 @@ int write(const Options &options)
     return deliver(options, *text);
 }
 
-// A configuration to check is read whole, up to a size no real one reaches (5000 LEDs take
-// under 1 MiB), so that endless input ends.
-constexpr qsizetype MaxConfigurationSize = qsizetype(64) * 1024 * 1024;
 
 // The configuration a command reads: its bytes, and its name as messages show it. A file name can
 // hold anything but a slash and NUL: shown with its control characters escaped.
@@ -229,7 +231,7 @@ std::optional<Configuration> readConfiguration(const QString &file)
 {
     const bool fromStandardInput = file == QStringLiteral("-");
     const FileContent content = readFileUpTo(fromStandardInput ? QStringLiteral("/dev/stdin") : file,
-                                             MaxConfigurationSize);
+                                             MostConfigurationBytes);
     const QString shownName = fromStandardInput ? QStringLiteral("-") : shownText(file.toUtf8(), file.size());
     switch (content.state) {
     case FileContent::State::Missing:
@@ -294,12 +296,7 @@ int importSettings(const Options &options)
                      imported->lightsDiffering > imported->differingLights.size() ? ", …" : "");
     }
     const CheckResult checked = checkConfiguration(configuration->data);
-    for (const auto &[finding, alike] : foldedFindings(checked)) {
-        QString line = findingLine(name, *finding);
-        if (alike > 0)
-            line += QStringLiteral(" (and %1 more like it)").arg(alike);
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-    }
+    printFoldedFindings(name, checked);
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(checkSummary(checked)));
 
     if (!options.intoPath.isEmpty()) {
@@ -362,23 +359,12 @@ int simulatePicture(const Options &options)
         }
         setup = *fromSettings;
     }
-    // The size is read before the picture: one too large to hold is refused without decoding it.
-    constexpr qint64 MostPixels = 100'000'000;
-    QImageReader reader(options.picturePath);
-    const QSize size = reader.size();
-    const QString shownName = shownText(options.picturePath.toUtf8(), options.picturePath.size());
-    if (size.isValid() && qint64(size.width()) * size.height() > MostPixels) {
-        printError(QStringLiteral("%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have")
-                       .arg(shownName)
-                       .arg(size.width())
-                       .arg(size.height()));
+    const auto read = readPicture(options.picturePath, shownText(options.picturePath.toUtf8(), options.picturePath.size()));
+    if (!read) {
+        printError(read.error());
         return ExitUsage;
     }
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        printError(QStringLiteral("cannot read the picture %1: %2").arg(shownName, reader.errorString()));
-        return ExitUsage;
-    }
+    const QImage &picture = *read;
     const std::vector<SimulatedLed> leds = simulate(*setup, grabbed(picture, options.grab));
     if (options.png) {
         const auto area = renderTelevisionArea(*shown, picture, leds);

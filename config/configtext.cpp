@@ -23,8 +23,6 @@ constexpr qsizetype MaxNumberText = 32;
 constexpr qsizetype BlockCommentBytes = 32;
 // A [light] section without the device name and its numbers: tags, names, blanks, line feeds.
 constexpr qsizetype LightFixedBytes = 80;
-// Far beyond any real strip (5000 LEDs take about 1 MiB); only an absurd device name gets here.
-constexpr qsizetype MaxConfigSize = qsizetype(64) * 1024 * 1024;
 
 void appendLine(QByteArray &out, const char *line)
 {
@@ -192,7 +190,7 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     const QByteArray greenPrefix = "color green " + deviceName + ' ';
     const QByteArray bluePrefix = "color blue " + deviceName + ' ';
     const qsizetype perLight = LightFixedBytes + 3 * (deviceName.size() + 20) + 4 * MaxNumberText;
-    if (qsizetype(total) * perLight > MaxConfigSize)
+    if (qsizetype(total) * perLight > MostConfigurationBytes)
         return Failure{QStringLiteral("The configuration would be larger than 64 MiB: the device name (%1 "
                                       "characters) is written three times for every LED. Choose a shorter name.")
                            .arg(s.deviceName.size())};

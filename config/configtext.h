@@ -16,6 +16,10 @@ namespace Tessaro {
 inline constexpr char DaemonInterface[] = "127.0.0.1";
 inline constexpr quint16 DaemonPort = 19333;
 
+// No configuration is larger (5000 LEDs take about 1 MiB): what Tessaro writes and what it reads
+// stop here, so that endless input ends.
+inline constexpr qsizetype MostConfigurationBytes = qsizetype(64) * 1024 * 1024;
+
 // The daemon's configuration text for a record: header, [global], [device], the three [color]
 // sections and one [light] section per LED, every line ending in a line feed. Numbers are read
 // and written with the separator in force. Fails, producing nothing, with the message of the

@@ -5,6 +5,7 @@
 #include "lightlist.h"
 #include "previewplan.h"
 
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -115,6 +116,21 @@ SimulationSetup simulationSetup(const ConfiguredLights &configured)
         setup.lights.push_back(std::move(light));
     }
     return setup;
+}
+
+Expected<QImage> readPicture(const QString &path, const QString &shownName)
+{
+    constexpr qint64 MostPixels = 100'000'000;
+    QImageReader reader(path);
+    if (const QSize size = reader.size(); size.isValid() && qint64(size.width()) * size.height() > MostPixels)
+        return Failure{QStringLiteral("%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have")
+                           .arg(shownName)
+                           .arg(size.width())
+                           .arg(size.height())};
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return Failure{QStringLiteral("cannot read the picture %1: %2").arg(shownName, reader.errorString())};
+    return picture;
 }
 
 QImage grabbed(const QImage &picture, QSize grab)

@@ -75,6 +75,10 @@ Expected<SimulationSetup> simulationSetup(const Settings &settings);
 // file is left out.
 SimulationSetup simulationSetup(const ConfiguredLights &configured);
 
+// A picture file, read whole; fails, naming it as shownName, when it cannot be read or has more
+// than 100 megapixels (told from its header, before anything is decoded).
+Expected<QImage> readPicture(const QString &path, const QString &shownName);
+
 // The picture as the grabbing client sees it, W × H pixels: scaled smoothly, or as it is when it
 // already has that size.
 QImage grabbed(const QImage &picture, QSize grab);

@@ -33,14 +33,18 @@ Expected<QImage> renderTelevisionArea(const Settings &settings, const QImage &pi
         fillLedCells(overlay, plan, ledsOfCells(settings, plan), leds);
     }
 
-    QImage area = television.copy();
+    return composeTelevisionArea(overlay, settings.clockwise, plan.marker);
+}
+
+QImage composeTelevisionArea(const QImage &overlay, bool clockwise, const MarkerState &marker)
+{
+    QImage area = televisionPicture();
     QPainter painter(&area);
-    painter.drawImage(Television.overlay.topLeft(), overlay);
-    const bool clockwise = settings.clockwise;
+    painter.drawImage(Television.overlay, overlay);
     painter.drawImage(clockwise ? Television.clockwiseArrow : Television.counterClockwiseArrow,
                       arrowPicture(clockwise));
-    if (plan.marker.visible)
-        painter.drawImage(Television.overlay.topLeft() + plan.marker.position, startMarkerPicture());
+    if (marker.visible)
+        painter.drawImage(Television.overlay.topLeft() + marker.position, startMarkerPicture());
     return area;
 }
 

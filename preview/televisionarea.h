@@ -44,6 +44,10 @@ Expected<QImage> renderTelevisionArea(const Settings &settings);
 Expected<QImage> renderTelevisionArea(const Settings &settings, const QImage &picture,
                                       const std::vector<SimulatedLed> &leds);
 
+// The television area around a painted overlay: the picture, the overlay in its place, the arrow
+// of the direction and the START marker.
+QImage composeTelevisionArea(const QImage &overlay, bool clockwise, const MarkerState &marker);
+
 // Writes a PNG file in one atomic step.
 MaybeFailure writePng(const QString &path, const QImage &image);
 
