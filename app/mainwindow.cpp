@@ -13,6 +13,7 @@
 #include "ledcount.h"
 #include "normalised.h"
 #include "pictures.h"
+#include "glowbackdrop.h"
 #include "previewwidget.h"
 #include "problemsbutton.h"
 #include "settingsform.h"
@@ -124,6 +125,17 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setMaximumSize(ui->client->minimumSize());
     fitToScreen();
     ui->settingsForm->lower(); // the other parts stand over its empty places
+    // A picture's glow lies behind everything, in the room round the TV that no control takes.
+    m_glow = new GlowBackdrop(ui->client);
+    m_glow->setGeometry(PreviewWidget::glowArea().translated(ui->preview->pos()));
+    m_glow->lower();
+    QList<QWidget *> controls = ui->settingsForm->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : ui->client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != ui->settingsForm && child != ui->preview && child != m_glow)
+            controls.append(child);
+    }
+    m_glow->keepClearOf(controls);
+    connect(ui->preview, &PreviewWidget::pictureColoursChanged, m_glow, &GlowBackdrop::showGlow);
     const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
     ui->createConfigButton->setIcon(QPixmap::fromImage(createConfigPicture(ratio)));
     // Long hints need time to be read.

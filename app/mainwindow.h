@@ -24,6 +24,7 @@ class SettingsForm;
 class StripTestPanel;
 class TvSizeDialog;
 class FindStripDialog;
+class GlowBackdrop;
 
 // The one window of Tessaro: the settings form around the preview, the strip test, the problems
 // indicator, and the flows that read and write files and ask the user. The settings form holds
@@ -78,6 +79,7 @@ public:
     // Find My Strip: the dialog over the window while the strip test's session runs.
     void findStrip();
     FindStripDialog *findStripDialog() const { return m_findStrip; }
+    GlowBackdrop *glowBackdrop() const { return m_glow; }
     // Open Configuration…: a configuration file's settings into the fields as one change, which
     // Undo takes back; asks for the file when none is given.
     void openConfiguration(const QString &file = QString());
@@ -125,6 +127,7 @@ private:
     QTimer *m_saveTimer;                   // so does storing the settings
     bool m_saveFailing = false;            // the last store failed and said so
     FindStripDialog *m_findStrip = nullptr; // open while the strip is being found
+    GlowBackdrop *m_glow = nullptr;          // a picture's light round the TV
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;
 };

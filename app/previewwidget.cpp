@@ -2,6 +2,7 @@
 
 #include "ui_previewwidget.h"
 
+#include "glow.h"
 #include "ledtable.h"
 #include "lightlist.h"
 #include "pictures.h"
@@ -121,11 +122,16 @@ void PreviewWidget::showLayout(const Settings &settings)
     ui->clockwiseArrow->setVisible(settings.clockwise);
     m_plan = planPreview(settings, Television.previewGeometry(), m_marker);
     m_cellLeds = ledsOfCells(settings, m_plan);
+    const bool hadColours = !m_simulated.empty();
     m_simulated.clear();
     if (!m_picture.isNull()) {
         if (const auto setup = simulationSetup(settings))
-            m_simulated = simulate(*setup, grabbed(m_picture, QSize(64, 64)));
+            m_simulated = simulate(*setup, m_grab);
     }
+    if (hadColours || !m_simulated.empty())
+        Q_EMIT pictureColoursChanged(m_simulated.empty() ? QImage()
+                                                         : paintGlow(m_plan, Television.overlay.size(), m_cellLeds,
+                                                                     m_simulated, GlowReach, GlowShrink));
     if (std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed) == m_cellLeds.end())
         m_selectedLed = NoLed; // the strip has no such LED any more
     paintOverlay();
@@ -143,10 +149,7 @@ void PreviewWidget::paintOverlay()
     if (m_picture.isNull()) {
         paintPreview(image, m_television, m_plan);
     } else {
-        // Seen from the rear the picture's left is on the right: each LED sits beside what it mirrors.
-        QImage background = m_television.copy();
-        paintMirroredPicture(background, m_picture, ui->previewCanvas->size());
-        paintPreview(image, background, m_plan);
+        paintPreview(image, m_pictureBackground, m_plan);
         fillLedCells(image, m_plan, m_cellLeds, m_simulated);
     }
     if (m_ledNumbers)
@@ -206,9 +209,22 @@ QString PreviewWidget::simulatedText(int led) const
              QString::number(shown.mean[2], 'f', 3), values.join(u' '));
 }
 
+QRect PreviewWidget::glowArea()
+{
+    return Television.overlay.adjusted(-GlowReach, -GlowReach, GlowReach, GlowReach);
+}
+
 void PreviewWidget::showPicture(const QImage &picture)
 {
     m_picture = picture;
+    // Scaled once: a layout edit only measures the grab again and paints over the same background.
+    m_grab = picture.isNull() ? QImage() : grabbed(picture, QSize(64, 64));
+    m_pictureBackground = QImage();
+    if (!picture.isNull()) {
+        // Seen from the rear the picture's left is on the right: each LED sits beside what it mirrors.
+        m_pictureBackground = m_television.copy();
+        paintMirroredPicture(m_pictureBackground, picture, ui->previewCanvas->size());
+    }
     showLayout(m_settings);
 }
 

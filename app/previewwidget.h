@@ -62,6 +62,10 @@ public:
     bool pictureShown() const { return !m_picture.isNull(); }
     // The LED's computed colour line for the hint, empty without a picture.
     QString simulatedText(int led) const;
+    // What each LED shows of the picture, in strip order; empty without one.
+    const std::vector<SimulatedLed> &simulatedLeds() const { return m_simulated; }
+    // Where the glow of a picture lies in this widget's pixels (beyond the widget itself).
+    static QRect glowArea();
 
     // Where to begin, over the picture of a first start.
     void showFirstRunHint(bool shown);
@@ -78,6 +82,9 @@ Q_SIGNALS:
     void savePictureRequested();
     void copyPictureRequested();
     void failed(const QString &message); // a field that is no number stopped the redraw
+    // What the LEDs show of the picture changed (a new layout, colours or picture, or none); the
+    // glow goes with it, a null image without a picture.
+    void pictureColoursChanged(const QImage &glow);
 
 private:
     void showPictures();
@@ -101,6 +108,8 @@ private:
     int m_menuLed = NoLed; // the LED under the pointer when the context menu opened
     std::vector<std::array<double, 4>> m_fileRegions;
     QImage m_picture;                      // the picture on the TV, or none
+    QImage m_grab;                         // the picture as the daemon grabs it
+    QImage m_pictureBackground;            // the TV with the picture on it, mirrored
     std::vector<SimulatedLed> m_simulated; // what each LED shows of it, in strip order
 };
 

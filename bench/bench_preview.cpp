@@ -1,6 +1,7 @@
 // A full redraw of the largest layout, against the background copy alone; the same with the LED
-// numbers on; finding the cell under the pointer.
+// numbers on; finding the cell under the pointer; a picture through the largest layout.
 #include "decimal.h"
+#include "glow.h"
 #include "ledcells.h"
 #include "pictures.h"
 #include "previewrender.h"
@@ -105,6 +106,30 @@ void simulateLargest(benchmark::State &state)
         benchmark::DoNotOptimize(simulate(*setup, grab));
 }
 BENCHMARK(simulateLargest)->Unit(benchmark::kMicrosecond);
+
+// What a layout edit adds with a picture on the TV, step by step: the lights of the new layout,
+// the cells filled with their colours, and the glow round the TV.
+void pictureSetupLargest(benchmark::State &state)
+{
+    const Settings s = largestLayout();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(simulationSetup(s));
+}
+BENCHMARK(pictureSetupLargest)->Unit(benchmark::kMicrosecond);
+
+void pictureCellsAndGlowLargest(benchmark::State &state)
+{
+    const Settings s = largestLayout();
+    const PreviewPlan plan = planPreview(s, Television.previewGeometry());
+    const std::vector<int> cellLeds = ledsOfCells(s, plan);
+    const auto leds = simulate(*simulationSetup(s), grabbed(testPicture(QStringLiteral("sunset")), QSize(64, 64)));
+    QImage overlay(Television.overlay.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        fillLedCells(overlay, plan, cellLeds, leds);
+        benchmark::DoNotOptimize(paintGlow(plan, Television.overlay.size(), cellLeds, leds, GlowReach, GlowShrink));
+    }
+}
+BENCHMARK(pictureCellsAndGlowLargest)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,9 +1,11 @@
-// What one keystroke in a layout field costs the window: counts, labels, prefix and redraw; and
+// What one keystroke in a layout field costs the window: counts, labels, prefix and redraw, with
+// and without a picture on the TV; and
 // how long the event loop goes without turning while the strip test walks the largest strip.
 #include "fakedaemon.h"
 #include "lightlist.h"
 #include "mainwindow.h"
 #include "previewwidget.h"
+#include "simulation.h"
 #include "striptestpanel.h"
 #include "striptest.h"
 #include "tvsizedialog.h"
@@ -27,9 +29,15 @@ namespace {
 
 MainWindow::Dialogs silentDialogs()
 {
-    return {[](QWidget *, const QString &) {}, [](QWidget *, const QString &) { return QString(); },
-            [](const QUrl &) {}, [](QWidget *, const QStringList &) { return false; },
-            [](QWidget *, const QString &) { return QString(); }, [](TvSizeDialog &) { return false; }};
+    return {.showError = [](QWidget *, const QString &) {},
+            .askConfigFileName = [](QWidget *, const QString &) { return QString(); },
+            .openPage = [](const QUrl &) {},
+            .confirmWriteAnyway = [](QWidget *, const std::vector<Problem> &) { return false; },
+            .askPictureFileName = [](QWidget *, const QString &) { return QString(); },
+            .askTvSize = [](TvSizeDialog &) { return false; },
+            .askConfigurationToOpen = [](QWidget *, const QString &) { return QString(); },
+            .showNotice = [](QWidget *, const QString &, const QString &) {},
+            .askPictureToShow = [](QWidget *) { return QString(); }};
 }
 
 // Every side of the window's layout at this many LEDs, the bottom gap at gap.
@@ -47,6 +55,9 @@ void keystrokeInLayoutField(benchmark::State &state)
     MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
     const int perSide = int(state.range(0));
     setEverySide(window, perSide, perSide);
+    // With a picture on the TV every keystroke also measures what each LED shows and its glow.
+    if (state.range(1) != 0)
+        window.preview()->showPicture(testPicture(QStringLiteral("film")));
     window.findChild<QCheckBox *>(QStringLiteral("useMagicWordCheck"))->setChecked(true);
     auto *depth = window.findChild<QLineEdit *>(QStringLiteral("depthRowsEdit"));
     bool flip = false;
@@ -55,7 +66,13 @@ void keystrokeInLayoutField(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(keystrokeInLayoutField)->Arg(16)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeInLayoutField)
+    ->ArgNames({"perSide", "picture"})
+    ->Args({16, 0})
+    ->Args({1000, 0})
+    ->Args({16, 1})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // The check that follows a pause in the typing, on the largest layout: the configuration text, the
 // daemon's rules and the problems in the window's terms.

@@ -77,13 +77,21 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
         }
         setup.colours.push_back(colour);
     }
-    for (const LedRow &row : ledRows(*lights)) {
-        SimulatedLight light;
-        light.name = row.name;
-        light.hscan[0] = row.hscan[0], light.hscan[1] = row.hscan[1];
-        light.vscan[0] = row.vscan[0], light.vscan[1] = row.vscan[1];
-        light.channels = {{0, row.red}, {1, row.green}, {2, row.blue}};
-        setup.lights.push_back(std::move(light));
+    size_t count = 0;
+    for (const LightBlock &block : *lights)
+        count += block.lights.size();
+    setup.lights.reserve(count);
+    // The strip's LEDs on channels 3i+1, 3i+2 and 3i+3, as the configuration gives them.
+    int channel = 0;
+    for (const LightBlock &block : *lights) {
+        for (const LightEntry &entry : block.lights) {
+            SimulatedLight &light = setup.lights.emplace_back();
+            light.name = entry.name();
+            light.hscan[0] = entry.hscan[0], light.hscan[1] = entry.hscan[1];
+            light.vscan[0] = entry.vscan[0], light.vscan[1] = entry.vscan[1];
+            light.channels = {{0, channel + 1}, {1, channel + 2}, {2, channel + 3}};
+            channel += 3;
+        }
     }
     return setup;
 }
@@ -258,7 +266,15 @@ void paintMirroredPicture(QImage &background, const QImage &picture, QSizeF area
 void fillLedCells(QImage &overlay, const PreviewPlan &plan, const std::vector<int> &cellLeds,
                   const std::vector<SimulatedLed> &leds)
 {
-    QPainter painter(&overlay);
+    // Written straight into the pixels: the largest layout has thousands of cells, most of them
+    // a pixel or less inside their outline.
+    if (overlay.format() != QImage::Format_ARGB32_Premultiplied)
+        overlay.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = overlay.devicePixelRatio();
+    const QRect bounds = overlay.rect();
+    auto *bits = reinterpret_cast<QRgb *>(overlay.bits());
+    const qsizetype stride = overlay.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto byte = [](double value) { return int(std::lround(std::clamp(value, 0.0, 1.0) * 255.0)); };
     for (size_t i = 0; i < plan.cells.size() && i < cellLeds.size(); ++i) {
         const int led = cellLeds[i];
         if (led < 0 || size_t(led) >= leds.size() || leds[size_t(led)].channels.size() < 3)
@@ -266,9 +282,16 @@ void fillLedCells(QImage &overlay, const PreviewPlan &plan, const std::vector<in
         const auto &channels = leds[size_t(led)].channels;
         const PreviewCell &cell = plan.cells[i];
         const QRect inside = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized().adjusted(2, 2, -1, -1);
-        painter.fillRect(inside, QColor::fromRgbF(float(std::clamp(channels[0].value, 0.0, 1.0)),
-                                                  float(std::clamp(channels[1].value, 0.0, 1.0)),
-                                                  float(std::clamp(channels[2].value, 0.0, 1.0))));
+        if (inside.isEmpty())
+            continue;
+        const QRect pixels = QRect(QPoint(int(inside.left() * ratio), int(inside.top() * ratio)),
+                                   QPoint(int((inside.right() + 1) * ratio) - 1, int((inside.bottom() + 1) * ratio) - 1))
+                                 .intersected(bounds);
+        if (pixels.isEmpty())
+            continue;
+        const QRgb colour = qRgb(byte(channels[0].value), byte(channels[1].value), byte(channels[2].value));
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            std::fill_n(bits + qsizetype(y) * stride + pixels.left(), pixels.width(), colour);
     }
 }
 

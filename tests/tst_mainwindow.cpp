@@ -8,6 +8,8 @@
 #include "serialports.h"
 #include "striptest.h"
 #include "tvsizedialog.h"
+#include "glow.h"
+#include "glowbackdrop.h"
 #include "mainwindow.h"
 #include "previewwidget.h"
 #include "problemsbutton.h"
@@ -1545,6 +1547,20 @@ void TestMainWindow::pictureOnTheTv()
     QVERIFY2(left.contains("· left") && left.contains("values 0.000 (0) 0.000 (0) 1.000 (255)"), qPrintable(left));
     QCOMPARE(QColor(h.canvas()->image().pixel(765, 230)).red(), 255);
 
+    // The glow: red beside the right column, blue beside the left, in the room no control takes.
+    GlowBackdrop *glow = w.glowBackdrop();
+    QVERIFY(glow->isVisibleTo(&w));
+    const QImage wall = glow->grab().toImage();
+    const int reach = GlowReach;
+    const QColor rightOfTv = wall.pixel(reach + 774 + 1, reach + 230), leftOfTv = wall.pixel(reach - 2, reach + 230);
+    QVERIFY(rightOfTv.red() > 200 && rightOfTv.blue() < 100);
+    QVERIFY(leftOfTv.blue() > 200 && leftOfTv.red() < 100);
+    for (QWidget *control : {h.field<QWidget>("originCaption"), h.field<QWidget>("orientationGroup"),
+                             h.field<QWidget>("ledsTopPanel"), h.field<QWidget>("stripTestGroup")}) {
+        const QRect place(glow->mapFrom(&w, control->mapTo(&w, QPoint(0, 0))), control->size());
+        QVERIFY2(!glow->shownRegion().intersects(place), qPrintable(control->objectName()));
+    }
+
     h.edit("redAdjustEdit")->setText("0.5");
     QVERIFY2(w.preview()->hintAt({765, 230}).contains("values 0.500 (128)"), qPrintable(w.preview()->hintAt({765, 230})));
 
@@ -1557,6 +1573,7 @@ void TestMainWindow::pictureOnTheTv()
             action->trigger();
     }
     QVERIFY(!again.preview()->pictureShown());
+    QVERIFY(!again.glowBackdrop()->isVisibleTo(&again));
     QVERIFY(!again.preview()->hintAt({765, 230}).contains("Picture:"));
     QCOMPARE(h.errors, QStringList());
 }

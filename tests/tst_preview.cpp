@@ -7,6 +7,7 @@
 #include "previewplan.h"
 #include "previewrender.h"
 #include "televisionarea.h"
+#include "glow.h"
 #include "simulation.h"
 
 #include <QTest>
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void simulationColours();
     void simulationCorrections_data();
     void simulationCorrections();
+    void glowBesideItsLeds();
 };
 
 void TestPreview::workedExampleCounterClockwise()
@@ -611,6 +613,39 @@ void TestPreview::simulationCorrections()
     SimulatedColour colour{"red", {1, 0, 0}, gamma, adjust, blacklevel};
     QCOMPARE(corrected(0.5, colour), expected);
     QCOMPARE(std::llround(corrected(0.5, colour) * 65535), std::llround(expected * 65535));
+}
+
+// Each LED lights the wall beside the edge its cell lies on, in its own colour, fading outwards;
+// a dark LED and an edge without LEDs throw no light, and the TV itself stays clear.
+void TestPreview::glowBesideItsLeds()
+{
+    PreviewPlan plan;
+    plan.cells = {{0, 0, 49, 9, CellKind::RowLED}, {50, 0, 99, 9, CellKind::RowLED}, {0, 10, 9, 99, CellKind::Column}};
+    auto led = [](double red, double green, double blue) {
+        SimulatedLed shown;
+        shown.channels = {{"red", 1, red}, {"green", 2, green}, {"blue", 3, blue}};
+        return shown;
+    };
+    const std::vector<SimulatedLed> leds = {led(1, 0, 0), led(0, 0, 0), led(0, 1, 0)};
+    const int reach = 12;
+    const QImage glow = paintGlow(plan, QSize(100, 100), {0, 1, 2}, leds, reach);
+    QCOMPARE(glow.size(), QSize(124, 124));
+    auto at = [&glow](int x, int y) { return glow.pixelColor(x, y); };
+
+    const QColor aboveRed = at(reach + 10, reach - 1);
+    QVERIFY(aboveRed.alpha() > 200);
+    QVERIFY(aboveRed.red() >= 250); // unpremultiplied: the LED's own red
+    QCOMPARE(aboveRed.green() + aboveRed.blue(), 0);
+    QVERIFY(at(reach + 10, reach - 6).alpha() < aboveRed.alpha());
+    QVERIFY(at(reach + 10, 0).alpha() < at(reach + 10, reach - 6).alpha());
+    QCOMPARE(at(reach + 90, reach - 1).alpha(), 0); // the dark LED's stretch
+    const QColor besideGreen = at(reach - 1, reach + 60);
+    QVERIFY(besideGreen.alpha() > 200);
+    QVERIFY(besideGreen.green() >= 250);
+    QCOMPARE(at(reach + 100, reach + 60).alpha(), 0); // no LED on the right
+    QCOMPARE(at(reach + 50, reach + 120 - reach).alpha(), 0);
+    QCOMPARE(at(reach + 20, reach + 20).alpha(), 0); // the TV itself
+    QVERIFY(at(reach - 1, reach - 1).alpha() > 0); // the corner where red and green meet
 }
 
 QTEST_MAIN(TestPreview)
