@@ -156,8 +156,11 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     // One read of the file: the window's own choices shape the parts set up next.
     const auto stored = readSettingsFile(m_settingsPath, &m_window);
     ui->preview->showLedNumbers(m_window.ledNumbers);
-    if (!m_window.picture.isEmpty())
+    if (!m_window.picture.isEmpty()) {
         ui->preview->showPicture(pictureNamed(m_window.picture, true)); // gone since: none
+        if (ui->preview->pictureShown() && !TestPictureNames.contains(m_window.picture))
+            m_pictureFile = m_window.picture;
+    }
     ui->stripTestPanel->setAddress(m_window.stripTestAddress);
     connectParts();
     installShortcuts();
@@ -225,6 +228,8 @@ void MainWindow::connectParts()
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
     connect(strip, &StripTestPanel::ledShown, preview, &PreviewWidget::markLed);
+    connect(preview, &PreviewWidget::pictureColoursChanged, this, &MainWindow::followPictureOnStrip);
+    connect(strip, &StripTestPanel::pictureStepRequested, this, &MainWindow::stepPicture);
     connect(strip, &StripTestPanel::findStripRequested, this, &MainWindow::findStrip);
     connect(strip, &StripTestPanel::addressEdited, this,
             [this](const QString &address) {
@@ -550,9 +555,34 @@ void MainWindow::showPicture(const QString &name)
     const QImage picture = chosen.isEmpty() ? QImage() : pictureNamed(chosen, false);
     if (!chosen.isEmpty() && picture.isNull())
         return;
-    ui->preview->showPicture(picture);
     m_window.picture = chosen;
+    if (!chosen.isEmpty() && !TestPictureNames.contains(chosen))
+        m_pictureFile = chosen;
+    ui->preview->showPicture(picture);
     m_saveTimer->start();
+}
+
+// The pictures the strip's Picture mode goes through: the last file shown, then the test pictures.
+void MainWindow::stepPicture(int delta)
+{
+    QStringList names = TestPictureNames;
+    if (!m_pictureFile.isEmpty())
+        names.prepend(m_pictureFile);
+    const qsizetype shown = names.indexOf(m_window.picture);
+    if (shown < 0)
+        showPicture(names.front());
+    else if (delta != 0)
+        showPicture(names[(shown + delta + names.size()) % names.size()]);
+}
+
+void MainWindow::followPictureOnStrip()
+{
+    const std::vector<SimulatedLed> &leds = ui->preview->simulatedLeds();
+    std::vector<LightColour> colours;
+    colours.reserve(leds.size());
+    for (const SimulatedLed &led : leds)
+        colours.push_back({float(led.mean[0]), float(led.mean[1]), float(led.mean[2])});
+    ui->stripTestPanel->followPicture(PreviewWidget::pictureTitle(m_window.picture), std::move(colours));
 }
 
 void MainWindow::savePicture()

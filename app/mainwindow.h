@@ -108,6 +108,8 @@ private:
     void applyAsOneChange(const Settings &changed);
     void writeFindingFile();
     void showPicture(const QString &name);
+    void stepPicture(int delta);
+    void followPictureOnStrip();
     QImage pictureNamed(const QString &name, bool quiet);
     void editStarted();
     void checkWithDaemonRules();
@@ -128,6 +130,7 @@ private:
     bool m_saveFailing = false;            // the last store failed and said so
     FindStripDialog *m_findStrip = nullptr; // open while the strip is being found
     GlowBackdrop *m_glow = nullptr;          // a picture's light round the TV
+    QString m_pictureFile;                   // the last picture file shown, for the Picture mode
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;
 };

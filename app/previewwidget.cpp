@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 
@@ -98,14 +99,9 @@ void PreviewWidget::installMenu()
     connect(pictures->addAction(QStringLiteral("From a File…")), &QAction::triggered, this,
             [this] { Q_EMIT pictureRequested(QStringLiteral("file")); });
     pictures->addSeparator();
-    const std::pair<const char *, QString> tests[] = {{"Colour Bars", TestPictureNames[0]},
-                                                      {"Film Frame 21:9", TestPictureNames[1]},
-                                                      {"Sunset", TestPictureNames[2]},
-                                                      {"Four Quarters", TestPictureNames[3]}};
-    for (const auto &[label, name] : tests) {
-        const QString word = name;
-        connect(pictures->addAction(QLatin1String(label)), &QAction::triggered, this,
-                [this, word] { Q_EMIT pictureRequested(word); });
+    for (const QString &name : TestPictureNames) {
+        connect(pictures->addAction(pictureTitle(name)), &QAction::triggered, this,
+                [this, name] { Q_EMIT pictureRequested(name); });
     }
     auto *hide = new QAction(QStringLiteral("Hide Picture"), canvas);
     connect(hide, &QAction::triggered, this, [this] { Q_EMIT pictureRequested(QString()); });
@@ -207,6 +203,19 @@ QString PreviewWidget::simulatedText(int led) const
     return QStringLiteral("\nPicture: mean %1 %2 %3 · values %4")
         .arg(QString::number(shown.mean[0], 'f', 3), QString::number(shown.mean[1], 'f', 3),
              QString::number(shown.mean[2], 'f', 3), values.join(u' '));
+}
+
+QString PreviewWidget::pictureTitle(const QString &name)
+{
+    const std::pair<QString, const char *> tests[] = {{TestPictureNames[0], "Colour Bars"},
+                                                      {TestPictureNames[1], "Film Frame 21:9"},
+                                                      {TestPictureNames[2], "Sunset"},
+                                                      {TestPictureNames[3], "Four Quarters"}};
+    for (const auto &[word, title] : tests) {
+        if (name == word)
+            return QLatin1String(title);
+    }
+    return QFileInfo(name).fileName();
 }
 
 QRect PreviewWidget::glowArea()

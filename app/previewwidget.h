@@ -64,6 +64,8 @@ public:
     QString simulatedText(int led) const;
     // What each LED shows of the picture, in strip order; empty without one.
     const std::vector<SimulatedLed> &simulatedLeds() const { return m_simulated; }
+    // What the window calls a picture: a test picture by its title, a file by its name.
+    static QString pictureTitle(const QString &name);
     // Where the glow of a picture lies in this widget's pixels (beyond the widget itself).
     static QRect glowArea();
 

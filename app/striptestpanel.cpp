@@ -22,8 +22,8 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     ui->stripAddressEdit->setPlaceholderText(defaultDaemonAddress());
     ui->stripAddressEdit->setValidator(new SingleLineValidator(ui->stripAddressEdit));
     for (QPushButton *button : {ui->stripConnectButton, ui->stripFindButton, ui->stripLedButton, ui->stripWalkButton,
-                                ui->stripSidesButton, ui->stripBackButton, ui->stripPauseButton,
-                                ui->stripForwardButton})
+                                ui->stripSidesButton, ui->stripPictureButton, ui->stripBackButton,
+                                ui->stripPauseButton, ui->stripForwardButton})
         button->installEventFilter(new PressOnEnter(button));
 
     connect(ui->stripAddressEdit, &QLineEdit::textEdited, this,
@@ -42,8 +42,8 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     for (QPushButton *mode : modeButtons())
         connect(mode, &QPushButton::clicked, this, [this, mode](bool checked) { onModeClicked(mode, checked); });
     connect(ui->stripPauseButton, &QPushButton::toggled, this, &StripTestPanel::onPaused);
-    connect(ui->stripBackButton, &QPushButton::clicked, this, [this] { m_stripTest->step(-1); });
-    connect(ui->stripForwardButton, &QPushButton::clicked, this, [this] { m_stripTest->step(1); });
+    connect(ui->stripBackButton, &QPushButton::clicked, this, [this] { stepKey(-1); });
+    connect(ui->stripForwardButton, &QPushButton::clicked, this, [this] { stepKey(1); });
     // The walk's keys work wherever the focus is in the window.
     const std::pair<Qt::Key, QPushButton *> keys[] = {
         {Qt::Key_F6, ui->stripBackButton}, {Qt::Key_F7, ui->stripPauseButton}, {Qt::Key_F8, ui->stripForwardButton}};
@@ -95,9 +95,9 @@ void StripTestPanel::closeNow()
     m_daemon->closeNow();
 }
 
-std::array<QPushButton *, 3> StripTestPanel::modeButtons() const
+std::array<QPushButton *, 4> StripTestPanel::modeButtons() const
 {
-    return {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton};
+    return {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton, ui->stripPictureButton};
 }
 
 std::array<QPushButton *, 3> StripTestPanel::walkKeys() const
@@ -135,6 +135,9 @@ void StripTestPanel::compare()
         break;
     case StripTest::Mode::Sides:
         m_stripTest->showSides();
+        break;
+    case StripTest::Mode::Picture:
+        m_stripTest->showPicture(m_pictureColours);
         break;
     case StripTest::Mode::Walk:
     case StripTest::Mode::Off:
@@ -177,6 +180,35 @@ void StripTestPanel::followSelection(int led)
     }
 }
 
+void StripTestPanel::followPicture(const QString &title, std::vector<LightColour> colours)
+{
+    m_pictureTitle = title;
+    m_pictureColours = std::move(colours);
+    if (m_stripTest->mode() != StripTest::Mode::Picture)
+        return;
+    if (m_pictureColours.empty()) { // the picture was hidden: so is the frame on the wall
+        stopMode();
+        return;
+    }
+    m_stripTest->showPicture(m_pictureColours);
+    showPictureStatus();
+}
+
+void StripTestPanel::showPictureStatus()
+{
+    showStatus(QStringLiteral("Picture: %1 on the strip, each LED in its mean colour. ◀ ▶ switch pictures.")
+                   .arg(m_pictureTitle));
+}
+
+// The walk's keys step the walk, or switch the pictures of the Picture mode.
+void StripTestPanel::stepKey(int delta)
+{
+    if (m_stripTest->mode() == StripTest::Mode::Picture)
+        Q_EMIT pictureStepRequested(delta);
+    else
+        m_stripTest->step(delta);
+}
+
 void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
 {
     const bool wasWalking = m_stripTest->mode() == StripTest::Mode::Walk;
@@ -185,8 +217,9 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
             mode->setChecked(false);
     }
     const bool walking = checked && button == ui->stripWalkButton;
+    const bool picturing = checked && button == ui->stripPictureButton;
     for (QPushButton *walkKey : walkKeys())
-        walkKey->setEnabled(walking);
+        walkKey->setEnabled(walking || (picturing && walkKey != ui->stripPauseButton));
     ui->stripPauseButton->setChecked(false);
     // The walk's outline goes with the walk: the preview shows the LED picked there again.
     if (wasWalking && !walking)
@@ -204,6 +237,14 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
     } else if (button == ui->stripWalkButton) {
         // From the LED picked in the preview, else from the first.
         m_stripTest->startWalk(StripTest::DefaultStepMilliseconds, m_selectedLed == NoLed ? 0 : m_selectedLed);
+    } else if (button == ui->stripPictureButton) {
+        if (m_pictureColours.empty())
+            Q_EMIT pictureStepRequested(0); // a picture on the TV first; it arrives through followPicture
+        m_stripTest->showPicture(m_pictureColours);
+        if (m_pictureColours.empty())
+            showStatus(QStringLiteral("Picture: no picture to show. Choose one with Show Picture in the preview's menu."));
+        else
+            showPictureStatus();
     } else {
         m_stripTest->showSides();
         showStatus(QStringLiteral("Sides: the first LED white, the top red, the right side green, the left side blue, "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daemonclient.h"
 #include "ledcells.h"
 #include "ledtable.h"
 #include "settings.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QPushButton;
 
@@ -36,6 +38,9 @@ public:
     // The layout the strip test lights, and the LED picked in the preview.
     void followLayout(const Settings &settings);
     void followSelection(int led);
+    // The picture on the TV, by its title, and the mean colour every LED takes from it in strip
+    // order; no colours when there is no picture. The Picture mode shows them on the strip.
+    void followPicture(const QString &title, std::vector<LightColour> colours);
 
     // Connect or Disconnect.
     void toggleConnection();
@@ -53,6 +58,9 @@ Q_SIGNALS:
     void ledShown(int led);
     // Find My Strip… was pressed, with a session ready.
     void findStripRequested();
+    // The Picture mode wants another picture on the TV: the next (1) or previous (-1) one, or
+    // any (0) when none is shown.
+    void pictureStepRequested(int delta);
 
 private:
     void onReady();
@@ -63,7 +71,9 @@ private:
     QString ledName(int index) const;
     void onPaused(bool paused);
     void showWalkStatus(int index);
-    std::array<QPushButton *, 3> modeButtons() const; // LED, Walk, Sides
+    void showPictureStatus();
+    void stepKey(int delta);
+    std::array<QPushButton *, 4> modeButtons() const; // LED, Walk, Sides, Picture
     std::array<QPushButton *, 3> walkKeys() const;    // back, Pause, forward
 
     std::unique_ptr<Ui::StripTestPanel> ui;
@@ -72,6 +82,8 @@ private:
     Settings m_settings; // the layout to compare and light
     int m_selectedLed = NoLed; // picked in the preview
     QString m_comparison;      // what the daemon runs against the layout, while connected
+    QString m_pictureTitle;    // the picture on the TV
+    std::vector<LightColour> m_pictureColours; // what each LED takes from it
 };
 
 } // namespace Tessaro

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tessaro {
@@ -110,6 +111,17 @@ void StripTest::showSides()
         colours.emplace_back(int(i), colour);
     }
     light(colours);
+}
+
+void StripTest::showPicture(const std::vector<LightColour> &colours)
+{
+    m_walkTimer.stop();
+    m_mode = Mode::Picture;
+    std::vector<std::pair<int, LightColour>> byLed;
+    byLed.reserve(std::min(colours.size(), m_layout.size()));
+    for (size_t i = 0; i < colours.size() && i < m_layout.size(); ++i)
+        byLed.emplace_back(int(i), colours[i]);
+    light(byLed);
 }
 
 void StripTest::startWalk(int stepMilliseconds, int firstIndex)

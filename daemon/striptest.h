@@ -26,7 +26,7 @@ class StripTest : public QObject
     Q_OBJECT
 
 public:
-    enum class Mode : unsigned char { Off, Led, Walk, Sides };
+    enum class Mode : unsigned char { Off, Led, Walk, Sides, Picture };
     static constexpr int DefaultStepMilliseconds = 250;
 
     StripTest(DaemonClient *client, QObject *parent = nullptr);
@@ -40,6 +40,9 @@ public:
     // The top red, the right column green, the left column blue, both bottom parts yellow and
     // the start LED white: sides as the layout names them, seen from the rear.
     void showSides();
+    // Every LED in its own colour, by index in strip order (LEDs beyond the list dark): what a
+    // grabbing client would send for a picture.
+    void showPicture(const std::vector<LightColour> &colours);
     // Each LED red in turn, step apart, from the first (or the one given); walked() names each as
     // it lights, and finished() follows the last.
     void startWalk(int stepMilliseconds = DefaultStepMilliseconds, int firstIndex = 0);

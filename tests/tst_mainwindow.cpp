@@ -195,6 +195,7 @@ private Q_SLOTS:
     void ledNumbersAreRemembered();
     void pictureFromTheMenu();
     void stripTestGroup();
+    void stripShowsThePicture();
     void stripTestCannotConnect();
     void findMyStrip();
     void openAConfiguration();
@@ -1576,6 +1577,64 @@ void TestMainWindow::pictureOnTheTv()
     QVERIFY(!again.glowBackdrop()->isVisibleTo(&again));
     QVERIFY(!again.preview()->hintAt({765, 230}).contains("Picture:"));
     QCOMPARE(h.errors, QStringList());
+}
+
+// The Picture mode: every light in its mean colour of the picture on the TV (a test picture when
+// none is shown), the walk's keys switching pictures, and the strip dark once the picture goes.
+void TestMainWindow::stripShowsThePicture()
+{
+    const std::vector<LedRow> layout = ledRows(*buildLightList(parseSettings(WorkedExample)));
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    h.edit("stripAddressEdit")->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+    h.field<QPushButton>("stripConnectButton")->click();
+    auto *picture = h.field<QPushButton>("stripPictureButton");
+    QTRY_VERIFY(picture->isEnabled());
+    auto sentMatchesTheMeans = [&] {
+        const std::vector<SimulatedLed> &leds = w.preview()->simulatedLeds();
+        if (leds.size() != layout.size())
+            return false;
+        for (const SimulatedLed &led : leds) {
+            const QByteArrayList sent = daemon.colours.value(led.name.toUtf8()).split(' ');
+            if (sent.size() != 3)
+                return false;
+            for (int c = 0; c < 3; ++c) {
+                if (std::fabs(sent[c].toDouble() - led.mean[size_t(c)]) > 1e-5)
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    picture->click(); // no picture yet: the colour bars come
+    QVERIFY(w.preview()->pictureShown());
+    QTRY_VERIFY(sentMatchesTheMeans());
+    QVERIFY2(w.stripTestPanel()->status().contains("Colour Bars"), qPrintable(w.stripTestPanel()->status()));
+    QVERIFY(!h.field<QPushButton>("stripPauseButton")->isEnabled());
+
+    h.field<QPushButton>("stripForwardButton")->click(); // the next picture: the letterboxed film frame
+    QVERIFY2(w.stripTestPanel()->status().contains("Film Frame 21:9"), qPrintable(w.stripTestPanel()->status()));
+    QTRY_VERIFY(sentMatchesTheMeans());
+    h.field<QPushButton>("stripBackButton")->click();
+    h.field<QPushButton>("stripBackButton")->click(); // round to the last test picture
+    QVERIFY2(w.stripTestPanel()->status().contains("Four Quarters"), qPrintable(w.stripTestPanel()->status()));
+    QTRY_VERIFY(sentMatchesTheMeans());
+    // The daemon applies its own calibration to what it is sent: the colour fields change nothing here.
+    h.edit("redAdjustEdit")->setText("0.5");
+    QTRY_VERIFY(sentMatchesTheMeans());
+    // A layout edit sends the new layout's colours.
+    h.spin("ledsTopSpin")->setValue(15);
+    QVERIFY(picture->isChecked());
+
+    for (QAction *action : h.canvas()->actions()) {
+        if (action->text() == "Hide Picture")
+            action->trigger();
+    }
+    QVERIFY(!picture->isChecked());
+    QTRY_VERIFY(std::all_of(daemon.colours.begin(), daemon.colours.end(), [](const QByteArray &c) { return c == "0 0 0"; }));
+    QVERIFY(w.stripTestPanel()->status().startsWith("Connected to "));
+    QVERIFY(!h.field<QPushButton>("stripForwardButton")->isEnabled());
 }
 
 // Return presses a focused button, as Space does: From TV size… and Connect too.
