@@ -119,11 +119,15 @@ void PreviewWidget::showLayout(const Settings &settings)
     m_plan = planPreview(settings, Television.previewGeometry(), m_marker);
     m_cellLeds = ledsOfCells(settings, m_plan);
     const bool hadColours = !m_simulated.empty();
-    m_simulated.clear();
+    bool simulated = false;
     if (!m_picture.isNull()) {
-        if (const auto setup = simulationSetup(settings))
-            m_simulated = simulate(*setup, m_grab);
+        if (const auto setup = simulationSetup(settings)) {
+            simulate(*setup, m_grab, m_simulated); // into the last frame's LEDs
+            simulated = true;
+        }
     }
+    if (!simulated)
+        m_simulated.clear();
     if (hadColours || !m_simulated.empty())
         Q_EMIT pictureColoursChanged(m_simulated.empty() ? QImage()
                                                          : paintGlow(m_plan, Television.overlay.size(), m_cellLeds,

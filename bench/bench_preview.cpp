@@ -102,8 +102,11 @@ void simulateLargest(benchmark::State &state)
             frame.setPixel(x, y, qRgb(4 * x, 4 * y, 255 - 2 * (x + y)));
     }
     const QImage grab = grabbed(frame, QSize(64, 64));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(simulate(*setup, grab));
+    std::vector<SimulatedLed> leds; // the window keeps the last frame's, as here
+    for (auto _ : state) {
+        simulate(*setup, grab, leds);
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(simulateLargest)->Unit(benchmark::kMicrosecond);
 

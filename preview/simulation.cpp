@@ -202,6 +202,13 @@ double corrected(double value, const SimulatedColour &colour)
 
 std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab)
 {
+    std::vector<SimulatedLed> leds;
+    simulate(setup, grab, leds);
+    return leds;
+}
+
+void simulate(const SimulationSetup &setup, const QImage &grab, std::vector<SimulatedLed> &leds)
+{
     const int width = grab.width(), height = grab.height();
     // Sums of every rectangle from the top left corner, so that each light's sum takes four
     // look-ups however many pixels it covers.
@@ -218,14 +225,16 @@ std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &g
             sums[size_t((y + 1) * stride + x + 1)] = {above[0] + row[0], above[1] + row[1], above[2] + row[2]};
         }
     }
-    std::vector<SimulatedLed> leds;
-    leds.reserve(setup.lights.size());
+    // The LEDs of the last frame are filled in again: a frame of the largest layout allocates nothing.
+    leds.resize(setup.lights.size());
     std::vector<int> lightColours;
     std::vector<double> values;
-    for (const SimulatedLight &light : setup.lights) {
-        SimulatedLed led;
-        led.number = int(leds.size()) + 1;
+    for (size_t index = 0; index < setup.lights.size(); ++index) {
+        const SimulatedLight &light = setup.lights[index];
+        SimulatedLed &led = leds[index];
+        led.number = int(index) + 1;
         led.name = light.name;
+        led.mean = {0, 0, 0};
         // The light's pixels: both ends of each range included.
         const long x1 = std::max(0L, std::lround(light.hscan[0] / 100 * (width - 1)));
         const long x2 = std::min(long(width - 1), std::lround(light.hscan[1] / 100 * (width - 1)));
@@ -245,15 +254,17 @@ std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &g
         for (const auto &[colour, channel] : light.channels)
             lightColours.push_back(colour);
         colourValues(led.mean, setup.colours, lightColours, values);
-        led.channels.reserve(light.channels.size());
+        led.channels.resize(light.channels.size());
         for (size_t i = 0; i < light.channels.size(); ++i) {
-            const double v = corrected(values[i], setup.colours[size_t(light.channels[i].first)]);
-            led.channels.push_back({setup.colours[size_t(light.channels[i].first)].name, light.channels[i].second, v,
-                                    std::llround(v * setup.deviceMaximum)});
+            const SimulatedColour &colour = setup.colours[size_t(light.channels[i].first)];
+            const double v = corrected(values[i], colour);
+            SimulatedLed::Channel &channel = led.channels[i];
+            channel.colour = colour.name;
+            channel.channel = light.channels[i].second;
+            channel.value = v;
+            channel.byte = std::llround(v * setup.deviceMaximum);
         }
-        leds.push_back(std::move(led));
     }
-    return leds;
 }
 
 void paintMirroredPicture(QImage &background, const QImage &picture, QSizeF area)

@@ -85,6 +85,8 @@ QImage grabbed(const QImage &picture, QSize grab);
 
 // Every LED's colour and channels for a grabbed picture, as the daemon computes them.
 std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab);
+// The same into the LEDs of an earlier frame, whose memory it takes again.
+void simulate(const SimulationSetup &setup, const QImage &grab, std::vector<SimulatedLed> &leds);
 
 // The daemon's arithmetic for one light, from the colour sent (0–1 per channel): each of its
 // colours' value before the channel corrections, into values (one per light colour).
