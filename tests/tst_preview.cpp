@@ -7,6 +7,7 @@
 #include "previewplan.h"
 #include "previewrender.h"
 #include "televisionarea.h"
+#include "calibration.h"
 #include "glow.h"
 #include "simulation.h"
 
@@ -89,6 +90,11 @@ private Q_SLOTS:
     void simulationCorrections_data();
     void simulationCorrections();
     void glowBesideItsLeds();
+    void calibrationUndone_data();
+    void calibrationUndone();
+    void runningCalibrationOfAFile();
+    void colourTemperature_data();
+    void colourTemperature();
 };
 
 void TestPreview::workedExampleCounterClockwise()
@@ -646,6 +652,123 @@ void TestPreview::glowBesideItsLeds()
     QCOMPARE(at(reach + 50, reach + 120 - reach).alpha(), 0);
     QCOMPARE(at(reach + 20, reach + 20).alpha(), 0); // the TV itself
     QVERIFY(at(reach - 1, reach - 1).alpha() > 0); // the corner where red and green meet
+}
+
+using Corrections = std::array<double, 3>; // gamma, adjust, black level
+
+void TestPreview::calibrationUndone_data()
+{
+    QTest::addColumn<Corrections>("running");
+    QTest::addColumn<Corrections>("wanted"); // the window's
+    QTest::addColumn<double>("grey");
+    QTest::addColumn<int>("limit");
+    const int none = int(CalibrationLimit::None);
+    QTest::newRow("nothing either side") << Corrections{1, 1, 1} << Corrections{1, 1, 1} << 0.5 << none;
+    QTest::newRow("window gamma") << Corrections{1, 1, 1} << Corrections{2.2, 1, 1} << 0.5 << none;
+    QTest::newRow("running gamma") << Corrections{2.2, 1, 1} << Corrections{1, 1, 1} << 0.5 << none;
+    QTest::newRow("both, everything") << Corrections{2, 0.5, 0.1} << Corrections{1.8, 0.45, 0.12} << 0.5 << none;
+    QTest::newRow("adjust within") << Corrections{1, 0.8, 1} << Corrections{1, 0.7, 1} << 1.0 << none;
+    QTest::newRow("adjust beyond") << Corrections{1, 0.8, 1} << Corrections{1, 0.9, 1} << 1.0 << int(CalibrationLimit::Ceiling);
+    QTest::newRow("running adjust 0") << Corrections{1, 0, 1} << Corrections{1, 1, 1} << 0.5 << int(CalibrationLimit::Ceiling);
+    QTest::newRow("black above the black level") << Corrections{1, 1, 0.1} << Corrections{1, 1, 0.2} << 0.0 << none;
+    QTest::newRow("black under the black level") << Corrections{1, 1, 0.1} << Corrections{1, 1, 1} << 0.0 << int(CalibrationLimit::BlackLevel);
+    QTest::newRow("black level 0 is none") << Corrections{1, 1, 0} << Corrections{1, 1, 1} << 0.0 << none;
+    QTest::newRow("black level 1 is none") << Corrections{1, 1, 1} << Corrections{1, 1, 0} << 0.0 << none;
+    QTest::newRow("window gamma 0: full light") << Corrections{1, 1, 1} << Corrections{0, 1, 1} << 0.25 << none;
+    QTest::newRow("running gamma 0") << Corrections{0, 1, 1} << Corrections{1, 1, 1} << 0.5 << int(CalibrationLimit::Gamma);
+}
+
+// What Tessaro sends, through the running file's corrections, gives what the window's give; where
+// they cannot, no other value comes nearer, and the limit is named.
+void TestPreview::calibrationUndone()
+{
+    QFETCH(Corrections, running);
+    QFETCH(Corrections, wanted);
+    QFETCH(double, grey);
+    QFETCH(int, limit);
+    auto colours = [](const Corrections &c) {
+        return std::vector<SimulatedColour>{{"red", {1, 0, 0}, c[0], c[1], c[2]},
+                                            {"green", {0, 1, 0}, c[0], c[1], c[2]},
+                                            {"blue", {0, 0, 1}, c[0], c[1], c[2]}};
+    };
+    const std::array<double, 3> target = calibrated({grey, grey, grey}, colours(wanted));
+    RunningCalibration calibration;
+    const std::vector<SimulatedColour> runningColours = colours(running);
+    std::copy(runningColours.begin(), runningColours.end(), calibration.channels.begin());
+    const Compensation sent = compensate(target, calibration);
+    QCOMPARE(int(sent.limit), limit);
+    const std::array<double, 3> shown = calibrated(sent.sent, runningColours);
+    for (size_t j = 0; j < 3; ++j) {
+        if (limit == int(CalibrationLimit::None)) {
+            QVERIFY2(std::abs(shown[j] - target[j]) < 1e-9, qPrintable(QStringLiteral("%1 %2").arg(shown[j]).arg(target[j])));
+            continue;
+        }
+        const double miss = std::abs(shown[j] - target[j]);
+        for (int step = 0; step <= 1000; ++step)
+            QVERIFY(std::abs(corrected(step / 1000.0, runningColours[j]) - target[j]) >= miss - 1e-12);
+    }
+}
+
+// The running file's colours by the channel each lights, whatever their order; colours that mix
+// are told.
+void TestPreview::runningCalibrationOfAFile()
+{
+    SimulationSetup setup;
+    setup.colours = {{"b", {0, 0, 1}, 2.0}, {"r", {1, 0, 0}, 1.5}, {"g", {0, 1, 0}, 1.8}};
+    SimulatedLight light;
+    light.channels = {{0, 3}, {1, 1}, {2, 2}};
+    setup.lights = {light, light};
+    RunningCalibration running = runningCalibration(setup);
+    QVERIFY(running.plainPrimaries);
+    QCOMPARE(running.channels[0].gamma, 1.5);
+    QCOMPARE(running.channels[1].gamma, 1.8);
+    QCOMPARE(running.channels[2].gamma, 2.0);
+
+    setup.colours[1].rgb = {1, 128 / 255.0, 0}; // an orange "red"
+    QVERIFY(!runningCalibration(setup).plainPrimaries);
+    setup.colours[1].rgb = {1, 0, 0};
+    setup.lights[1].channels.pop_back(); // a light with other colours
+    QVERIFY(!runningCalibration(setup).plainPrimaries);
+    QVERIFY(runningCalibration(SimulationSetup()).plainPrimaries); // no file: nothing corrected
+    QCOMPARE(compensate({0.3, 0.6, 0.9}, RunningCalibration()).sent, (std::array<double, 3>{0.3, 0.6, 0.9}));
+}
+
+void TestPreview::colourTemperature_data()
+{
+    QTest::addColumn<double>("kelvin");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    // The Planckian locus (CIE 1931, 2°) as published; 2856 K is CIE illuminant A.
+    QTest::newRow("2000 K") << 2000.0 << 0.5267 << 0.4133;
+    QTest::newRow("illuminant A") << 2856.0 << 0.44757 << 0.40745;
+    QTest::newRow("3000 K") << 3000.0 << 0.4369 << 0.4041;
+    QTest::newRow("4000 K") << 4000.0 << 0.3805 << 0.3768;
+    QTest::newRow("5000 K") << 5000.0 << 0.3451 << 0.3516;
+    QTest::newRow("6500 K") << 6500.0 << 0.3135 << 0.3236;
+    QTest::newRow("10000 K") << 10000.0 << 0.2807 << 0.2884;
+}
+
+// The black body's colour against published values, and the white of the slider: neutral at
+// 6500 K, warmer below (less blue than green), colder above (less red than green).
+void TestPreview::colourTemperature()
+{
+    QFETCH(double, kelvin);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const std::array<double, 2> xy = blackBodyChromaticity(kelvin);
+    QVERIFY2(std::abs(xy[0] - x) < 0.001 && std::abs(xy[1] - y) < 0.001,
+             qPrintable(QStringLiteral("%1, %2").arg(xy[0]).arg(xy[1])));
+    const std::array<double, 3> adjust = whiteAdjust(kelvin);
+    QCOMPARE(std::max({adjust[0], adjust[1], adjust[2]}), 1.0);
+    if (kelvin == 6500) {
+        QCOMPARE(adjust, (std::array<double, 3>{1, 1, 1}));
+    } else if (kelvin < 6500) {
+        QCOMPARE(adjust[0], 1.0);
+        QVERIFY(adjust[2] < adjust[1] && adjust[1] < 1);
+    } else {
+        QCOMPARE(adjust[2], 1.0);
+        QVERIFY(adjust[0] < adjust[1] && adjust[1] < 1);
+    }
 }
 
 QTEST_MAIN(TestPreview)
