@@ -43,14 +43,10 @@ RunningCalibration runningCalibration(const SimulationSetup &configured)
         taken[size_t(channel)] = true;
         running.channels[size_t(channel)] = colour;
     }
+    // Every light must have the first one's colours, in the same order.
+    auto sameColour = [](const std::pair<int, int> &a, const std::pair<int, int> &b) { return a.first == b.first; };
     for (const SimulatedLight &light : configured.lights) {
-        std::vector<int> colours;
-        for (const auto &[colour, channel] : light.channels)
-            colours.push_back(colour);
-        std::vector<int> firstColours;
-        for (const auto &[colour, channel] : first)
-            firstColours.push_back(colour);
-        if (colours != firstColours)
+        if (!std::equal(light.channels.begin(), light.channels.end(), first.begin(), first.end(), sameColour))
             plain = false;
     }
     running.plainPrimaries = plain;
