@@ -49,6 +49,7 @@ Examples:
   tessaro-cli write --settings ~/.config/tessaro.cfg --output /etc/vantorix.conf
   tessaro-cli layout --diagonal 55in --density 60 --gap 30cm
   tessaro-cli test --led 100 --hold 10
+  tessaro-cli test --colour grey50 --hold 30
 )";
 
 struct Options
@@ -64,8 +65,9 @@ struct Options
     // test
     QString host = QLatin1String(DaemonInterface);
     quint16 port = DaemonPort;
-    enum class Test : unsigned char { None, Compare, Led, Sides, Walk } test = Test::None;
+    enum class Test : unsigned char { None, Compare, Led, Sides, Walk, Colour } test = Test::None;
     int led = 0;
+    LightColour colour;
     int holdMilliseconds = 5000;
     int stepMilliseconds = StripTest::DefaultStepMilliseconds;
     // layout
@@ -511,6 +513,10 @@ int stripTest(const Options &options)
             test.showSides();
             hold.start(options.holdMilliseconds);
             return;
+        case Options::Test::Colour:
+            test.showColour(options.colour);
+            hold.start(options.holdMilliseconds);
+            return;
         case Options::Test::Walk:
             test.startWalk(options.stepMilliseconds);
             return;
@@ -590,7 +596,10 @@ const OptionRow OptionRows[] = {
      "test: each side in its colour (top red, right green, left blue, bottom yellow, start white) for --hold "
      "seconds."},
     {"walk", nullptr, "test: light every LED in turn, --step apart, printing its number and name."},
-    {"hold", "SECONDS", "How long --led and --sides keep the strip lit (default 5)."},
+    {"colour", "COLOUR",
+     "test: every LED in one colour for --hold seconds: white, grey75, grey50, grey25, red, green, blue, cyan, "
+     "magenta, yellow, or RRGGBB in hexadecimal. The daemon applies its own calibration, as to a picture."},
+    {"hold", "SECONDS", "How long --led, --sides and --colour keep the strip lit (default 5)."},
     {"step", "MS", "Milliseconds between the LEDs of --walk (default 250)."},
     {"picture", "IMAGE", "simulate: the picture the TV shows (PNG, JPEG, ...; at most 100 megapixels)."},
     {"grab", "WxH", "simulate: the size the grabbing client scales the picture to (default 64x64)."},
@@ -641,8 +650,8 @@ const Command Commands[] = {
      {"diagonal", "aspect", "density", "gap"}, false, tvLayout},
     {"ports", "", "List the serial ports this machine has, with what is on them.", {}, false, ports},
     {"test", "",
-     "Light the strip through the running daemon: --compare, --led N, --sides or --walk (one of them).",
-     {"settings", "host", "port", "compare", "led", "sides", "walk", "hold", "step"}, false, stripTest},
+     "Light the strip through the running daemon: --compare, --led N, --sides, --walk or --colour C (one of them).",
+     {"settings", "host", "port", "compare", "led", "sides", "walk", "colour", "hold", "step"}, false, stripTest},
 };
 
 const Command *commandNamed(const QString &name)
@@ -819,13 +828,23 @@ MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
     const std::pair<const char *, Options::Test> tests[] = {{"compare", Options::Test::Compare},
                                                             {"led", Options::Test::Led},
                                                             {"sides", Options::Test::Sides},
-                                                            {"walk", Options::Test::Walk}};
+                                                            {"walk", Options::Test::Walk},
+                                                            {"colour", Options::Test::Colour}};
     for (const auto &[name, kind] : tests) {
         if (!parser.isSet(QLatin1String(name)))
             continue;
         if (options.test != Options::Test::None)
-            return Failure{QStringLiteral("test takes one of --compare, --led, --sides and --walk")};
+            return Failure{QStringLiteral("test takes one of --compare, --led, --sides, --walk and --colour")};
         options.test = kind;
+    }
+    if (parser.isSet(QStringLiteral("colour"))) {
+        const QString text = parser.value(QStringLiteral("colour"));
+        const auto colour = testColourNamed(text);
+        if (!colour)
+            return Failure{QStringLiteral("--colour %1: name a test colour (white, grey75, grey50, grey25, red, green, "
+                                          "blue, cyan, magenta, yellow) or give RRGGBB in hexadecimal")
+                               .arg(elided(text))};
+        options.colour = *colour;
     }
     return std::nullopt;
 }
@@ -852,7 +871,7 @@ MaybeFailure checkCommand(const QCommandLineParser &parser, const Command &comma
     if (options.command == QStringLiteral("simulate") && options.picturePath.isEmpty())
         return Failure{QStringLiteral("simulate needs --picture IMAGE")};
     if (options.command == QStringLiteral("test") && options.test == Options::Test::None)
-        return Failure{QStringLiteral("test needs one of --compare, --led N, --sides and --walk")};
+        return Failure{QStringLiteral("test needs one of --compare, --led N, --sides, --walk and --colour C")};
     if (options.command == QStringLiteral("layout")) {
         if (!parser.isSet(QStringLiteral("diagonal")) || !parser.isSet(QStringLiteral("density")))
             return Failure{QStringLiteral("layout needs --diagonal and --density")};

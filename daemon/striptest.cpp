@@ -3,6 +3,7 @@
 #include "text.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,19 @@ bool sameScan(const double a[2], const double b[2])
 }
 
 } // namespace
+
+std::optional<LightColour> testColourNamed(const QString &name)
+{
+    for (const TestColour &test : TestColours) {
+        if (name == QLatin1String(test.word))
+            return test.colour;
+    }
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    if (!hex.match(name).hasMatch())
+        return std::nullopt;
+    const uint rgb = name.toUInt(nullptr, 16);
+    return LightColour{float((rgb >> 16) & 0xFF) / 255.0F, float((rgb >> 8) & 0xFF) / 255.0F, float(rgb & 0xFF) / 255.0F};
+}
 
 Comparison compareLights(const std::vector<DaemonLight> &daemon, const std::vector<LedRow> &layout)
 {
@@ -122,6 +136,12 @@ void StripTest::showPicture(const std::vector<LightColour> &colours)
     for (size_t i = 0; i < colours.size() && i < m_layout.size(); ++i)
         byLed.emplace_back(int(i), colours[i]);
     light(byLed);
+}
+
+void StripTest::showColour(LightColour colour)
+{
+    showPicture(std::vector<LightColour>(m_layout.size(), colour));
+    m_mode = Mode::Colours;
 }
 
 void StripTest::startWalk(int stepMilliseconds, int firstIndex)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace Tessaro {
@@ -18,6 +20,26 @@ struct Comparison
 };
 Comparison compareLights(const std::vector<DaemonLight> &daemon, const std::vector<LedRow> &layout);
 
+// The colours every LED shows in turn for matching the strip's colours to the TV's: white, three
+// greys, the primaries and their mixes. The word names one on the command line.
+struct TestColour
+{
+    const char *word;
+    const char *title;
+    LightColour colour;
+};
+inline constexpr TestColour TestColours[] = {
+    {"white", "White", {1, 1, 1}},           {"grey75", "75 % grey", {0.75F, 0.75F, 0.75F}},
+    {"grey50", "50 % grey", {0.5F, 0.5F, 0.5F}}, {"grey25", "25 % grey", {0.25F, 0.25F, 0.25F}},
+    {"red", "Red", {1, 0, 0}},               {"green", "Green", {0, 1, 0}},
+    {"blue", "Blue", {0, 0, 1}},             {"cyan", "Cyan", {0, 1, 1}},
+    {"magenta", "Magenta", {1, 0, 1}},       {"yellow", "Yellow", {1, 1, 0}},
+};
+inline constexpr int TestColourCount = int(std::size(TestColours));
+
+// A test colour by its word, or any colour as RRGGBB in hexadecimal.
+std::optional<LightColour> testColourNamed(const QString &name);
+
 // Lights the strip for a test through a daemon session: one LED, each LED in turn, or the sides
 // in their colours. LEDs are the layout's, by index in strip order; they reach the daemon by
 // name, and only names the daemon reported are sent.
@@ -26,7 +48,7 @@ class StripTest : public QObject
     Q_OBJECT
 
 public:
-    enum class Mode : unsigned char { Off, Led, Walk, Sides, Picture };
+    enum class Mode : unsigned char { Off, Led, Walk, Sides, Picture, Colours };
     static constexpr int DefaultStepMilliseconds = 250;
 
     StripTest(DaemonClient *client, QObject *parent = nullptr);
@@ -43,6 +65,8 @@ public:
     // Every LED in its own colour, by index in strip order (LEDs beyond the list dark): what a
     // grabbing client would send for a picture.
     void showPicture(const std::vector<LightColour> &colours);
+    // Every LED in one colour.
+    void showColour(LightColour colour);
     // Each LED red in turn, step apart, from the first (or the one given); walked() names each as
     // it lights, and finished() follows the last.
     void startWalk(int stepMilliseconds = DefaultStepMilliseconds, int firstIndex = 0);

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void comparison();
     void ledThenOff();
     void sidesInTheirColours();
+    void everyLedInOneColour_data();
+    void everyLedInOneColour();
     void walkOneByOne();
     void walkIntoAFullDisk();
     void compareFromTheCommandLine();
@@ -255,6 +257,32 @@ void TestStripTest::sidesInTheirColours()
     const QHash<int, QByteArray> sides = {{0, "1 1 1"}, {1, "1 1 0"}, {2, "0 1 0"}, {3, "0 1 0"}, {4, "1 0 0"},
                                           {5, "1 0 0"}, {6, "1 0 0"}, {7, "0 0 1"}, {8, "0 0 1"}, {9, "1 1 0"}};
     QCOMPARE(daemon.received, (QByteArrayList{"hello", "get lights"} + takeOver(layout, sides) + allOff(layout)));
+}
+
+void TestStripTest::everyLedInOneColour_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("white") << "white" << QByteArray("1 1 1");
+    QTest::newRow("a grey") << "grey25" << QByteArray("0.25 0.25 0.25");
+    QTest::newRow("a mix") << "magenta" << QByteArray("1 0 1");
+    QTest::newRow("hexadecimal") << "FF8000" << QByteArray("1 0.501961 0");
+}
+
+void TestStripTest::everyLedInOneColour()
+{
+    QFETCH(QString, colour);
+    QFETCH(QByteArray, sent);
+    const std::vector<LedRow> layout = exampleLayout();
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--colour", colour,
+                "--hold", "0.1"},
+               m_dir->path());
+    QCOMPARE(cli.finish().status, 0);
+    QHash<int, QByteArray> all;
+    for (int i = 0; i < int(layout.size()); ++i)
+        all.insert(i, sent);
+    QCOMPARE(daemon.received, (QByteArrayList{"hello", "get lights"} + takeOver(layout, all) + allOff(layout)));
 }
 
 // Each LED in turn, named as it lights; a step changes two lights only.
@@ -403,6 +431,10 @@ void TestStripTest::usage_data()
     QTest::addRow("negative hold") << QStringList{"test", "--sides", "--hold", "-1"}
                                    << QByteArray("--hold -1: seconds from 0");
     QTest::addRow("step of nothing") << QStringList{"test", "--walk", "--step"} << QByteArray("--step needs a value");
+    QTest::addRow("unknown colour") << QStringList{"test", "--colour", "mauve"}
+                                    << QByteArray("--colour mauve: name a test colour");
+    QTest::addRow("short hexadecimal") << QStringList{"test", "--colour", "FFF"} << QByteArray("--colour FFF:");
+    QTest::addRow("colour and sides") << QStringList{"test", "--colour", "red", "--sides"} << QByteArray("one of --compare");
 }
 
 // A light name that would steer the terminal (set its title, clear the screen) is printed escaped.
