@@ -13,6 +13,9 @@
 #include "ledcount.h"
 #include "normalised.h"
 #include "pictures.h"
+#include "calibration.h"
+#include "colourmatchpanel.h"
+#include "daemonclient.h"
 #include "glowbackdrop.h"
 #include "previewwidget.h"
 #include "problemsbutton.h"
@@ -136,6 +139,9 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     }
     m_glow->keepClearOf(controls);
     connect(ui->preview, &PreviewWidget::pictureColoursChanged, m_glow, &GlowBackdrop::showGlow);
+    // Matching the colours stands over the TV's picture, which it does not need meanwhile.
+    m_colourMatch = new ColourMatchPanel(ui->client);
+    m_colourMatch->hide();
     const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
     ui->createConfigButton->setIcon(QPixmap::fromImage(createConfigPicture(ratio)));
     // Long hints need time to be read.
@@ -162,6 +168,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
             m_pictureFile = m_window.picture;
     }
     ui->stripTestPanel->setAddress(m_window.stripTestAddress);
+    ui->stripTestPanel->setRunningFile(m_window.runningConfig);
     connectParts();
     installShortcuts();
     setReadingTabOrder();
@@ -230,6 +237,22 @@ void MainWindow::connectParts()
     connect(strip, &StripTestPanel::ledShown, preview, &PreviewWidget::markLed);
     connect(preview, &PreviewWidget::pictureColoursChanged, this, &MainWindow::followPictureOnStrip);
     connect(strip, &StripTestPanel::pictureStepRequested, this, &MainWindow::stepPicture);
+    // Matching the colours: the strip's Colours mode and the panel go together.
+    connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
+    connect(strip, &StripTestPanel::testColourChanged, this, [this](int index) {
+        if (index >= 0 && m_colourMatch->isHidden())
+            openColourMatch();
+        m_colourMatch->followColour(index);
+    });
+    connect(strip, &StripTestPanel::calibrationNoteChanged, this, &MainWindow::showCalibrationNote);
+    connect(strip, &StripTestPanel::statusChanged, m_colourMatch, &ColourMatchPanel::showStatus);
+    connect(strip->daemonClient(), &DaemonClient::ready, this, &MainWindow::adoptWrittenFileIfRunning);
+    connect(m_colourMatch, &ColourMatchPanel::colourRequested, strip, &StripTestPanel::showTestColour);
+    connect(m_colourMatch, &ColourMatchPanel::temperatureChosen, this, &MainWindow::setTemperature);
+    connect(m_colourMatch, &ColourMatchPanel::chooseRunningFileRequested, this, &MainWindow::chooseRunningFile);
+    connect(m_colourMatch, &ColourMatchPanel::restartConfirmed, this,
+            [this] { setRunningFile(m_window.writtenConfig, QString()); });
+    connect(m_colourMatch, &ColourMatchPanel::closeRequested, this, &MainWindow::closeColourMatch);
     connect(strip, &StripTestPanel::findStripRequested, this, &MainWindow::findStrip);
     connect(strip, &StripTestPanel::addressEdited, this,
             [this](const QString &address) {
@@ -344,6 +367,12 @@ void MainWindow::showChanges(unsigned char affects)
         ui->stripTestPanel->followLayout(settings());
     } else if (ui->preview->pictureShown()) {
         ui->preview->showLayout(settings()); // the colours and corrections change what the LEDs show
+    }
+    // A test colour on the strip shows the colour fields at once.
+    ui->stripTestPanel->followCalibration(settings());
+    if (!m_colourMatch->isHidden()) {
+        if (const auto colours = settingsColours(settings()))
+            m_colourMatch->followAdjust({(*colours)[0].adjust, (*colours)[1].adjust, (*colours)[2].adjust});
     }
     m_checkTimer->start();
 }
@@ -578,11 +607,90 @@ void MainWindow::stepPicture(int delta)
 void MainWindow::followPictureOnStrip()
 {
     const std::vector<SimulatedLed> &leds = ui->preview->simulatedLeds();
-    std::vector<LightColour> colours;
-    colours.reserve(leds.size());
-    for (const SimulatedLed &led : leds)
-        colours.push_back({float(led.mean[0]), float(led.mean[1]), float(led.mean[2])});
-    ui->stripTestPanel->followPicture(PreviewWidget::pictureTitle(m_window.picture), std::move(colours));
+    std::vector<std::array<double, 3>> values;
+    values.reserve(leds.size());
+    for (const SimulatedLed &led : leds) {
+        std::array<double, 3> &channels = values.emplace_back();
+        for (size_t j = 0; j < 3 && j < led.channels.size(); ++j)
+            channels[j] = led.channels[j].value;
+    }
+    ui->stripTestPanel->followPicture(PreviewWidget::pictureTitle(m_window.picture), std::move(values));
+}
+
+void MainWindow::openColourMatch()
+{
+    const QRect tv = Television.overlay.translated(ui->preview->pos());
+    const int width = std::min(tv.width() - 40, 560);
+    m_colourMatch->resize(width, m_colourMatch->heightForWidth(width) > 0 ? m_colourMatch->heightForWidth(width)
+                                                                          : m_colourMatch->sizeHint().height());
+    m_colourMatch->move(tv.center().x() - width / 2, tv.top() + 24);
+    m_colourMatch->show();
+    m_colourMatch->raise();
+    showCalibrationNote();
+    m_colourMatch->showStatus(ui->stripTestPanel->status());
+    if (const auto colours = settingsColours(settings()))
+        m_colourMatch->followAdjust({(*colours)[0].adjust, (*colours)[1].adjust, (*colours)[2].adjust});
+}
+
+// Done: the panel goes, and the strip's test colour with it.
+void MainWindow::closeColourMatch()
+{
+    if (ui->stripTestPanel->showsColours())
+        ui->stripTestPanel->stopMode();
+    m_colourMatch->followColour(-1);
+    m_colourMatch->close();
+}
+
+void MainWindow::showCalibrationNote()
+{
+    m_colourMatch->showCalibrationNote(ui->stripTestPanel->calibrationNote(), m_window.writtenConfig);
+}
+
+// The temperature's white in the three Adjust fields, as one change.
+void MainWindow::setTemperature(int kelvin)
+{
+    const std::array<double, 3> white = whiteAdjust(kelvin);
+    Settings changed = settings();
+    QString *fields[] = {&changed.redAdjust, &changed.greenAdjust, &changed.blueAdjust};
+    for (size_t j = 0; j < 3; ++j) {
+        QString text = QString::number(white[j], 'f', 3);
+        while (text.endsWith(u'0') && !text.endsWith(QStringLiteral(".0")))
+            text.chop(1);
+        *fields[j] = text.replace(u'.', changed.decimalSeparator);
+    }
+    if (changed != settings())
+        applyAsOneChange(changed);
+}
+
+void MainWindow::chooseRunningFile()
+{
+    const QString path = m_dialogs.askRunningConfiguration
+                             ? m_dialogs.askRunningConfiguration(this, m_window.runningConfig.isEmpty()
+                                                                           ? m_proposedConfigFile
+                                                                           : m_window.runningConfig)
+                             : QString();
+    if (!path.isEmpty())
+        setRunningFile(path, QString());
+}
+
+void MainWindow::setRunningFile(QString path, QString written)
+{
+    m_window.runningConfig = std::move(path);
+    m_window.writtenConfig = std::move(written);
+    m_saveTimer->start();
+    ui->stripTestPanel->setRunningFile(m_window.runningConfig); // says which file it takes, through the note
+    showCalibrationNote();
+}
+
+// A file written since, whose lights the daemon now runs while the older file's it does not:
+// the daemon was restarted with it.
+void MainWindow::adoptWrittenFileIfRunning()
+{
+    const QString &written = m_window.writtenConfig;
+    if (written.isEmpty() || written == m_window.runningConfig)
+        return;
+    if (ui->stripTestPanel->daemonRunsLightsOf(written) && !ui->stripTestPanel->daemonRunsLightsOf(m_window.runningConfig))
+        setRunningFile(written, QString());
 }
 
 void MainWindow::savePicture()
@@ -667,6 +775,15 @@ void MainWindow::createConfig()
         return;
     }
     ui->problemsIndicator->showWritten(path);
+    // The first file is taken to be the one the daemon runs; a later one runs once the daemon is
+    // restarted with it: until then the calibration undone is the one read before.
+    if (m_window.runningConfig.isEmpty())
+        setRunningFile(path, QString());
+    else {
+        m_window.writtenConfig = path;
+        m_saveTimer->start();
+        showCalibrationNote();
+    }
 }
 
 // The help pages ship with the program; a link names its page.

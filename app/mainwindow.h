@@ -25,6 +25,7 @@ class StripTestPanel;
 class TvSizeDialog;
 class FindStripDialog;
 class GlowBackdrop;
+class ColourMatchPanel;
 
 // The one window of Tessaro: the settings form around the preview, the strip test, the problems
 // indicator, and the flows that read and write files and ask the user. The settings form holds
@@ -51,6 +52,8 @@ public:
         std::function<void(QWidget *parent, const QString &title, const QString &text)> showNotice;
         // Show Picture… From a File: which picture.
         std::function<QString(QWidget *parent)> askPictureToShow;
+        // The configuration file the daemon runs, for matching the colours.
+        std::function<QString(QWidget *parent, const QString &proposedFile)> askRunningConfiguration;
     };
 
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
@@ -80,6 +83,7 @@ public:
     void findStrip();
     FindStripDialog *findStripDialog() const { return m_findStrip; }
     GlowBackdrop *glowBackdrop() const { return m_glow; }
+    ColourMatchPanel *colourMatchPanel() const { return m_colourMatch; }
     // Open Configuration…: a configuration file's settings into the fields as one change, which
     // Undo takes back; asks for the file when none is given.
     void openConfiguration(const QString &file = QString());
@@ -110,6 +114,13 @@ private:
     void showPicture(const QString &name);
     void stepPicture(int delta);
     void followPictureOnStrip();
+    void openColourMatch();
+    void closeColourMatch();
+    void showCalibrationNote();
+    void setTemperature(int kelvin);
+    void chooseRunningFile();
+    void setRunningFile(QString path, QString written); // by value: callers pass the fields it sets
+    void adoptWrittenFileIfRunning();
     QImage pictureNamed(const QString &name, bool quiet);
     void editStarted();
     void checkWithDaemonRules();
@@ -131,6 +142,7 @@ private:
     FindStripDialog *m_findStrip = nullptr; // open while the strip is being found
     GlowBackdrop *m_glow = nullptr;          // a picture's light round the TV
     QString m_pictureFile;                   // the last picture file shown, for the Picture mode
+    ColourMatchPanel *m_colourMatch = nullptr; // matching the colours, while open
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;
 };

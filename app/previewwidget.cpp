@@ -105,9 +105,11 @@ void PreviewWidget::installMenu()
     }
     auto *hide = new QAction(QStringLiteral("Hide Picture"), canvas);
     connect(hide, &QAction::triggered, this, [this] { Q_EMIT pictureRequested(QString()); });
+    auto *match = new QAction(QStringLiteral("Match Colours…"), canvas);
+    connect(match, &QAction::triggered, this, &PreviewWidget::matchColoursRequested);
     auto *pictureSeparator = new QAction(canvas);
     pictureSeparator->setSeparator(true);
-    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), hide,
+    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), hide, match,
                         pictureSeparator, open, save, copy});
 }
 

@@ -79,6 +79,7 @@ Q_SIGNALS:
     // "Start Here" on a LED of the context menu: the strip should start at that LED.
     void startHereRequested(int led);
     void openConfigurationRequested();
+    void matchColoursRequested();
     // Show Picture…, a test picture (by its name), or Hide Picture (an empty name).
     void pictureRequested(const QString &name);
     void savePictureRequested();

@@ -119,6 +119,11 @@ MainWindow::Dialogs standardDialogs()
                                                 QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;"
                                                                "All files (*)"));
         },
+        [](QWidget *parent, const QString &proposedFile) {
+            return QFileDialog::getOpenFileName(parent, QStringLiteral("The Configuration the Daemon Runs"),
+                                                startFolder(proposedFile),
+                                                QStringLiteral("Vantorix Config File (*.conf);;All files (*)"));
+        },
     };
 }
 

@@ -2,12 +2,17 @@
 
 #include "ui_striptestpanel.h"
 
+#include "configtext.h"
 #include "daemonclient.h"
+#include "fileio.h"
 #include "keyfilters.h"
 #include "lightlist.h"
 #include "striptest.h"
 
+#include <QDir>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace Tessaro {
 
@@ -22,7 +27,8 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     ui->stripAddressEdit->setPlaceholderText(defaultDaemonAddress());
     ui->stripAddressEdit->setValidator(new SingleLineValidator(ui->stripAddressEdit));
     for (QPushButton *button : {ui->stripConnectButton, ui->stripFindButton, ui->stripLedButton, ui->stripWalkButton,
-                                ui->stripSidesButton, ui->stripPictureButton, ui->stripBackButton,
+                                ui->stripSidesButton, ui->stripPictureButton, ui->stripColoursButton,
+                                ui->stripBackButton,
                                 ui->stripPauseButton, ui->stripForwardButton})
         button->installEventFilter(new PressOnEnter(button));
 
@@ -95,9 +101,10 @@ void StripTestPanel::closeNow()
     m_daemon->closeNow();
 }
 
-std::array<QPushButton *, 4> StripTestPanel::modeButtons() const
+std::array<QPushButton *, 5> StripTestPanel::modeButtons() const
 {
-    return {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton, ui->stripPictureButton};
+    return {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton, ui->stripPictureButton,
+            ui->stripColoursButton};
 }
 
 std::array<QPushButton *, 3> StripTestPanel::walkKeys() const
@@ -110,6 +117,7 @@ void StripTestPanel::onReady()
     for (QPushButton *mode : modeButtons())
         mode->setEnabled(true);
     ui->stripFindButton->setEnabled(true);
+    checkRunningFile();
     compare();
 }
 
@@ -137,7 +145,8 @@ void StripTestPanel::compare()
         m_stripTest->showSides();
         break;
     case StripTest::Mode::Picture:
-        m_stripTest->showPicture(m_pictureColours);
+    case StripTest::Mode::Colours:
+        sendCalibrated();
         break;
     case StripTest::Mode::Walk:
     case StripTest::Mode::Off:
@@ -180,31 +189,210 @@ void StripTestPanel::followSelection(int led)
     }
 }
 
-void StripTestPanel::followPicture(const QString &title, std::vector<LightColour> colours)
+void StripTestPanel::followPicture(const QString &title, std::vector<std::array<double, 3>> values)
 {
     m_pictureTitle = title;
-    m_pictureColours = std::move(colours);
+    m_pictureValues = std::move(values);
     if (m_stripTest->mode() != StripTest::Mode::Picture)
         return;
-    if (m_pictureColours.empty()) { // the picture was hidden: so is the frame on the wall
+    if (m_pictureValues.empty()) { // the picture was hidden: so is the frame on the wall
         stopMode();
         return;
     }
-    m_stripTest->showPicture(m_pictureColours);
+    sendCalibrated();
+}
+
+void StripTestPanel::followCalibration(const Settings &settings)
+{
+    const auto colours = settingsColours(settings);
+    // A field that is no number keeps the strip as it was: the window says what is wrong.
+    if (!colours)
+        return;
+    m_windowColours = *colours;
+    if (showsColours())
+        sendCalibrated();
+}
+
+bool StripTestPanel::showsColours() const
+{
+    return m_stripTest->mode() == StripTest::Mode::Colours;
+}
+
+// What the window's calibration makes of the colour shown, sent so that the running file's
+// calibration turns it into just that.
+void StripTestPanel::sendCalibrated()
+{
+    std::vector<SimulatedColour> window = m_windowColours;
+    if (window.size() != 3)
+        window = {{"red", {1, 0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}};
+    auto colourOf = [](const Compensation &compensation) {
+        return LightColour{float(compensation.sent[0]), float(compensation.sent[1]), float(compensation.sent[2])};
+    };
+    if (m_stripTest->mode() == StripTest::Mode::Colours) {
+        const LightColour &test = TestColours[m_colourIndex].colour;
+        const Compensation compensation =
+            compensate(calibrated({test.red, test.green, test.blue}, window), m_running);
+        m_lastLimit = limitText(compensation);
+        m_stripTest->showColour(colourOf(compensation));
+        showColoursStatus();
+        return;
+    }
+    std::vector<LightColour> colours;
+    colours.reserve(m_pictureValues.size());
+    m_lastLimit.clear();
+    for (const auto &values : m_pictureValues) {
+        const Compensation compensation = compensate(values, m_running);
+        if (m_lastLimit.isEmpty())
+            m_lastLimit = limitText(compensation);
+        colours.push_back(colourOf(compensation));
+    }
+    m_stripTest->showPicture(colours);
     showPictureStatus();
+}
+
+QString StripTestPanel::limitText(const Compensation &compensation) const
+{
+    static const char *const channels[] = {"red", "green", "blue"};
+    const QLatin1String channel(compensation.limitedChannel >= 0 ? channels[compensation.limitedChannel] : "");
+    const QString exactly = QStringLiteral("; write the file to see it exactly.");
+    switch (compensation.limit) {
+    case CalibrationLimit::None:
+        return {};
+    case CalibrationLimit::BlackLevel:
+        return QStringLiteral("The running file's black level hides this") + exactly;
+    case CalibrationLimit::Ceiling:
+        return QStringLiteral("The running file's %1 adjust holds it below this").arg(channel) + exactly;
+    case CalibrationLimit::Gamma:
+        return QStringLiteral("The running file's %1 gamma lights it fully whatever is sent").arg(channel) + exactly;
+    }
+    return {};
 }
 
 void StripTestPanel::showPictureStatus()
 {
-    showStatus(QStringLiteral("Picture: %1 on the strip, each LED in its mean colour. ◀ ▶ switch pictures.")
-                   .arg(m_pictureTitle));
+    showStatus(QStringLiteral("Picture: %1 on the strip, in the window's colours. ◀ ▶ switch pictures.")
+                   .arg(m_pictureTitle)
+               + (m_lastLimit.isEmpty() ? QString() : u' ' + m_lastLimit));
 }
 
-// The walk's keys step the walk, or switch the pictures of the Picture mode.
+void StripTestPanel::showColoursStatus()
+{
+    showStatus(QStringLiteral("Colours: %1 (%2 of %3), in the window's colours. ◀ ▶ the other colours.")
+                   .arg(QLatin1String(TestColours[m_colourIndex].title))
+                   .arg(m_colourIndex + 1)
+                   .arg(TestColourCount)
+               + (m_lastLimit.isEmpty() ? QString() : u' ' + m_lastLimit));
+}
+
+void StripTestPanel::showTestColour(int index)
+{
+    m_colourIndex = std::clamp(index, 0, TestColourCount - 1);
+    if (!m_daemon->isReady()) {
+        Q_EMIT testColourChanged(m_colourIndex);
+        return;
+    }
+    if (!showsColours()) {
+        ui->stripColoursButton->setChecked(true);
+        onModeClicked(ui->stripColoursButton, true);
+        return;
+    }
+    sendCalibrated();
+    Q_EMIT testColourChanged(m_colourIndex);
+}
+
+namespace {
+
+// A configuration's colours and lights, or why there are none.
+std::optional<SimulationSetup> readRunningFile(const QString &path, QString *problem)
+{
+    const FileContent content = readFileUpTo(path, MostConfigurationBytes);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (content.state == FileContent::State::Read) {
+        if (const auto configured = configuredLights(content.data))
+            return simulationSetup(*configured);
+        *problem = QStringLiteral("%1 holds no lights").arg(shown);
+    } else if (content.state == FileContent::State::Missing) {
+        *problem = QStringLiteral("%1 is gone").arg(shown);
+    } else {
+        *problem = QStringLiteral("cannot read %1").arg(shown);
+    }
+    return std::nullopt;
+}
+
+Comparison compareWithDaemon(const std::vector<DaemonLight> &daemon, const SimulationSetup &file)
+{
+    std::vector<LedRow> rows;
+    rows.reserve(file.lights.size());
+    for (const SimulatedLight &light : file.lights) {
+        LedRow &row = rows.emplace_back();
+        row.name = light.name;
+        std::copy(std::begin(light.hscan), std::end(light.hscan), std::begin(row.hscan));
+        std::copy(std::begin(light.vscan), std::end(light.vscan), std::begin(row.vscan));
+    }
+    return compareLights(daemon, rows);
+}
+
+} // namespace
+
+void StripTestPanel::setRunningFile(const QString &path)
+{
+    m_runningPath = path;
+    m_runningFile.reset();
+    m_runningProblem.clear();
+    if (!path.isEmpty())
+        m_runningFile = readRunningFile(path, &m_runningProblem);
+    checkRunningFile();
+}
+
+bool StripTestPanel::daemonRunsLightsOf(const QString &path) const
+{
+    QString problem;
+    const auto file = readRunningFile(path, &problem);
+    return m_daemon->isReady() && file && compareWithDaemon(m_daemon->lights(), *file).same;
+}
+
+// The running file counts once its lights are the daemon's; until then, or without one, the
+// daemon is taken to correct nothing.
+void StripTestPanel::checkRunningFile()
+{
+    const QString shown = QDir::toNativeSeparators(m_runningPath);
+    const QString none = QStringLiteral("the daemon is taken to correct nothing.");
+    m_running = RunningCalibration();
+    if (m_runningPath.isEmpty()) {
+        m_calibrationNote = QStringLiteral("No file known to run: ") + none
+                          + QStringLiteral(" Choose the file the daemon runs, or write it with Create Config.");
+    } else if (!m_runningFile) {
+        m_calibrationNote = m_runningProblem + QStringLiteral(": ") + none;
+    } else if (!m_daemon->isReady()) {
+        m_calibrationNote = QStringLiteral("Taken to run: %1 (its lights are compared with the daemon's once "
+                                           "connected).")
+                                .arg(shown);
+    } else {
+        const Comparison comparison = compareWithDaemon(m_daemon->lights(), *m_runningFile);
+        if (comparison.same) {
+            m_running = runningCalibration(*m_runningFile);
+            m_calibrationNote = QStringLiteral("Taken to run: %1, whose lights are the daemon's.").arg(shown);
+            if (!m_running.plainPrimaries)
+                m_calibrationNote += QStringLiteral(" Its colours mix, so the strip comes only near the colours asked for.");
+        } else {
+            m_calibrationNote = QStringLiteral("%1 is not what the daemon runs (%2): ")
+                                    .arg(shown, comparison.message.section(u':', 0, 0))
+                              + none;
+        }
+    }
+    if (m_stripTest->mode() == StripTest::Mode::Picture || showsColours()) {
+        sendCalibrated();
+    }
+    Q_EMIT calibrationNoteChanged(m_calibrationNote);
+}
+
+// The walk's keys step the walk, switch the pictures of the Picture mode or the test colours.
 void StripTestPanel::stepKey(int delta)
 {
     if (m_stripTest->mode() == StripTest::Mode::Picture)
         Q_EMIT pictureStepRequested(delta);
+    else if (showsColours())
+        showTestColour((m_colourIndex + delta + TestColourCount) % TestColourCount);
     else
         m_stripTest->step(delta);
 }
@@ -217,10 +405,13 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
             mode->setChecked(false);
     }
     const bool walking = checked && button == ui->stripWalkButton;
-    const bool picturing = checked && button == ui->stripPictureButton;
+    const bool stepping = checked && (button == ui->stripPictureButton || button == ui->stripColoursButton);
+    const bool wasColours = showsColours();
     for (QPushButton *walkKey : walkKeys())
-        walkKey->setEnabled(walking || (picturing && walkKey != ui->stripPauseButton));
+        walkKey->setEnabled(walking || (stepping && walkKey != ui->stripPauseButton));
     ui->stripPauseButton->setChecked(false);
+    if (wasColours && !(checked && button == ui->stripColoursButton))
+        Q_EMIT testColourChanged(-1);
     // The walk's outline goes with the walk: the preview shows the LED picked there again.
     if (wasWalking && !walking)
         Q_EMIT ledShown(m_selectedLed);
@@ -238,13 +429,17 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
         // From the LED picked in the preview, else from the first.
         m_stripTest->startWalk(StripTest::DefaultStepMilliseconds, m_selectedLed == NoLed ? 0 : m_selectedLed);
     } else if (button == ui->stripPictureButton) {
-        if (m_pictureColours.empty())
+        if (m_pictureValues.empty())
             Q_EMIT pictureStepRequested(0); // a picture on the TV first; it arrives through followPicture
-        m_stripTest->showPicture(m_pictureColours);
-        if (m_pictureColours.empty())
+        m_stripTest->showPicture({});
+        if (m_pictureValues.empty())
             showStatus(QStringLiteral("Picture: no picture to show. Choose one with Show Picture in the preview's menu."));
         else
-            showPictureStatus();
+            sendCalibrated();
+    } else if (button == ui->stripColoursButton) {
+        m_stripTest->showColour(Black);
+        sendCalibrated();
+        Q_EMIT testColourChanged(m_colourIndex);
     } else {
         m_stripTest->showSides();
         showStatus(QStringLiteral("Sides: the first LED white, the top red, the right side green, the left side blue, "
@@ -271,8 +466,11 @@ void StripTestPanel::endMode()
         walkKey->setEnabled(false);
     if (m_stripTest->mode() == StripTest::Mode::Walk)
         Q_EMIT ledShown(m_selectedLed);
+    const bool wasColours = showsColours();
     if (m_stripTest->mode() != StripTest::Mode::Off)
         m_stripTest->stop(); // dark, when the session is still there
+    if (wasColours)
+        Q_EMIT testColourChanged(-1);
     if (!m_daemon->isActive())
         ui->stripConnectButton->setText(QStringLiteral("Connect"));
 }
@@ -284,6 +482,7 @@ void StripTestPanel::showStatus(const QString &text)
         shown[0] = shown[0].toUpper();
     ui->stripStatusLabel->setText(shown);
     ui->stripStatusLabel->setToolTip(shown);
+    Q_EMIT statusChanged(shown);
 }
 
 QString StripTestPanel::status() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calibration.h"
 #include "daemonclient.h"
 #include "ledcells.h"
 #include "ledtable.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -38,9 +40,23 @@ public:
     // The layout the strip test lights, and the LED picked in the preview.
     void followLayout(const Settings &settings);
     void followSelection(int led);
-    // The picture on the TV, by its title, and the mean colour every LED takes from it in strip
-    // order; no colours when there is no picture. The Picture mode shows them on the strip.
-    void followPicture(const QString &title, std::vector<LightColour> colours);
+    // The picture on the TV, by its title, and the channel values every LED takes from it in the
+    // window's calibration, in strip order; none when there is no picture. The Picture mode shows
+    // them on the strip.
+    void followPicture(const QString &title, std::vector<std::array<double, 3>> values);
+    // The window's colours and corrections: the Picture and Colours modes show them at once.
+    void followCalibration(const Settings &settings);
+    // The configuration file the daemon is taken to run, whose calibration it applies to what is
+    // sent (none: it corrects nothing). It is used once its lights are the daemon's.
+    void setRunningFile(const QString &path);
+    QString calibrationNote() const { return m_calibrationNote; }
+    // Whether the daemon, connected, runs the lights of this file.
+    bool daemonRunsLightsOf(const QString &path) const;
+    // Every LED in a test colour (an index into TestColours), in the window's calibration; the
+    // Colours mode starts when it is not on.
+    void showTestColour(int index);
+    int testColourIndex() const { return m_colourIndex; }
+    bool showsColours() const;
 
     // Connect or Disconnect.
     void toggleConnection();
@@ -61,6 +77,11 @@ Q_SIGNALS:
     // The Picture mode wants another picture on the TV: the next (1) or previous (-1) one, or
     // any (0) when none is shown.
     void pictureStepRequested(int delta);
+    // The Colours mode began, showed another test colour, or ended (-1).
+    void testColourChanged(int index);
+    // Which file's calibration is taken to run, in words.
+    void calibrationNoteChanged(const QString &note);
+    void statusChanged(const QString &status);
 
 private:
     void onReady();
@@ -72,8 +93,12 @@ private:
     void onPaused(bool paused);
     void showWalkStatus(int index);
     void showPictureStatus();
+    void showColoursStatus();
+    void sendCalibrated();
+    void checkRunningFile();
+    QString limitText(const Compensation &compensation) const;
     void stepKey(int delta);
-    std::array<QPushButton *, 4> modeButtons() const; // LED, Walk, Sides, Picture
+    std::array<QPushButton *, 5> modeButtons() const; // LED, Walk, Sides, Picture, Colours
     std::array<QPushButton *, 3> walkKeys() const;    // back, Pause, forward
 
     std::unique_ptr<Ui::StripTestPanel> ui;
@@ -83,7 +108,15 @@ private:
     int m_selectedLed = NoLed; // picked in the preview
     QString m_comparison;      // what the daemon runs against the layout, while connected
     QString m_pictureTitle;    // the picture on the TV
-    std::vector<LightColour> m_pictureColours; // what each LED takes from it
+    std::vector<std::array<double, 3>> m_pictureValues; // what each LED takes from it
+    std::vector<SimulatedColour> m_windowColours;       // the window's calibration
+    int m_colourIndex = 0;                               // the test colour of the Colours mode
+    QString m_runningPath;                               // the file the daemon is taken to run
+    std::optional<SimulationSetup> m_runningFile;        // its colours and lights, when read
+    QString m_runningProblem;                            // why it could not be read
+    RunningCalibration m_running;                        // what the daemon is taken to apply
+    QString m_calibrationNote;
+    QString m_lastLimit;                                 // what the running calibration hides
 };
 
 } // namespace Tessaro

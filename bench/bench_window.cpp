@@ -37,7 +37,8 @@ MainWindow::Dialogs silentDialogs()
             .askTvSize = [](TvSizeDialog &) { return false; },
             .askConfigurationToOpen = [](QWidget *, const QString &) { return QString(); },
             .showNotice = [](QWidget *, const QString &, const QString &) {},
-            .askPictureToShow = [](QWidget *) { return QString(); }};
+            .askPictureToShow = [](QWidget *) { return QString(); },
+            .askRunningConfiguration = [](QWidget *, const QString &) { return QString(); }};
 }
 
 // Every side of the window's layout at this many LEDs, the bottom gap at gap.

@@ -50,13 +50,10 @@ QImage testPicture(const QString &name)
     return picture;
 }
 
-Expected<SimulationSetup> simulationSetup(const Settings &s)
+Expected<std::vector<SimulatedColour>> settingsColours(const Settings &s)
 {
-    const auto lights = buildLightList(s);
-    if (!lights)
-        return Failure{lights.error()};
-    SimulationSetup setup;
     const QChar separator = s.decimalSeparator;
+    std::vector<SimulatedColour> result;
     const std::tuple<const char *, const QString *, const QString *, const QString *, const QString *> colours[] = {
         {"red", &s.redColour, &s.redGamma, &s.redAdjust, &s.redBlacklevel},
         {"green", &s.greenColour, &s.greenGamma, &s.greenAdjust, &s.greenBlacklevel},
@@ -75,8 +72,21 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
                 return Failure{read.error()};
             *target = *read;
         }
-        setup.colours.push_back(colour);
+        result.push_back(colour);
     }
+    return result;
+}
+
+Expected<SimulationSetup> simulationSetup(const Settings &s)
+{
+    const auto lights = buildLightList(s);
+    if (!lights)
+        return Failure{lights.error()};
+    auto colours = settingsColours(s);
+    if (!colours)
+        return Failure{colours.error()};
+    SimulationSetup setup;
+    setup.colours = std::move(*colours);
     size_t count = 0;
     for (const LightBlock &block : *lights)
         count += block.lights.size();

@@ -66,6 +66,10 @@ QImage testPicture(const QString &name);
 inline const QStringList TestPictureNames = {QStringLiteral("bars"), QStringLiteral("film"),
                                              QStringLiteral("sunset"), QStringLiteral("quarters")};
 
+// The three colours of a record with their corrections, read with the separator in force; fails
+// with the message of a field that is no number.
+Expected<std::vector<SimulatedColour>> settingsColours(const Settings &settings);
+
 // The setup of a record: its lights in strip order on channels 3i+1..3i+3, its three colours
 // with their corrections (read with the separator in force), a byte device's 255. Fails with the
 // message of a field that is no number.

@@ -197,6 +197,8 @@ constexpr WindowText WindowTexts[] = {
     {"TvDensity", [](WindowSettings &w) -> QString & { return w.tv.density; }},
     {"TvStand", [](WindowSettings &w) -> QString & { return w.tv.stand; }},
     {"Picture", [](WindowSettings &w) -> QString & { return w.picture; }},
+    {"RunningConfig", [](WindowSettings &w) -> QString & { return w.runningConfig; }},
+    {"WrittenConfig", [](WindowSettings &w) -> QString & { return w.writtenConfig; }},
 };
 
 std::vector<KeyLine> keyLines(WindowSettings window)

@@ -34,6 +34,8 @@ struct WindowSettings
     QString stripTestAddress; // where the strip test finds the daemon; empty: the daemon's own
     TvInputs tv;              // what was last typed for LED counts from the TV's size
     QString picture;          // the picture shown in the preview: a test picture's name or a file
+    QString runningConfig;    // the configuration file the daemon is taken to run
+    QString writtenConfig;    // a file written since, until the daemon is known to run it
 
     friend bool operator==(const WindowSettings &, const WindowSettings &) = default;
 };

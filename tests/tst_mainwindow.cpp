@@ -9,6 +9,7 @@
 #include "striptest.h"
 #include "tvsizedialog.h"
 #include "glow.h"
+#include "colourmatchpanel.h"
 #include "glowbackdrop.h"
 #include "mainwindow.h"
 #include "previewwidget.h"
@@ -51,6 +52,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QRegularExpression>
@@ -75,6 +77,7 @@ struct Harness
     QString openAnswer;   // the configuration Open Configuration… opens; empty means cancel
     QStringList notices;  // the notices shown, title and text
     QString pictureToShow; // what Show Picture… From a File chooses
+    QString runningAnswer; // the file the daemon runs, as chosen for matching the colours
     std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const { return dir.filePath("tessaro.cfg"); }
@@ -102,6 +105,7 @@ struct Harness
             [this](QWidget *, const QString &) { return openAnswer; },
             [this](QWidget *, const QString &title, const QString &text) { notices << title + u'\n' + text; },
             [this](QWidget *) { return pictureToShow; },
+            [this](QWidget *, const QString &) { return runningAnswer; },
         };
         window = std::make_unique<MainWindow>(settingsPath(), dialogs);
         return *window;
@@ -196,6 +200,7 @@ private Q_SLOTS:
     void pictureFromTheMenu();
     void stripTestGroup();
     void stripShowsThePicture();
+    void matchingTheColours();
     void stripTestCannotConnect();
     void findMyStrip();
     void openAConfiguration();
@@ -859,7 +864,7 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     const QByteArray settings = TestFixtures::readFile(h.settingsPath());
     // The two section headers and the pasted text's two brackets.
     QCOMPARE(settings.count('['), 4);
-    QCOMPARE(settings.count('\n'), 39 + 9); // and [Window] after a blank line, with its 7 keys
+    QCOMPARE(settings.count('\n'), 39 + 11); // and [Window] after a blank line, with its 9 keys
 }
 
 void TestMainWindow::createConfigWritesTheFile()
@@ -1579,8 +1584,9 @@ void TestMainWindow::pictureOnTheTv()
     QCOMPARE(h.errors, QStringList());
 }
 
-// The Picture mode: every light in its mean colour of the picture on the TV (a test picture when
-// none is shown), the walk's keys switching pictures, and the strip dark once the picture goes.
+// The Picture mode: every light in its colour of the picture on the TV (a test picture when none is
+// shown) as the window's calibration gives it, the walk's keys switching pictures, and the strip
+// dark once the picture goes.
 void TestMainWindow::stripShowsThePicture()
 {
     const std::vector<LedRow> layout = ledRows(*buildLightList(parseSettings(WorkedExample)));
@@ -1591,7 +1597,7 @@ void TestMainWindow::stripShowsThePicture()
     h.field<QPushButton>("stripConnectButton")->click();
     auto *picture = h.field<QPushButton>("stripPictureButton");
     QTRY_VERIFY(picture->isEnabled());
-    auto sentMatchesTheMeans = [&] {
+    auto sentMatchesTheValues = [&] {
         const std::vector<SimulatedLed> &leds = w.preview()->simulatedLeds();
         if (leds.size() != layout.size())
             return false;
@@ -1600,7 +1606,7 @@ void TestMainWindow::stripShowsThePicture()
             if (sent.size() != 3)
                 return false;
             for (int c = 0; c < 3; ++c) {
-                if (std::fabs(sent[c].toDouble() - led.mean[size_t(c)]) > 1e-5)
+                if (std::fabs(sent[c].toDouble() - led.channels[size_t(c)].value) > 1e-5)
                     return false;
             }
         }
@@ -1609,20 +1615,23 @@ void TestMainWindow::stripShowsThePicture()
 
     picture->click(); // no picture yet: the colour bars come
     QVERIFY(w.preview()->pictureShown());
-    QTRY_VERIFY(sentMatchesTheMeans());
+    QTRY_VERIFY(sentMatchesTheValues());
     QVERIFY2(w.stripTestPanel()->status().contains("Colour Bars"), qPrintable(w.stripTestPanel()->status()));
     QVERIFY(!h.field<QPushButton>("stripPauseButton")->isEnabled());
 
     h.field<QPushButton>("stripForwardButton")->click(); // the next picture: the letterboxed film frame
     QVERIFY2(w.stripTestPanel()->status().contains("Film Frame 21:9"), qPrintable(w.stripTestPanel()->status()));
-    QTRY_VERIFY(sentMatchesTheMeans());
+    QTRY_VERIFY(sentMatchesTheValues());
     h.field<QPushButton>("stripBackButton")->click();
     h.field<QPushButton>("stripBackButton")->click(); // round to the last test picture
     QVERIFY2(w.stripTestPanel()->status().contains("Four Quarters"), qPrintable(w.stripTestPanel()->status()));
-    QTRY_VERIFY(sentMatchesTheMeans());
-    // The daemon applies its own calibration to what it is sent: the colour fields change nothing here.
+    QTRY_VERIFY(sentMatchesTheValues());
+    // No running file known: the daemon is taken to correct nothing, so the window's red adjust is sent.
     h.edit("redAdjustEdit")->setText("0.5");
-    QTRY_VERIFY(sentMatchesTheMeans());
+    QVERIFY(w.preview()->simulatedLeds().front().channels[0].value <= 0.5);
+    QTRY_VERIFY(sentMatchesTheValues());
+    QTRY_VERIFY(std::any_of(daemon.colours.begin(), daemon.colours.end(),
+                            [](const QByteArray &c) { return c.startsWith("0.5 "); }));
     // A layout edit sends the new layout's colours.
     h.spin("ledsTopSpin")->setValue(15);
     QVERIFY(picture->isChecked());
@@ -1635,6 +1644,84 @@ void TestMainWindow::stripShowsThePicture()
     QTRY_VERIFY(std::all_of(daemon.colours.begin(), daemon.colours.end(), [](const QByteArray &c) { return c == "0 0 0"; }));
     QVERIFY(w.stripTestPanel()->status().startsWith("Connected to "));
     QVERIFY(!h.field<QPushButton>("stripForwardButton")->isEnabled());
+}
+
+// Matching the colours against a running file of red gamma 2 and black level 0.1: what is sent
+// makes the daemon show the window's calibration, within a frame of each edit; what the black
+// level hides is said; the temperature sets the adjusts; a file written later runs once the
+// daemon is restarted with it.
+void TestMainWindow::matchingTheColours()
+{
+    const std::vector<LedRow> layout = ledRows(*buildLightList(parseSettings(WorkedExample)));
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    h.edit("redGammaEdit")->setText("2.0");
+    h.edit("redBlacklevelEdit")->setText("0.1");
+    h.answer = h.dir.filePath("running.conf");
+    w.createConfig(); // the first file written is taken to run
+    h.edit("redGammaEdit")->setText("1.0");
+    h.edit("redBlacklevelEdit")->setText("1.0");
+    h.edit("stripAddressEdit")->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+    h.field<QPushButton>("stripConnectButton")->click();
+    auto *colours = h.field<QPushButton>("stripColoursButton");
+    QTRY_VERIFY(colours->isEnabled());
+    const QString note = w.stripTestPanel()->calibrationNote();
+    QVERIFY2(note.contains("running.conf, whose lights are the daemon's"), qPrintable(note));
+    auto everyLight = [&daemon, &layout](const QByteArray &sent) {
+        return std::all_of(layout.begin(), layout.end(),
+                           [&](const LedRow &led) { return daemon.colours.value(led.name.toUtf8()) == sent; });
+    };
+
+    colours->click();
+    QVERIFY(w.colourMatchPanel()->isVisibleTo(&w));
+    QTRY_VERIFY(everyLight("1 1 1")); // white: full is full in any gamma
+    h.edit("redAdjustEdit")->setText("0.5"); // wanted 0.5: (sqrt(0.4 / 0.9))
+    QTRY_VERIFY(everyLight("0.666667 1 1"));
+    QVERIFY2(w.stripTestPanel()->status().startsWith("Colours: White (1 of 10)"), qPrintable(w.stripTestPanel()->status()));
+    h.field<QPushButton>("stripBackButton")->click(); // round to yellow
+    QTRY_VERIFY(everyLight("0.666667 1 0"));
+    h.field<QPushButton>("stripForwardButton")->click();
+    h.field<QPushButton>("stripForwardButton")->click();
+    h.field<QPushButton>("stripForwardButton")->click();
+    h.field<QPushButton>("stripForwardButton")->click(); // 25 % grey: red 0.125, above the black level
+    QTRY_VERIFY(everyLight("0.166667 0.25 0.25"));
+    QVERIFY(!w.stripTestPanel()->status().contains("black level"));
+    h.edit("redAdjustEdit")->setText("0.2"); // red 0.05: under the running black level of 0.1
+    QTRY_VERIFY(everyLight("0 0.25 0.25"));
+    QVERIFY2(w.stripTestPanel()->status().contains("The running file's black level hides this; write the file to see "
+                                                   "it exactly."),
+             qPrintable(w.stripTestPanel()->status()));
+    QCOMPARE(w.colourMatchPanel()->findChild<QLabel *>("colourMatchStatus")->text(), w.stripTestPanel()->status());
+
+    // The temperature: the adjusts of 3000 K in one change, shown on the strip at once.
+    w.colourMatchPanel()->findChild<QSlider *>("temperatureSlider")->setValue(3000);
+    QCOMPARE(h.edit("redAdjustEdit")->text(), "1.0");
+    QCOMPARE(h.edit("greenAdjustEdit")->text(), "0.507");
+    QCOMPARE(h.edit("blueAdjustEdit")->text(), "0.155");
+    QTRY_VERIFY(everyLight(QByteArray::number(std::sqrt((0.25 - 0.1) / 0.9), 'g', 6) + " 0.12675 0.03875"));
+
+    // A later file waits for the daemon's restart; then its calibration is the one undone.
+    h.edit("redGammaEdit")->setText("1.0");
+    h.answer = h.dir.filePath("new.conf");
+    w.createConfig();
+    auto *restarted = w.colourMatchPanel()->findChild<QPushButton *>("daemonRestartedButton");
+    QVERIFY(restarted->isVisibleTo(&w));
+    QVERIFY(w.colourMatchPanel()->findChild<QLabel *>("calibrationNote")->text().contains("new.conf"));
+    QTRY_VERIFY(everyLight(QByteArray::number(std::sqrt((0.25 - 0.1) / 0.9), 'g', 6) + " 0.12675 0.03875"));
+    restarted->click();
+    QVERIFY(!restarted->isVisibleTo(&w));
+    QVERIFY(w.stripTestPanel()->calibrationNote().contains("new.conf"));
+    QTRY_VERIFY(everyLight("0.25 0.25 0.25")); // the new file corrects as the window does: sent as it is
+
+    w.colourMatchPanel()->findChild<QToolButton *>("colourMatchClose")->click();
+    QVERIFY(!w.colourMatchPanel()->isVisibleTo(&w));
+    QVERIFY(!colours->isChecked());
+    QTRY_VERIFY(everyLight("0 0 0"));
+    w.close();
+    QCOMPARE(storedWindow(h.settingsPath()).runningConfig, h.dir.filePath("new.conf"));
+    QCOMPARE(storedWindow(h.settingsPath()).writtenConfig, QString());
+    QCOMPARE(h.errors, QStringList());
 }
 
 // Return presses a focused button, as Space does: From TV size… and Connect too.
