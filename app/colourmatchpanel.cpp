@@ -227,11 +227,20 @@ void ColourMatchPanel::showCalibrationNote(const QString &note, const QString &w
                     .arg(QDir::toNativeSeparators(writtenFile));
     m_note->setText(text);
     m_restarted->setVisible(!writtenFile.isEmpty());
+    fitHeight();
+}
+
+// As tall as its texts need at its width, which the window sets.
+void ColourMatchPanel::fitHeight()
+{
+    if (const int height = heightForWidth(width()); height > 0 && height != this->height())
+        resize(width(), height);
 }
 
 void ColourMatchPanel::showStatus(const QString &status)
 {
     m_status->setText(status);
+    fitHeight();
 }
 
 void ColourMatchPanel::followColour(int index)

@@ -51,6 +51,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void fitHeight();
     void showFullScreen(bool shown);
     void paintFullScreen();
 

@@ -621,8 +621,7 @@ void MainWindow::openColourMatch()
 {
     const QRect tv = Television.overlay.translated(ui->preview->pos());
     const int width = std::min(tv.width() - 40, 560);
-    m_colourMatch->resize(width, m_colourMatch->heightForWidth(width) > 0 ? m_colourMatch->heightForWidth(width)
-                                                                          : m_colourMatch->sizeHint().height());
+    m_colourMatch->resize(width, m_colourMatch->sizeHint().height());
     m_colourMatch->move(tv.center().x() - width / 2, tv.top() + 24);
     m_colourMatch->show();
     m_colourMatch->raise();

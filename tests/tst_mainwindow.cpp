@@ -1714,6 +1714,19 @@ void TestMainWindow::matchingTheColours()
     QVERIFY(w.stripTestPanel()->calibrationNote().contains("new.conf"));
     QTRY_VERIFY(everyLight("0.25 0.25 0.25")); // the new file corrects as the window does: sent as it is
 
+    // The same colour over this display, gone at any key.
+    auto *fullScreen = w.colourMatchPanel()->findChild<QCheckBox *>("fullScreenColourBox");
+    fullScreen->setChecked(true);
+    QWidget *screen = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->windowTitle() == "Tessaro test colour" && top->isVisible())
+            screen = top;
+    }
+    QVERIFY(screen);
+    QCOMPARE(screen->grab().toImage().pixel(5, 5), qRgb(64, 64, 64)); // 25 % grey
+    QTest::keyClick(screen, Qt::Key_Escape);
+    QTRY_VERIFY(!fullScreen->isChecked());
+
     w.colourMatchPanel()->findChild<QToolButton *>("colourMatchClose")->click();
     QVERIFY(!w.colourMatchPanel()->isVisibleTo(&w));
     QVERIFY(!colours->isChecked());
