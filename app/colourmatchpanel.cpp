@@ -71,6 +71,16 @@ QIcon swatch(int index)
     return QIcon(pixmap);
 }
 
+// A label for texts that quote file names and the daemon: plain, wrapped.
+QLabel *wrappedLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 // One colour over the whole display, for a TV that is this computer's screen; any key or click
 // takes it away.
 class FullScreenColour : public QWidget
@@ -113,10 +123,7 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     header->addWidget(close);
     layout->addLayout(header);
 
-    m_note = new QLabel(this);
-    m_note->setObjectName(QStringLiteral("calibrationNote"));
-    m_note->setWordWrap(true);
-    m_note->setTextFormat(Qt::PlainText);
+    m_note = wrappedLabel(QStringLiteral("calibrationNote"), this);
     layout->addWidget(m_note);
     auto *files = new QHBoxLayout;
     auto *choose = new QPushButton(QStringLiteral("Running File…"), this);
@@ -201,10 +208,7 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     connect(m_fullScreenBox, &QCheckBox::toggled, this, &ColourMatchPanel::showFullScreen);
     layout->addWidget(m_fullScreenBox);
 
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("colourMatchStatus"));
-    m_status->setWordWrap(true);
-    m_status->setTextFormat(Qt::PlainText);
+    m_status = wrappedLabel(QStringLiteral("colourMatchStatus"), this);
     layout->addWidget(m_status);
 
     m_kelvin->setText(QStringLiteral("%1 K").arg(NeutralKelvin));
