@@ -9,7 +9,7 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench check-sanitize fuzz install package check-package check-package-clean format lint clean
+.PHONY: all deps configure build run test bench check-sanitize fuzz install package check-package check-package-clean format lint update-translations clean
 
 all: build
 
@@ -72,6 +72,10 @@ lint: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tessaro_app_autogen tessaro-cli_autogen
 	git ls-files 'base/*.cpp' 'settings/*.cpp' 'config/*.cpp' 'daemon/*.cpp' 'preview/*.cpp' 'app/*.cpp' 'cli/*.cpp' \
 		| xargs -P $(JOBS) -n 4 clang-tidy --quiet -p $(BUILD_DIR)
+
+# The .ts files of i18n/ take the texts of the sources as they are now (then translate what is new).
+update-translations: configure
+	cmake --build $(BUILD_DIR) --target update-translations
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -3,6 +3,7 @@
 #include "calibration.h"
 #include "striptest.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -33,21 +34,25 @@ struct Step
 
 // The order that works: white sets the balance everything else is measured against.
 constexpr Step Steps[] = {
-    {"1 White",
-     "White first: the wall's white should be the TV's white. Too warm (yellowish)? Move the temperature up. "
-     "Too cold (bluish)? Move it down. The three Adjust fields follow and stay yours to edit.",
+    {QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel", "1 White"),
+     QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel",
+                       "White first: the wall's white should be the TV's white. Too warm (yellowish)? Move the temperature up. "
+     "Too cold (bluish)? Move it down. The three Adjust fields follow and stay yours to edit."),
      0, 1},
-    {"2 Greys",
-     "The greys against the white: a tinted grey has too much of that colour at low light. Reddish: raise Red "
-     "Gamma; greenish: raise Green Gamma; bluish: raise Blue Gamma.",
+    {QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel", "2 Greys"),
+     QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel",
+                       "The greys against the white: a tinted grey has too much of that colour at low light. Reddish: raise Red "
+     "Gamma; greenish: raise Green Gamma; bluish: raise Blue Gamma."),
      1, 3},
-    {"3 Black Level",
-     "The darkest grey: every colour should still glow a little and none take over. A colour that goes out too "
-     "early needs a small Blacklevel such as 0.02 (0 and 1 both mean none).",
+    {QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel", "3 Black Level"),
+     QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel",
+                       "The darkest grey: every colour should still glow a little and none take over. A colour that goes out too "
+     "early needs a small Blacklevel such as 0.02 (0 and 1 both mean none)."),
      3, 1},
-    {"4 Primaries",
-     "Red, green and blue should each be pure, cyan, magenta and yellow even mixes. A primary that looks off (an "
-     "orange red) is set by its colour's RGB value in the Colors group.",
+    {QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel", "4 Primaries"),
+     QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel",
+                       "Red, green and blue should each be pure, cyan, magenta and yellow even mixes. A primary that looks off (an "
+     "orange red) is set by its colour's RGB value in the Colors group."),
      4, 6},
 };
 
@@ -90,7 +95,7 @@ public:
     {
         setAttribute(Qt::WA_DeleteOnClose);
         setCursor(Qt::BlankCursor);
-        setWindowTitle(QStringLiteral("Tessaro test colour"));
+        setWindowTitle(QCoreApplication::translate("Tessaro::ColourMatchPanel", "Tessaro test colour"));
     }
     QColor colour = Qt::white;
 
@@ -112,11 +117,11 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     layout->setSpacing(6);
 
     auto *header = new QHBoxLayout;
-    auto *title = new QLabel(QStringLiteral("<b>Match the colours</b>"), this);
+    auto *title = new QLabel(tr("<b>Match the colours</b>"), this);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("colourMatchClose"));
-    close->setText(QStringLiteral("Done"));
-    close->setToolTip(QStringLiteral("Close; the strip goes dark. Create Config writes the colours as they are."));
+    close->setText(tr("Done"));
+    close->setToolTip(tr("Close; the strip goes dark. Create Config writes the colours as they are."));
     connect(close, &QToolButton::clicked, this, &ColourMatchPanel::closeRequested);
     header->addWidget(title);
     header->addStretch();
@@ -126,14 +131,14 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     m_note = wrappedLabel(QStringLiteral("calibrationNote"), this);
     layout->addWidget(m_note);
     auto *files = new QHBoxLayout;
-    auto *choose = new QPushButton(QStringLiteral("Running File…"), this);
+    auto *choose = new QPushButton(tr("Running File…"), this);
     choose->setObjectName(QStringLiteral("chooseRunningFileButton"));
-    choose->setToolTip(QStringLiteral("Choose the configuration file the daemon runs: its calibration applies to "
+    choose->setToolTip(tr("Choose the configuration file the daemon runs: its calibration applies to "
                                       "what the strip test sends, and Tessaro undoes it"));
     connect(choose, &QPushButton::clicked, this, &ColourMatchPanel::chooseRunningFileRequested);
-    m_restarted = new QPushButton(QStringLiteral("Daemon Restarted"), this);
+    m_restarted = new QPushButton(tr("Daemon Restarted"), this);
     m_restarted->setObjectName(QStringLiteral("daemonRestartedButton"));
-    m_restarted->setToolTip(QStringLiteral("The daemon now runs the file written last: take its calibration"));
+    m_restarted->setToolTip(tr("The daemon now runs the file written last: take its calibration"));
     connect(m_restarted, &QPushButton::clicked, this, &ColourMatchPanel::restartConfirmed);
     files->addWidget(choose);
     files->addWidget(m_restarted);
@@ -143,7 +148,7 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     auto *steps = new QHBoxLayout;
     m_steps = new QButtonGroup(this);
     for (int i = 0; i < int(std::size(Steps)); ++i) {
-        auto *button = new QPushButton(QLatin1String(Steps[i].title), this);
+        auto *button = new QPushButton(tr(Steps[i].title), this);
         button->setObjectName(QStringLiteral("colourStep%1").arg(i + 1));
         button->setCheckable(true);
         m_steps->addButton(button, i);
@@ -165,7 +170,7 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     auto *colours = new QHBoxLayout;
     colours->setSpacing(3);
     for (int i = 0; i < TestColourCount; ++i) {
-        auto *button = new QPushButton(swatch(i), QLatin1String(TestColours[i].title), this);
+        auto *button = new QPushButton(swatch(i), QCoreApplication::translate("Tessaro::TestColours", TestColours[i].title), this);
         button->setIconSize(QSize(20, 12));
         button->setObjectName(QStringLiteral("testColour_%1").arg(QLatin1String(TestColours[i].word)));
         button->setCheckable(true);
@@ -177,19 +182,19 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     layout->addLayout(colours);
 
     auto *temperature = new QHBoxLayout;
-    auto *caption = new QLabel(QStringLiteral("Temperature:"), this);
+    auto *caption = new QLabel(tr("Temperature:"), this);
     m_temperature = new QSlider(Qt::Horizontal, this);
     m_temperature->setObjectName(QStringLiteral("temperatureSlider"));
     m_temperature->setRange(LowestKelvin, HighestKelvin);
     m_temperature->setSingleStep(100);
     m_temperature->setPageStep(500);
     m_temperature->setValue(NeutralKelvin);
-    m_temperature->setToolTip(QStringLiteral("Sets the three Adjust values to the white of a black body at this "
+    m_temperature->setToolTip(tr("Sets the three Adjust values to the white of a black body at this "
                                              "temperature, relative to 6500 K (neutral)"));
     caption->setBuddy(m_temperature);
     m_kelvin = new QLabel(this);
     m_kelvin->setObjectName(QStringLiteral("temperatureValue"));
-    m_kelvin->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("10000 K (by hand)")));
+    m_kelvin->setMinimumWidth(fontMetrics().horizontalAdvance(tr("10000 K (by hand)")));
     connect(m_temperature, &QSlider::valueChanged, this, [this](int kelvin) {
         // Whole hundreds: finer steps make no difference one can see.
         const int rounded = int(std::lround(kelvin / 100.0)) * 100;
@@ -201,9 +206,9 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     temperature->addWidget(m_kelvin);
     layout->addLayout(temperature);
 
-    m_fullScreenBox = new QCheckBox(QStringLiteral("Also full screen on this display (any key ends it)"), this);
+    m_fullScreenBox = new QCheckBox(tr("Also full screen on this display (any key ends it)"), this);
     m_fullScreenBox->setObjectName(QStringLiteral("fullScreenColourBox"));
-    m_fullScreenBox->setToolTip(QStringLiteral("For a TV that is this computer's screen: the same colour on the "
+    m_fullScreenBox->setToolTip(tr("For a TV that is this computer's screen: the same colour on the "
                                                "picture and on the wall"));
     connect(m_fullScreenBox, &QCheckBox::toggled, this, &ColourMatchPanel::showFullScreen);
     layout->addWidget(m_fullScreenBox);
@@ -227,7 +232,7 @@ void ColourMatchPanel::showCalibrationNote(const QString &note, const QString &w
 {
     QString text = note;
     if (!writtenFile.isEmpty())
-        text += QStringLiteral("\nWritten since: %1. Once the daemon runs it, press Daemon Restarted.")
+        text += tr("\nWritten since: %1. Once the daemon runs it, press Daemon Restarted.")
                     .arg(QDir::toNativeSeparators(writtenFile));
     m_note->setText(text);
     m_restarted->setVisible(!writtenFile.isEmpty());
@@ -279,7 +284,7 @@ void ColourMatchPanel::followAdjust(const std::array<double, 3> &adjust)
             return;
         }
     }
-    m_kelvin->setText(QStringLiteral("%1 K (by hand)").arg(temperature()));
+    m_kelvin->setText(tr("%1 K (by hand)").arg(temperature()));
 }
 
 int ColourMatchPanel::temperature() const
@@ -297,7 +302,7 @@ void ColourMatchPanel::showStep(int step)
     if (step < 0 || step >= int(std::size(Steps)))
         return;
     m_steps->button(step)->setChecked(true);
-    m_guide->setText(QLatin1String(Steps[step].guide));
+    m_guide->setText(tr(Steps[step].guide));
     for (int i = 0; i < TestColourCount; ++i)
         m_colours[size_t(i)]->setVisible(i >= Steps[step].firstColour
                                          && i < Steps[step].firstColour + Steps[step].colourCount);

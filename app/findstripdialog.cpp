@@ -3,6 +3,7 @@
 #include "daemonclient.h"
 #include "televisionarea.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,23 +22,26 @@ namespace {
 
 constexpr LightColour White{1, 1, 1};
 
-const char *markName(int kind)
+QString markName(int kind)
 {
-    static const char *const names[] = {"first after a corner", "before the gap", "after the gap", "the last LED"};
-    return names[kind];
+    static const char *const names[] = {QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "first after a corner"),
+                                        QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "before the gap"),
+                                        QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "after the gap"),
+                                        QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "the last LED")};
+    return QCoreApplication::translate("Tessaro::FindStripDialog", names[kind]);
 }
 
 QString edgeName(Edge edge)
 {
     switch (edge) {
     case Edge::Bottom:
-        return QStringLiteral("the bottom");
+        return QCoreApplication::translate("Tessaro::FindStripDialog", "the bottom");
     case Edge::Left:
-        return QStringLiteral("the left side");
+        return QCoreApplication::translate("Tessaro::FindStripDialog", "the left side");
     case Edge::Top:
-        return QStringLiteral("the top");
+        return QCoreApplication::translate("Tessaro::FindStripDialog", "the top");
     case Edge::Right:
-        return QStringLiteral("the right side");
+        return QCoreApplication::translate("Tessaro::FindStripDialog", "the right side");
     }
     return {};
 }
@@ -49,25 +53,28 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
       m_instructions(new QLabel(this)),
       m_counter(new QLabel(this)), m_back(new QPushButton(QStringLiteral("◀"), this)),
       m_forward(new QPushButton(QStringLiteral("▶"), this)), m_list(new QListWidget(this)),
-      m_remove(new QPushButton(QStringLiteral("Remove Mark"), this)), m_result(new QLabel(this)),
+      m_remove(new QPushButton(tr("Remove Mark"), this)), m_result(new QLabel(this)),
       m_picture(new QLabel(this)), m_gap(new QSpinBox(this))
 {
-    setWindowTitle(QStringLiteral("Find My Strip"));
+    setWindowTitle(tr("Find My Strip"));
     setObjectName(QStringLiteral("findStripDialog"));
     m_instructions->setObjectName(QStringLiteral("findInstructions"));
     m_instructions->setWordWrap(true);
     m_instructions->setMinimumWidth(420);
     m_counter->setObjectName(QStringLiteral("findCounter"));
     m_back->setObjectName(QStringLiteral("findBackButton"));
+    m_back->setAccessibleName(tr("Previous LED"));
     m_forward->setObjectName(QStringLiteral("findForwardButton"));
+    m_forward->setAccessibleName(tr("Next LED"));
     m_list->setObjectName(QStringLiteral("findMarksList"));
+    m_list->setAccessibleName(tr("Marks"));
     m_remove->setObjectName(QStringLiteral("findRemoveButton"));
     m_result->setObjectName(QStringLiteral("findResult"));
     m_result->setWordWrap(true);
     m_result->setTextFormat(Qt::PlainText);
     m_gap->setObjectName(QStringLiteral("findGapSpin"));
     m_gap->setRange(0, SpinMaximum);
-    m_gap->setToolTip(QStringLiteral("The stand's gap in LED places; the bottom row's density is taken for the top's"));
+    m_gap->setToolTip(tr("The stand's gap in LED places; the bottom row's density is taken for the top's"));
 
     auto *steps = new QHBoxLayout;
     steps->addWidget(m_back);
@@ -84,7 +91,7 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
         m_markButtons.push_back(button);
     }
     auto *gap = new QHBoxLayout;
-    auto *gapLabel = new QLabel(QStringLiteral("Gap (LED places):"), this);
+    auto *gapLabel = new QLabel(tr("Gap (LED places):"), this);
     gapLabel->setBuddy(m_gap);
     gap->addWidget(gapLabel);
     gap->addWidget(m_gap);
@@ -93,9 +100,9 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     m_picture->setFixedSize(Television.pictureSize / 4);
     m_picture->hide(); // until there is a result to show
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
-    QPushButton *testFile = buttons->addButton(QStringLiteral("Write a Test File…"), QDialogButtonBox::ActionRole);
+    QPushButton *testFile = buttons->addButton(tr("Write a Test File…"), QDialogButtonBox::ActionRole);
     testFile->setObjectName(QStringLiteral("findTestFileButton"));
-    testFile->setToolTip(QStringLiteral("A configuration with more lights than the strip can have, in channel order, "
+    testFile->setToolTip(tr("A configuration with more lights than the strip can have, in channel order, "
                                         "for the daemon to run while the strip is found"));
     connect(testFile, &QPushButton::clicked, this, &FindStripDialog::testFileRequested);
     m_apply = buttons->button(QDialogButtonBox::Apply);
@@ -237,25 +244,25 @@ Expected<FoundLayout> FindStripDialog::found() const
 void FindStripDialog::refresh()
 {
     if (m_lights == 0)
-        m_instructions->setText(QStringLiteral("The daemon runs no lights. Find My Strip lights the strip through a "
+        m_instructions->setText(tr("The daemon runs no lights. Find My Strip lights the strip through a "
                                                "daemon whose file has at least as many lights as the strip has LEDs, "
                                                "in the order of their channels."));
     else if (m_clicks == 0)
-        m_instructions->setText(QStringLiteral("LED 1 of the strip is lit white. Click where it is on the preview's "
+        m_instructions->setText(tr("LED 1 of the strip is lit white. Click where it is on the preview's "
                                                "outline.\n\nThe daemon runs %1 lights: its file needs at least as many "
                                                "as the strip has LEDs, listed in the order of their channels. Write a "
                                                "Test File… writes such a file.")
                                     .arg(m_lights));
     else if (m_clicks == 1)
-        m_instructions->setText(QStringLiteral("LED 1 is on %1. Now LED 2 is lit: click where it is, which tells "
+        m_instructions->setText(tr("LED 1 is on %1. Now LED 2 is lit: click where it is, which tells "
                                                "the strip's direction.")
                                     .arg(edgeName(m_marks.firstEdge)));
     else
-        m_instructions->setText(QStringLiteral("Step the lit LED with ◀ and ▶ (or the arrow keys) and mark the first "
+        m_instructions->setText(tr("Step the lit LED with ◀ and ▶ (or the arrow keys) and mark the first "
                                                "LED after each corner, the LEDs on both edges of the stand's gap (if "
                                                "there is one) and the strip's last LED. A mistake? Choose its mark and "
                                                "Remove Mark, then mark again."));
-    m_counter->setText(QStringLiteral("LED %1 of the %2 lights the daemon runs").arg(m_lit + 1).arg(m_lights));
+    m_counter->setText(tr("LED %1 of the %2 lights the daemon runs").arg(m_lit + 1).arg(m_lights));
     const bool marking = m_clicks == 2;
     for (QPushButton *button : m_markButtons)
         button->setEnabled(marking);
@@ -263,7 +270,7 @@ void FindStripDialog::refresh()
     m_forward->setEnabled(marking);
     m_list->clear();
     for (const Mark &mark : m_made)
-        m_list->addItem(QStringLiteral("LED %1: %2").arg(mark.led).arg(QLatin1String(markName(int(mark.kind)))));
+        m_list->addItem(tr("LED %1: %2").arg(mark.led).arg(markName(int(mark.kind))));
     m_remove->setEnabled(!m_made.empty());
 
     const auto layout = found();
@@ -283,14 +290,14 @@ void FindStripDialog::refresh()
             m_gap->setValue(layout->gap);
         }
         m_gap->setEnabled(gapMarked);
-        m_result->setText(QStringLiteral("Top %1, left %2, right %3, bottom left %4, bottom right %5; %6, starting "
+        m_result->setText(tr("Top %1, left %2, right %3, bottom left %4, bottom right %5; %6, starting "
                                          "%7 LEDs after the gap.")
                               .arg(layout->top)
                               .arg(layout->left)
                               .arg(layout->right)
                               .arg(layout->bottomLeft)
                               .arg(layout->bottomRight)
-                              .arg(layout->clockwise ? QStringLiteral("clockwise") : QStringLiteral("counter-clockwise"))
+                              .arg(layout->clockwise ? tr("clockwise") : tr("counter-clockwise"))
                               .arg(layout->startOffset));
         // The result as the preview will show it.
         Settings shown = m_base;

@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Sans"));
     QApplication::setFont(font);
+    Tessaro::installTranslations(QLocale::system());
 
     Tessaro::MainWindow window(Tessaro::settingsFilePath());
     Tessaro::closeWindowsOnTerminationSignals(&window, [&window] { return window.closeWithoutDialogs(); });

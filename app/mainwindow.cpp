@@ -33,6 +33,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -67,7 +70,7 @@ constexpr int SaveAfterChangeMilliseconds = 500;
 QString windowCaption()
 {
     const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TESSARO_VERSION));
-    return QStringLiteral("Tessaro v%1.%2 - made by the Tessaro developers")
+    return QCoreApplication::translate("Tessaro::MainWindow", "Tessaro v%1.%2 - made by the Tessaro developers")
         .arg(version.majorVersion())
         .arg(version.minorVersion());
 }
@@ -110,6 +113,26 @@ QString documentationFolder()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../" TESSARO_DOCS_INSTALL_DIR));
 }
 
+QString translationsFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../" TESSARO_TRANSLATIONS_INSTALL_DIR));
+}
+
+void installTranslations(const QLocale &locale)
+{
+    // Kept for the program's life: a translator must outlive its use.
+    static QTranslator qt, tessaro;
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&tessaro);
+    if (tessaro.load(locale, QStringLiteral("tessaro"), QStringLiteral("_"), translationsFolder())) {
+        QCoreApplication::installTranslator(&tessaro);
+        if (qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qt);
+    }
+}
+
 MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
     : MainWindow(settingsPath, standardDialogs(), parent)
 {
@@ -128,6 +151,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setMaximumSize(ui->client->minimumSize());
     fitToScreen();
     ui->settingsForm->lower(); // the other parts stand over its empty places
+    ui->scrollArea->setFocusPolicy(Qt::NoFocus); // the controls in it take the focus, not the area
     // A picture's glow lies behind everything, in the room round the TV that no control takes.
     m_glow = new GlowBackdrop(ui->client);
     m_glow->setGeometry(PreviewWidget::glowArea().translated(ui->preview->pos()));
@@ -447,7 +471,7 @@ void MainWindow::findStrip()
         Settings changed = settings();
         applyFoundLayout(changed, found);
         applyAsOneChange(changed);
-        ui->problemsIndicator->showNote(QStringLiteral("The strip's layout is set. Ctrl+Z takes it back."));
+        ui->problemsIndicator->showNote(tr("The strip's layout is set. Ctrl+Z takes it back."));
     });
     connect(m_findStrip, &FindStripDialog::testFileRequested, this, &MainWindow::writeFindingFile);
     connect(m_findStrip, &QObject::destroyed, this, [this] { m_findStrip = nullptr; });
@@ -486,7 +510,7 @@ void MainWindow::writeFindingFile()
         showError(failure->message);
         return;
     }
-    ui->problemsIndicator->showNote(QStringLiteral("Wrote %1 with %2 lights. Run the daemon with it, then Find My "
+    ui->problemsIndicator->showNote(tr("Wrote %1 with %2 lights. Run the daemon with it, then Find My "
                                                    "Strip again.")
                                         .arg(QStringLiteral("%1"), QString::number(ledTotal(spare))),
                                     path);
@@ -512,8 +536,8 @@ void MainWindow::openConfiguration(const QString &file)
     const FileContent content = readFileUpTo(path, MostConfigurationBytes);
     if (content.state != FileContent::State::Read) {
         showError(content.state == FileContent::State::TooLarge
-                      ? QStringLiteral("%1 is larger than 64 MiB: not a Vantorix configuration.").arg(shown)
-                      : QStringLiteral("Cannot read %1: %2").arg(shown, content.reason));
+                      ? tr("%1 is larger than 64 MiB: not a Vantorix configuration.").arg(shown)
+                      : tr("Cannot read %1: %2").arg(shown, content.reason));
         return;
     }
     const auto imported = importConfiguration(content.data);
@@ -525,21 +549,21 @@ void MainWindow::openConfiguration(const QString &file)
     if (!imported->layoutExact)
         ui->preview->showFileRegions(imported->regions); // the file's regions over the nearest layout
     QString text = imported->layoutExact
-                       ? QStringLiteral("The layout of its %1 lights is recovered exactly.").arg(imported->lights)
-                       : QStringLiteral("The layout shown is the nearest Tessaro can draw: %1 of its %2 lights differ, "
+                       ? tr("The layout of its %1 lights is recovered exactly.").arg(imported->lights)
+                       : tr("The layout shown is the nearest Tessaro can draw: %1 of its %2 lights differ, "
                                         "by up to %3 % (%4).")
                              .arg(imported->lightsDiffering)
                              .arg(imported->lights)
                              .arg(QString::number(imported->largestDifference, 'f', 1),
                                   imported->differingLights.join(QStringLiteral(", ")))
-                       + QStringLiteral(" The preview outlines the file's own regions in dashes until the next edit.");
+                       + tr(" The preview outlines the file's own regions in dashes until the next edit.");
     text += QStringLiteral("\n\nRecovered: %1.").arg(imported->recovered.join(QStringLiteral("; ")));
     if (!imported->notKept.isEmpty())
         text += QStringLiteral("\n\nNot kept: %1.").arg(imported->notKept.join(QStringLiteral("; ")));
-    text += QStringLiteral("\n\nCtrl+Z takes it all back.");
+    text += tr("\n\nCtrl+Z takes it all back.");
     if (m_dialogs.showNotice)
-        m_dialogs.showNotice(this, QStringLiteral("Opened %1").arg(QFileInfo(path).fileName()), text);
-    ui->problemsIndicator->showNote(QStringLiteral("Opened %1."), path);
+        m_dialogs.showNotice(this, tr("Opened %1").arg(QFileInfo(path).fileName()), text);
+    ui->problemsIndicator->showNote(tr("Opened %1."), path);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -702,13 +726,13 @@ void MainWindow::savePicture()
         showError(failure->message);
         return;
     }
-    ui->problemsIndicator->showNote(QStringLiteral("Saved the picture as %1."), path);
+    ui->problemsIndicator->showNote(tr("Saved the picture as %1."), path);
 }
 
 void MainWindow::copyPicture()
 {
     QGuiApplication::clipboard()->setImage(ui->preview->shownPicture());
-    ui->problemsIndicator->showNote(QStringLiteral("Copied the picture to the clipboard."));
+    ui->problemsIndicator->showNote(tr("Copied the picture to the clipboard."));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QTimer;
+class QLocale;
 
 namespace Ui {
 class MainWindow;
@@ -152,5 +153,13 @@ MainWindow::Dialogs standardDialogs();
 
 // Where the window's help pages are installed, or the source tree's copy in a build tree.
 QString documentationFolder();
+
+// Where the window's translations are: beside the program, in a build tree as installed.
+QString translationsFolder();
+
+// Tessaro's texts and Qt's own (the buttons of standard dialogs) in the user's language, English
+// when there is no translation for it. Only the window speaks the user's language: files and the
+// command-line tool stay as they are.
+void installTranslations(const QLocale &locale);
 
 } // namespace Tessaro

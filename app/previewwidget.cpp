@@ -70,13 +70,13 @@ void PreviewWidget::installMenu()
     canvas->keyPressed = [this](int key) { return stepWithKey(key); };
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_ledNumbersAction = new QAction(QStringLiteral("Show LED Numbers"), canvas);
+    m_ledNumbersAction = new QAction(tr("Show LED Numbers"), canvas);
     m_ledNumbersAction->setCheckable(true);
     connect(m_ledNumbersAction, &QAction::toggled, this, [this](bool shown) {
         showLedNumbers(shown);
         Q_EMIT ledNumbersToggled(shown);
     });
-    m_startHereAction = new QAction(QStringLiteral("Start Here"), canvas);
+    m_startHereAction = new QAction(tr("Start Here"), canvas);
     connect(m_startHereAction, &QAction::triggered, this, [this] {
         if (m_menuLed != NoLed)
             Q_EMIT startHereRequested(m_menuLed);
@@ -85,27 +85,27 @@ void PreviewWidget::installMenu()
     canvas->installEventFilter(this);
     auto *separator = new QAction(canvas);
     separator->setSeparator(true);
-    auto *save = new QAction(QStringLiteral("Save Picture…"), canvas);
+    auto *save = new QAction(tr("Save Picture…"), canvas);
     connect(save, &QAction::triggered, this, &PreviewWidget::savePictureRequested);
-    auto *copy = new QAction(QStringLiteral("Copy Picture"), canvas);
+    auto *copy = new QAction(tr("Copy Picture"), canvas);
     connect(copy, &QAction::triggered, this, &PreviewWidget::copyPictureRequested);
     // The window's own Ctrl+O runs it; the menu only names the key.
-    auto *open = new QAction(QStringLiteral("Open Configuration…\t%1")
+    auto *open = new QAction(tr("Open Configuration…\t%1")
                                  .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)),
                              canvas);
     connect(open, &QAction::triggered, this, &PreviewWidget::openConfigurationRequested);
     // A picture on the TV: a file, one of Tessaro's test pictures, or none.
-    auto *pictures = new QMenu(QStringLiteral("Show Picture"), this);
-    connect(pictures->addAction(QStringLiteral("From a File…")), &QAction::triggered, this,
+    auto *pictures = new QMenu(tr("Show Picture"), this);
+    connect(pictures->addAction(tr("From a File…")), &QAction::triggered, this,
             [this] { Q_EMIT pictureRequested(QStringLiteral("file")); });
     pictures->addSeparator();
     for (const QString &name : TestPictureNames) {
         connect(pictures->addAction(pictureTitle(name)), &QAction::triggered, this,
                 [this, name] { Q_EMIT pictureRequested(name); });
     }
-    auto *hide = new QAction(QStringLiteral("Hide Picture"), canvas);
+    auto *hide = new QAction(tr("Hide Picture"), canvas);
     connect(hide, &QAction::triggered, this, [this] { Q_EMIT pictureRequested(QString()); });
-    auto *match = new QAction(QStringLiteral("Match Colours…"), canvas);
+    auto *match = new QAction(tr("Match Colours…"), canvas);
     connect(match, &QAction::triggered, this, &PreviewWidget::matchColoursRequested);
     auto *pictureSeparator = new QAction(canvas);
     pictureSeparator->setSeparator(true);
@@ -138,6 +138,7 @@ void PreviewWidget::showLayout(const Settings &settings)
         m_selectedLed = NoLed; // the strip has no such LED any more
     paintOverlay();
     m_marker = m_plan.marker;
+    describeLayout();
     ui->startMarker->move(ui->previewCanvas->pos() + m_marker.position);
     ui->startMarker->setVisible(m_marker.visible);
     if (m_plan.error)
@@ -183,12 +184,12 @@ QString PreviewWidget::hintAt(QPoint point) const
         return {};
     const int led = m_cellLeds[size_t(cell)];
     if (led == NoLed)
-        return QStringLiteral("Bottom gap · holds no LED");
+        return tr("Bottom gap · holds no LED");
     const auto lights = buildLightList(m_settings);
     if (!lights)
         return {};
     const LedRow row = ledRowAt(*lights, led);
-    return QStringLiteral("LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %")
+    return tr("LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %")
                .arg(row.number)
                .arg(row.name)
                .arg(row.red)
@@ -206,20 +207,21 @@ QString PreviewWidget::simulatedText(int led) const
     QStringList values;
     for (const SimulatedLed::Channel &channel : shown.channels)
         values << QString::number(channel.value, 'f', 3) + QStringLiteral(" (%1)").arg(channel.byte);
-    return QStringLiteral("\nPicture: mean %1 %2 %3 · values %4")
+    return tr("\nPicture: mean %1 %2 %3 · values %4")
         .arg(QString::number(shown.mean[0], 'f', 3), QString::number(shown.mean[1], 'f', 3),
              QString::number(shown.mean[2], 'f', 3), values.join(u' '));
 }
 
 QString PreviewWidget::pictureTitle(const QString &name)
 {
-    const std::pair<QString, const char *> tests[] = {{TestPictureNames[0], "Colour Bars"},
-                                                      {TestPictureNames[1], "Film Frame 21:9"},
-                                                      {TestPictureNames[2], "Sunset"},
-                                                      {TestPictureNames[3], "Four Quarters"}};
+    const std::pair<QString, const char *> tests[] = {
+        {TestPictureNames[0], QT_TRANSLATE_NOOP("Tessaro::PreviewWidget", "Colour Bars")},
+        {TestPictureNames[1], QT_TRANSLATE_NOOP("Tessaro::PreviewWidget", "Film Frame 21:9")},
+        {TestPictureNames[2], QT_TRANSLATE_NOOP("Tessaro::PreviewWidget", "Sunset")},
+        {TestPictureNames[3], QT_TRANSLATE_NOOP("Tessaro::PreviewWidget", "Four Quarters")}};
     for (const auto &[word, title] : tests) {
         if (name == word)
-            return QLatin1String(title);
+            return tr(title);
     }
     return QFileInfo(name).fileName();
 }
@@ -275,8 +277,8 @@ bool PreviewWidget::eventFilter(QObject *watched, QEvent *event)
         }
         m_menuLed = led;
         m_startHereAction->setEnabled(led != NoLed);
-        m_startHereAction->setText(led == NoLed ? QStringLiteral("Start Here")
-                                                : QStringLiteral("Start Here (LED %1)").arg(led + 1));
+        m_startHereAction->setText(led == NoLed ? tr("Start Here")
+                                                : tr("Start Here (LED %1)").arg(led + 1));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -335,6 +337,40 @@ void PreviewWidget::markLed(int led)
 {
     m_selectedLed = led;
     paintOverlay();
+    nameSelection();
+}
+
+// What a screen reader says of the preview: the layout in words, as the picture shows it.
+void PreviewWidget::describeLayout()
+{
+    const Settings &s = m_settings;
+    const int total = s.ledsTop + s.ledsRight + s.ledsLeft + s.ledsBottomLeft + s.ledsBottomRight;
+    QString text = tr("%1 LEDs: top %2, right %3, left %4, bottom left %5, bottom right %6")
+                       .arg(total)
+                       .arg(s.ledsTop)
+                       .arg(s.ledsRight)
+                       .arg(s.ledsLeft)
+                       .arg(s.ledsBottomLeft)
+                       .arg(s.ledsBottomRight);
+    if (s.bottomCenterPadding > 0)
+        text += tr(", a gap of %1").arg(s.bottomCenterPadding);
+    const int offset = startOffsetInForce(s);
+    text += offset == 0 ? tr(", starting at the gap") : tr(", starting %1 LEDs after the gap").arg(offset);
+    text += s.clockwise ? tr(", clockwise") : tr(", counter-clockwise");
+    ui->previewCanvas->setAccessibleDescription(text);
+    nameSelection();
+}
+
+// The picked LED is part of the preview's name, so that picking one is heard.
+void PreviewWidget::nameSelection()
+{
+    QString name = tr("Preview of the layout");
+    if (m_selectedLed != NoLed) {
+        if (const auto lights = buildLightList(m_settings))
+            name = tr("Preview of the layout, LED %1 picked (%2)").arg(m_selectedLed + 1).arg(ledRowAt(*lights, m_selectedLed).name);
+    }
+    if (ui->previewCanvas->accessibleName() != name)
+        ui->previewCanvas->setAccessibleName(name);
 }
 
 void PreviewWidget::showLedNumbers(bool shown)

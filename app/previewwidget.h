@@ -92,6 +92,8 @@ Q_SIGNALS:
 private:
     void showPictures();
     void installMenu();
+    void describeLayout();
+    void nameSelection();
     void paintOverlay();
     void pick(int led);
     bool stepWithKey(int key);

@@ -2,6 +2,7 @@
 
 #include "fieldbindings.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace Tessaro {
@@ -16,7 +17,7 @@ struct FieldName
 
 FieldName named(const Field *field)
 {
-    return field ? FieldName{QLatin1String(field->label), field} : FieldName{};
+    return field ? FieldName{QCoreApplication::translate("Tessaro::Fields", field->label), field} : FieldName{};
 }
 
 const Field *fieldOf(auto member)
@@ -31,7 +32,7 @@ const Field *fieldOf(auto member)
 // The channels and the lights themselves come from the LED counts.
 FieldName ledCounts()
 {
-    return {QStringLiteral("LED counts"), fieldOf(&Settings::ledsTop)};
+    return {QCoreApplication::translate("Tessaro::Problems", "LED counts"), fieldOf(&Settings::ledsTop)};
 }
 
 // The layout fields a light's scan range comes from: a row's width from the side margins and the
@@ -43,11 +44,11 @@ FieldName scanField(const Finding &finding)
         return named(fieldOf(&Settings::decimalSeparator));
     const bool column = finding.block.startsWith("left") || finding.block.startsWith("right");
     if (finding.key == "hscan")
-        return {column ? QStringLiteral("Border Margin Left/Right, LED Block Depth Columns")
-                       : QStringLiteral("Border Margin Left/Right, Corner Padding Rows"),
+        return {column ? QCoreApplication::translate("Tessaro::Problems", "Border Margin Left/Right, LED Block Depth Columns")
+                       : QCoreApplication::translate("Tessaro::Problems", "Border Margin Left/Right, Corner Padding Rows"),
                 fieldOf(&Settings::borderMarginLeftRight)};
-    return {column ? QStringLiteral("Border Margin Top/Bottom, Corner Padding Columns")
-                   : QStringLiteral("Border Margin Top/Bottom, LED Block Depth Rows"),
+    return {column ? QCoreApplication::translate("Tessaro::Problems", "Border Margin Top/Bottom, Corner Padding Columns")
+                   : QCoreApplication::translate("Tessaro::Problems", "Border Margin Top/Bottom, LED Block Depth Rows"),
             fieldOf(&Settings::borderMarginTopBottom)};
 }
 

@@ -48,6 +48,7 @@ ProblemsButton::ProblemsButton(QWidget *parent)
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(m_list);
     m_list->setObjectName(QStringLiteral("problemsList"));
+    m_list->setAccessibleName(tr("Problems"));
     m_list->setWordWrap(true);
     m_list->setTextElideMode(Qt::ElideNone);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,7 +87,7 @@ void ProblemsButton::refill()
         entry->setData(Qt::UserRole, problem.widget);
     }
     if (m_unlisted > 0)
-        new QListWidgetItem(QStringLiteral("… and %1 more").arg(m_unlisted), m_list);
+        new QListWidgetItem(tr("… and %1 more").arg(m_unlisted), m_list);
     if (m_problems.empty()) {
         ui->problemsButton->hide();
         return;
@@ -94,15 +95,17 @@ void ProblemsButton::refill()
     // One count per cause: a fault every light repeats is one problem, as the list shows it.
     QStringList parts;
     if (errors > 0)
-        parts << countOf(errors, "error");
+        parts << (errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors));
     if (const int warnings = int(m_problems.size()) - errors; warnings > 0)
-        parts << countOf(warnings, "warning");
-    const QString verdict = m_daemonStarts ? QStringLiteral("the daemon starts") : QStringLiteral("the daemon will not start");
+        parts << (warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
+    const QString verdict = m_daemonStarts ? tr("the daemon starts") : tr("the daemon will not start");
     QString text = parts.join(QStringLiteral(", ")) + QStringLiteral(": ") + verdict;
     // Too long for one line, the verdict goes on a second.
     if (ui->problemsButton->fontMetrics().horizontalAdvance(text) > ui->problemsButton->width() - 16)
         text = parts.join(QStringLiteral(", ")) + QStringLiteral(":\n") + verdict;
     ui->problemsButton->setText(text);
+    // A screen reader hears the count change.
+    ui->problemsButton->setAccessibleName(tr("Problems: %1").arg(QString(text).replace(u'\n', u' ')));
     ui->problemsButton->setStyleSheet(QLatin1String(m_daemonStarts ? WarningStyle : ErrorStyle));
     ui->problemsButton->show();
 }

@@ -7,6 +7,7 @@
 #include "ledcount.h"
 #include "serialports.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -57,18 +58,46 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     // The usual places to start a strip, without counting LEDs.
     auto *starts = new QMenu(ui->stripStartButton);
     const std::pair<const char *, StripStart> places[] = {
-        {"At the Gap", StripStart::Gap},
-        {"Bottom Left Corner", StripStart::BottomLeft},
-        {"Top Left Corner", StripStart::TopLeft},
-        {"Top Right Corner", StripStart::TopRight},
-        {"Bottom Right Corner", StripStart::BottomRight},
+        {QT_TR_NOOP("At the Gap"), StripStart::Gap},
+        {QT_TR_NOOP("Bottom Left Corner"), StripStart::BottomLeft},
+        {QT_TR_NOOP("Top Left Corner"), StripStart::TopLeft},
+        {QT_TR_NOOP("Top Right Corner"), StripStart::TopRight},
+        {QT_TR_NOOP("Bottom Right Corner"), StripStart::BottomRight},
     };
     for (const auto &place : places) {
         const StripStart start = place.second;
-        connect(starts->addAction(QLatin1String(place.first)), &QAction::triggered, this,
+        connect(starts->addAction(tr(place.first)), &QAction::triggered, this,
                 [this, start] { setStartOffset(startOffsetAt(m_settings, start)); });
     }
     ui->stripStartButton->setMenu(starts);
+    nameFieldsByTheirCaptions();
+}
+
+// A caption beside its field names it, for a screen reader and for the caption's Alt key: the
+// focusable control of the same group to its right, on its line.
+void SettingsForm::nameFieldsByTheirCaptions()
+{
+    // The groups' layouts place their children now, before the form is first shown.
+    for (QWidget *group : findChildren<QWidget *>()) {
+        if (group->layout())
+            group->layout()->activate();
+    }
+    for (QLabel *caption : findChildren<QLabel *>()) {
+        if (caption->buddy() || !caption->text().endsWith(u':'))
+            continue;
+        const QRect place = caption->geometry();
+        QWidget *nearest = nullptr;
+        for (QWidget *field : caption->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect at = field->geometry();
+            if (field == caption || field->focusPolicy() == Qt::NoFocus || at.left() < place.right() - 4
+                || at.center().y() < place.top() || at.center().y() > place.bottom())
+                continue;
+            if (!nearest || at.left() < nearest->geometry().left())
+                nearest = field;
+        }
+        if (nearest)
+            caption->setBuddy(nearest);
+    }
 }
 
 void SettingsForm::setStartOffset(int offset)
@@ -317,7 +346,7 @@ void SettingsForm::refreshCounts()
     // An offset past the strip's end wraps round: the window says which LED it comes to.
     const int inForce = startOffsetInForce(m_settings);
     ui->startInForceLabel->setText(inForce == m_settings.startOffset ? QString()
-                                                                      : QStringLiteral("in force: %1").arg(inForce));
+                                                                      : QCoreApplication::translate("Tessaro::SettingsForm", "in force: %1").arg(inForce));
 }
 
 // A ticked "Use Magic Word" keeps the prefix in step with the word and the counts; unticking it

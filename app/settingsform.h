@@ -49,6 +49,7 @@ Q_SIGNALS:
     void undoRequested();
 
 private:
+    void nameFieldsByTheirCaptions();
     void fillChoices();
     void connectField(const Field &field);
     void installInputRules();

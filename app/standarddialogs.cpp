@@ -27,11 +27,11 @@ QString startFolder(const QString &proposedFile)
 
 QString askConfigFileName(QWidget *parent, const QString &proposedFile)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save Vantorix Config file as"), startFolder(proposedFile));
+    QFileDialog dialog(parent, QCoreApplication::translate("Tessaro::Dialogs", "Save Vantorix Config file as"), startFolder(proposedFile));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);
-    dialog.setNameFilters({QStringLiteral("Vantorix Config File (*.conf)"), QStringLiteral("Text file (*.txt)")});
+    dialog.setNameFilters({QCoreApplication::translate("Tessaro::Dialogs", "Vantorix Config File (*.conf)"), QCoreApplication::translate("Tessaro::Dialogs", "Text file (*.txt)")});
     dialog.setDefaultSuffix(QStringLiteral("conf"));
     dialog.selectFile(QFileInfo(proposedFile).fileName());
     dialog.setSizeGripEnabled(true);
@@ -40,11 +40,11 @@ QString askConfigFileName(QWidget *parent, const QString &proposedFile)
         const QFileInfo info(chosen);
         if (!info.absoluteDir().exists()) {
             QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                 QStringLiteral("The folder %1 does not exist.")
+                                 QCoreApplication::translate("Tessaro::Dialogs", "The folder %1 does not exist.")
                                      .arg(QDir::toNativeSeparators(info.absolutePath())));
         } else if (info.exists() && !info.isWritable()) {
             QMessageBox::warning(&dialog, dialog.windowTitle(),
-                                 QStringLiteral("%1 is read-only. Choose another file.")
+                                 QCoreApplication::translate("Tessaro::Dialogs", "%1 is read-only. Choose another file.")
                                      .arg(QDir::toNativeSeparators(chosen)));
         } else {
             return chosen;
@@ -55,10 +55,10 @@ QString askConfigFileName(QWidget *parent, const QString &proposedFile)
 
 QString askPictureFileName(QWidget *parent, const QString &proposedFile)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save Picture"), startFolder(proposedFile));
+    QFileDialog dialog(parent, QCoreApplication::translate("Tessaro::Dialogs", "Save Picture"), startFolder(proposedFile));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("PNG picture (*.png)")});
+    dialog.setNameFilters({QCoreApplication::translate("Tessaro::Dialogs", "PNG picture (*.png)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(QFileInfo(proposedFile).fileName());
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -75,19 +75,19 @@ bool confirmWriteAnyway(QWidget *parent, const std::vector<Problem> &problems)
         const QString text = problem.shownText();
         if (error)
             errors << text;
-        all << (error ? QStringLiteral("Error: ") : QStringLiteral("Warning: ")) + text;
+        all << (error ? QCoreApplication::translate("Tessaro::Dialogs", "Error: ") : QCoreApplication::translate("Tessaro::Dialogs", "Warning: ")) + text;
     }
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    QStringLiteral("The Vantorix daemon will not start with this configuration:"), QMessageBox::Cancel,
+                    QCoreApplication::translate("Tessaro::Dialogs", "The Vantorix daemon will not start with this configuration:"), QMessageBox::Cancel,
                     parent);
     QString glance = errors.mid(0, ErrorsAtAGlance).join(QStringLiteral("\n\n"));
     if (errors.size() > ErrorsAtAGlance)
-        glance += QStringLiteral("\n\n… and %1 more errors.").arg(errors.size() - ErrorsAtAGlance);
+        glance += QCoreApplication::translate("Tessaro::Dialogs", "\n\n… and %1 more errors.").arg(errors.size() - ErrorsAtAGlance);
     box.setInformativeText(glance);
     // Details only where they add to what the box already says.
     if (all.size() > std::min<qsizetype>(errors.size(), ErrorsAtAGlance))
         box.setDetailedText(all.join(u'\n'));
-    QPushButton *write = box.addButton(QStringLiteral("Write Anyway"), QMessageBox::AcceptRole);
+    QPushButton *write = box.addButton(QCoreApplication::translate("Tessaro::Dialogs", "Write Anyway"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == write;
@@ -107,22 +107,22 @@ MainWindow::Dialogs standardDialogs()
         askPictureFileName,
         [](TvSizeDialog &dialog) { return dialog.exec() == QDialog::Accepted; },
         [](QWidget *parent, const QString &proposedFile) {
-            return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Vantorix Configuration"),
+            return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Tessaro::Dialogs", "Open Vantorix Configuration"),
                                                 startFolder(proposedFile),
-                                                QStringLiteral("Vantorix Config File (*.conf);;All files (*)"));
+                                                QCoreApplication::translate("Tessaro::Dialogs", "Vantorix Config File (*.conf);;All files (*)"));
         },
         [](QWidget *parent, const QString &title, const QString &text) {
             QMessageBox::information(parent, title, text);
         },
         [](QWidget *parent) {
-            return QFileDialog::getOpenFileName(parent, QStringLiteral("Show Picture"), QDir::homePath(),
-                                                QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;"
+            return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Tessaro::Dialogs", "Show Picture"), QDir::homePath(),
+                                                QCoreApplication::translate("Tessaro::Dialogs", "Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;"
                                                                "All files (*)"));
         },
         [](QWidget *parent, const QString &proposedFile) {
-            return QFileDialog::getOpenFileName(parent, QStringLiteral("The Configuration the Daemon Runs"),
+            return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Tessaro::Dialogs", "The Configuration the Daemon Runs"),
                                                 startFolder(proposedFile),
-                                                QStringLiteral("Vantorix Config File (*.conf);;All files (*)"));
+                                                QCoreApplication::translate("Tessaro::Dialogs", "Vantorix Config File (*.conf);;All files (*)"));
         },
     };
 }

@@ -9,6 +9,7 @@
 #include "lightlist.h"
 #include "striptest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QShortcut>
 
@@ -50,6 +51,9 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     connect(ui->stripPauseButton, &QPushButton::toggled, this, &StripTestPanel::onPaused);
     connect(ui->stripBackButton, &QPushButton::clicked, this, [this] { stepKey(-1); });
     connect(ui->stripForwardButton, &QPushButton::clicked, this, [this] { stepKey(1); });
+    // The arrows say nothing to a screen reader.
+    ui->stripBackButton->setAccessibleName(tr("Previous"));
+    ui->stripForwardButton->setAccessibleName(tr("Next"));
     // The walk's keys work wherever the focus is in the window.
     const std::pair<Qt::Key, QPushButton *> keys[] = {
         {Qt::Key_F6, ui->stripBackButton}, {Qt::Key_F7, ui->stripPauseButton}, {Qt::Key_F8, ui->stripForwardButton}};
@@ -62,8 +66,8 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     connect(m_stripTest, &StripTest::finished, this, [this] {
         endMode();
         showStatus(m_stripTest->layout().empty()
-                       ? QStringLiteral("The layout has no LEDs to walk.")
-                       : QStringLiteral("The walk went through all %1 LEDs.").arg(m_stripTest->layout().size()));
+                       ? tr("The layout has no LEDs to walk.")
+                       : tr("The walk went through all %1 LEDs.").arg(m_stripTest->layout().size()));
     });
 }
 
@@ -79,21 +83,21 @@ void StripTestPanel::toggleConnection()
     if (m_daemon->isActive()) {
         m_daemon->close();
         endMode();
-        showStatus(QStringLiteral("Not connected."));
+        showStatus(tr("Not connected."));
         return;
     }
     const QString typed = ui->stripAddressEdit->text();
     const auto address = parseDaemonAddress(typed.isEmpty() ? defaultDaemonAddress() : typed);
     if (!address) {
-        showStatus(QStringLiteral("\"%1\" is no address: write host:port, such as %2.").arg(typed, defaultDaemonAddress()));
+        showStatus(tr("\"%1\" is no address: write host:port, such as %2.").arg(typed, defaultDaemonAddress()));
         return;
     }
-    ui->stripConnectButton->setText(QStringLiteral("Disconnect"));
+    ui->stripConnectButton->setText(tr("Disconnect"));
     m_comparison.clear();
     m_daemon->open(address->host, address->port);
     // A network that is down fails within open(): its message stays.
     if (m_daemon->isActive())
-        showStatus(QStringLiteral("Connecting to %1…").arg(m_daemon->address()));
+        showStatus(tr("Connecting to %1…").arg(m_daemon->address()));
 }
 
 void StripTestPanel::closeNow()
@@ -136,7 +140,7 @@ void StripTestPanel::compare()
     const auto lights = buildLightList(m_settings);
     m_stripTest->setLayout(lights ? ledRows(*lights) : std::vector<LedRow>());
     const Comparison comparison = compareLights(m_daemon->lights(), m_stripTest->layout());
-    m_comparison = QStringLiteral("Connected to %1: %2.").arg(m_daemon->address(), comparison.message);
+    m_comparison = tr("Connected to %1: %2.").arg(m_daemon->address(), comparison.message);
     switch (m_stripTest->mode()) {
     case StripTest::Mode::Led:
         m_stripTest->showLed(m_selectedLed);
@@ -160,21 +164,21 @@ void StripTestPanel::compare()
 QString StripTestPanel::ledName(int index) const
 {
     if (index < 0 || size_t(index) >= m_stripTest->layout().size())
-        return QStringLiteral("no LED");
+        return tr("no LED");
     const LedRow &led = m_stripTest->layout()[size_t(index)];
-    return QStringLiteral("LED %1 · %2").arg(led.number).arg(led.name);
+    return tr("LED %1 · %2").arg(led.number).arg(led.name);
 }
 
 void StripTestPanel::showWalkStatus(int index)
 {
-    showStatus((ui->stripPauseButton->isChecked() ? QStringLiteral("Walk paused at %1.") : QStringLiteral("Walk: %1."))
+    showStatus((ui->stripPauseButton->isChecked() ? tr("Walk paused at %1.") : tr("Walk: %1."))
                    .arg(ledName(index)));
 }
 
 // Pause says what it does next: it reads Resume while the walk stands.
 void StripTestPanel::onPaused(bool paused)
 {
-    ui->stripPauseButton->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    ui->stripPauseButton->setText(paused ? tr("Resume") : tr("Pause"));
     m_stripTest->setPaused(paused);
     if (m_stripTest->mode() == StripTest::Mode::Walk)
         showWalkStatus(m_stripTest->walkIndex());
@@ -185,7 +189,7 @@ void StripTestPanel::followSelection(int led)
     m_selectedLed = led;
     if (m_stripTest->mode() == StripTest::Mode::Led) {
         m_stripTest->showLed(led);
-        showStatus(QStringLiteral("LED: %1 lit red.").arg(ledName(led)));
+        showStatus(tr("LED: %1 lit red.").arg(ledName(led)));
     }
 }
 
@@ -252,33 +256,35 @@ void StripTestPanel::sendCalibrated()
 
 QString StripTestPanel::limitText(const Compensation &compensation) const
 {
-    static const char *const channels[] = {"red", "green", "blue"};
-    const QLatin1String channel(compensation.limitedChannel >= 0 ? channels[compensation.limitedChannel] : "");
-    const QString exactly = QStringLiteral("; write the file to see it exactly.");
+    static const char *const channels[] = {QT_TRANSLATE_NOOP("Tessaro::StripTestPanel", "red"),
+                                           QT_TRANSLATE_NOOP("Tessaro::StripTestPanel", "green"),
+                                           QT_TRANSLATE_NOOP("Tessaro::StripTestPanel", "blue")};
+    const QString channel = compensation.limitedChannel >= 0 ? tr(channels[compensation.limitedChannel]) : QString();
+    const QString exactly = tr("; write the file to see it exactly.");
     switch (compensation.limit) {
     case CalibrationLimit::None:
         return {};
     case CalibrationLimit::BlackLevel:
-        return QStringLiteral("The running file's black level hides this") + exactly;
+        return tr("The running file's black level hides this") + exactly;
     case CalibrationLimit::Ceiling:
-        return QStringLiteral("The running file's %1 adjust holds it below this").arg(channel) + exactly;
+        return tr("The running file's %1 adjust holds it below this").arg(channel) + exactly;
     case CalibrationLimit::Gamma:
-        return QStringLiteral("The running file's %1 gamma lights it fully whatever is sent").arg(channel) + exactly;
+        return tr("The running file's %1 gamma lights it fully whatever is sent").arg(channel) + exactly;
     }
     return {};
 }
 
 void StripTestPanel::showPictureStatus()
 {
-    showStatus(QStringLiteral("Picture: %1 on the strip, in the window's colours. ◀ ▶ switch pictures.")
+    showStatus(tr("Picture: %1 on the strip, in the window's colours. ◀ ▶ switch pictures.")
                    .arg(m_pictureTitle)
                + (m_lastLimit.isEmpty() ? QString() : u' ' + m_lastLimit));
 }
 
 void StripTestPanel::showColoursStatus()
 {
-    showStatus(QStringLiteral("Colours: %1 (%2 of %3), in the window's colours. ◀ ▶ the other colours.")
-                   .arg(QLatin1String(TestColours[m_colourIndex].title))
+    showStatus(tr("Colours: %1 (%2 of %3), in the window's colours. ◀ ▶ the other colours.")
+                   .arg(QCoreApplication::translate("Tessaro::TestColours", TestColours[m_colourIndex].title))
                    .arg(m_colourIndex + 1)
                    .arg(TestColourCount)
                + (m_lastLimit.isEmpty() ? QString() : u' ' + m_lastLimit));
@@ -310,11 +316,11 @@ std::optional<SimulationSetup> readRunningFile(const QString &path, QString *pro
     if (content.state == FileContent::State::Read) {
         if (const auto configured = configuredLights(content.data))
             return simulationSetup(*configured);
-        *problem = QStringLiteral("%1 holds no lights").arg(shown);
+        *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "%1 holds no lights").arg(shown);
     } else if (content.state == FileContent::State::Missing) {
-        *problem = QStringLiteral("%1 is gone").arg(shown);
+        *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "%1 is gone").arg(shown);
     } else {
-        *problem = QStringLiteral("cannot read %1").arg(shown);
+        *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "cannot read %1").arg(shown);
     }
     return std::nullopt;
 }
@@ -356,26 +362,26 @@ bool StripTestPanel::daemonRunsLightsOf(const QString &path) const
 void StripTestPanel::checkRunningFile()
 {
     const QString shown = QDir::toNativeSeparators(m_runningPath);
-    const QString none = QStringLiteral("the daemon is taken to correct nothing.");
+    const QString none = tr("the daemon is taken to correct nothing.");
     m_running = RunningCalibration();
     if (m_runningPath.isEmpty()) {
-        m_calibrationNote = QStringLiteral("No file known to run: ") + none
-                          + QStringLiteral(" Choose the file the daemon runs, or write it with Create Config.");
+        m_calibrationNote = tr("No file known to run: ") + none
+                          + tr(" Choose the file the daemon runs, or write it with Create Config.");
     } else if (!m_runningFile) {
         m_calibrationNote = m_runningProblem + QStringLiteral(": ") + none;
     } else if (!m_daemon->isReady()) {
-        m_calibrationNote = QStringLiteral("Taken to run: %1 (its lights are compared with the daemon's once "
+        m_calibrationNote = tr("Taken to run: %1 (its lights are compared with the daemon's once "
                                            "connected).")
                                 .arg(shown);
     } else {
         const Comparison comparison = compareWithDaemon(m_daemon->lights(), *m_runningFile);
         if (comparison.same) {
             m_running = runningCalibration(*m_runningFile);
-            m_calibrationNote = QStringLiteral("Taken to run: %1, whose lights are the daemon's.").arg(shown);
+            m_calibrationNote = tr("Taken to run: %1, whose lights are the daemon's.").arg(shown);
             if (!m_running.plainPrimaries)
-                m_calibrationNote += QStringLiteral(" Its colours mix, so the strip comes only near the colours asked for.");
+                m_calibrationNote += tr(" Its colours mix, so the strip comes only near the colours asked for.");
         } else {
-            m_calibrationNote = QStringLiteral("%1 is not what the daemon runs (%2): ")
+            m_calibrationNote = tr("%1 is not what the daemon runs (%2): ")
                                     .arg(shown, comparison.message.section(u':', 0, 0))
                               + none;
         }
@@ -424,7 +430,7 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
             Q_EMIT ledShown(0);
         }
         m_stripTest->showLed(m_selectedLed);
-        showStatus(QStringLiteral("LED: %1 lit red.").arg(ledName(m_selectedLed)));
+        showStatus(tr("LED: %1 lit red.").arg(ledName(m_selectedLed)));
     } else if (button == ui->stripWalkButton) {
         // From the LED picked in the preview, else from the first.
         m_stripTest->startWalk(StripTest::DefaultStepMilliseconds, m_selectedLed == NoLed ? 0 : m_selectedLed);
@@ -433,7 +439,7 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
             Q_EMIT pictureStepRequested(0); // a picture on the TV first; it arrives through followPicture
         m_stripTest->showPicture({});
         if (m_pictureValues.empty())
-            showStatus(QStringLiteral("Picture: no picture to show. Choose one with Show Picture in the preview's menu."));
+            showStatus(tr("Picture: no picture to show. Choose one with Show Picture in the preview's menu."));
         else
             sendCalibrated();
     } else if (button == ui->stripColoursButton) {
@@ -442,7 +448,7 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
         Q_EMIT testColourChanged(m_colourIndex);
     } else {
         m_stripTest->showSides();
-        showStatus(QStringLiteral("Sides: the first LED white, the top red, the right side green, the left side blue, "
+        showStatus(tr("Sides: the first LED white, the top red, the right side green, the left side blue, "
                                   "the bottom yellow."));
     }
 }
@@ -472,7 +478,7 @@ void StripTestPanel::endMode()
     if (wasColours)
         Q_EMIT testColourChanged(-1);
     if (!m_daemon->isActive())
-        ui->stripConnectButton->setText(QStringLiteral("Connect"));
+        ui->stripConnectButton->setText(tr("Connect"));
 }
 
 void StripTestPanel::showStatus(const QString &text)

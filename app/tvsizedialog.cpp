@@ -45,11 +45,12 @@ QComboBox *editableChoice(const QStringList &items, const QString &current, QWid
 
 TvSizeDialog::TvSizeDialog(const TvInputs &inputs, QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("LED Counts from the TV's Size"));
+    setWindowTitle(tr("LED Counts from the TV's Size"));
     const auto [diagonal, diagonalUnit] = numberAndUnit(inputs.diagonal, QStringLiteral("in"));
     const auto [stand, standUnit] = numberAndUnit(inputs.stand, QStringLiteral("cm"));
     m_diagonal = new QLineEdit(diagonal, this);
     m_diagonal->setObjectName(QStringLiteral("diagonalEdit"));
+    m_diagonal->setAccessibleName(tr("Picture diagonal"));
     m_diagonalUnit = unitChoice(diagonalUnit, this);
     m_aspect = editableChoice({QStringLiteral("16:9"), QStringLiteral("21:9"), QStringLiteral("16:10"), QStringLiteral("4:3")},
                               inputs.aspect, this);
@@ -60,6 +61,7 @@ TvSizeDialog::TvSizeDialog(const TvInputs &inputs, QWidget *parent) : QDialog(pa
     m_density->setObjectName(QStringLiteral("densityCombo"));
     m_stand = new QLineEdit(stand, this);
     m_stand->setObjectName(QStringLiteral("standEdit"));
+    m_stand->setAccessibleName(tr("Stand width"));
     m_standUnit = unitChoice(standUnit, this);
     m_result = new QLabel(this);
     m_result->setObjectName(QStringLiteral("resultLabel"));
@@ -74,18 +76,18 @@ TvSizeDialog::TvSizeDialog(const TvInputs &inputs, QWidget *parent) : QDialog(pa
         return row;
     };
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Picture diagonal:"), withUnit(m_diagonal, m_diagonalUnit));
-    form->addRow(QStringLiteral("Aspect ratio:"), m_aspect);
-    form->addRow(QStringLiteral("LEDs per metre:"), m_density);
-    form->addRow(QStringLiteral("Stand width (bottom gap):"), withUnit(m_stand, m_standUnit));
+    form->addRow(tr("Picture diagonal:"), withUnit(m_diagonal, m_diagonalUnit));
+    form->addRow(tr("Aspect ratio:"), m_aspect);
+    form->addRow(tr("LEDs per metre:"), m_density);
+    form->addRow(tr("Stand width (bottom gap):"), withUnit(m_stand, m_standUnit));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_result);
     layout->addWidget(m_buttons);
 
-    m_diagonal->setToolTip(QStringLiteral("The picture's diagonal, as the set is sold: 55 in is 140 cm"));
-    m_density->setToolTip(QStringLiteral("LEDs per metre, as printed on the strip's reel"));
-    m_stand->setToolTip(QStringLiteral("How wide the stand is where the strip goes round it; 0 for a set on the wall"));
+    m_diagonal->setToolTip(tr("The picture's diagonal, as the set is sold: 55 in is 140 cm"));
+    m_density->setToolTip(tr("LEDs per metre, as printed on the strip's reel"));
+    m_stand->setToolTip(tr("How wide the stand is where the strip goes round it; 0 for a set on the wall"));
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -107,8 +109,8 @@ Expected<TvCounts> TvSizeDialog::counts() const
     TvInputs typed = inputs();
     if (m_stand->text().trimmed().isEmpty())
         typed.stand = QStringLiteral("0"); // no stand
-    const auto tv = readTvSize(typed, {QStringLiteral("Diagonal"), QStringLiteral("Aspect"), QStringLiteral("Density"),
-                                      QStringLiteral("Stand")});
+    const auto tv = readTvSize(typed, {tr("Diagonal"), tr("Aspect"), tr("Density"),
+                                      tr("Stand")});
     if (!tv)
         return Failure{tv.error()};
     return countsForTv(*tv);
@@ -122,7 +124,7 @@ void TvSizeDialog::update()
         m_result->setText(result.error());
         return;
     }
-    m_result->setText(QStringLiteral("A picture of %1 × %2 cm: top %3, left %4, right %5, bottom left %6, gap %7, "
+    m_result->setText(tr("A picture of %1 × %2 cm: top %3, left %4, right %5, bottom left %6, gap %7, "
                                      "bottom right %8 — %9 LEDs.")
                           .arg(QString::number(result->widthMetres * 100, 'f', 1),
                                QString::number(result->heightMetres * 100, 'f', 1))

@@ -5,6 +5,7 @@
 #include "lightlist.h"
 #include "stripfinder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -186,7 +187,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     const QChar separator = comma ? CommaSeparator : PeriodSeparator;
     s.decimalSeparator = separator;
     if (comma)
-        result.recovered << QStringLiteral("the decimal comma");
+        result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the decimal comma");
 
     // [global]: Tessaro writes the interface and the port of its own.
     for (const Block &block : blocks) {
@@ -195,13 +196,13 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         for (const Line &line : block.lines) {
             if (!(line.key == "interface" && line.value == DaemonInterface)
                 && !(line.key == "port" && line.value == QByteArray::number(DaemonPort)))
-                result.notKept << QStringLiteral("[global] %1 %2").arg(QString::fromUtf8(line.key), quotedWords(line.value));
+                result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2").arg(QString::fromUtf8(line.key), quotedWords(line.value));
         }
     }
     for (const Block &block : blocks) {
         if (block.section != "global" && block.section != "device" && block.section != "color"
             && block.section != "light")
-            result.notKept << QStringLiteral("the section [%1]").arg(QString::fromUtf8(block.section));
+            result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the section [%1]").arg(QString::fromUtf8(block.section));
     }
 
     // The lights, in the file's order.
@@ -235,7 +236,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         lights.push_back(light);
     }
     if (lights.empty())
-        return Failure{QStringLiteral("The file has no [light] sections: there is no layout to read.")};
+        return Failure{QCoreApplication::translate("Tessaro::ConfigImport", "The file has no [light] sections: there is no layout to read.")};
     for (const FileLight &light : lights) {
         if (light.scans)
             result.regions.push_back({light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
@@ -249,7 +250,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         if (block.section != "device")
             continue;
         if (device) {
-            result.notKept << QStringLiteral("the device %1").arg(quotedWords(block.value("name")));
+            result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the device %1").arg(quotedWords(block.value("name")));
             continue;
         }
         device = &block;
@@ -270,13 +271,13 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         result.recovered << QStringLiteral("the device's %1").arg(taken.join(QStringLiteral(", ")));
         for (const Line &line : device->lines) {
             if (!daemonField("device", line.key) && line.key != "channels")
-                result.notKept << QStringLiteral("the device's %1 %2").arg(QString::fromUtf8(line.key),
+                result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the device's %1 %2").arg(QString::fromUtf8(line.key),
                                                                           quotedWords(line.value));
         }
         if (const auto word = magicWordOf(device->value("prefix"), n)) {
             s.useMagicWord = true;
             s.magicWord = *word;
-            result.recovered << QStringLiteral("the magic word %1").arg(quotedWords(word->toUtf8()));
+            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the magic word %1").arg(quotedWords(word->toUtf8()));
         }
     }
 
@@ -306,12 +307,12 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         }
         if (colour) {
             used << colour;
-            result.recovered << QStringLiteral("the colour %1").arg(QLatin1String(name));
+            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(QLatin1String(name));
         }
     }
     for (const Block *block : colours) {
         if (!used.contains(block))
-            result.notKept << QStringLiteral("the colour %1").arg(quotedWords(block->value("name")));
+            result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(quotedWords(block->value("name")));
     }
 
     // The channels: Tessaro numbers them by the lights' places, red, green, blue, on one device.
@@ -324,7 +325,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
             ++outOfOrder;
     }
     if (outOfOrder > 0)
-        result.notKept << QStringLiteral("the channels of %1 lights, which are not red, green, blue in strip order on "
+        result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the channels of %1 lights, which are not red, green, blue in strip order on "
                                          "the device")
                               .arg(outOfOrder);
 
@@ -539,9 +540,9 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     result.largestDifference = best.largest;
     result.differingLights = best.names;
     result.layoutExact = result.lightsDiffering == 0;
-    result.recovered << QStringLiteral("the layout of %1 lights%2")
+    result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights%2")
                             .arg(n)
-                            .arg(result.layoutExact ? QString() : QStringLiteral(" (the nearest Tessaro can draw)"));
+                            .arg(result.layoutExact ? QString() : QCoreApplication::translate("Tessaro::ConfigImport", " (the nearest Tessaro can draw)"));
     return result;
 }
 
@@ -584,7 +585,7 @@ Expected<ConfiguredLights> configuredLights(QByteArrayView text)
         }
     }
     if (result.lights.empty())
-        return Failure{QStringLiteral("The file has no [light] sections: there is no layout to read.")};
+        return Failure{QCoreApplication::translate("Tessaro::ConfigImport", "The file has no [light] sections: there is no layout to read.")};
     return result;
 }
 

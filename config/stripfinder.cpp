@@ -1,5 +1,7 @@
 #include "stripfinder.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -31,22 +33,22 @@ Expected<FoundLayout> findLayout(const StripMarks &marks)
 {
     const int n = marks.lastLed;
     if (n < 1)
-        return Failure{QStringLiteral("Mark the strip's last LED first.")};
+        return Failure{QCoreApplication::translate("Tessaro::StripFinder", "Mark the strip's last LED first.")};
     if (marks.corners.size() > 4)
-        return Failure{QStringLiteral("A strip round the set turns at most four corners; %1 are marked.")
+        return Failure{QCoreApplication::translate("Tessaro::StripFinder", "A strip round the set turns at most four corners; %1 are marked.")
                            .arg(marks.corners.size())};
     for (size_t i = 0; i < marks.corners.size(); ++i) {
         const int corner = marks.corners[i];
         // One LED may follow two corners: the side between them has none.
         if (corner < 2 || corner > n || (i > 0 && corner < marks.corners[i - 1]))
-            return Failure{QStringLiteral("LED %1 cannot be the first after a corner: the corners' LEDs lie between "
+            return Failure{QCoreApplication::translate("Tessaro::StripFinder", "LED %1 cannot be the first after a corner: the corners' LEDs lie between "
                                           "LED 2 and the last LED, %2, in the strip's order.")
                                .arg(corner)
                                .arg(n)};
     }
     const bool gap = marks.beforeGap != 0 || marks.afterGap != 0;
     if (gap && (marks.beforeGap < 1 || marks.afterGap != marks.beforeGap % n + 1))
-        return Failure{QStringLiteral("The LEDs on both edges of the gap follow each other along the strip: mark the "
+        return Failure{QCoreApplication::translate("Tessaro::StripFinder", "The LEDs on both edges of the gap follow each other along the strip: mark the "
                                       "one before the gap and the one after it.")};
 
     // Every LED's edge, from LED 1 on: each marked corner turns the strip to the next edge.
@@ -61,7 +63,7 @@ Expected<FoundLayout> findLayout(const StripMarks &marks)
         ++counts[int(edge)];
     }
     if (gap && (edges[size_t(marks.beforeGap)] != Edge::Bottom || edges[size_t(marks.afterGap)] != Edge::Bottom))
-        return Failure{QStringLiteral("The gap lies in the bottom row: its LEDs must be on the bottom edge.")};
+        return Failure{QCoreApplication::translate("Tessaro::StripFinder", "The gap lies in the bottom row: its LEDs must be on the bottom edge.")};
 
     // The ring begins at the bottom LED right after the gap. Without a gap the bottom row's LEDs
     // are split in the middle; without any, the ring begins with the side after the bottom.

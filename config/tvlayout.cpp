@@ -1,5 +1,6 @@
 #include "tvlayout.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -52,13 +53,13 @@ Expected<TvCounts> countsForTv(const TvSize &size)
     // Compared as fractions: a huge set must not pass through an int on its way to the message.
     if (!(across < SpinMaximum + 1 && down < SpinMaximum + 1)) {
         const double most = std::floor(std::max(across, down) + Slack);
-        return Failure{QStringLiteral("%1 LEDs would go along a side, more than the 1000 a side takes")
+        return Failure{QCoreApplication::translate("Tessaro::TvLayout", "%1 LEDs would go along a side, more than the 1000 a side takes")
                            .arg(most < 1e9 ? QString::number(most, 'f', 0) : QString::number(most, 'g', 3))};
     }
     counts.top = wholeLeds(counts.widthMetres, size.ledsPerMetre);
     counts.left = counts.right = wholeLeds(counts.heightMetres, size.ledsPerMetre);
     if (counts.top == 0 && counts.left == 0)
-        return Failure{QStringLiteral("not one LED fits along a side of a picture this small")};
+        return Failure{QCoreApplication::translate("Tessaro::TvLayout", "not one LED fits along a side of a picture this small")};
     const int bottom = counts.top;
     // A stand wider than the picture takes the whole bottom row.
     const double gap = std::floor(size.gapMetres * size.ledsPerMetre + 0.5 + Slack); // halves up
@@ -83,7 +84,7 @@ Expected<double> lengthInMetres(const QString &text, const QString &bareUnit, bo
     }
     const auto value = plainNumber(number);
     if (!value || *value < 0 || (*value == 0 && !allowZero))
-        return Failure{QStringLiteral("\"%1\" is no length: write a number above zero, in cm or in (inches)")
+        return Failure{QCoreApplication::translate("Tessaro::TvLayout", "\"%1\" is no length: write a number above zero, in cm or in (inches)")
                            .arg(text.trimmed())};
     return unit == QStringLiteral("cm") ? *value / 100 : *value * MetresPerInch;
 }
@@ -96,7 +97,7 @@ Expected<std::pair<int, int>> aspectRatio(const QString &text)
     const int width = parts.size() == 2 ? parts[0].trimmed().toInt(&wide) : 0;
     const int height = parts.size() == 2 ? parts[1].trimmed().toInt(&high) : 0;
     if (!wide || !high || width < 1 || width > 100 || height < 1 || height > 100)
-        return Failure{QStringLiteral("\"%1\" is no aspect ratio: write width:height, such as 16:9").arg(text.trimmed())};
+        return Failure{QCoreApplication::translate("Tessaro::TvLayout", "\"%1\" is no aspect ratio: write width:height, such as 16:9").arg(text.trimmed())};
     return std::pair{width, height};
 }
 
@@ -104,7 +105,7 @@ Expected<double> ledDensity(const QString &text)
 {
     const auto value = plainNumber(text.trimmed());
     if (!value || *value <= 0 || *value > SpinMaximum)
-        return Failure{QStringLiteral("\"%1\" LEDs per metre: write a number above zero, as printed on the reel")
+        return Failure{QCoreApplication::translate("Tessaro::TvLayout", "\"%1\" LEDs per metre: write a number above zero, as printed on the reel")
                            .arg(text.trimmed())};
     return *value;
 }

@@ -2,6 +2,7 @@
 #include "devicetypes.h"
 #include "text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
@@ -563,14 +564,14 @@ std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByt
     const Reading<long long> r = readWhole(word);
     if (r.used == 0) {
         error(Rule::NotWholeNumber, line, key, value, [&] {
-            return QStringLiteral("not a whole number; the daemon will not start (wrong value %1 for key %2)")
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "not a whole number; the daemon will not start (wrong value %1 for key %2)")
                 .arg(shown(value), QString::fromUtf8(key));
         });
         return std::nullopt;
     }
     if (r.wrapped)
         warning(Rule::NumberWraps, line, key, word, [&] {
-            return QStringLiteral("the daemon keeps only 32 bits of a whole number and reads this as %1")
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon keeps only 32 bits of a whole number and reads this as %1")
                 .arg(r.value);
         });
     else if (r.octal)
@@ -582,7 +583,7 @@ std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByt
         });
     else if (!r.whole)
         warning(Rule::NumberCutShort, line, key, word, [&] {
-            return QStringLiteral("the daemon reads only the whole number at its start, %1").arg(r.value);
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon reads only the whole number at its start, %1").arg(r.value);
         });
     return r.value;
 }
@@ -620,16 +621,16 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
     const QString name = QString::fromUtf8(key);
     if (checked.used == 0) {
         error(Rule::NotFraction, line, key, value, [&] {
-            return QStringLiteral("not a number; the daemon will not start (wrong value %1 for key %2)")
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "not a number; the daemon will not start (wrong value %1 for key %2)")
                 .arg(shown(value), name);
         });
         return;
     }
-    const QString range = std::isinf(high) ? QStringLiteral("from %1").arg(number(low))
-                                           : QStringLiteral("%1 to %2").arg(number(low), number(high));
+    const QString range = std::isinf(high) ? QCoreApplication::translate("Tessaro::ConfigCheck", "from %1").arg(number(low))
+                                           : QCoreApplication::translate("Tessaro::ConfigCheck", "%1 to %2").arg(number(low), number(high));
     if (checked.value < low || checked.value > high) {
         error(Rule::FractionRange, line, key, word, [&] {
-            return QStringLiteral("the daemon accepts %1 and will not start (wrong value %2 for key %3)")
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon accepts %1 and will not start (wrong value %2 for key %3)")
                 .arg(range, shown(value), name);
         });
         return;
@@ -649,7 +650,7 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
     }
     if (!std::isfinite(built.value)) {
         warning(Rule::NotFinite, line, key, word,
-                [&] { return QStringLiteral("not a finite number; the colour will not show as meant"); });
+                [&] { return QCoreApplication::translate("Tessaro::ConfigCheck", "not a finite number; the colour will not show as meant"); });
         return;
     }
     if (key == "gamma" && built.value == 0)
@@ -753,8 +754,8 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
         error(Rule::ScanNeedsTwoNumbers, line, key, value, [&] {
             return QStringLiteral(
                        "two numbers from 0 to 100 are needed; the daemon will not start (%1 for key %2)")
-                .arg(first.used == 0 ? QStringLiteral("wrong value ") + shown(value)
-                                     : QStringLiteral("not enough values"),
+                .arg(first.used == 0 ? QCoreApplication::translate("Tessaro::ConfigCheck", "wrong value ") + shown(value)
+                                     : QCoreApplication::translate("Tessaro::ConfigCheck", "not enough values"),
                      name);
         });
         return;
@@ -783,7 +784,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
     const bool secondWhole = secondEnd == value.size() || isBlank(value[secondEnd]);
     if (!firstWhole || !secondWhole) {
         warning(Rule::ScanReadOtherwise, line, key, value, [&] {
-            return QStringLiteral("the daemon reads this as %1 to %2; write numbers with a period")
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon reads this as %1 to %2; write numbers with a period")
                 .arg(number(a), number(b));
         });
     }
@@ -827,7 +828,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
         const auto n = wholeNumber(line, key, value);
         if (n && *n < 1)
             error(Rule::BelowOne, line, key, value, [&] {
-                return QStringLiteral("the daemon accepts whole numbers from 1 and will not start (wrong "
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon accepts whole numbers from 1 and will not start (wrong "
                                       "value %1 for key "
                                       "%2)")
                     .arg(shown(value), name);
@@ -952,7 +953,7 @@ void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
         // Only three words are read: a device name with a blank shifts them.
         if (count > 3 && readWhole(words[2]).used == 0) {
             error(Rule::ColorLineWords, line, key, value, [&] {
-                return QStringLiteral("more than a colour, a device and a channel (a name with a blank?); "
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "more than a colour, a device and a channel (a name with a blank?); "
                                       "the daemon will "
                                       "not start (wrong value %1 for key color)")
                     .arg(shown(value));
@@ -1006,7 +1007,7 @@ void Checker::checkLine(int line, QByteArrayView key, QByteArrayView value)
         // A colour applies every line in turn: the last of a key counts, a later name too.
         if (earlier.line != 0)
             saying(Severity::Warning, Rule::KeyTwice, line, key, [&] {
-                return QStringLiteral("%1 is given twice in this block; the daemon uses the last, on line %2")
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "%1 is given twice in this block; the daemon uses the last, on line %2")
                     .arg(shown(key))
                     .arg(line);
             });
@@ -1044,7 +1045,7 @@ void Checker::forgetColourName(QByteArrayView name)
 void Checker::givenTwice(int line, QByteArrayView key, int firstLine)
 {
     saying(Severity::Warning, Rule::KeyTwice, line, key, [&] {
-        return QStringLiteral("%1 is given twice in this block; the daemon uses the first, on line %2")
+        return QCoreApplication::translate("Tessaro::ConfigCheck", "%1 is given twice in this block; the daemon uses the first, on line %2")
             .arg(shown(key))
             .arg(firstLine);
     });
@@ -1070,7 +1071,7 @@ void Checker::noteLightKey(int line, QByteArrayView key, QByteArrayView value)
         m_lightNames.insert(m_light.firstName, line);
     else
         saying(Severity::Warning, Rule::LightTwice, line, "name", [&] {
-            return QStringLiteral("light \"%1\" is defined twice (first on line %2); the daemon's clients "
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "light \"%1\" is defined twice (first on line %2); the daemon's clients "
                                   "reach only the "
                                   "last one")
                 .arg(shown(m_light.firstName))
@@ -1136,19 +1137,19 @@ void Checker::checkColorUse(const ColorUse &use, QByteArrayView light, bool fina
     if (!isColour(use.colour))
         buildError(
             Rule::UnknownColour, line.line, "color", shown(line.value),
-            QStringLiteral("there is no colour \"%1\"; the daemon will not start (no color with name %1)")
+            QCoreApplication::translate("Tessaro::ConfigCheck", "there is no colour \"%1\"; the daemon will not start (no color with name %1)")
                 .arg(shown(use.colour)),
             light.toByteArray());
     else if (!channels)
         buildError(
             Rule::UnknownDevice, line.line, "color", shown(line.value),
-            QStringLiteral("there is no device \"%1\"; the daemon will not start (no device with name %1)")
+            QCoreApplication::translate("Tessaro::ConfigCheck", "there is no device \"%1\"; the daemon will not start (no device with name %1)")
                 .arg(shown(use.device)),
             light.toByteArray());
     else
         buildError(
             Rule::ChannelPastDevice, line.line, "color", shown(line.value),
-            QStringLiteral("device \"%1\" has only %2 channels; the daemon will not start (channel %3 wanted "
+            QCoreApplication::translate("Tessaro::ConfigCheck", "device \"%1\" has only %2 channels; the daemon will not start (channel %3 wanted "
                            "but device %1 has %2 channels)")
                 .arg(shown(use.device))
                 .arg(*channels)
@@ -1203,7 +1204,7 @@ CheckResult Checker::run(QByteArrayView text)
                 ignoredBeforeHeader = 1; // the block's lines follow: this says it for them
             } else if (!bare.startsWith('#') && ++ignoredBeforeHeader == 1) {
                 saying(Severity::Warning, Rule::LinesBeforeHeader, lineNumber, {}, [&] {
-                    return QStringLiteral("lines before the first section header are ignored by the daemon");
+                    return QCoreApplication::translate("Tessaro::ConfigCheck", "lines before the first section header are ignored by the daemon");
                 });
             }
             continue;
@@ -1222,7 +1223,7 @@ CheckResult Checker::run(QByteArrayView text)
         }
         if (!isKnownKey(m_current->section, key)) {
             saying(Severity::Error, Rule::UnknownKey, lineNumber, key, [&] {
-                return QStringLiteral("%1: not a key of [%2]; the daemon will not start (unknown key %1)")
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: not a key of [%2]; the daemon will not start (unknown key %1)")
                     .arg(shown(key), QLatin1String(sectionName(m_current->section)));
             });
             continue;
@@ -1290,14 +1291,14 @@ void Checker::buildColors()
         const QByteArrayView name = block.name();
         if (name.isEmpty()) {
             buildError(Rule::ColourWithoutName, block.line, {}, QString(),
-                       QStringLiteral("[color] block without a name; the daemon will not start"));
+                       QCoreApplication::translate("Tessaro::ConfigCheck", "[color] block without a name; the daemon will not start"));
             continue;
         }
         if (names.contains(name))
             saying(
                 Severity::Warning, Rule::ColourTwice, block.keys.value("name").line, "name",
                 [&] {
-                    return QStringLiteral("colour \"%1\" is defined twice; color lines use the first")
+                    return QCoreApplication::translate("Tessaro::ConfigCheck", "colour \"%1\" is defined twice; color lines use the first")
                         .arg(shown(name));
                 },
                 name.toByteArray());
@@ -1305,7 +1306,7 @@ void Checker::buildColors()
     }
     if (!any)
         buildError(Rule::NoColours, 0, {}, QString(),
-                   QStringLiteral("no [color] block; the daemon will not start (no colors defined)"));
+                   QCoreApplication::translate("Tessaro::ConfigCheck", "no [color] block; the daemon will not start (no colors defined)"));
 }
 
 void Checker::buildDevices()
@@ -1325,7 +1326,7 @@ void Checker::buildDevices()
         const int typeLine = block.keys.value("type").line;
         if (type.isEmpty()) {
             buildError(Rule::DeviceWithoutType, block.line, "type", QString(),
-                       QStringLiteral("device \"%1\" has no type; the daemon will not start").arg(shownName),
+                       QCoreApplication::translate("Tessaro::ConfigCheck", "device \"%1\" has no type; the daemon will not start").arg(shownName),
                        name);
             continue;
         }
@@ -1334,7 +1335,7 @@ void Checker::buildDevices()
             saying(
                 Severity::Warning, Rule::OptionalLibrary, typeLine, "type",
                 [&] {
-                    return QStringLiteral("type %1: only a daemon built with the %1 library runs it; a stock "
+                    return QCoreApplication::translate("Tessaro::ConfigCheck", "type %1: only a daemon built with the %1 library runs it; a stock "
                                           "daemon refuses "
                                           "the file (was built without %1)")
                         .arg(shownType);
@@ -1363,7 +1364,7 @@ void Checker::buildDevices()
         if (block.keys.contains("bits") && block.keys.contains("max"))
             buildError(
                 Rule::BitsAndMax, block.keys.value("max").line, "max", QString(),
-                QStringLiteral("bits and max cannot both be given; the daemon will not start (device %1 has "
+                QCoreApplication::translate("Tessaro::ConfigCheck", "bits and max cannot both be given; the daemon will not start (device %1 has "
                                "both bits and max set)")
                     .arg(shownName),
                 name);
@@ -1383,7 +1384,7 @@ void Checker::buildDevices()
                 saying(
                     Severity::Warning, Rule::SerialRate, rate.line, "rate",
                     [&] {
-                        return QStringLiteral("rate %1: a serial port does not take this baud rate; the "
+                        return QCoreApplication::translate("Tessaro::ConfigCheck", "rate %1: a serial port does not take this baud rate; the "
                                               "daemon starts, but the "
                                               "device may not work; choose one such as 115200")
                             .arg(value);
@@ -1396,7 +1397,7 @@ void Checker::buildDevices()
                 saying(
                     Severity::Warning, Rule::KeyIgnored, keyAndEntry.second.line, key,
                     [&] {
-                        return QStringLiteral("%1: a %2 device does not use this key; the daemon ignores it")
+                        return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: a %2 device does not use this key; the daemon ignores it")
                             .arg(shown(key), shownType);
                     },
                     name);
@@ -1405,7 +1406,7 @@ void Checker::buildDevices()
             saying(
                 Severity::Warning, Rule::DeviceTwice, block.keys.value("name").line, "name",
                 [&] {
-                    return QStringLiteral("device \"%1\" is defined twice; color lines use the first")
+                    return QCoreApplication::translate("Tessaro::ConfigCheck", "device \"%1\" is defined twice; color lines use the first")
                         .arg(shownName);
                 },
                 name);
@@ -1413,14 +1414,14 @@ void Checker::buildDevices()
     }
     if (!any)
         buildError(Rule::NoDevices, 0, {}, QString(),
-                   QStringLiteral("no [device] block; the daemon will not start (no devices defined)"));
+                   QCoreApplication::translate("Tessaro::ConfigCheck", "no [device] block; the daemon will not start (no devices defined)"));
 }
 
 void Checker::buildLights()
 {
     if (!m_anyLight) {
         buildError(Rule::NoLights, 0, {}, QString(),
-                   QStringLiteral("no [light] block; the daemon will not start (no lights defined)"));
+                   QCoreApplication::translate("Tessaro::ConfigCheck", "no [light] block; the daemon will not start (no lights defined)"));
         return;
     }
     // What could not be judged while reading, in the order of the file.
@@ -1430,7 +1431,7 @@ void Checker::buildLights()
              ++pending)
             checkColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second, true);
         buildError(Rule::LightWithoutName, line, "name", QString(),
-                   QStringLiteral("[light] block without a name; the daemon will not start"));
+                   QCoreApplication::translate("Tessaro::ConfigCheck", "[light] block without a name; the daemon will not start"));
     }
     for (; pending < m_pendingColorUses.size(); ++pending)
         checkColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second, true);
@@ -1479,10 +1480,10 @@ QString findingLine(const QString &file, const Finding &finding)
 QString checkSummary(const CheckResult &result)
 {
     if (result.findings.empty())
-        return QStringLiteral("no problems found: the daemon will start with this file");
-    return QStringLiteral("%1, %2: the daemon %3")
+        return QCoreApplication::translate("Tessaro::ConfigCheck", "no problems found: the daemon will start with this file");
+    return QCoreApplication::translate("Tessaro::ConfigCheck", "%1, %2: the daemon %3")
         .arg(countOf(result.errors, "error"), countOf(result.warnings, "warning"),
-             result.daemonStarts() ? QStringLiteral("will start") : QStringLiteral("will not start"));
+             result.daemonStarts() ? QCoreApplication::translate("Tessaro::ConfigCheck", "will start") : QCoreApplication::translate("Tessaro::ConfigCheck", "will not start"));
 }
 
 } // namespace Tessaro

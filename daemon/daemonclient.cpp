@@ -2,6 +2,7 @@
 
 #include "text.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -50,11 +51,11 @@ QByteArray part(float value)
 std::optional<QString> DaemonReplies::feed(QByteArrayView bytes)
 {
     if (m_step == Step::Failed)
-        return QStringLiteral("the session has ended");
+        return QCoreApplication::translate("Tessaro::DaemonClient", "the session has ended");
     m_bytes += bytes.size();
     if (m_bytes > MaxBytes) {
         m_step = Step::Failed;
-        return QStringLiteral("the daemon sent more than 1 MiB");
+        return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon sent more than 1 MiB");
     }
     m_pending.append(bytes);
     qsizetype start = 0;
@@ -64,7 +65,7 @@ std::optional<QString> DaemonReplies::feed(QByteArrayView bytes)
             text.chop(1);
         if (text.size() > MaxLine) {
             m_step = Step::Failed;
-            return QStringLiteral("the daemon sent a line longer than 64 KiB");
+            return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon sent a line longer than 64 KiB");
         }
         if (auto problem = line(text)) {
             m_step = Step::Failed;
@@ -74,7 +75,7 @@ std::optional<QString> DaemonReplies::feed(QByteArrayView bytes)
     m_pending.remove(0, start);
     if (m_pending.size() > MaxLine) {
         m_step = Step::Failed;
-        return QStringLiteral("the daemon sent a line longer than 64 KiB");
+        return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon sent a line longer than 64 KiB");
     }
     return std::nullopt;
 }
@@ -85,16 +86,16 @@ std::optional<QString> DaemonReplies::line(QByteArrayView text)
     switch (m_step) {
     case Step::Hello:
         if (words != QByteArrayList{"hello"})
-            return QStringLiteral("the daemon answered %1 to hello").arg(shown(text));
+            return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon answered %1 to hello").arg(shown(text));
         m_step = Step::LightsHeader;
         return std::nullopt;
     case Step::LightsHeader: {
         bool ok = false;
         const qlonglong count = words.size() == 2 && words.front() == "lights" ? words.back().toLongLong(&ok) : -1;
         if (!ok || count < 0)
-            return QStringLiteral("the daemon answered %1 to get lights").arg(shown(text));
+            return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon answered %1 to get lights").arg(shown(text));
         if (count > MaxLights)
-            return QStringLiteral("the daemon runs %1 lights, more than the 100,000 a test takes").arg(count);
+            return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon runs %1 lights, more than the 100,000 a test takes").arg(count);
         m_expected = qsizetype(count);
         m_lights.reserve(size_t(m_expected));
         m_step = m_expected == 0 ? Step::Done : Step::Lights;
@@ -113,7 +114,7 @@ std::optional<QString> DaemonReplies::line(QByteArrayView text)
             }
         }
         if (!good)
-            return QStringLiteral("the daemon described a light as %1").arg(shown(text));
+            return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon described a light as %1").arg(shown(text));
         m_lights.push_back(std::move(light));
         if (qsizetype(m_lights.size()) == m_expected)
             m_step = Step::Done;
@@ -123,14 +124,14 @@ std::optional<QString> DaemonReplies::line(QByteArrayView text)
     case Step::Failed:
         break;
     }
-    return QStringLiteral("the daemon said %1 unasked").arg(shown(text));
+    return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon said %1 unasked").arg(shown(text));
 }
 
 DaemonClient::DaemonClient(QObject *parent) : QObject(parent), m_socket(new QTcpSocket(this))
 {
     m_answerTimer.setSingleShot(true);
     m_answerTimer.setInterval(AnswerMilliseconds);
-    connect(&m_answerTimer, &QTimer::timeout, this, [this] { fail(QStringLiteral("no answer in 3 s")); });
+    connect(&m_answerTimer, &QTimer::timeout, this, [this] { fail(QCoreApplication::translate("Tessaro::DaemonClient", "no answer in 3 s")); });
     connect(m_socket, &QTcpSocket::connected, this, &DaemonClient::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &DaemonClient::onReadyRead);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &DaemonClient::onError);
@@ -139,7 +140,7 @@ DaemonClient::DaemonClient(QObject *parent) : QObject(parent), m_socket(new QTcp
             m_state = State::Idle;
             Q_EMIT closed();
         } else if (m_state != State::Idle) {
-            fail(QStringLiteral("the daemon closed the connection"));
+            fail(QCoreApplication::translate("Tessaro::DaemonClient", "the daemon closed the connection"));
         }
     });
 }
@@ -186,7 +187,7 @@ void DaemonClient::onReadyRead()
     const QByteArray bytes = m_socket->readAll();
     if (m_state != State::Greeting) {
         if (m_state == State::Ready)
-            fail(QStringLiteral("the daemon said something unasked"));
+            fail(QCoreApplication::translate("Tessaro::DaemonClient", "the daemon said something unasked"));
         return;
     }
     const bool helloBefore = m_replies.helloReceived();
@@ -212,10 +213,10 @@ void DaemonClient::onError()
         return;
     switch (m_socket->error()) {
     case QAbstractSocket::ConnectionRefusedError:
-        fail(QStringLiteral("connection refused (is the daemon running, and listening on this address?)"));
+        fail(QCoreApplication::translate("Tessaro::DaemonClient", "connection refused (is the daemon running, and listening on this address?)"));
         break;
     case QAbstractSocket::HostNotFoundError:
-        fail(QStringLiteral("name not found"));
+        fail(QCoreApplication::translate("Tessaro::DaemonClient", "name not found"));
         break;
     case QAbstractSocket::RemoteHostClosedError:
         break; // disconnected() says so
@@ -231,7 +232,7 @@ void DaemonClient::fail(const QString &message)
     m_answerTimer.stop();
     m_state = State::Idle;
     m_socket->abort();
-    QString text = connecting ? QStringLiteral("Could not connect to %1: %2.").arg(address(), message)
+    QString text = connecting ? QCoreApplication::translate("Tessaro::DaemonClient", "Could not connect to %1: %2.").arg(address(), message)
                               : QStringLiteral("%1 (%2).").arg(message, address());
     if (connecting && !isLocalHost(m_host))
         text += u' ' + tunnelAdvice(m_host, m_port);
@@ -340,7 +341,7 @@ bool isLocalHost(const QString &host)
 
 QString tunnelAdvice(const QString &host, quint16 port)
 {
-    return QStringLiteral("The daemon listens on its own machine only, as its protocol has no password: run "
+    return QCoreApplication::translate("Tessaro::DaemonClient", "The daemon listens on its own machine only, as its protocol has no password: run "
                           "\"ssh -N -L %2:127.0.0.1:%2 user@%1\" and test 127.0.0.1:%2.")
         .arg(host)
         .arg(port);

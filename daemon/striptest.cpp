@@ -2,6 +2,7 @@
 
 #include "text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -47,25 +48,25 @@ std::optional<LightColour> testColourNamed(const QString &name)
 
 Comparison compareLights(const std::vector<DaemonLight> &daemon, const std::vector<LedRow> &layout)
 {
-    const QString restart = QStringLiteral(": write the file and restart the daemon");
+    const QString restart = QCoreApplication::translate("Tessaro::StripTest", ": write the file and restart the daemon");
     if (daemon.size() != layout.size())
-        return {false, QStringLiteral("the daemon runs %1 lights, this layout has %2").arg(daemon.size()).arg(layout.size())
+        return {false, QCoreApplication::translate("Tessaro::StripTest", "the daemon runs %1 lights, this layout has %2").arg(daemon.size()).arg(layout.size())
                            + restart};
     for (size_t i = 0; i < daemon.size(); ++i) {
         const DaemonLight &running = daemon[i];
         const LedRow &planned = layout[i];
         if (QString::fromUtf8(running.name) != planned.name)
-            return {false, QStringLiteral("light %1 is %2 in the daemon and %3 in this layout")
+            return {false, QCoreApplication::translate("Tessaro::StripTest", "light %1 is %2 in the daemon and %3 in this layout")
                                    .arg(i + 1)
                                    .arg(shownText(running.name, 80), planned.name)
                                + restart};
         if (!sameScan(running.hscan, planned.hscan) || !sameScan(running.vscan, planned.vscan))
-            return {false, QStringLiteral("light %1 mirrors %2 in the daemon and %3 in this layout")
+            return {false, QCoreApplication::translate("Tessaro::StripTest", "light %1 mirrors %2 in the daemon and %3 in this layout")
                                    .arg(planned.name, ranges(running.hscan, running.vscan),
                                         ranges(planned.hscan, planned.vscan))
                                + restart};
     }
-    return {true, QStringLiteral("the daemon runs this layout (%1 lights)").arg(layout.size())};
+    return {true, QCoreApplication::translate("Tessaro::StripTest", "the daemon runs this layout (%1 lights)").arg(layout.size())};
 }
 
 StripTest::StripTest(DaemonClient *client, QObject *parent) : QObject(parent), m_client(client)

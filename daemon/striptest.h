@@ -21,7 +21,8 @@ struct Comparison
 Comparison compareLights(const std::vector<DaemonLight> &daemon, const std::vector<LedRow> &layout);
 
 // The colours every LED shows in turn for matching the strip's colours to the TV's: white, three
-// greys, the primaries and their mixes. The word names one on the command line.
+// greys, the primaries and their mixes. The word names one on the command line; the window shows
+// the title in the user's language.
 struct TestColour
 {
     const char *word;
@@ -29,11 +30,11 @@ struct TestColour
     LightColour colour;
 };
 inline constexpr TestColour TestColours[] = {
-    {"white", "White", {1, 1, 1}},           {"grey75", "75 % grey", {0.75F, 0.75F, 0.75F}},
-    {"grey50", "50 % grey", {0.5F, 0.5F, 0.5F}}, {"grey25", "25 % grey", {0.25F, 0.25F, 0.25F}},
-    {"red", "Red", {1, 0, 0}},               {"green", "Green", {0, 1, 0}},
-    {"blue", "Blue", {0, 0, 1}},             {"cyan", "Cyan", {0, 1, 1}},
-    {"magenta", "Magenta", {1, 0, 1}},       {"yellow", "Yellow", {1, 1, 0}},
+    {"white", QT_TRANSLATE_NOOP("Tessaro::TestColours", "White"), {1, 1, 1}},           {"grey75", QT_TRANSLATE_NOOP("Tessaro::TestColours", "75 % grey"), {0.75F, 0.75F, 0.75F}},
+    {"grey50", QT_TRANSLATE_NOOP("Tessaro::TestColours", "50 % grey"), {0.5F, 0.5F, 0.5F}}, {"grey25", QT_TRANSLATE_NOOP("Tessaro::TestColours", "25 % grey"), {0.25F, 0.25F, 0.25F}},
+    {"red", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Red"), {1, 0, 0}},               {"green", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Green"), {0, 1, 0}},
+    {"blue", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Blue"), {0, 0, 1}},             {"cyan", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Cyan"), {0, 1, 1}},
+    {"magenta", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Magenta"), {1, 0, 1}},       {"yellow", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Yellow"), {1, 1, 0}},
 };
 inline constexpr int TestColourCount = int(std::size(TestColours));
 

@@ -10,6 +10,7 @@
 #include "tvsizedialog.h"
 #include "glow.h"
 #include "colourmatchpanel.h"
+#include "daemonclient.h"
 #include "glowbackdrop.h"
 #include "mainwindow.h"
 #include "previewwidget.h"
@@ -52,6 +53,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QAccessible>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,6 +205,10 @@ private Q_SLOTS:
     void stripTestGroup();
     void stripShowsThePicture();
     void matchingTheColours();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
+    void filesAreTheSameInEveryLanguage();
+    void everyControlHasAnAccessibleName();
     void stripTestCannotConnect();
     void findMyStrip();
     void openAConfiguration();
@@ -1845,6 +1853,133 @@ void TestMainWindow::portsAndTypesInPlainWords()
     outputs->setCurrentIndex(outputs->count() - 1);
     QCOMPARE(outputs->currentText(), "/dev/ttyTEST0");
     QCOMPARE(w.settings().outputDevice, "/dev/ttyTEST0");
+}
+
+void TestMainWindow::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// The window's places were made for English texts: in every language each caption, button and
+// group title fits its place, in the window and in the colour panel over the picture.
+void TestMainWindow::textsFitInEveryLanguage()
+{
+    QFETCH(QString, language);
+    installTranslations(QLocale(language));
+    const auto english = qScopeGuard([] { installTranslations(QLocale::c()); });
+    if (language != "en")
+        QVERIFY(!QCoreApplication::translate("Tessaro::StripTestPanel", "Not connected.").startsWith("Not"));
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (QAction *action : h.canvas()->actions()) {
+        if (action->text().startsWith(QCoreApplication::translate("Tessaro::PreviewWidget", "Match Colours…")))
+            action->trigger();
+    }
+    QVERIFY(w.colourMatchPanel()->isVisible());
+    QStringList overflowing;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        int needed = 0;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->wordWrap() && !label->text().isEmpty()) {
+            text = label->text();
+            needed = label->sizeHint().width();
+        } else if (auto *button = qobject_cast<QPushButton *>(widget); button && !button->text().isEmpty()) {
+            text = button->text();
+            // The text and a little room either side; the icon, if any, beside it.
+            needed = button->fontMetrics().horizontalAdvance(text) + 8
+                   + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+        } else if (auto *choice = qobject_cast<QAbstractButton *>(widget);
+                   choice && (qobject_cast<QRadioButton *>(widget) || qobject_cast<QCheckBox *>(widget))) {
+            text = choice->text();
+            needed = choice->sizeHint().width();
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget); group && !group->title().isEmpty()) {
+            text = group->title();
+            QFont bold = group->font();
+            bold.setBold(true);
+            needed = QFontMetrics(bold).horizontalAdvance(text) + 12;
+        }
+        // Two pixels spare: the measures above are a little generous.
+        if (needed > widget->width() + 2)
+            overflowing << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(widget->objectName(), text).arg(needed).arg(widget->width());
+    }
+    QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
+}
+
+// The configuration and the settings file are the same bytes whatever language the window speaks.
+void TestMainWindow::filesAreTheSameInEveryLanguage()
+{
+    QByteArrayList configs, settingsFiles;
+    for (const char *language : {"en", "de", "fr"}) {
+        installTranslations(QLocale(QLatin1String(language)));
+        Harness h;
+        MainWindow &w = h.open(WorkedExample);
+        h.edit("redGammaEdit")->setText("1.8");
+        h.answer = h.dir.filePath("vantorix.conf");
+        w.createConfig();
+        w.close();
+        QByteArray config = TestFixtures::readFile(h.answer);
+        const qsizetype date = config.indexOf("# Date: "); // the moment of writing, not the language
+        config.remove(date, config.indexOf('\n', date) - date);
+        configs << config;
+        settingsFiles << TestFixtures::readFile(h.settingsPath()).replace(h.dir.path().toUtf8(), "DIR");
+    }
+    installTranslations(QLocale::c());
+    QVERIFY(!configs.front().isEmpty());
+    QCOMPARE(configs[1], configs[0]);
+    QCOMPARE(configs[2], configs[0]);
+    QCOMPARE(settingsFiles[1], settingsFiles[0]);
+    QCOMPARE(settingsFiles[2], settingsFiles[0]);
+}
+
+// A screen reader can name every control that takes the focus: in the window, its colour panel
+// and its dialogs. The preview describes the layout and names the picked LED; the problems
+// indicator names its count.
+void TestMainWindow::everyControlHasAnAccessibleName()
+{
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    for (QAction *action : h.canvas()->actions()) {
+        if (action->text() == "Match Colours…")
+            action->trigger();
+    }
+    DaemonClient client;
+    FindStripDialog find(&client, w.settings(), &w);
+    TvSizeDialog tvSize(TvInputs{}, &w);
+    QStringList nameless;
+    for (QWidget *top : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&find), static_cast<QWidget *>(&tvSize)}) {
+        QList<QWidget *> widgets = top->findChildren<QWidget *>();
+        widgets.prepend(top);
+        for (QWidget *widget : widgets) {
+            // What the user can reach: shown with its window, enabled, taking the focus.
+            if (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled() || !widget->isVisibleTo(top))
+                continue;
+            // A part of a control (a spin box's line edit) is named through the control.
+            if (widget->focusProxy() || (widget->parentWidget() && widget->parentWidget()->focusProxy() == widget))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+                nameless << QStringLiteral("%1 (%2)").arg(widget->objectName(), QLatin1String(widget->metaObject()->className()));
+        }
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u'\n')));
+
+    QAccessibleInterface *preview = QAccessible::queryAccessibleInterface(h.canvas());
+    QCOMPARE(preview->text(QAccessible::Description),
+             QStringLiteral("50 LEDs: top 16, right 9, left 9, bottom left 8, bottom right 8, a gap of 2, starting at the "
+                            "gap, counter-clockwise"));
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, {10, 200});
+    QCOMPARE(preview->text(QAccessible::Name), "Preview of the layout, LED 37 picked (left4)");
+    h.edit("deviceNameEdit")->setText("has blank");
+    QVERIFY(!w.problems().empty());
+    const QString indicator = QAccessible::queryAccessibleInterface(w.findChild<QToolButton *>("problemsButton"))->text(QAccessible::Name);
+    QVERIFY2(indicator.contains("1 error"), qPrintable(indicator));
 }
 
 QTEST_MAIN(TestMainWindow)

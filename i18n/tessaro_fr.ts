@@ -1,0 +1,1827 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>From TV size…</source>
+        <translation>Taille du TV…</translation>
+    </message>
+    <message>
+        <source>Work out the LED counts from the TV&apos;s diagonal, its aspect ratio, the LEDs per metre of the strip and the stand&apos;s width</source>
+        <translation>Calculer le nombre de LED d&apos;après la diagonale du téléviseur, son rapport d&apos;aspect, les LED par mètre du ruban et la largeur du pied</translation>
+    </message>
+    <message>
+        <source>Create Config</source>
+        <translation>Create Config</translation>
+    </message>
+    <message>
+        <source>Create a config file for Vantorix</source>
+        <translation>Créer un fichier de configuration pour Vantorix</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Config Info&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Config. Vantorix&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Project&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Projet Vantorix&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;About Tessaro&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;À propos&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Instructions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Notice&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Application Instruction (available in English and Dutch)</source>
+        <translation>Mode d&apos;emploi du programme (en anglais et en néerlandais)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWidget</name>
+    <message>
+        <source>View s seen of the back of a TV</source>
+        <translation>Vue depuis l&apos;arrière d&apos;un téléviseur</translation>
+    </message>
+    <message>
+        <source>TV Rear View</source>
+        <translation>Arrière du TV</translation>
+    </message>
+    <message>
+        <source>orientation</source>
+        <translation>orientation</translation>
+    </message>
+    <message>
+        <source>Start position of your Vantorix LEDs</source>
+        <translation>Position de départ de vos LED Vantorix</translation>
+    </message>
+    <message>
+        <source>Start with From TV size…, or set the LEDs of each side; hover a LED for its number.</source>
+        <translation>Commencez par Taille du TV… ou indiquez les LED de chaque côté&#xa0;; survolez une LED pour son numéro.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsButton</name>
+    <message>
+        <source>What the Vantorix daemon will say about the configuration of these settings. Click for the list; choose an entry to go to its field.</source>
+        <translation>Ce que dira le démon Vantorix de la configuration de ces réglages. Cliquez pour la liste&#xa0;; une entrée mène à son champ.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Start offset:</source>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Where the strip&apos;s first LED sits: how many LEDs after the one next to the gap, counted in the running direction. 0 starts at the gap.</source>
+        <translation>Où se trouve la première LED du ruban&#xa0;: combien de LED après celle qui touche l&apos;espace, comptées dans le sens du ruban. 0 commence à l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>At…</source>
+        <translation>Au…</translation>
+    </message>
+    <message>
+        <source>Start the strip at the gap or at one of the corners (right-click a LED of the preview for Start Here)</source>
+        <translation>Faire commencer le ruban à l&apos;espace ou à un coin (clic droit sur une LED de l&apos;aperçu pour Commencer ici)</translation>
+    </message>
+    <message>
+        <source>Number or LEDs in the TOP row</source>
+        <translation>Nombre de LED dans la ligne du HAUT</translation>
+    </message>
+    <message>
+        <source>Top Row LEDs:</source>
+        <translation>LED haut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Orientation (Rear View)</source>
+        <translation>Sens (vue arrière)</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Counter Clockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>LED Block Depth (size)</source>
+        <translation>Profondeur des blocs</translation>
+    </message>
+    <message>
+        <source>Determines how &quot;deep&quot; the color block of a LED goes</source>
+        <translation>Détermine la «&#xa0;profondeur&#xa0;» du bloc de couleur d&apos;une LED</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Percentage how &quot;Wide&quot; a LED is analyzed in the LEFT or RIGHT LED Columns</source>
+        <translation>Pourcentage de «&#xa0;largeur&#xa0;» analysée pour une LED des colonnes de GAUCHE ou de DROITE</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Percentage how &quot;High&quot; a LED is analyzed in the TOP or BOTTOM LED Rows</source>
+        <translation>Pourcentage de «&#xa0;hauteur&#xa0;» analysée pour une LED des lignes du HAUT ou du BAS</translation>
+    </message>
+    <message>
+        <source>Number of LEDs in the LEFT column</source>
+        <translation>Nombre de LED dans la colonne de GAUCHE</translation>
+    </message>
+    <message>
+        <source>Left Col LEDs:</source>
+        <translation>LED gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Corner Padding</source>
+        <translation>Espace aux coins</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners</source>
+        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners (top/bottom of a column)</source>
+        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs (haut/bas d&apos;une colonne)</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners (left/right of a row)</source>
+        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs (gauche/droite d&apos;une ligne)</translation>
+    </message>
+    <message>
+        <source>Border Margin</source>
+        <translation>Marge au bord</translation>
+    </message>
+    <message>
+        <source>Determine how &quot;far&quot; the LED color selection is from the border</source>
+        <translation>Détermine à quelle «&#xa0;distance&#xa0;» du bord se trouve la zone de couleur d&apos;une LED</translation>
+    </message>
+    <message>
+        <source>Left/Right:</source>
+        <translation>Côtés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Top/Bottom:</source>
+        <translation>Haut/bas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of LEDs in the RIGHT column</source>
+        <translation>Nombre de LED dans la colonne de DROITE</translation>
+    </message>
+    <message>
+        <source>Right Col LEDs:</source>
+        <translation>LED droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Decimal Separator</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Here you can set if either a Comma or a Period is used as a decimal separator</source>
+        <translation>Choisissez ici si la virgule ou le point sert de séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Force Period (.)</source>
+        <translation>Point (.)</translation>
+    </message>
+    <message>
+        <source>Force decimal separator to be a period (US locale)</source>
+        <translation>Imposer le point comme séparateur décimal (États-Unis)</translation>
+    </message>
+    <message>
+        <source>Force Comma (,)</source>
+        <translation>Virgule (,)</translation>
+    </message>
+    <message>
+        <source>Force decimal separator to a comma (EU locale)</source>
+        <translation>Imposer la virgule comme séparateur décimal (Europe)</translation>
+    </message>
+    <message>
+        <source>All fields are back to default.</source>
+        <translation>Tous les champs sont revenus par défaut.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bring back every value as it was before the reset (Ctrl+Z)</source>
+        <translation>Rétablir chaque valeur telle qu&apos;avant la réinitialisation (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Number or LEDs in the BOTTOM row (Left Side)</source>
+        <translation>Nombre de LED dans la ligne du BAS (côté gauche)</translation>
+    </message>
+    <message>
+        <source>Bottom Left LEDs:</source>
+        <translation>LED bas gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Amount of space between the LEFT and RIGHT BOTTOM LEDs (expressed in LEDs counted)</source>
+        <translation>Espace entre les LED du BAS à GAUCHE et à DROITE (compté en LED)</translation>
+    </message>
+    <message>
+        <source>Bottom Center Padding:</source>
+        <translation>Espace bas centre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number or LEDs in the BOTTOM row (Right Side)</source>
+        <translation>Nombre de LED dans la ligne du BAS (côté droit)</translation>
+    </message>
+    <message>
+        <source>Bottom Right LEDs:</source>
+        <translation>LED bas droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>LED count:</source>
+        <translation>LED&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Canaux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Device Info</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Specifies the name of the device, this setting is mandatory and must be unique.
+(you can&apos;t have two devices with the same name)</source>
+        <translation>Le nom du périphérique&#xa0;; obligatoire et unique.
+(deux périphériques ne peuvent pas porter le même nom)</translation>
+    </message>
+    <message>
+        <source>Turns on debug mode for the device, this setting is optional, the default is off.
+For momo, atmo, dioder, ltbl and karate devices any data that is written to the serial port or read
+from the serial port is printed as hex to stdout, for popen devices the float data is written to stdout.
+For ibelight devices it prints the data sent and received over usb, and it sets the libusb debug level to 3.</source>
+        <translation>Active le mode débogage du périphérique&#xa0;; facultatif, désactivé par défaut.
+Pour momo, atmo, dioder, ltbl et karate, toute donnée écrite sur le port série ou lue
+sur celui-ci est affichée en hexadécimal sur stdout&#xa0;; pour popen, les valeurs flottantes.
+Pour ibelight, les données envoyées et reçues par USB sont affichées et le niveau de débogage de libusb passe à 3.</translation>
+    </message>
+    <message>
+        <source>Enable Debugging</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>ALL fields to Default</source>
+        <translation>TOUT par défaut</translation>
+    </message>
+    <message>
+        <source>CAUTION! This resets ALL fields to default values</source>
+        <translation>ATTENTION&#xa0;! Cela remet TOUS les champs à leurs valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Output Device:</source>
+        <translation>Sortie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Specifies where the device has its output, this setting is mandatory except for ibelight devices.
+For ltbl, momo, atmo, dioder and karate devices this is a serial port (/dev/ttyS0).
+OpenElec uses a /dev/ttyACM0, for sound devices this is api:device (ALSA:default),
+for popen devices this is something that can be executed (dd of=/dev/null),
+for lpd8806 and ws2801 devices, this is the spi device node (/dev/spidev0.0).
+CAUTION: Prevent trailing whitespace!</source>
+        <translation>La sortie du périphérique&#xa0;; obligatoire sauf pour les périphériques ibelight.
+Pour ltbl, momo, atmo, dioder et karate, c&apos;est un port série (/dev/ttyS0).
+OpenElec utilise /dev/ttyACM0&#xa0;; pour sound, c&apos;est api:device (ALSA:default),
+pour popen, une commande exécutable (dd of=/dev/null),
+pour lpd8806 et ws2801, le nœud du périphérique SPI (/dev/spidev0.0).
+ATTENTION&#xa0;: pas d&apos;espace à la fin&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Specifies the type of the device, this setting is mandatory.
+Possible values are ltbl, momo, atmo, sound, popen, dioder, karate, ibelight, sedu, lpd8806 and ws2801.</source>
+        <translation>Le type du périphérique&#xa0;; obligatoire.
+Valeurs possibles&#xa0;: ltbl, momo, atmo, sound, popen, dioder, karate, ibelight, sedu, lpd8806 et ws2801.</translation>
+    </message>
+    <message>
+        <source>Baudrate:</source>
+        <translation>Débit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Specifies the baudrate for momo, atmo, ltbl, dioder, karate, SEDU, lpd8806 and ws2801 devices,
+specifies the samplerate for sound devices. This setting is mandatory for those devices.</source>
+        <translation>Le débit des périphériques momo, atmo, ltbl, dioder, karate, SEDU, lpd8806 et ws2801,
+la fréquence d&apos;échantillonnage des périphériques sound. Obligatoire pour ces périphériques.</translation>
+    </message>
+    <message>
+        <source>Thread Priority:</source>
+        <translation>Priorité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OPTIONAL! Value 1 (low) to 99 (high).
+When this is set, it sets the scheduler of the device thread to SCHED_FIFO, and the number after it specifies the priority of the thread.
+The minimum and maximum values are determined by sched_get_priority_min() and sched_get_priority_max(), usual values for linux are 1 and 99.
+Setting this value will improve timing of the device thread.
+It is highly recommended that you set this to 99 when using a ws2801 device, because the ws2801 latches in data when the clock pin has been
+low for more than 500 microseconds, which might cause flicker when the vantorixd device thread gets preempted during an spi write.</source>
+        <translation>FACULTATIF&#xa0;! Valeur de 1 (basse) à 99 (haute).
+Si elle est donnée, le thread du périphérique passe à l&apos;ordonnanceur SCHED_FIFO et le nombre fixe sa priorité.
+Le minimum et le maximum viennent de sched_get_priority_min() et sched_get_priority_max(), en général 1 et 99 sous Linux.
+Cette valeur améliore la régularité du thread du périphérique.
+Avec un périphérique ws2801, il est vivement conseillé de mettre 99&#xa0;: le ws2801 prend les données quand la broche d&apos;horloge reste
+basse plus de 500 microsecondes, ce qui peut faire scintiller si le thread de vantorixd est interrompu pendant une écriture SPI.</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Préfixe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Specifies a prefix in hex sent before each burst of rgb information, this setting is optional and only applies to momo devices.</source>
+        <translation>Préfixe en hexadécimal envoyé avant chaque salve de données rgb&#xa0;; facultatif, seulement pour les périphériques momo.</translation>
+    </message>
+    <message>
+        <source>For use with the setups like Adafruit.
+Calculates Low Byte, High Byte and Checksum automatically.</source>
+        <translation>Pour les montages de type Adafruit.
+Calcule automatiquement l&apos;octet bas, l&apos;octet haut et la somme de contrôle.</translation>
+    </message>
+    <message>
+        <source>Use Magic Word:</source>
+        <translation>Mot magique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OPTIONAL: Magic Word (For AdaFruit and similar)
+The Magic Word (often: Ada) is used by setups as seen with AdaFruit, where
+a magic word, a low Byte and high Byte of the LED count, and a checksum are
+passed to the Arduino to avoid re-programming the Arduino when LED count changes.</source>
+        <translation>FACULTATIF&#xa0;: mot magique (pour AdaFruit et semblables)
+Le mot magique (souvent&#xa0;: Ada) sert aux montages de type AdaFruit&#xa0;: un mot magique,
+l&apos;octet bas et l&apos;octet haut du nombre de LED et une somme de contrôle sont envoyés
+à l&apos;Arduino pour ne pas devoir le reprogrammer quand le nombre de LED change.</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>Intervalle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Specifies the update interval in microseconds for all device types except sound, this setting is mandatory for those devices.
+A good value seems to be 20000 to update 50 times per second.
+Clients can also request updates of the devices when they send light input so this value doesn&apos;t
+have to be very low to get good synchronization.</source>
+        <translation>L&apos;intervalle de mise à jour en microsecondes pour tous les types sauf sound&#xa0;; obligatoire pour ceux-ci.
+20000 semble une bonne valeur, soit 50 mises à jour par seconde.
+Les clients peuvent aussi demander une mise à jour en envoyant des lumières, cette valeur n&apos;a donc pas
+besoin d&apos;être très basse pour une bonne synchronisation.</translation>
+    </message>
+    <message>
+        <source>Open delay:</source>
+        <translation>Délai&#xa0;:</translation>
+    </message>
+    <message>
+        <source>delayafteropen
+Delays writing to the device for n microseconds after opening, this setting is optional and only applies to
+momo, atmo, karate, dioder, popen and LTBL devices, the default is 0 (no delay).
+Useful for arduino devices who get reset after opening the serial port for the first time (because DTR is driven low),
+a value of 1000000 for a 1 second delay seems to work ok.</source>
+        <translation>delayafteropen
+Retarde l&apos;écriture vers le périphérique de n microsecondes après l&apos;ouverture&#xa0;; facultatif, seulement pour
+momo, atmo, karate, dioder, popen et LTBL, 0 par défaut (pas de délai).
+Utile pour les Arduino qui redémarrent à la première ouverture du port série (DTR passe à l&apos;état bas)&#xa0;;
+1000000, soit une seconde, semble bien fonctionner.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rouge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Specifies the rgb value of this color, this setting is mandatory, it&apos;s in RRGGBB hex format.</source>
+        <translation>La valeur rgb de cette couleur&#xa0;; obligatoire, au format hexadécimal RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Specifies the gamma for this color, this setting is optional, the default is 1.0.</source>
+        <translation>Le gamma de cette couleur&#xa0;; facultatif, 1.0 par défaut.</translation>
+    </message>
+    <message>
+        <source>Specifies the adjust for this color, this setting is optional, the default is 1.0.
+This is a multiplier for the channel this color is on, the ranges goes from 0.0 to 1.0.</source>
+        <translation>L&apos;adjust de cette couleur&#xa0;; facultatif, 1.0 par défaut.
+C&apos;est un multiplicateur du canal de cette couleur, de 0.0 à 1.0.</translation>
+    </message>
+    <message>
+        <source>Specifies the blacklevel for this color, this setting is optional, the default is 0.0.
+This setting is a minimum value for the channel this color is on, the range goes from 0.0 to 1.0.</source>
+        <translation>Le niveau noir de cette couleur&#xa0;; facultatif, 0.0 par défaut.
+C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Vert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Bleu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>Blacklevel</source>
+        <translation>Niveau noir</translation>
+    </message>
+</context>
+<context>
+    <name>StripTestPanel</name>
+    <message>
+        <source>Strip test</source>
+        <translation>Test du ruban</translation>
+    </message>
+    <message>
+        <source>Light the real strip through the running Vantorix daemon to see whether the layout matches it</source>
+        <translation>Allumer le vrai ruban par le démon Vantorix en marche pour voir si la disposition lui correspond</translation>
+    </message>
+    <message>
+        <source>The daemon&apos;s address and port. It listens on its own machine only: for a media box, run &quot;ssh -N -L 19333:127.0.0.1:19333 user@box&quot; and test 127.0.0.1:19333</source>
+        <translation>Adresse et port du démon. Il n&apos;écoute que sur sa propre machine&#xa0;: pour un boîtier multimédia, lancez «&#xa0;ssh -N -L 19333:127.0.0.1:19333 user@box&#xa0;» et testez 127.0.0.1:19333</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>Connect to the daemon and compare the lights it runs with this layout</source>
+        <translation>Se connecter au démon et comparer ses lumières à cette disposition</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Light the LED picked in the preview red (click a cell to pick another)</source>
+        <translation>Allumer en rouge la LED choisie dans l&apos;aperçu (cliquez une autre case pour en changer)</translation>
+    </message>
+    <message>
+        <source>Walk</source>
+        <translation>Défilé</translation>
+    </message>
+    <message>
+        <source>Light every LED in strip order, one at a time</source>
+        <translation>Allumer chaque LED dans l&apos;ordre du ruban, une à la fois</translation>
+    </message>
+    <message>
+        <source>Sides</source>
+        <translation>Côtés</translation>
+    </message>
+    <message>
+        <source>Top red, right column green, left column blue, bottom yellow, the start LED white</source>
+        <translation>Haut en rouge, colonne droite en vert, colonne gauche en bleu, bas en jaune, LED de départ en blanc</translation>
+    </message>
+    <message>
+        <source>The walk&apos;s previous LED (F6)</source>
+        <translation>LED précédente du parcours (F6)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause or go on with the walk (F7)</source>
+        <translation>Mettre en pause ou reprendre le parcours (F7)</translation>
+    </message>
+    <message>
+        <source>The walk&apos;s next LED (F8)</source>
+        <translation>LED suivante du parcours (F8)</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Every LED in the colour it takes from the picture on the TV (Show Picture in the preview&apos;s menu), so the wall shows what that frame will look like; ◀ ▶ switch pictures</source>
+        <translation>Chaque LED dans la couleur qu&apos;elle prend de l&apos;image du téléviseur (Afficher une image dans le menu de l&apos;aperçu), pour voir au mur ce que donnera cette image&#xa0;; ◀ ▶ changent d&apos;image</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Every LED in a test colour (white, greys, primaries) in the window&apos;s calibration, to match the strip&apos;s colours to the TV&apos;s; ◀ ▶ step the colours</source>
+        <translation>Chaque LED dans une couleur de test (blanc, gris, primaires) avec l&apos;étalonnage de la fenêtre, pour accorder les couleurs du ruban à celles du téléviseur&#xa0;; ◀ ▶ changent de couleur</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Situer…</translation>
+    </message>
+    <message>
+        <source>Find My Strip: work the layout out from the fitted strip; light its LEDs one by one and mark where they are</source>
+        <translation>Trouver mon ruban&#xa0;: déduire la disposition du ruban posé&#xa0;; allumer ses LED une à une et marquer leur place</translation>
+    </message>
+    <message>
+        <source>Find My Strip</source>
+        <translation>Trouver mon ruban</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Non connecté.</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::ColourMatchPanel</name>
+    <message>
+        <source>Tessaro test colour</source>
+        <translation>Couleur de test Tessaro</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Match the colours&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Accorder les couleurs&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Close; the strip goes dark. Create Config writes the colours as they are.</source>
+        <translation>Fermer&#xa0;; le ruban s&apos;éteint. Create Config écrit les couleurs telles qu&apos;elles sont.</translation>
+    </message>
+    <message>
+        <source>Running File…</source>
+        <translation>Fichier en cours…</translation>
+    </message>
+    <message>
+        <source>Choose the configuration file the daemon runs: its calibration applies to what the strip test sends, and Tessaro undoes it</source>
+        <translation>Choisissez le fichier de configuration qu&apos;exécute le démon&#xa0;: son étalonnage s&apos;applique à ce qu&apos;envoie le test du ruban, et Tessaro le compense</translation>
+    </message>
+    <message>
+        <source>Daemon Restarted</source>
+        <translation>Démon redémarré</translation>
+    </message>
+    <message>
+        <source>The daemon now runs the file written last: take its calibration</source>
+        <translation>Le démon exécute maintenant le dernier fichier écrit&#xa0;: prendre son étalonnage</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Température&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sets the three Adjust values to the white of a black body at this temperature, relative to 6500 K (neutral)</source>
+        <translation>Règle les trois valeurs Adjust sur le blanc d&apos;un corps noir à cette température, par rapport à 6500 K (neutre)</translation>
+    </message>
+    <message>
+        <source>10000 K (by hand)</source>
+        <translation>10000 K (à la main)</translation>
+    </message>
+    <message>
+        <source>Also full screen on this display (any key ends it)</source>
+        <translation>Aussi en plein écran sur cet écran (une touche l&apos;arrête)</translation>
+    </message>
+    <message>
+        <source>For a TV that is this computer&apos;s screen: the same colour on the picture and on the wall</source>
+        <translation>Pour un téléviseur qui est l&apos;écran de cet ordinateur&#xa0;: la même couleur à l&apos;image et au mur</translation>
+    </message>
+    <message>
+        <source>
+Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
+        <translation>
+Écrit depuis&#xa0;: %1. Dès que le démon l&apos;exécute, appuyez sur Démon redémarré.</translation>
+    </message>
+    <message>
+        <source>%1 K (by hand)</source>
+        <translation>%1 K (à la main)</translation>
+    </message>
+    <message>
+        <source>1 White</source>
+        <translation>1 Blanc</translation>
+    </message>
+    <message>
+        <source>White first: the wall&apos;s white should be the TV&apos;s white. Too warm (yellowish)? Move the temperature up. Too cold (bluish)? Move it down. The three Adjust fields follow and stay yours to edit.</source>
+        <translation>D&apos;abord le blanc&#xa0;: le blanc du mur doit être celui du téléviseur. Trop chaud (jaunâtre)&#xa0;? Montez la température. Trop froid (bleuté)&#xa0;? Baissez-la. Les trois champs Adjust suivent et restent modifiables.</translation>
+    </message>
+    <message>
+        <source>2 Greys</source>
+        <translation>2 Gris</translation>
+    </message>
+    <message>
+        <source>The greys against the white: a tinted grey has too much of that colour at low light. Reddish: raise Red Gamma; greenish: raise Green Gamma; bluish: raise Blue Gamma.</source>
+        <translation>Les gris face au blanc&#xa0;: un gris teinté a trop de cette couleur en faible lumière. Rougeâtre&#xa0;: augmentez le gamma rouge&#xa0;; verdâtre&#xa0;: le gamma vert&#xa0;; bleuté&#xa0;: le gamma bleu.</translation>
+    </message>
+    <message>
+        <source>3 Black Level</source>
+        <translation>3 Niveau noir</translation>
+    </message>
+    <message>
+        <source>The darkest grey: every colour should still glow a little and none take over. A colour that goes out too early needs a small Blacklevel such as 0.02 (0 and 1 both mean none).</source>
+        <translation>Le gris le plus sombre&#xa0;: chaque couleur doit encore luire un peu, sans qu&apos;aucune ne domine. Une couleur qui s&apos;éteint trop tôt demande un petit niveau noir, par exemple 0.02 (0 et 1 signifient tous deux aucun).</translation>
+    </message>
+    <message>
+        <source>4 Primaries</source>
+        <translation>4 Primaires</translation>
+    </message>
+    <message>
+        <source>Red, green and blue should each be pure, cyan, magenta and yellow even mixes. A primary that looks off (an orange red) is set by its colour&apos;s RGB value in the Colors group.</source>
+        <translation>Rouge, vert et bleu doivent être purs, cyan, magenta et jaune des mélanges égaux. Une primaire qui semble fausse (un rouge orangé) se règle par la valeur RGB de sa couleur dans le groupe Couleurs.</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::ConfigCheck</name>
+    <message>
+        <source>not a whole number; the daemon will not start (wrong value %1 for key %2)</source>
+        <translation>pas un nombre entier&#xa0;; le démon ne démarrera pas (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>the daemon keeps only 32 bits of a whole number and reads this as %1</source>
+        <translation>le démon ne garde que 32 bits d&apos;un nombre entier et lit ceci comme %1</translation>
+    </message>
+    <message>
+        <source>the daemon reads only the whole number at its start, %1</source>
+        <translation>le démon ne lit que le nombre entier du début, %1</translation>
+    </message>
+    <message>
+        <source>not a number; the daemon will not start (wrong value %1 for key %2)</source>
+        <translation>pas un nombre&#xa0;; le démon ne démarrera pas (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>à partir de %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>the daemon accepts %1 and will not start (wrong value %2 for key %3)</source>
+        <translation>le démon accepte %1 et ne démarrera pas (wrong value %2 for key %3)</translation>
+    </message>
+    <message>
+        <source>not a finite number; the colour will not show as meant</source>
+        <translation>pas un nombre fini&#xa0;; la couleur ne s&apos;affichera pas comme prévu</translation>
+    </message>
+    <message>
+        <source>wrong value </source>
+        <translation>valeur erronée </translation>
+    </message>
+    <message>
+        <source>not enough values</source>
+        <translation>pas assez de valeurs</translation>
+    </message>
+    <message>
+        <source>the daemon reads this as %1 to %2; write numbers with a period</source>
+        <translation>le démon lit ceci comme %1 à %2&#xa0;; écrivez les nombres avec un point</translation>
+    </message>
+    <message>
+        <source>the daemon accepts whole numbers from 1 and will not start (wrong value %1 for key %2)</source>
+        <translation>le démon accepte les nombres entiers à partir de 1 et ne démarrera pas (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>more than a colour, a device and a channel (a name with a blank?); the daemon will not start (wrong value %1 for key color)</source>
+        <translation>plus qu&apos;une couleur, un périphérique et un canal (un nom avec une espace&#xa0;?)&#xa0;; le démon ne démarrera pas (wrong value %1 for key color)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in this block; the daemon uses the last, on line %2</source>
+        <translation>%1 figure deux fois dans ce bloc&#xa0;; le démon prend le dernier, ligne %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice in this block; the daemon uses the first, on line %2</source>
+        <translation>%1 figure deux fois dans ce bloc&#xa0;; le démon prend le premier, ligne %2</translation>
+    </message>
+    <message>
+        <source>light &quot;%1&quot; is defined twice (first on line %2); the daemon&apos;s clients reach only the last one</source>
+        <translation>la lumière «&#xa0;%1&#xa0;» est définie deux fois (d&apos;abord ligne %2)&#xa0;; les clients du démon n&apos;atteignent que la dernière</translation>
+    </message>
+    <message>
+        <source>there is no colour &quot;%1&quot;; the daemon will not start (no color with name %1)</source>
+        <translation>il n&apos;y a pas de couleur «&#xa0;%1&#xa0;»&#xa0;; le démon ne démarrera pas (no color with name %1)</translation>
+    </message>
+    <message>
+        <source>there is no device &quot;%1&quot;; the daemon will not start (no device with name %1)</source>
+        <translation>il n&apos;y a pas de périphérique «&#xa0;%1&#xa0;»&#xa0;; le démon ne démarrera pas (no device with name %1)</translation>
+    </message>
+    <message>
+        <source>device &quot;%1&quot; has only %2 channels; the daemon will not start (channel %3 wanted but device %1 has %2 channels)</source>
+        <translation>le périphérique «&#xa0;%1&#xa0;» n&apos;a que %2 canaux&#xa0;; le démon ne démarrera pas (channel %3 wanted but device %1 has %2 channels)</translation>
+    </message>
+    <message>
+        <source>lines before the first section header are ignored by the daemon</source>
+        <translation>le démon ignore les lignes avant le premier en-tête de section</translation>
+    </message>
+    <message>
+        <source>%1: not a key of [%2]; the daemon will not start (unknown key %1)</source>
+        <translation>%1&#xa0;: pas une clé de [%2]&#xa0;; le démon ne démarrera pas (unknown key %1)</translation>
+    </message>
+    <message>
+        <source>[color] block without a name; the daemon will not start</source>
+        <translation>bloc [color] sans nom&#xa0;; le démon ne démarrera pas</translation>
+    </message>
+    <message>
+        <source>colour &quot;%1&quot; is defined twice; color lines use the first</source>
+        <translation>la couleur «&#xa0;%1&#xa0;» est définie deux fois&#xa0;; les lignes color prennent la première</translation>
+    </message>
+    <message>
+        <source>no [color] block; the daemon will not start (no colors defined)</source>
+        <translation>aucun bloc [color]&#xa0;; le démon ne démarrera pas (no colors defined)</translation>
+    </message>
+    <message>
+        <source>device &quot;%1&quot; has no type; the daemon will not start</source>
+        <translation>le périphérique «&#xa0;%1&#xa0;» n&apos;a pas de type&#xa0;; le démon ne démarrera pas</translation>
+    </message>
+    <message>
+        <source>type %1: only a daemon built with the %1 library runs it; a stock daemon refuses the file (was built without %1)</source>
+        <translation>type %1&#xa0;: seul un démon compilé avec la bibliothèque %1 le gère&#xa0;; un démon standard refuse le fichier (was built without %1)</translation>
+    </message>
+    <message>
+        <source>bits and max cannot both be given; the daemon will not start (device %1 has both bits and max set)</source>
+        <translation>bits et max ne peuvent pas être donnés ensemble&#xa0;; le démon ne démarrera pas (device %1 has both bits and max set)</translation>
+    </message>
+    <message>
+        <source>rate %1: a serial port does not take this baud rate; the daemon starts, but the device may not work; choose one such as 115200</source>
+        <translation>rate %1&#xa0;: un port série n&apos;accepte pas ce débit&#xa0;; le démon démarre, mais le périphérique risque de ne pas fonctionner&#xa0;; choisissez par exemple 115200</translation>
+    </message>
+    <message>
+        <source>%1: a %2 device does not use this key; the daemon ignores it</source>
+        <translation>%1&#xa0;: un périphérique %2 n&apos;utilise pas cette clé&#xa0;; le démon l&apos;ignore</translation>
+    </message>
+    <message>
+        <source>device &quot;%1&quot; is defined twice; color lines use the first</source>
+        <translation>le périphérique «&#xa0;%1&#xa0;» est défini deux fois&#xa0;; les lignes color prennent le premier</translation>
+    </message>
+    <message>
+        <source>no [device] block; the daemon will not start (no devices defined)</source>
+        <translation>aucun bloc [device]&#xa0;; le démon ne démarrera pas (no devices defined)</translation>
+    </message>
+    <message>
+        <source>no [light] block; the daemon will not start (no lights defined)</source>
+        <translation>aucun bloc [light]&#xa0;; le démon ne démarrera pas (no lights defined)</translation>
+    </message>
+    <message>
+        <source>[light] block without a name; the daemon will not start</source>
+        <translation>bloc [light] sans nom&#xa0;; le démon ne démarrera pas</translation>
+    </message>
+    <message>
+        <source>no problems found: the daemon will start with this file</source>
+        <translation>aucun problème&#xa0;: le démon démarrera avec ce fichier</translation>
+    </message>
+    <message>
+        <source>%1, %2: the daemon %3</source>
+        <translation>%1, %2&#xa0;: le démon %3</translation>
+    </message>
+    <message>
+        <source>will start</source>
+        <translation>démarrera</translation>
+    </message>
+    <message>
+        <source>will not start</source>
+        <translation>ne démarrera pas</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::ConfigImport</name>
+    <message>
+        <source>the decimal comma</source>
+        <translation>la virgule décimale</translation>
+    </message>
+    <message>
+        <source>[global] %1 %2</source>
+        <translation>[global] %1 %2</translation>
+    </message>
+    <message>
+        <source>the section [%1]</source>
+        <translation>la section [%1]</translation>
+    </message>
+    <message>
+        <source>The file has no [light] sections: there is no layout to read.</source>
+        <translation>Le fichier n&apos;a pas de sections [light]&#xa0;: il n&apos;y a pas de disposition à lire.</translation>
+    </message>
+    <message>
+        <source>the device %1</source>
+        <translation>le périphérique %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s %1 %2</source>
+        <translation>%1 %2 du périphérique</translation>
+    </message>
+    <message>
+        <source>the magic word %1</source>
+        <translation>le mot magique %1</translation>
+    </message>
+    <message>
+        <source>the colour %1</source>
+        <translation>la couleur %1</translation>
+    </message>
+    <message>
+        <source>the channels of %1 lights, which are not red, green, blue in strip order on the device</source>
+        <translation>les canaux de %1 lumières, qui ne sont pas rouge, vert, bleu dans l&apos;ordre du ruban sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the layout of %1 lights%2</source>
+        <translation>la disposition de %1 lumières%2</translation>
+    </message>
+    <message>
+        <source> (the nearest Tessaro can draw)</source>
+        <translation> (le plus proche que Tessaro sache dessiner)</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::DaemonClient</name>
+    <message>
+        <source>the session has ended</source>
+        <translation>la session est terminée</translation>
+    </message>
+    <message>
+        <source>the daemon sent more than 1 MiB</source>
+        <translation>le démon a envoyé plus de 1 Mio</translation>
+    </message>
+    <message>
+        <source>the daemon sent a line longer than 64 KiB</source>
+        <translation>le démon a envoyé une ligne de plus de 64 Kio</translation>
+    </message>
+    <message>
+        <source>the daemon answered %1 to hello</source>
+        <translation>le démon a répondu %1 à hello</translation>
+    </message>
+    <message>
+        <source>the daemon answered %1 to get lights</source>
+        <translation>le démon a répondu %1 à get lights</translation>
+    </message>
+    <message>
+        <source>the daemon runs %1 lights, more than the 100,000 a test takes</source>
+        <translation>le démon gère %1 lumières, plus que les 100 000 qu&apos;un test accepte</translation>
+    </message>
+    <message>
+        <source>the daemon described a light as %1</source>
+        <translation>le démon a décrit une lumière comme %1</translation>
+    </message>
+    <message>
+        <source>the daemon said %1 unasked</source>
+        <translation>le démon a dit %1 sans qu&apos;on le demande</translation>
+    </message>
+    <message>
+        <source>no answer in 3 s</source>
+        <translation>pas de réponse en 3 s</translation>
+    </message>
+    <message>
+        <source>the daemon closed the connection</source>
+        <translation>le démon a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the daemon said something unasked</source>
+        <translation>le démon a dit quelque chose sans qu&apos;on le demande</translation>
+    </message>
+    <message>
+        <source>connection refused (is the daemon running, and listening on this address?)</source>
+        <translation>connexion refusée (le démon tourne-t-il, et écoute-t-il à cette adresse&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>name not found</source>
+        <translation>nom introuvable</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2.</source>
+        <translation>Connexion à %1 impossible&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The daemon listens on its own machine only, as its protocol has no password: run &quot;ssh -N -L %2:127.0.0.1:%2 user@%1&quot; and test 127.0.0.1:%2.</source>
+        <translation>Le démon n&apos;écoute que sur sa propre machine, car son protocole n&apos;a pas de mot de passe&#xa0;: lancez «&#xa0;ssh -N -L %2:127.0.0.1:%2 user@%1&#xa0;» et testez 127.0.0.1:%2.</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::Dialogs</name>
+    <message>
+        <source>Save Vantorix Config file as</source>
+        <translation>Enregistrer la configuration Vantorix sous</translation>
+    </message>
+    <message>
+        <source>Vantorix Config File (*.conf)</source>
+        <translation>Configuration Vantorix (*.conf)</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt)</source>
+        <translation>Fichier texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only. Choose another file.</source>
+        <translation>%1 est en lecture seule. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Erreur&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Warning: </source>
+        <translation>Avertissement&#xa0;: </translation>
+    </message>
+    <message>
+        <source>The Vantorix daemon will not start with this configuration:</source>
+        <translation>Le démon Vantorix ne démarrera pas avec cette configuration&#xa0;:</translation>
+    </message>
+    <message>
+        <source>
+
+… and %1 more errors.</source>
+        <translation>
+
+… et %1 autres erreurs.</translation>
+    </message>
+    <message>
+        <source>Write Anyway</source>
+        <translation>Écrire quand même</translation>
+    </message>
+    <message>
+        <source>Open Vantorix Configuration</source>
+        <translation>Ouvrir une configuration Vantorix</translation>
+    </message>
+    <message>
+        <source>Vantorix Config File (*.conf);;All files (*)</source>
+        <translation>Configuration Vantorix (*.conf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Show Picture</source>
+        <translation>Afficher une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;All files (*)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The Configuration the Daemon Runs</source>
+        <translation>La configuration qu&apos;exécute le démon</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::Fields</name>
+    <message>
+        <source>Orientation</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>LED Block Depth Columns</source>
+        <translation>Profondeur des blocs colonnes</translation>
+    </message>
+    <message>
+        <source>LED Block Depth Rows</source>
+        <translation>Profondeur des blocs lignes</translation>
+    </message>
+    <message>
+        <source>Top Row LEDs</source>
+        <translation>LED ligne du haut</translation>
+    </message>
+    <message>
+        <source>Left Col LEDs</source>
+        <translation>LED colonne gauche</translation>
+    </message>
+    <message>
+        <source>Right Col LEDs</source>
+        <translation>LED colonne droite</translation>
+    </message>
+    <message>
+        <source>Bottom Left LEDs</source>
+        <translation>LED en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Bottom Center Padding</source>
+        <translation>Espace en bas au centre</translation>
+    </message>
+    <message>
+        <source>Bottom Right LEDs</source>
+        <translation>LED en bas à droite</translation>
+    </message>
+    <message>
+        <source>Corner Padding Columns</source>
+        <translation>Espace aux coins colonnes</translation>
+    </message>
+    <message>
+        <source>Corner Padding Rows</source>
+        <translation>Espace aux coins lignes</translation>
+    </message>
+    <message>
+        <source>Border Margin Left/Right</source>
+        <translation>Marge au bord gauche/droite</translation>
+    </message>
+    <message>
+        <source>Border Margin Top/Bottom</source>
+        <translation>Marge au bord haut/bas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Enable Debugging</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Output Device</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Thread Priority</source>
+        <translation>Priorité du thread</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Préfixe</translation>
+    </message>
+    <message>
+        <source>Magic Word</source>
+        <translation>Mot magique</translation>
+    </message>
+    <message>
+        <source>Use Magic Word</source>
+        <translation>Utiliser un mot magique</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Open delay</source>
+        <translation>Délai d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Red Gamma</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>Red Adjust</source>
+        <translation>Adjust rouge</translation>
+    </message>
+    <message>
+        <source>Red Blacklevel</source>
+        <translation>Niveau noir rouge</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Blue Gamma</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>Blue Adjust</source>
+        <translation>Adjust bleu</translation>
+    </message>
+    <message>
+        <source>Blue Blacklevel</source>
+        <translation>Niveau noir bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Green Gamma</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>Green Adjust</source>
+        <translation>Adjust vert</translation>
+    </message>
+    <message>
+        <source>Green Blacklevel</source>
+        <translation>Niveau noir vert</translation>
+    </message>
+    <message>
+        <source>Decimal Separator</source>
+        <translation>Séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Start offset</source>
+        <translation>Décalage du début</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::FindStripDialog</name>
+    <message>
+        <source>first after a corner</source>
+        <translation>première après un coin</translation>
+    </message>
+    <message>
+        <source>before the gap</source>
+        <translation>avant l&apos;espace</translation>
+    </message>
+    <message>
+        <source>after the gap</source>
+        <translation>après l&apos;espace</translation>
+    </message>
+    <message>
+        <source>the last LED</source>
+        <translation>la dernière LED</translation>
+    </message>
+    <message>
+        <source>the bottom</source>
+        <translation>le bas</translation>
+    </message>
+    <message>
+        <source>the left side</source>
+        <translation>le côté gauche</translation>
+    </message>
+    <message>
+        <source>the top</source>
+        <translation>le haut</translation>
+    </message>
+    <message>
+        <source>the right side</source>
+        <translation>le côté droit</translation>
+    </message>
+    <message>
+        <source>Remove Mark</source>
+        <translation>Retirer la marque</translation>
+    </message>
+    <message>
+        <source>Find My Strip</source>
+        <translation>Trouver mon ruban</translation>
+    </message>
+    <message>
+        <source>The stand&apos;s gap in LED places; the bottom row&apos;s density is taken for the top&apos;s</source>
+        <translation>L&apos;espace du pied en places de LED&#xa0;; la densité de la ligne du bas vaut aussi pour le haut</translation>
+    </message>
+    <message>
+        <source>Gap (LED places):</source>
+        <translation>Espace (places de LED)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Write a Test File…</source>
+        <translation>Écrire un fichier de test…</translation>
+    </message>
+    <message>
+        <source>A configuration with more lights than the strip can have, in channel order, for the daemon to run while the strip is found</source>
+        <translation>Une configuration avec plus de lumières que le ruban ne peut en avoir, dans l&apos;ordre des canaux, que le démon exécute pendant la recherche du ruban</translation>
+    </message>
+    <message>
+        <source>The daemon runs no lights. Find My Strip lights the strip through a daemon whose file has at least as many lights as the strip has LEDs, in the order of their channels.</source>
+        <translation>Le démon ne gère aucune lumière. Trouver mon ruban passe par un démon dont le fichier a au moins autant de lumières que le ruban a de LED, dans l&apos;ordre de leurs canaux.</translation>
+    </message>
+    <message>
+        <source>LED 1 of the strip is lit white. Click where it is on the preview&apos;s outline.
+
+The daemon runs %1 lights: its file needs at least as many as the strip has LEDs, listed in the order of their channels. Write a Test File… writes such a file.</source>
+        <translation>La LED 1 du ruban est allumée en blanc. Cliquez là où elle se trouve sur le contour de l&apos;aperçu.
+
+Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant que le ruban a de LED, dans l&apos;ordre de leurs canaux. Écrire un fichier de test… écrit un tel fichier.</translation>
+    </message>
+    <message>
+        <source>LED 1 is on %1. Now LED 2 is lit: click where it is, which tells the strip&apos;s direction.</source>
+        <translation>La LED 1 est sur %1. La LED 2 est allumée&#xa0;: cliquez là où elle se trouve, cela donne le sens du ruban.</translation>
+    </message>
+    <message>
+        <source>Step the lit LED with ◀ and ▶ (or the arrow keys) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
+        <translation>Faites avancer la LED allumée avec ◀ et ▶ (ou les flèches) et marquez la première LED après chaque coin, les LED des deux bords de l&apos;espace du pied (s&apos;il y en a un) et la dernière LED du ruban. Une erreur&#xa0;? Choisissez sa marque, Retirer la marque, puis marquez de nouveau.</translation>
+    </message>
+    <message>
+        <source>LED %1 of the %2 lights the daemon runs</source>
+        <translation>LED %1 des %2 lumières du démon</translation>
+    </message>
+    <message>
+        <source>LED %1: %2</source>
+        <translation>LED %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Top %1, left %2, right %3, bottom left %4, bottom right %5; %6, starting %7 LEDs after the gap.</source>
+        <translation>Haut %1, gauche %2, droite %3, bas gauche %4, bas droite %5&#xa0;; %6, début %7 LED après l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation>sens horaire</translation>
+    </message>
+    <message>
+        <source>counter-clockwise</source>
+        <translation>sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Previous LED</source>
+        <translation>LED précédente</translation>
+    </message>
+    <message>
+        <source>Next LED</source>
+        <translation>LED suivante</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marques</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::MainWindow</name>
+    <message>
+        <source>Tessaro v%1.%2 - made by the Tessaro developers</source>
+        <translation>Tessaro v%1.%2 – par les développeurs de Tessaro</translation>
+    </message>
+    <message>
+        <source>The strip&apos;s layout is set. Ctrl+Z takes it back.</source>
+        <translation>La disposition du ruban est en place. Ctrl+Z l&apos;annule.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 with %2 lights. Run the daemon with it, then Find My Strip again.</source>
+        <translation>%1 écrit avec %2 lumières. Lancez le démon avec, puis de nouveau Trouver mon ruban.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB: not a Vantorix configuration.</source>
+        <translation>%1 dépasse 64 Mio&#xa0;: ce n&apos;est pas une configuration Vantorix.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The layout of its %1 lights is recovered exactly.</source>
+        <translation>La disposition de ses %1 lumières est retrouvée exactement.</translation>
+    </message>
+    <message>
+        <source>The layout shown is the nearest Tessaro can draw: %1 of its %2 lights differ, by up to %3 % (%4).</source>
+        <translation>La disposition montrée est la plus proche que Tessaro sache dessiner&#xa0;: %1 de ses %2 lumières diffèrent, jusqu&apos;à %3 % (%4).</translation>
+    </message>
+    <message>
+        <source> The preview outlines the file&apos;s own regions in dashes until the next edit.</source>
+        <translation> L&apos;aperçu entoure les zones propres au fichier de tirets jusqu&apos;à la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>
+
+Ctrl+Z takes it all back.</source>
+        <translation>
+
+Ctrl+Z annule le tout.</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 ouvert.</translation>
+    </message>
+    <message>
+        <source>Saved the picture as %1.</source>
+        <translation>Image enregistrée sous %1.</translation>
+    </message>
+    <message>
+        <source>Copied the picture to the clipboard.</source>
+        <translation>Image copiée dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::PreviewWidget</name>
+    <message>
+        <source>Show LED Numbers</source>
+        <translation>Afficher les numéros des LED</translation>
+    </message>
+    <message>
+        <source>Start Here</source>
+        <translation>Commencer ici</translation>
+    </message>
+    <message>
+        <source>Save Picture…</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Open Configuration…	%1</source>
+        <translation>Ouvrir une configuration…	%1</translation>
+    </message>
+    <message>
+        <source>Show Picture</source>
+        <translation>Afficher une image</translation>
+    </message>
+    <message>
+        <source>From a File…</source>
+        <translation>Depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Hide Picture</source>
+        <translation>Masquer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Match Colours…</source>
+        <translation>Accorder les couleurs…</translation>
+    </message>
+    <message>
+        <source>Bottom gap · holds no LED</source>
+        <translation>Espace en bas · sans LED</translation>
+    </message>
+    <message>
+        <source>LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %</source>
+        <translation>LED %1 · %2 · canaux %3–%4 · hscan %5–%6 % · vscan %7–%8 %</translation>
+    </message>
+    <message>
+        <source>
+Picture: mean %1 %2 %3 · values %4</source>
+        <translation>
+Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
+    </message>
+    <message>
+        <source>Start Here (LED %1)</source>
+        <translation>Commencer ici (LED %1)</translation>
+    </message>
+    <message>
+        <source>Colour Bars</source>
+        <translation>Mire de couleurs</translation>
+    </message>
+    <message>
+        <source>Film Frame 21:9</source>
+        <translation>Image de film 21:9</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher de soleil</translation>
+    </message>
+    <message>
+        <source>Four Quarters</source>
+        <translation>Quatre quarts</translation>
+    </message>
+    <message>
+        <source>%1 LEDs: top %2, right %3, left %4, bottom left %5, bottom right %6</source>
+        <translation>%1 LED&#xa0;: haut %2, droite %3, gauche %4, bas gauche %5, bas droite %6</translation>
+    </message>
+    <message>
+        <source>, a gap of %1</source>
+        <translation>, un espace de %1</translation>
+    </message>
+    <message>
+        <source>, starting at the gap</source>
+        <translation>, début à l&apos;espace</translation>
+    </message>
+    <message>
+        <source>, starting %1 LEDs after the gap</source>
+        <translation>, début %1 LED après l&apos;espace</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, sens horaire</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Preview of the layout</source>
+        <translation>Aperçu de la disposition</translation>
+    </message>
+    <message>
+        <source>Preview of the layout, LED %1 picked (%2)</source>
+        <translation>Aperçu de la disposition, LED %1 choisie (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::Problems</name>
+    <message>
+        <source>LED counts</source>
+        <translation>Nombres de LED</translation>
+    </message>
+    <message>
+        <source>Border Margin Left/Right, LED Block Depth Columns</source>
+        <translation>Marge au bord gauche/droite, profondeur des blocs colonnes</translation>
+    </message>
+    <message>
+        <source>Border Margin Left/Right, Corner Padding Rows</source>
+        <translation>Marge au bord gauche/droite, espace aux coins lignes</translation>
+    </message>
+    <message>
+        <source>Border Margin Top/Bottom, Corner Padding Columns</source>
+        <translation>Marge au bord haut/bas, espace aux coins colonnes</translation>
+    </message>
+    <message>
+        <source>Border Margin Top/Bottom, LED Block Depth Rows</source>
+        <translation>Marge au bord haut/bas, profondeur des blocs lignes</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::ProblemsButton</name>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>the daemon starts</source>
+        <translation>le démon démarre</translation>
+    </message>
+    <message>
+        <source>the daemon will not start</source>
+        <translation>le démon ne démarrera pas</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>1 error</source>
+        <translation>1 erreur</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 erreurs</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avertissements</translation>
+    </message>
+    <message>
+        <source>Problems: %1</source>
+        <translation>Problèmes&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::SettingsForm</name>
+    <message>
+        <source>in force: %1</source>
+        <translation>effectif&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>At the Gap</source>
+        <translation>À l&apos;espace</translation>
+    </message>
+    <message>
+        <source>Bottom Left Corner</source>
+        <translation>Coin en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Top Left Corner</source>
+        <translation>Coin en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Top Right Corner</source>
+        <translation>Coin en haut à droite</translation>
+    </message>
+    <message>
+        <source>Bottom Right Corner</source>
+        <translation>Coin en bas à droite</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::StripFinder</name>
+    <message>
+        <source>Mark the strip&apos;s last LED first.</source>
+        <translation>Marquez d&apos;abord la dernière LED du ruban.</translation>
+    </message>
+    <message>
+        <source>A strip round the set turns at most four corners; %1 are marked.</source>
+        <translation>Un ruban autour du téléviseur tourne au plus à quatre coins&#xa0;; %1 sont marqués.</translation>
+    </message>
+    <message>
+        <source>LED %1 cannot be the first after a corner: the corners&apos; LEDs lie between LED 2 and the last LED, %2, in the strip&apos;s order.</source>
+        <translation>La LED %1 ne peut pas être la première après un coin&#xa0;: les LED des coins se trouvent entre la LED 2 et la dernière LED, %2, dans l&apos;ordre du ruban.</translation>
+    </message>
+    <message>
+        <source>The LEDs on both edges of the gap follow each other along the strip: mark the one before the gap and the one after it.</source>
+        <translation>Les LED des deux bords de l&apos;espace se suivent sur le ruban&#xa0;: marquez celle d&apos;avant l&apos;espace et celle d&apos;après.</translation>
+    </message>
+    <message>
+        <source>The gap lies in the bottom row: its LEDs must be on the bottom edge.</source>
+        <translation>L&apos;espace est dans la ligne du bas&#xa0;: ses LED doivent être sur le bord inférieur.</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::StripTest</name>
+    <message>
+        <source>: write the file and restart the daemon</source>
+        <translation>&#xa0;: écrivez le fichier et redémarrez le démon</translation>
+    </message>
+    <message>
+        <source>the daemon runs %1 lights, this layout has %2</source>
+        <translation>le démon gère %1 lumières, cette disposition en a %2</translation>
+    </message>
+    <message>
+        <source>light %1 is %2 in the daemon and %3 in this layout</source>
+        <translation>la lumière %1 est %2 dans le démon et %3 dans cette disposition</translation>
+    </message>
+    <message>
+        <source>light %1 mirrors %2 in the daemon and %3 in this layout</source>
+        <translation>la lumière %1 capte %2 dans le démon et %3 dans cette disposition</translation>
+    </message>
+    <message>
+        <source>the daemon runs this layout (%1 lights)</source>
+        <translation>le démon exécute cette disposition (%1 lumières)</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::StripTestPanel</name>
+    <message>
+        <source>The layout has no LEDs to walk.</source>
+        <translation>La disposition n&apos;a aucune LED à parcourir.</translation>
+    </message>
+    <message>
+        <source>The walk went through all %1 LEDs.</source>
+        <translation>Le parcours a passé les %1 LED.</translation>
+    </message>
+    <message>
+        <source>Not connected.</source>
+        <translation>Non connecté.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no address: write host:port, such as %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une adresse&#xa0;: écrivez hôte:port, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Connected to %1: %2.</source>
+        <translation>Connecté à %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>no LED</source>
+        <translation>aucune LED</translation>
+    </message>
+    <message>
+        <source>LED %1 · %2</source>
+        <translation>LED %1 · %2</translation>
+    </message>
+    <message>
+        <source>Walk paused at %1.</source>
+        <translation>Parcours en pause sur %1.</translation>
+    </message>
+    <message>
+        <source>Walk: %1.</source>
+        <translation>Parcours&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>LED: %1 lit red.</source>
+        <translation>LED&#xa0;: %1 allumée en rouge.</translation>
+    </message>
+    <message>
+        <source>; write the file to see it exactly.</source>
+        <translation>&#xa0;; écrivez le fichier pour le voir exactement.</translation>
+    </message>
+    <message>
+        <source>The running file&apos;s black level hides this</source>
+        <translation>Le niveau noir du fichier en cours le masque</translation>
+    </message>
+    <message>
+        <source>The running file&apos;s %1 adjust holds it below this</source>
+        <translation>L&apos;adjust du %1 du fichier en cours le maintient en dessous</translation>
+    </message>
+    <message>
+        <source>The running file&apos;s %1 gamma lights it fully whatever is sent</source>
+        <translation>Le gamma du %1 du fichier en cours l&apos;allume à fond quoi qu&apos;on envoie</translation>
+    </message>
+    <message>
+        <source>Picture: %1 on the strip, in the window&apos;s colours. ◀ ▶ switch pictures.</source>
+        <translation>Image&#xa0;: %1 sur le ruban, dans les couleurs de la fenêtre. ◀ ▶ changent d&apos;image.</translation>
+    </message>
+    <message>
+        <source>Colours: %1 (%2 of %3), in the window&apos;s colours. ◀ ▶ the other colours.</source>
+        <translation>Couleurs&#xa0;: %1 (%2 sur %3), dans les couleurs de la fenêtre. ◀ ▶ les autres couleurs.</translation>
+    </message>
+    <message>
+        <source>%1 holds no lights</source>
+        <translation>%1 ne contient aucune lumière</translation>
+    </message>
+    <message>
+        <source>%1 is gone</source>
+        <translation>%1 n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>the daemon is taken to correct nothing.</source>
+        <translation>le démon est supposé ne rien corriger.</translation>
+    </message>
+    <message>
+        <source>No file known to run: </source>
+        <translation>Aucun fichier en cours connu&#xa0;: </translation>
+    </message>
+    <message>
+        <source> Choose the file the daemon runs, or write it with Create Config.</source>
+        <translation> Choisissez le fichier qu&apos;exécute le démon, ou écrivez-le avec Create Config.</translation>
+    </message>
+    <message>
+        <source>Taken to run: %1 (its lights are compared with the daemon&apos;s once connected).</source>
+        <translation>Supposé en cours&#xa0;: %1 (ses lumières seront comparées à celles du démon une fois connecté).</translation>
+    </message>
+    <message>
+        <source>Taken to run: %1, whose lights are the daemon&apos;s.</source>
+        <translation>Supposé en cours&#xa0;: %1, dont les lumières sont celles du démon.</translation>
+    </message>
+    <message>
+        <source> Its colours mix, so the strip comes only near the colours asked for.</source>
+        <translation> Ses couleurs se mélangent&#xa0;: le ruban n&apos;approche donc que les couleurs demandées.</translation>
+    </message>
+    <message>
+        <source>%1 is not what the daemon runs (%2): </source>
+        <translation>%1 n&apos;est pas ce qu&apos;exécute le démon (%2)&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Picture: no picture to show. Choose one with Show Picture in the preview&apos;s menu.</source>
+        <translation>Image&#xa0;: aucune image à montrer. Choisissez-en une avec Afficher une image dans le menu de l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>Sides: the first LED white, the top red, the right side green, the left side blue, the bottom yellow.</source>
+        <translation>Côtés&#xa0;: la première LED en blanc, le haut en rouge, le côté droit en vert, le côté gauche en bleu, le bas en jaune.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::TestColours</name>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>75 % grey</source>
+        <translation>Gris 75 %</translation>
+    </message>
+    <message>
+        <source>50 % grey</source>
+        <translation>Gris 50 %</translation>
+    </message>
+    <message>
+        <source>25 % grey</source>
+        <translation>Gris 25 %</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::TvLayout</name>
+    <message>
+        <source>%1 LEDs would go along a side, more than the 1000 a side takes</source>
+        <translation>%1 LED iraient sur un côté, plus que les 1000 qu&apos;un côté accepte</translation>
+    </message>
+    <message>
+        <source>not one LED fits along a side of a picture this small</source>
+        <translation>aucune LED ne tient sur un côté d&apos;une image aussi petite</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no length: write a number above zero, in cm or in (inches)</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une longueur&#xa0;: saisissez un nombre supérieur à zéro, en cm ou en in (pouces)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no aspect ratio: write width:height, such as 16:9</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un rapport d&apos;aspect&#xa0;: écrivez largeur:hauteur, par exemple 16:9</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; LEDs per metre: write a number above zero, as printed on the reel</source>
+        <translation>«&#xa0;%1&#xa0;» LED par mètre&#xa0;: saisissez un nombre supérieur à zéro, tel qu&apos;imprimé sur la bobine</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::TvSizeDialog</name>
+    <message>
+        <source>LED Counts from the TV&apos;s Size</source>
+        <translation>Nombre de LED d&apos;après la taille du téléviseur</translation>
+    </message>
+    <message>
+        <source>Picture diagonal:</source>
+        <translation>Diagonale de l&apos;image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Rapport d&apos;aspect&#xa0;:</translation>
+    </message>
+    <message>
+        <source>LEDs per metre:</source>
+        <translation>LED par mètre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stand width (bottom gap):</source>
+        <translation>Largeur du pied (espace en bas)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s diagonal, as the set is sold: 55 in is 140 cm</source>
+        <translation>La diagonale de l&apos;image, telle que le téléviseur est vendu&#xa0;: 55 in font 140 cm</translation>
+    </message>
+    <message>
+        <source>LEDs per metre, as printed on the strip&apos;s reel</source>
+        <translation>LED par mètre, comme imprimé sur la bobine du ruban</translation>
+    </message>
+    <message>
+        <source>How wide the stand is where the strip goes round it; 0 for a set on the wall</source>
+        <translation>Largeur du pied là où le ruban le contourne&#xa0;; 0 pour un téléviseur au mur</translation>
+    </message>
+    <message>
+        <source>Diagonal</source>
+        <translation>Diagonale</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>A picture of %1 × %2 cm: top %3, left %4, right %5, bottom left %6, gap %7, bottom right %8 — %9 LEDs.</source>
+        <translation>Une image de %1 × %2 cm&#xa0;: haut %3, gauche %4, droite %5, bas gauche %6, espace %7, bas droite %8 — %9 LED.</translation>
+    </message>
+    <message>
+        <source>Picture diagonal</source>
+        <translation>Diagonale de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Stand width</source>
+        <translation>Largeur du pied</translation>
+    </message>
+</context>
+</TS>
