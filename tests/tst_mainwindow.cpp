@@ -1970,6 +1970,11 @@ void TestMainWindow::everyControlHasAnAccessibleName()
     }
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u'\n')));
 
+    // A field is named by its caption, and its long hint is its description.
+    QAccessibleInterface *gamma = QAccessible::queryAccessibleInterface(h.edit("redGammaEdit"));
+    QCOMPARE(gamma->text(QAccessible::Description), h.edit("redGammaEdit")->toolTip());
+    QCOMPARE(QAccessible::queryAccessibleInterface(h.spin("ledsTopSpin"))->text(QAccessible::Name), "Top Row LEDs:");
+
     QAccessibleInterface *preview = QAccessible::queryAccessibleInterface(h.canvas());
     QCOMPARE(preview->text(QAccessible::Description),
              QStringLiteral("50 LEDs: top 16, right 9, left 9, bottom left 8, bottom right 8, a gap of 2, starting at the "
