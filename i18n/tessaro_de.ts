@@ -1636,7 +1636,7 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     </message>
     <message>
         <source>the daemon is taken to correct nothing.</source>
-        <translation>der Daemon gilt als unkorrigiert.</translation>
+        <translation>Tessaro geht davon aus, dass der Daemon nichts korrigiert.</translation>
     </message>
     <message>
         <source>No file known to run: </source>
