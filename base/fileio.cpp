@@ -2,6 +2,7 @@
 
 #include "terminationsignals.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 
 #include <QDir>
@@ -67,7 +68,7 @@ QString systemReason(int error)
 
 Failure saveFailure(const QString &path, const QString &reason)
 {
-    return Failure{QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason)};
+    return Failure{QCoreApplication::translate("Tessaro::FileIo", "Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason)};
 }
 
 // Writes all of data to an open descriptor, going on after interruptions and partial writes.
@@ -138,7 +139,7 @@ MaybeFailure writeIntoSpecialFile(const QString &path, const QByteArray &target,
                             const QByteArray &data)
 {
     if (S_ISSOCK(info.st_mode))
-        return saveFailure(path, QStringLiteral("it is a socket, which cannot be written as a file"));
+        return saveFailure(path, QCoreApplication::translate("Tessaro::FileIo", "it is a socket, which cannot be written as a file"));
     int fd = -1;
     for (int waited = 0;; waited += FifoPollMs) {
         fd = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -148,7 +149,7 @@ MaybeFailure writeIntoSpecialFile(const QString &path, const QByteArray &target,
     }
     if (fd < 0) {
         if (errno == ENXIO && S_ISFIFO(info.st_mode))
-            return saveFailure(path, QStringLiteral("no program reads from this FIFO"));
+            return saveFailure(path, QCoreApplication::translate("Tessaro::FileIo", "no program reads from this FIFO"));
         return saveFailure(path, systemReason(errno));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -383,7 +384,7 @@ FileContent readFileUpTo(const QString &path, qsizetype limit)
         else if (got == 0 && !waitForWriter(fd)) {
             ::close(fd);
             content.state = FileContent::State::Unreadable;
-            content.reason = QStringLiteral("no program writes into this FIFO");
+            content.reason = QCoreApplication::translate("Tessaro::FileIo", "no program writes into this FIFO");
             return content;
         }
     }
@@ -424,13 +425,13 @@ MaybeFailure writeFileSafely(const QString &path, const QByteArray &data, bool c
     struct stat info = {};
     const bool exists = ::stat(target->constData(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode))
-        return saveFailure(path, QStringLiteral("it is a folder"));
+        return saveFailure(path, QCoreApplication::translate("Tessaro::FileIo", "it is a folder"));
     if (exists && isSpecialFile(info))
         return writeIntoSpecialFile(path, *target, info, data);
 
     const QByteArray folder = parentFolder(*target);
     if (createFolder && !makeFolders(folder))
-        return saveFailure(path, QStringLiteral("the folder %1 cannot be created")
+        return saveFailure(path, QCoreApplication::translate("Tessaro::FileIo", "the folder %1 cannot be created")
                                      .arg(QDir::toNativeSeparators(pathFromNative(folder))));
     // Renaming over a write-protected file would work in a writable folder; the protection means
     // the file is not to be changed.

@@ -901,6 +901,13 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     </message>
 </context>
 <context>
+    <name>Tessaro::Decimal</name>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::Dialogs</name>
     <message>
         <source>Save Vantorix Config file as</source>
@@ -1128,6 +1135,33 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>Start offset</source>
         <translation>Startversatz</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::FileIo</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 lässt sich nicht speichern: %2</translation>
+    </message>
+    <message>
+        <source>it is a socket, which cannot be written as a file</source>
+        <translation>es ist ein Socket, der sich nicht wie eine Datei schreiben lässt</translation>
+    </message>
+    <message>
+        <source>no program reads from this FIFO</source>
+        <translation>kein Programm liest aus diesem FIFO</translation>
+    </message>
+    <message>
+        <source>no program writes into this FIFO</source>
+        <translation>kein Programm schreibt in diesen FIFO</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1529,40 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     </message>
 </context>
 <context>
+    <name>Tessaro::SettingsStore</name>
+    <message>
+        <source>%1 is larger than 1 MiB: not a Tessaro settings file</source>
+        <translation>%1 ist größer als 1 MiB: keine Einstellungsdatei von Tessaro</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>Die Einstellungsdatei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the existing file cannot be read (%2)</source>
+        <translation>%1 lässt sich nicht speichern: die vorhandene Datei lässt sich nicht lesen (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings: %1</source>
+        <translation>Die Einstellungen lassen sich nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does not read back; its other sections take too much room</source>
+        <translation>Die Einstellungen lassen sich nicht speichern: %1 würde größer als 1 MiB, was Tessaro nicht wieder liest; seine anderen Abschnitte nehmen zu viel Platz ein</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::Simulation</name>
+    <message>
+        <source>%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have</source>
+        <translation>%1 hat %2 × %3 Pixel, mehr als die 100 Megapixel, die ein Bild haben darf</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>das Bild %1 lässt sich nicht lesen: %2</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::StripFinder</name>
     <message>
         <source>Mark the strip&apos;s last LED first.</source>
@@ -1693,6 +1761,13 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::TelevisionArea</name>
+    <message>
+        <source>Cannot encode the picture as PNG</source>
+        <translation>Das Bild lässt sich nicht als PNG kodieren</translation>
     </message>
 </context>
 <context>

@@ -901,6 +901,13 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     </message>
 </context>
 <context>
+    <name>Tessaro::Decimal</name>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::Dialogs</name>
     <message>
         <source>Save Vantorix Config file as</source>
@@ -1128,6 +1135,33 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>Start offset</source>
         <translation>Décalage du début</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::FileIo</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a socket, which cannot be written as a file</source>
+        <translation>c&apos;est un socket, qu&apos;on ne peut pas écrire comme un fichier</translation>
+    </message>
+    <message>
+        <source>no program reads from this FIFO</source>
+        <translation>aucun programme ne lit dans cette FIFO</translation>
+    </message>
+    <message>
+        <source>no program writes into this FIFO</source>
+        <translation>aucun programme n&apos;écrit dans cette FIFO</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1529,40 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     </message>
 </context>
 <context>
+    <name>Tessaro::SettingsStore</name>
+    <message>
+        <source>%1 is larger than 1 MiB: not a Tessaro settings file</source>
+        <translation>%1 dépasse 1 Mio&#xa0;: ce n&apos;est pas un fichier de réglages Tessaro</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings file %1: %2</source>
+        <translation>Impossible de lire le fichier de réglages %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the existing file cannot be read (%2)</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: le fichier existant est illisible (%2)</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings: %1</source>
+        <translation>Impossible d&apos;enregistrer les réglages&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does not read back; its other sections take too much room</source>
+        <translation>Impossible d&apos;enregistrer les réglages&#xa0;: %1 dépasserait 1 Mio, ce que Tessaro ne relit pas&#xa0;; ses autres sections prennent trop de place</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::Simulation</name>
+    <message>
+        <source>%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have</source>
+        <translation>%1 a %2 × %3 pixels, plus que les 100 mégapixels permis pour une image</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>impossible de lire l&apos;image %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::StripFinder</name>
     <message>
         <source>Mark the strip&apos;s last LED first.</source>
@@ -1693,6 +1761,13 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::TelevisionArea</name>
+    <message>
+        <source>Cannot encode the picture as PNG</source>
+        <translation>Impossible d&apos;encoder l&apos;image en PNG</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "lightlist.h"
 #include "previewplan.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -86,7 +87,7 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
     if (!colours)
         return Failure{colours.error()};
     SimulationSetup setup;
-    setup.colours = std::move(*colours);
+    setup.colours = *colours;
     size_t count = 0;
     for (const LightBlock &block : *lights)
         count += block.lights.size();
@@ -141,13 +142,13 @@ Expected<QImage> readPicture(const QString &path, const QString &shownName)
     constexpr qint64 MostPixels = 100'000'000;
     QImageReader reader(path);
     if (const QSize size = reader.size(); size.isValid() && qint64(size.width()) * size.height() > MostPixels)
-        return Failure{QStringLiteral("%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have")
+        return Failure{QCoreApplication::translate("Tessaro::Simulation", "%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have")
                            .arg(shownName)
                            .arg(size.width())
                            .arg(size.height())};
     QImage picture = reader.read();
     if (picture.isNull())
-        return Failure{QStringLiteral("cannot read the picture %1: %2").arg(shownName, reader.errorString())};
+        return Failure{QCoreApplication::translate("Tessaro::Simulation", "cannot read the picture %1: %2").arg(shownName, reader.errorString())};
     return picture;
 }
 

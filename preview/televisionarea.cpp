@@ -5,6 +5,7 @@
 #include "pictures.h"
 #include "previewrender.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QPainter>
 
@@ -54,7 +55,7 @@ MaybeFailure writePng(const QString &path, const QImage &image)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return Failure{QStringLiteral("Cannot encode the picture as PNG")};
+        return Failure{QCoreApplication::translate("Tessaro::TelevisionArea", "Cannot encode the picture as PNG")};
     return writeFileSafely(path, png);
 }
 

@@ -2,6 +2,8 @@
 
 #include "settings.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <string>
 
@@ -71,7 +73,7 @@ std::optional<std::string> canonicalNumber(QStringView text, QChar separator)
 
 QString invalidFloatMessage(const QString &text)
 {
-    return QLatin1Char('"') + elided(text) + QLatin1String("\" is an invalid float");
+    return QCoreApplication::translate("Tessaro::Decimal", "\"%1\" is an invalid float").arg(elided(text));
 }
 
 Expected<double> readFloat(const QString &text, QChar separator)

@@ -8,6 +8,7 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ constexpr qsizetype MaxSettingsFileSize = qsizetype(1024) * 1024;
 
 QString tooLargeMessage(const QString &path)
 {
-    return QStringLiteral("%1 is larger than 1 MiB: not a Tessaro settings file").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("Tessaro::SettingsStore", "%1 is larger than 1 MiB: not a Tessaro settings file").arg(QDir::toNativeSeparators(path));
 }
 
 // SimpleIni trims keys and values; it is told to leave quotes alone because it knows only
@@ -319,7 +320,7 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window,
     case FileContent::State::Missing:
         return Settings{};
     case FileContent::State::Unreadable:
-        return Failure{QStringLiteral("Cannot read the settings file %1: %2")
+        return Failure{QCoreApplication::translate("Tessaro::SettingsStore", "Cannot read the settings file %1: %2")
                            .arg(QDir::toNativeSeparators(path), file.reason)};
     case FileContent::State::TooLarge:
         return Failure{tooLargeMessage(path)};
@@ -449,10 +450,10 @@ MaybeFailure saveSettings(const QString &path, const Settings &settings, const s
     const FileContent existing = isSpecialFile(path) ? FileContent() : readFileUpTo(path, MaxSettingsFileSize);
     switch (existing.state) {
     case FileContent::State::Unreadable:
-        return Failure{QStringLiteral("Cannot save %1: the existing file cannot be read (%2)")
+        return Failure{QCoreApplication::translate("Tessaro::SettingsStore", "Cannot save %1: the existing file cannot be read (%2)")
                            .arg(QDir::toNativeSeparators(path), existing.reason)};
     case FileContent::State::TooLarge:
-        return Failure{QStringLiteral("Cannot save the settings: %1").arg(tooLargeMessage(path))};
+        return Failure{QCoreApplication::translate("Tessaro::SettingsStore", "Cannot save the settings: %1").arg(tooLargeMessage(path))};
     case FileContent::State::Missing:
     case FileContent::State::Read:
         break;
@@ -460,7 +461,7 @@ MaybeFailure saveSettings(const QString &path, const Settings &settings, const s
     const QByteArray text = renderSettings(existing.data, settings, window);
     // A file the next start would refuse to read is never written: the old one stays.
     if (text.size() > MaxSettingsFileSize)
-        return Failure{QStringLiteral("Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does "
+        return Failure{QCoreApplication::translate("Tessaro::SettingsStore", "Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does "
                                       "not read back; its other sections take too much room")
                            .arg(QDir::toNativeSeparators(path))};
     return writeFileSafely(path, text, true);
