@@ -192,7 +192,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
             m_pictureFile = m_window.picture;
     }
     ui->stripTestPanel->setAddress(m_window.stripTestAddress);
-    ui->stripTestPanel->setRunningFile(m_window.runningConfig);
+    ui->stripTestPanel->setRunningFiles(m_window.runningConfig, m_window.writtenConfig);
     connectParts();
     installShortcuts();
     setReadingTabOrder();
@@ -269,13 +269,16 @@ void MainWindow::connectParts()
         m_colourMatch->followColour(index);
     });
     connect(strip, &StripTestPanel::calibrationNoteChanged, this, &MainWindow::showCalibrationNote);
+    connect(strip, &StripTestPanel::runningFilesChanged, this, [this](const QString &running, const QString &written) {
+        m_window.runningConfig = running;
+        m_window.writtenConfig = written;
+        m_saveTimer->start();
+    });
     connect(strip, &StripTestPanel::statusChanged, m_colourMatch, &ColourMatchPanel::showStatus);
-    connect(strip->daemonClient(), &DaemonClient::ready, this, &MainWindow::adoptWrittenFileIfRunning);
     connect(m_colourMatch, &ColourMatchPanel::colourRequested, strip, &StripTestPanel::showTestColour);
     connect(m_colourMatch, &ColourMatchPanel::temperatureChosen, this, &MainWindow::setTemperature);
     connect(m_colourMatch, &ColourMatchPanel::chooseRunningFileRequested, this, &MainWindow::chooseRunningFile);
-    connect(m_colourMatch, &ColourMatchPanel::restartConfirmed, this,
-            [this] { setRunningFile(m_window.writtenConfig, QString()); });
+    connect(m_colourMatch, &ColourMatchPanel::restartConfirmed, strip, &StripTestPanel::confirmRestart);
     connect(m_colourMatch, &ColourMatchPanel::closeRequested, this, &MainWindow::closeColourMatch);
     connect(strip, &StripTestPanel::findStripRequested, this, &MainWindow::findStrip);
     connect(strip, &StripTestPanel::addressEdited, this,
@@ -666,7 +669,7 @@ void MainWindow::closeColourMatch()
 
 void MainWindow::showCalibrationNote()
 {
-    m_colourMatch->showCalibrationNote(ui->stripTestPanel->calibrationNote(), m_window.writtenConfig);
+    m_colourMatch->showCalibrationNote(ui->stripTestPanel->calibrationNote(), ui->stripTestPanel->writtenFile());
 }
 
 // The temperature's white in the three Adjust fields, as one change.
@@ -693,27 +696,7 @@ void MainWindow::chooseRunningFile()
                                                                            : m_window.runningConfig)
                              : QString();
     if (!path.isEmpty())
-        setRunningFile(path, QString());
-}
-
-void MainWindow::setRunningFile(QString path, QString written)
-{
-    m_window.runningConfig = std::move(path);
-    m_window.writtenConfig = std::move(written);
-    m_saveTimer->start();
-    ui->stripTestPanel->setRunningFile(m_window.runningConfig); // says which file it takes, through the note
-    showCalibrationNote();
-}
-
-// A file written since, whose lights the daemon now runs while the older file's it does not:
-// the daemon was restarted with it.
-void MainWindow::adoptWrittenFileIfRunning()
-{
-    const QString &written = m_window.writtenConfig;
-    if (written.isEmpty() || written == m_window.runningConfig)
-        return;
-    if (ui->stripTestPanel->daemonRunsLightsOf(written) && !ui->stripTestPanel->daemonRunsLightsOf(m_window.runningConfig))
-        setRunningFile(written, QString());
+        ui->stripTestPanel->setRunningFiles(path, QString());
 }
 
 void MainWindow::savePicture()
@@ -798,15 +781,7 @@ void MainWindow::createConfig()
         return;
     }
     ui->problemsIndicator->showWritten(path);
-    // The first file is taken to be the one the daemon runs; a later one runs once the daemon is
-    // restarted with it: until then the calibration undone is the one read before.
-    if (m_window.runningConfig.isEmpty())
-        setRunningFile(path, QString());
-    else {
-        m_window.writtenConfig = path;
-        m_saveTimer->start();
-        showCalibrationNote();
-    }
+    ui->stripTestPanel->fileWritten(path); // the daemon runs it now, or once it is restarted
 }
 
 // The help pages ship with the program; a link names its page.

@@ -120,8 +120,6 @@ private:
     void showCalibrationNote();
     void setTemperature(int kelvin);
     void chooseRunningFile();
-    void setRunningFile(QString path, QString written); // by value: callers pass the fields it sets
-    void adoptWrittenFileIfRunning();
     QImage pictureNamed(const QString &name, bool quiet);
     void editStarted();
     void checkWithDaemonRules();

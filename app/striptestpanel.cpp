@@ -122,6 +122,7 @@ void StripTestPanel::onReady()
         mode->setEnabled(true);
     ui->stripFindButton->setEnabled(true);
     checkRunningFile();
+    adoptWrittenFileIfRunning();
     compare();
 }
 
@@ -340,14 +341,47 @@ Comparison compareWithDaemon(const std::vector<DaemonLight> &daemon, const Simul
 
 } // namespace
 
-void StripTestPanel::setRunningFile(const QString &path)
+void StripTestPanel::setRunningFiles(QString running, QString written)
 {
-    m_runningPath = path;
+    const bool changed = running != m_runningPath || written != m_writtenPath;
+    m_runningPath = std::move(running);
+    m_writtenPath = std::move(written);
     m_runningFile.reset();
     m_runningProblem.clear();
-    if (!path.isEmpty())
-        m_runningFile = readRunningFile(path, &m_runningProblem);
+    if (!m_runningPath.isEmpty())
+        m_runningFile = readRunningFile(m_runningPath, &m_runningProblem);
     checkRunningFile();
+    if (changed)
+        Q_EMIT runningFilesChanged(m_runningPath, m_writtenPath);
+}
+
+// A file written over the running one's own path keeps the calibration read before: the daemon
+// still runs the old text until it is restarted.
+void StripTestPanel::fileWritten(const QString &path)
+{
+    if (m_runningPath.isEmpty()) {
+        setRunningFiles(path, QString());
+        return;
+    }
+    m_writtenPath = path;
+    Q_EMIT runningFilesChanged(m_runningPath, m_writtenPath);
+    Q_EMIT calibrationNoteChanged(m_calibrationNote);
+}
+
+void StripTestPanel::confirmRestart()
+{
+    if (!m_writtenPath.isEmpty())
+        setRunningFiles(m_writtenPath, QString());
+}
+
+// A file written since, whose lights the daemon now runs while the older file's it does not:
+// the daemon was restarted with it.
+void StripTestPanel::adoptWrittenFileIfRunning()
+{
+    if (m_writtenPath.isEmpty() || m_writtenPath == m_runningPath)
+        return;
+    if (daemonRunsLightsOf(m_writtenPath) && !daemonRunsLightsOf(m_runningPath))
+        confirmRestart();
 }
 
 bool StripTestPanel::daemonRunsLightsOf(const QString &path) const

@@ -47,11 +47,16 @@ public:
     // The window's colours and corrections: the Picture and Colours modes show them at once.
     void followCalibration(const Settings &settings);
     // The configuration file the daemon is taken to run, whose calibration it applies to what is
-    // sent (none: it corrects nothing). It is used once its lights are the daemon's.
-    void setRunningFile(const QString &path);
+    // sent (none: it corrects nothing), used once its lights are the daemon's; and a file written
+    // since, which runs once the daemon is restarted with it.
+    void setRunningFiles(QString running, QString written); // by value: confirmRestart passes a member
+    QString runningFile() const { return m_runningPath; }
+    QString writtenFile() const { return m_writtenPath; }
+    // Create Config wrote a file: the first is taken to run at once, a later one after a restart.
+    void fileWritten(const QString &path);
+    // The daemon was restarted with the file written last.
+    void confirmRestart();
     QString calibrationNote() const { return m_calibrationNote; }
-    // Whether the daemon, connected, runs the lights of this file.
-    bool daemonRunsLightsOf(const QString &path) const;
     // Every LED in a test colour (an index into TestColours), in the window's calibration; the
     // Colours mode starts when it is not on.
     void showTestColour(int index);
@@ -81,6 +86,8 @@ Q_SIGNALS:
     void testColourChanged(int index);
     // Which file's calibration is taken to run, in words.
     void calibrationNoteChanged(const QString &note);
+    // The running or the written file changed, to be remembered.
+    void runningFilesChanged(const QString &running, const QString &written);
     void statusChanged(const QString &status);
 
 private:
@@ -96,6 +103,8 @@ private:
     void showColoursStatus();
     void sendCalibrated();
     void checkRunningFile();
+    void adoptWrittenFileIfRunning();
+    bool daemonRunsLightsOf(const QString &path) const;
     QString limitText(const Compensation &compensation) const;
     void stepKey(int delta);
     std::array<QPushButton *, 5> modeButtons() const; // LED, Walk, Sides, Picture, Colours
@@ -112,6 +121,7 @@ private:
     std::vector<SimulatedColour> m_windowColours;       // the window's calibration
     int m_colourIndex = 0;                               // the test colour of the Colours mode
     QString m_runningPath;                               // the file the daemon is taken to run
+    QString m_writtenPath;                               // written since, until the daemon runs it
     std::optional<SimulationSetup> m_runningFile;        // its colours and lights, when read
     QString m_runningProblem;                            // why it could not be read
     RunningCalibration m_running;                        // what the daemon is taken to apply
