@@ -37,7 +37,6 @@ public:
     // The step shown: 0 white, 1 greys, 2 black level, 3 primaries.
     int step() const;
     void showStep(int step);
-    bool fullScreenShown() const { return m_fullScreen; }
 
     static constexpr int LowestKelvin = 2000;
     static constexpr int HighestKelvin = 10000;

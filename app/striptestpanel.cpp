@@ -121,6 +121,7 @@ void StripTestPanel::onReady()
     for (QPushButton *mode : modeButtons())
         mode->setEnabled(true);
     ui->stripFindButton->setEnabled(true);
+    m_runningRead = false; // each session reads the running file as it is now
     checkRunningFile();
     adoptWrittenFileIfRunning();
     compare();
@@ -346,10 +347,10 @@ void StripTestPanel::setRunningFiles(QString running, QString written)
     const bool changed = running != m_runningPath || written != m_writtenPath;
     m_runningPath = std::move(running);
     m_writtenPath = std::move(written);
+    // Read when a session needs it, not at every start of the window.
     m_runningFile.reset();
     m_runningProblem.clear();
-    if (!m_runningPath.isEmpty())
-        m_runningFile = readRunningFile(m_runningPath, &m_runningProblem);
+    m_runningRead = false;
     checkRunningFile();
     if (changed)
         Q_EMIT runningFilesChanged(m_runningPath, m_writtenPath);
@@ -398,15 +399,18 @@ void StripTestPanel::checkRunningFile()
     const QString shown = QDir::toNativeSeparators(m_runningPath);
     const QString none = tr("the daemon is taken to correct nothing.");
     m_running = RunningCalibration();
+    if (!m_runningPath.isEmpty() && !m_runningRead && m_daemon->isReady()) {
+        m_runningFile = readRunningFile(m_runningPath, &m_runningProblem);
+        m_runningRead = true;
+    }
     if (m_runningPath.isEmpty()) {
         m_calibrationNote = tr("No file known to run: ") + none
                           + tr(" Choose the file the daemon runs, or write it with Create Config.");
+    } else if (!m_daemon->isReady()) {
+        m_calibrationNote = tr("Taken to run: %1 (its lights are compared with the daemon's once connected).")
+                                .arg(shown);
     } else if (!m_runningFile) {
         m_calibrationNote = m_runningProblem + QStringLiteral(": ") + none;
-    } else if (!m_daemon->isReady()) {
-        m_calibrationNote = tr("Taken to run: %1 (its lights are compared with the daemon's once "
-                                           "connected).")
-                                .arg(shown);
     } else {
         const Comparison comparison = compareWithDaemon(m_daemon->lights(), *m_runningFile);
         if (comparison.same) {

@@ -50,7 +50,6 @@ public:
     // sent (none: it corrects nothing), used once its lights are the daemon's; and a file written
     // since, which runs once the daemon is restarted with it.
     void setRunningFiles(QString running, QString written); // by value: confirmRestart passes a member
-    QString runningFile() const { return m_runningPath; }
     QString writtenFile() const { return m_writtenPath; }
     // Create Config wrote a file: the first is taken to run at once, a later one after a restart.
     void fileWritten(const QString &path);
@@ -60,7 +59,6 @@ public:
     // Every LED in a test colour (an index into TestColours), in the window's calibration; the
     // Colours mode starts when it is not on.
     void showTestColour(int index);
-    int testColourIndex() const { return m_colourIndex; }
     bool showsColours() const;
 
     // Connect or Disconnect.
@@ -122,7 +120,8 @@ private:
     int m_colourIndex = 0;                               // the test colour of the Colours mode
     QString m_runningPath;                               // the file the daemon is taken to run
     QString m_writtenPath;                               // written since, until the daemon runs it
-    std::optional<SimulationSetup> m_runningFile;        // its colours and lights, when read
+    std::optional<SimulationSetup> m_runningFile;        // its colours and lights, once read
+    bool m_runningRead = false;                          // read since the path was set
     QString m_runningProblem;                            // why it could not be read
     RunningCalibration m_running;                        // what the daemon is taken to apply
     QString m_calibrationNote;
