@@ -1,4 +1,5 @@
 #include "configcheck.h"
+#include "daemonnumbers.h"
 #include "devicetypes.h"
 #include "text.h"
 
@@ -22,24 +23,7 @@ namespace {
 
 using Severity = Finding::Severity;
 
-enum class Section : unsigned char { None, Global, Device, Color, Light };
-
-const char *sectionName(Section section)
-{
-    switch (section) {
-    case Section::Global:
-        return "global";
-    case Section::Device:
-        return "device";
-    case Section::Color:
-        return "color";
-    case Section::Light:
-        return "light";
-    case Section::None:
-        break;
-    }
-    return "";
-}
+using Section = ConfigSection;
 
 // Word comparisons run for every line of the largest files: lengths first, no strlen.
 template <size_t N> bool is(QByteArrayView word, const char (&name)[N])
@@ -64,21 +48,6 @@ bool sameWord(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
-std::optional<Section> sectionOfHeader(QByteArrayView word)
-{
-    if (word.isEmpty() || word.front() != '[')
-        return std::nullopt;
-    if (is(word, "[light]"))
-        return Section::Light;
-    if (is(word, "[global]"))
-        return Section::Global;
-    if (is(word, "[device]"))
-        return Section::Device;
-    if (is(word, "[color]"))
-        return Section::Color;
-    return std::nullopt;
-}
-
 bool isKnownKey(Section section, QByteArrayView key)
 {
     switch (section) {
@@ -96,255 +65,6 @@ bool isKnownKey(Section section, QByteArrayView key)
         break;
     }
     return false;
-}
-
-// The daemon splits lines into words at any white space; a CR of a CRLF file is white space too.
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// The first word of a text, or an empty view.
-QByteArrayView firstWord(QByteArrayView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    qsizetype end = i;
-    while (end < text.size() && !isBlank(text[end]))
-        ++end;
-    return text.sliced(i, end - i);
-}
-
-using Words = QVarLengthArray<QByteArrayView, 6>;
-
-Words wordsOf(QByteArrayView text)
-{
-    Words words;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && isBlank(text[i]))
-            ++i;
-        const qsizetype start = i;
-        while (i < text.size() && !isBlank(text[i]))
-            ++i;
-        if (i > start)
-            words.push_back(text.sliced(start, i - start));
-    }
-    return words;
-}
-
-// What C's sscanf makes of the start of a word, and whether it took the whole word.
-template <typename T> struct Reading
-{
-    T value{};
-    qsizetype used = 0; // characters taken; 0 means the reader could not start
-    bool whole = false;
-    bool octal = false;   // %i read a leading 0 as an octal number
-    bool wrapped = false; // a whole number kept only its low 32 bits
-};
-
-bool isDigitIn(char c, int base)
-{
-    if (base == 8)
-        return c >= '0' && c <= '7';
-    if (base == 10)
-        return c >= '0' && c <= '9';
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-int digitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    return (c | 0x20) - 'a' + 10;
-}
-
-// Digits from i in base, into a value that saturates rather than overflows.
-qsizetype readDigits(QByteArrayView word, qsizetype i, int base, std::uint64_t &value, bool &overflow)
-{
-    for (; i < word.size() && isDigitIn(word[i], base); ++i) {
-        std::uint64_t next = 0;
-        overflow = overflow || __builtin_mul_overflow(value, std::uint64_t(base), &next) ||
-                   __builtin_add_overflow(next, std::uint64_t(digitValue(word[i])), &next);
-        value = overflow ? std::numeric_limits<std::uint64_t>::max() : next;
-    }
-    return i;
-}
-
-// sscanf("%i") into an int: sign, 0x hex, a leading 0 for octal. strtol holds a number past a
-// long at the long's bound, and the daemon then keeps the low 32 bits: 4294967296 is 0,
-// 2147483648 is negative, and anything past the 64-bit range is -1.
-Reading<long long> readWhole(QByteArrayView word)
-{
-    Reading<long long> r;
-    // The common case, a plain decimal that an int holds ("150", "1"): read at once.
-    if (!word.isEmpty() && word.size() <= 9 && word.front() >= '1' && word.front() <= '9') {
-        long long value = 0;
-        qsizetype i = 0;
-        for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
-            value = value * 10 + (word[i] - '0');
-        if (i == word.size()) {
-            r.value = value;
-            r.used = i;
-            r.whole = true;
-            return r;
-        }
-    }
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-'))
-        negative = word[i++] == '-';
-    int base = 10;
-    qsizetype digitsFrom = i;
-    if (i + 1 < word.size() && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X') &&
-        i + 2 < word.size() && isDigitIn(word[i + 2], 16)) {
-        base = 16;
-        digitsFrom = i + 2;
-    } else if (i < word.size() && word[i] == '0') {
-        base = 8;
-    }
-    std::uint64_t magnitude = 0;
-    bool overflow = false;
-    const qsizetype end = readDigits(word, digitsFrom, base, magnitude, overflow);
-    if (end == digitsFrom)
-        return r;
-    constexpr std::uint64_t LongMax = std::uint64_t(std::numeric_limits<long long>::max());
-    long long asLong = 0;
-    if (negative)
-        asLong = overflow || magnitude > LongMax + 1 ? std::numeric_limits<long long>::min()
-                                                     : static_cast<long long>(0 - magnitude);
-    else
-        asLong = overflow || magnitude > LongMax ? std::numeric_limits<long long>::max()
-                                                 : static_cast<long long>(magnitude);
-    r.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(asLong));
-    r.wrapped = r.value != asLong;
-    r.used = end;
-    r.whole = end == word.size();
-    r.octal = base == 8 && end - digitsFrom > 1;
-    return r;
-}
-
-// sscanf("%x") into an unsigned int: optional sign and 0x; "-1" is FFFFFFFF.
-Reading<std::uint32_t> readHex(QByteArrayView word)
-{
-    Reading<std::uint32_t> r;
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-'))
-        negative = word[i++] == '-';
-    if (i + 2 < word.size() && word[i] == '0' && (word[i + 1] == 'x' || word[i + 1] == 'X') &&
-        isDigitIn(word[i + 2], 16))
-        i += 2;
-    std::uint64_t value = 0;
-    bool overflow = false;
-    const qsizetype end = readDigits(word, i, 16, value, overflow);
-    if (end == i)
-        return r;
-    if (overflow || value > 0xFFFFFFFFu)
-        value = 0xFFFFFFFFu;
-    r.value = std::uint32_t(negative ? (0u - std::uint32_t(value)) : std::uint32_t(value));
-    r.used = end;
-    r.whole = end == word.size();
-    return r;
-}
-
-// sscanf("%f") in the C locale: the period is the decimal point; nan and inf are numbers.
-// The common case of the scan ranges, "12.5" or "100": a whole mantissa of at most 15 digits
-// divided by a power of ten is exact, or rounded once, as strtod rounds it.
-std::optional<Reading<double>> readPlainDecimal(QByteArrayView word)
-{
-    static constexpr double powers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::int64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool point = false;
-    qsizetype i = 0;
-    for (; i < word.size(); ++i) {
-        const char c = word[i];
-        if (c >= '0' && c <= '9') {
-            if (++digits > 15)
-                return std::nullopt;
-            mantissa = mantissa * 10 + (c - '0');
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    const bool ends = i == word.size() || isBlank(word[i]) || word[i] == ',';
-    if (digits == 0 || !ends)
-        return std::nullopt;
-    Reading<double> r;
-    r.value = double(mantissa) / powers[decimals];
-    r.used = i;
-    r.whole = i == word.size();
-    return r;
-}
-
-// The daemon reads fractions into a float: what it compares is the float nearest the text.
-Reading<double> asFloat(Reading<double> r)
-{
-    if (std::isfinite(r.value))
-        r.value = double(float(r.value));
-    return r;
-}
-
-Reading<double> readFraction(QByteArrayView word)
-{
-    if (const auto plain = readPlainDecimal(word))
-        return asFloat(*plain);
-    Reading<double> r;
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < word.size() && (word[i] == '+' || word[i] == '-'))
-        negative = word[i++] == '-';
-    const char *first = word.data() + i;
-    const char *last = word.data() + word.size();
-    // glibc takes "nan" and stops before a "(...)" after it.
-    if (last - first >= 3 && (first[0] | 0x20) == 'n' && (first[1] | 0x20) == 'a' &&
-        (first[2] | 0x20) == 'n') {
-        r.value = std::numeric_limits<double>::quiet_NaN();
-        r.used = i + 3;
-        r.whole = r.used == word.size();
-        return r;
-    }
-    double value = 0;
-    std::from_chars_result result{};
-    if (last - first >= 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
-        result = std::from_chars(first + 2, last, value, std::chars_format::hex);
-        if (result.ptr == first + 2)
-            return r; // "0x" alone: glibc reads no number at all
-    } else {
-        result = std::from_chars(first, last, value, std::chars_format::general);
-    }
-    if (result.ptr == first)
-        return r;
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too small is 0, too large infinity: the exponent's sign says which.
-        const QByteArrayView read(first, result.ptr - first);
-        const qsizetype exponent = std::max(read.lastIndexOf('e'), read.lastIndexOf('p')) >= 0
-                                       ? std::max(read.lastIndexOf('e'), read.lastIndexOf('p'))
-                                       : std::max(read.lastIndexOf('E'), read.lastIndexOf('P'));
-        const bool tiny = exponent >= 0 && exponent + 1 < read.size() && read[exponent + 1] == '-';
-        value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
-    // glibc takes an exponent mark even without digits after it ("1e", "1e+" are 1).
-    const char *end = result.ptr;
-    if (end < last && (*end == 'e' || *end == 'E') && result.ptr > first + 0) {
-        ++end;
-        if (end < last && (*end == '+' || *end == '-'))
-            ++end;
-    }
-    r.value = negative ? -value : value;
-    r.used = end - word.data();
-    r.whole = r.used == word.size();
-    // Past a float's range is infinity, as glibc makes it.
-    if (std::isfinite(r.value) && std::fabs(r.value) > double(std::numeric_limits<float>::max()))
-        r.value = std::copysign(std::numeric_limits<double>::infinity(), r.value);
-    return asFloat(r);
 }
 
 // A value as a message shows it: at most 60 characters, so that a huge line is not echoed whole.
@@ -436,7 +156,7 @@ bool isSerialRate(long long rate)
 class Checker
 {
 public:
-    CheckResult run(QByteArrayView text);
+    CheckResult run(const ConfigFile &file);
 
 private:
     // Past the findings listed, the rest are only counted: their texts are never made, so that a
@@ -1157,78 +877,51 @@ void Checker::checkColorUse(const ColorUse &use, QByteArrayView light, bool fina
             light.toByteArray());
 }
 
-CheckResult Checker::run(QByteArrayView text)
+CheckResult Checker::run(const ConfigFile &file)
 {
-    // Room for the blocks of a file of this size as Tessaro writes it, a light in some 130 bytes;
-    // more is made as needed.
-    const auto blocks = qsizetype(text.size() / 128) + 8;
-    m_headers.reserve(size_t(blocks));
-    m_lightNames.reserve(blocks);
-    int lineNumber = 0;
+    m_headers.reserve(file.blocks.size());
+    m_lightNames.reserve(qsizetype(file.blocks.size()));
+    // What the daemon ignores before the first header is said once; a byte-order mark glued to
+    // the first header hides it, and its block with it.
     int ignoredBeforeHeader = 0;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        const auto *newline = static_cast<const char *>(
-            std::memchr(text.data() + start, '\n', size_t(std::max<qsizetype>(text.size() - start, 0))));
-        const qsizetype end = newline ? newline - text.data() : text.size();
-        const QByteArrayView line = text.sliced(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (end == text.size() && line.isEmpty())
-            break;
-
-        qsizetype keyStart = 0;
-        while (keyStart < line.size() && isBlank(line[keyStart]))
-            ++keyStart;
-        qsizetype keyEnd = keyStart;
-        while (keyEnd < line.size() && !isBlank(line[keyEnd]))
-            ++keyEnd;
-        if (keyEnd == keyStart)
-            continue; // blank
-        const QByteArrayView key = line.sliced(keyStart, keyEnd - keyStart);
-        if (key.startsWith('#'))
-            continue;
-        if (const auto section = sectionOfHeader(key)) {
-            startBlock(*section, lineNumber);
-            continue;
-        }
-        if (!m_current) {
-            // A byte-order mark glued to the first header hides it, and its block with it.
-            const QByteArrayView bare = key.startsWith("\xEF\xBB\xBF") ? key.sliced(3) : key;
-            if (sectionOfHeader(bare)) {
-                saying(Severity::Warning, Rule::BomHidesHeader, lineNumber, {}, [&] {
-                    return QStringLiteral(
-                        "the file starts with a byte-order mark, which hides the first section header "
-                        "and its whole block; save the file as UTF-8 without BOM");
-                });
-                ignoredBeforeHeader = 1; // the block's lines follow: this says it for them
-            } else if (!bare.startsWith('#') && ++ignoredBeforeHeader == 1) {
-                saying(Severity::Warning, Rule::LinesBeforeHeader, lineNumber, {}, [&] {
-                    return QCoreApplication::translate("Tessaro::ConfigCheck", "lines before the first section header are ignored by the daemon");
-                });
-            }
-            continue;
-        }
-        qsizetype valueStart = keyEnd;
-        while (valueStart < line.size() && isBlank(line[valueStart]))
-            ++valueStart;
-        const QByteArrayView value = line.sliced(valueStart);
-        if (value.isEmpty()) {
-            saying(Severity::Error, Rule::NoValue, lineNumber, key, [&] {
+    for (const ConfigLine &line : file.preamble) {
+        const QByteArrayView bare = line.key.startsWith("\xEF\xBB\xBF") ? line.key.sliced(3) : line.key;
+        if (bare == "[global]" || bare == "[device]" || bare == "[color]" || bare == "[light]") {
+            saying(Severity::Warning, Rule::BomHidesHeader, line.number, {}, [&] {
                 return QStringLiteral(
-                           "%1: a value is needed; the daemon will not start (no value for key %1)")
-                    .arg(shown(key));
+                    "the file starts with a byte-order mark, which hides the first section header "
+                    "and its whole block; save the file as UTF-8 without BOM");
             });
-            continue;
-        }
-        if (!isKnownKey(m_current->section, key)) {
-            saying(Severity::Error, Rule::UnknownKey, lineNumber, key, [&] {
-                return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: not a key of [%2]; the daemon will not start (unknown key %1)")
-                    .arg(shown(key), QLatin1String(sectionName(m_current->section)));
+            ignoredBeforeHeader = 1; // the block's lines follow: this says it for them
+        } else if (!bare.startsWith('#') && ++ignoredBeforeHeader == 1) {
+            saying(Severity::Warning, Rule::LinesBeforeHeader, line.number, {}, [&] {
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "lines before the first section header are ignored by the daemon");
             });
-            continue;
         }
-        checkLine(lineNumber, key, value);
+    }
+    for (const ConfigBlock &block : file.blocks) {
+        startBlock(block.section, block.line);
+        for (const ConfigLine &line : block.lines) {
+            if (line.isComment())
+                continue;
+            const QByteArrayView key = line.key;
+            if (line.value.isEmpty()) {
+                saying(Severity::Error, Rule::NoValue, line.number, key, [&] {
+                    return QStringLiteral(
+                               "%1: a value is needed; the daemon will not start (no value for key %1)")
+                        .arg(shown(key));
+                });
+                continue;
+            }
+            if (!isKnownKey(m_current->section, key)) {
+                saying(Severity::Error, Rule::UnknownKey, line.number, key, [&] {
+                    return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: not a key of [%2]; the daemon will not start (unknown key %1)")
+                        .arg(shown(key), QLatin1String(sectionName(m_current->section)));
+                });
+                continue;
+            }
+            checkLine(line.number, key, line.value);
+        }
     }
     finishLight();
     m_lineErrors = m_result.errors > 0;
@@ -1446,9 +1139,14 @@ QString Finding::message() const
     return QStringLiteral("%1 \"%2\": %3").arg(QString::fromUtf8(key), value, explanation);
 }
 
+CheckResult checkConfiguration(const ConfigFile &file)
+{
+    return Checker().run(file);
+}
+
 CheckResult checkConfiguration(QByteArrayView text)
 {
-    return Checker().run(text);
+    return checkConfiguration(ConfigFile::read(text.toByteArray()));
 }
 
 std::vector<FoldedFinding> foldedFindings(const CheckResult &result)

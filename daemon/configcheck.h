@@ -1,5 +1,7 @@
 #pragma once
 
+#include "configfile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -118,6 +120,7 @@ struct CheckResult
 // error), then, when all lines are good, the colours, devices and lights are built and the first
 // thing that cannot be built is an error. Warnings mark lines the daemon takes but reads other
 // than they say.
+CheckResult checkConfiguration(const ConfigFile &file);
 CheckResult checkConfiguration(QByteArrayView text);
 
 // The findings with one of each rule and key: one cause (a blank in the device name breaks every

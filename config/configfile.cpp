@@ -1,0 +1,254 @@
+#include "configfile.h"
+
+#include "daemonnumbers.h"
+
+#include <QHash>
+
+#include <cstring>
+
+namespace Tessaro {
+
+namespace {
+
+std::optional<ConfigSection> sectionOfHeader(QByteArrayView word)
+{
+    if (word.isEmpty() || word.front() != '[')
+        return std::nullopt;
+    if (word == "[light]")
+        return ConfigSection::Light;
+    if (word == "[global]")
+        return ConfigSection::Global;
+    if (word == "[device]")
+        return ConfigSection::Device;
+    if (word == "[color]")
+        return ConfigSection::Color;
+    return std::nullopt;
+}
+
+QByteArrayView trimmedEnd(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// The width Tessaro pads device and colour keys to, for lines made since reading.
+constexpr qsizetype KeyWidth = 16;
+
+} // namespace
+
+const char *sectionName(ConfigSection section)
+{
+    switch (section) {
+    case ConfigSection::Global:
+        return "global";
+    case ConfigSection::Device:
+        return "device";
+    case ConfigSection::Color:
+        return "color";
+    case ConfigSection::Light:
+        return "light";
+    case ConfigSection::None:
+        break;
+    }
+    return "";
+}
+
+const ConfigLine *ConfigBlock::first(QByteArrayView key) const
+{
+    for (const ConfigLine &line : lines) {
+        if (line.key == key)
+            return &line;
+    }
+    return nullptr;
+}
+
+const ConfigLine *ConfigBlock::last(QByteArrayView key) const
+{
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->key == key)
+            return &*line;
+    }
+    return nullptr;
+}
+
+QByteArrayView ConfigBlock::value(QByteArrayView key) const
+{
+    const bool lastCounts = section == ConfigSection::Color || section == ConfigSection::Global;
+    const ConfigLine *line = lastCounts ? last(key) : first(key);
+    return line ? line->value : QByteArrayView();
+}
+
+QByteArrayView ConfigBlock::name() const
+{
+    return firstWord(value("name"));
+}
+
+ConfigFile ConfigFile::read(QByteArray text)
+{
+    ConfigFile file;
+    file.m_text = std::move(text);
+    const QByteArrayView all(file.m_text);
+    // Room for the blocks of a file as Tessaro writes it, a light in some 130 bytes.
+    file.blocks.reserve(size_t(all.size() / 128) + 8);
+    ConfigBlock *current = nullptr;
+    int lineNumber = 0;
+    qsizetype start = 0;
+    while (start < all.size()) {
+        const auto *newline = static_cast<const char *>(std::memchr(all.data() + start, '\n', size_t(all.size() - start)));
+        const qsizetype end = newline ? newline - all.data() : all.size();
+        const QByteArrayView line = all.sliced(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        qsizetype keyStart = 0;
+        while (keyStart < line.size() && isBlank(line[keyStart]))
+            ++keyStart;
+        qsizetype keyEnd = keyStart;
+        while (keyEnd < line.size() && !isBlank(line[keyEnd]))
+            ++keyEnd;
+        if (keyEnd == keyStart)
+            continue; // blank
+        const QByteArrayView key = line.sliced(keyStart, keyEnd - keyStart);
+        if (const auto section = sectionOfHeader(key)) {
+            current = &file.blocks.emplace_back();
+            current->section = *section;
+            current->line = lineNumber;
+            // A light has a name, three colour lines and two scans.
+            current->lines.reserve(*section == ConfigSection::Light ? 6 : 8);
+            continue;
+        }
+        qsizetype valueStart = keyEnd;
+        while (valueStart < line.size() && isBlank(line[valueStart]))
+            ++valueStart;
+        ConfigLine read{key, line.sliced(valueStart), line.sliced(keyStart), lineNumber};
+        (current ? current->lines : file.preamble).push_back(read);
+    }
+    return file;
+}
+
+QByteArrayView ConfigFile::keep(QByteArray bytes)
+{
+    m_kept.append(std::move(bytes));
+    return m_kept.back();
+}
+
+std::vector<const ConfigBlock *> ConfigFile::blocksOf(ConfigSection section) const
+{
+    std::vector<const ConfigBlock *> found;
+    for (const ConfigBlock &block : blocks) {
+        if (block.section == section)
+            found.push_back(&block);
+    }
+    return found;
+}
+
+std::vector<ConfigBlock *> ConfigFile::blocksOf(ConfigSection section)
+{
+    std::vector<ConfigBlock *> found;
+    for (ConfigBlock &block : blocks) {
+        if (block.section == section)
+            found.push_back(&block);
+    }
+    return found;
+}
+
+QByteArray ConfigFile::text() const
+{
+    QByteArray out;
+    out.reserve(m_text.size() + 64);
+    for (const ConfigBlock &block : blocks) {
+        out.append('[').append(sectionName(block.section)).append("]\n");
+        for (const ConfigLine &line : block.lines) {
+            if (!line.raw.isEmpty()) {
+                out.append(trimmedEnd(line.raw)).append('\n');
+                continue;
+            }
+            out.append(line.key);
+            const QByteArrayView value = trimmedEnd(line.value);
+            if (!value.isEmpty()) {
+                // Device and colour keys line up as Tessaro writes them; a light's take one blank.
+                const qsizetype pad = block.section == ConfigSection::Light || block.section == ConfigSection::Global
+                                          ? 1
+                                          : std::max<qsizetype>(1, KeyWidth - line.key.size());
+                out.append(pad, ' ').append(value);
+            }
+            out.append('\n');
+        }
+        out.append('\n');
+    }
+    return out;
+}
+
+std::array<double, 3> rgbFractions(quint32 rgb)
+{
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+}
+
+DaemonSetup daemonSetup(const ConfigFile &file)
+{
+    DaemonSetup setup;
+    QHash<QByteArray, int> colourIndex; // the last colour of a name
+    QHash<QByteArray, int> deviceIndex; // the first device of a name
+    for (const ConfigBlock &block : file.blocks) {
+        if (block.section == ConfigSection::Color) {
+            SetupColour colour;
+            colour.name = block.name().toByteArray();
+            const Reading<std::uint32_t> rgb = readHex(firstWord(block.value("rgb")));
+            colour.rgb = rgbFractions(rgb.used > 0 ? rgb.value & 0xFFFFFFu : 0);
+            for (const auto &[key, target] : {std::pair{"gamma", &colour.gamma}, {"adjust", &colour.adjust},
+                                             {"blacklevel", &colour.blacklevel}}) {
+                if (const ConfigLine *line = block.last(key))
+                    *target = colourFraction(firstWord(line->value));
+            }
+            colourIndex.insert(colour.name, int(setup.colours.size()));
+            setup.colours.push_back(std::move(colour));
+        } else if (block.section == ConfigSection::Device) {
+            SetupDevice device;
+            device.name = block.name().toByteArray();
+            device.type = firstWord(block.value("type")).toByteArray();
+            device.channels = readWhole(firstWord(block.value("channels"))).value;
+            if (block.first("bits")) {
+                const long long bits = readWhole(firstWord(block.value("bits"))).value;
+                if (bits >= 1 && bits <= 32)
+                    device.maximum = double((1ULL << bits) - 1);
+            } else if (block.first("max")) {
+                const QByteArrayView word = firstWord(block.value("max"));
+                // The check reads max into 64 bits; the device keeps an unsigned 32-bit value.
+                device.maximum = double(std::uint32_t(readWhole(word).value));
+            }
+            if (!deviceIndex.contains(device.name))
+                deviceIndex.insert(device.name, int(setup.devices.size()));
+            setup.devices.push_back(std::move(device));
+        }
+    }
+    const auto lights = file.blocksOf(ConfigSection::Light);
+    setup.lights.reserve(lights.size());
+    for (const ConfigBlock *block : lights) {
+        SetupLight &light = setup.lights.emplace_back();
+        light.name = block->name().toByteArray();
+        for (const auto &[key, target] : {std::pair{"hscan", &light.hscan}, {"vscan", &light.vscan}}) {
+            if (const ConfigLine *line = block->first(key)) {
+                if (const auto scan = readScan(line->value)) {
+                    (*target)[0] = scan->first;
+                    (*target)[1] = scan->second;
+                }
+            }
+        }
+        for (const ConfigLine &line : block->lines) {
+            if (line.key != "color")
+                continue;
+            const Words words = wordsOf(line.value);
+            if (words.size() < 3)
+                continue;
+            SetupColourLine &use = light.colours.emplace_back();
+            use.colourName = words[0].toByteArray();
+            use.deviceName = words[1].toByteArray();
+            use.colour = colourIndex.value(use.colourName, -1);
+            use.device = deviceIndex.value(use.deviceName, -1);
+            use.channel = readWhole(words[2]).value;
+        }
+    }
+    return setup;
+}
+
+} // namespace Tessaro

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace Tessaro {
+
+// A Vantorix configuration file as the daemon reads it, kept as it is written: every block in
+// the order of the file with every line of it (keys the daemon does not know, lines without a
+// value and comments included), and the lines before the first header. The one reader of the
+// file format makes it; the checker judges it, the import, the simulation and the strip test
+// read it, and the one writer writes it back.
+enum class ConfigSection : unsigned char { None, Global, Device, Color, Light };
+
+const char *sectionName(ConfigSection section);
+
+struct ConfigLine
+{
+    // Views into the file's text, or into text the file keeps for edited lines.
+    QByteArrayView key;   // the first word; a comment line's starts with '#'
+    QByteArrayView value; // the rest after the blanks that follow the key, as written
+    QByteArrayView raw;   // the whole line from its key on, as written; empty for a line made since
+    int number = 0;       // 1-based line of the text; 0 for a line made since
+
+    bool isComment() const { return key.startsWith('#'); }
+};
+
+struct ConfigBlock
+{
+    ConfigSection section = ConfigSection::None;
+    int line = 0; // the header's line
+    std::vector<ConfigLine> lines;
+
+    // The first or last line of a key, or null.
+    const ConfigLine *first(QByteArrayView key) const;
+    const ConfigLine *last(QByteArrayView key) const;
+    // The block's name as the daemon knows it: the first word of the first name line of a device
+    // or light, of the last of a colour.
+    QByteArrayView name() const;
+    // The value the daemon uses for a key: the first (devices, lights) or last (colours, global).
+    QByteArrayView value(QByteArrayView key) const;
+};
+
+class ConfigFile
+{
+public:
+    // Reads any bytes: never fails. A caller bounds the size of the text it reads.
+    static ConfigFile read(QByteArray text);
+
+    std::vector<ConfigLine> preamble; // before the first header: the daemon ignores them
+    std::vector<ConfigBlock> blocks;
+
+    // Keeps bytes for the life of the file (and its copies) and gives a view of them, for a line
+    // made or edited after reading.
+    QByteArrayView keep(QByteArray bytes);
+
+    // The blocks of one section, in file order.
+    std::vector<const ConfigBlock *> blocksOf(ConfigSection section) const;
+    std::vector<ConfigBlock *> blocksOf(ConfigSection section);
+
+    // The file as text, every line ending in a line feed: comments and blocks in their order,
+    // a blank line after each block, the values without trailing blanks. Lines before the first
+    // header are left out (the daemon ignores them; a byte-order mark there hid a header).
+    QByteArray text() const;
+
+private:
+    QByteArray m_text;
+    QList<QByteArray> m_kept;
+};
+
+// What the daemon builds from a file, as far as a picture's way to the LEDs goes.
+struct SetupColour
+{
+    QByteArray name;
+    std::array<double, 3> rgb{}; // FF → 1
+    double gamma = 1;
+    double adjust = 1;
+    double blacklevel = 0;
+};
+
+struct SetupDevice
+{
+    QByteArray name;
+    QByteArray type;
+    long long channels = 0;
+    double maximum = 255; // what a byte device sends for a full channel: 2^bits − 1, max, or 255
+};
+
+struct SetupColourLine
+{
+    int colour = -1; // index into the colours, -1 for a name no colour has
+    int device = -1; // index into the devices, -1 for a name no device has
+    QByteArray colourName;
+    QByteArray deviceName;
+    long long channel = 0;
+};
+
+struct SetupLight
+{
+    QByteArray name;
+    double hscan[2] = {0, 100};
+    double vscan[2] = {0, 100};
+    std::vector<SetupColourLine> colours; // in line order
+};
+
+struct DaemonSetup
+{
+    std::vector<SetupColour> colours;
+    std::vector<SetupDevice> devices;
+    std::vector<SetupLight> lights;
+};
+
+// The colours, devices and lights as the daemon reads them: the first device of a name, the last
+// colour of a name, numbers read as sscanf reads them. Lines the daemon would refuse are read as
+// far as they go; a file the checker passes gives exactly what the daemon runs.
+DaemonSetup daemonSetup(const ConfigFile &file);
+
+// An rgb value as three fractions, FF → 1.
+std::array<double, 3> rgbFractions(quint32 rgb);
+
+} // namespace Tessaro

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QVarLengthArray>
+
+#include <cstdint>
+#include <optional>
+
+namespace Tessaro {
+
+// How the Vantorix daemon reads the words and numbers of its configuration: C's sscanf in the C
+// locale, with its traps (octal, 32-bit wrap, a float's precision). The reader of the file, its
+// checker and everything that follows a picture through a file read numbers only this way.
+
+// The daemon splits lines into words at any white space; a CR of a CRLF file is white space too.
+bool isBlank(char c);
+
+// The first word of a text, or an empty view.
+QByteArrayView firstWord(QByteArrayView text);
+
+using Words = QVarLengthArray<QByteArrayView, 6>;
+Words wordsOf(QByteArrayView text);
+
+// What C's sscanf makes of the start of a word, and whether it took the whole word.
+template <typename T> struct Reading
+{
+    T value{};
+    qsizetype used = 0; // characters taken; 0 means the reader could not start
+    bool whole = false;
+    bool octal = false;   // %i read a leading 0 as an octal number
+    bool wrapped = false; // a whole number kept only its low 32 bits
+};
+
+// sscanf("%i") into an int.
+Reading<long long> readWhole(QByteArrayView word);
+// sscanf("%x") into an unsigned int.
+Reading<std::uint32_t> readHex(QByteArrayView word);
+// sscanf("%f") into a float, given as the double it is.
+Reading<double> readFraction(QByteArrayView word);
+
+// A colour's fraction as the daemon builds the colour: a comma read as a period; 0 when no
+// number starts the word.
+double colourFraction(QByteArrayView word);
+
+// A scan range as the daemon reads it ("%f %f"): both ends, or nothing when either is missing.
+struct ScanReading
+{
+    Reading<double> first;
+    Reading<double> second;
+    qsizetype secondStart = 0;
+};
+ScanReading readScanWords(QByteArrayView value);
+std::optional<std::pair<double, double>> readScan(QByteArrayView value);
+
+} // namespace Tessaro
