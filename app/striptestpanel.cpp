@@ -316,8 +316,8 @@ std::optional<SimulationSetup> readRunningFile(const QString &path, QString *pro
     const FileContent content = readFileUpTo(path, MostConfigurationBytes);
     const QString shown = QDir::toNativeSeparators(path);
     if (content.state == FileContent::State::Read) {
-        if (const auto configured = configuredLights(content.data))
-            return simulationSetup(*configured);
+        if (const ConfigFile file = ConfigFile::read(content.data); !file.blocksOf(ConfigSection::Light).empty())
+            return simulationSetup(file);
         *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "%1 holds no lights").arg(shown);
     } else if (content.state == FileContent::State::Missing) {
         *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "%1 is gone").arg(shown);

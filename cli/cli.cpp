@@ -288,14 +288,23 @@ int importSettings(const Options &options)
         std::fprintf(stderr, "%s: recovered %s\n", qUtf8Printable(name), qUtf8Printable(what));
     for (const QString &what : imported->notKept)
         std::fprintf(stderr, "%s: not kept: %s\n", qUtf8Printable(name), qUtf8Printable(what));
+    const bool own = imported->settings.ownLayout != nullptr;
     if (imported->layoutExact) {
         std::fprintf(stderr, "%s: the layout is recovered exactly\n", qUtf8Printable(name));
     } else {
-        std::fprintf(stderr, "%s: the nearest layout: %d of %d lights differ, by up to %s %% (%s%s)\n",
+        std::fprintf(stderr, "%s: the fields cannot describe these lights; the nearest layout they draw: %d of %d lights show "
+                             "another region, by up to %s %% of the picture (%s%s)\n",
                      qUtf8Printable(name), imported->lightsDiffering, imported->lights,
-                     qUtf8Printable(QString::number(imported->largestDifference, 'f', 1)),
+                     qUtf8Printable(QString::number(imported->largestDifference, 'f', 2)),
                      qUtf8Printable(imported->differingLights.join(QStringLiteral(", "))),
                      imported->lightsDiffering > imported->differingLights.size() ? ", …" : "");
+        if (options.intoPath.isEmpty())
+            std::fprintf(stderr, "%s: these settings hold only the nearest layout; --into keeps the file's own lights beside "
+                                 "the settings file\n",
+                         qUtf8Printable(name));
+        else
+            std::fprintf(stderr, "%s: the file's own lights are kept in %s\n", qUtf8Printable(name),
+                         qUtf8Printable(QDir::toNativeSeparators(ownLayoutPath(options.intoPath))));
     }
     const CheckResult checked = checkConfiguration(configuration->data);
     printFoldedFindings(name, checked);
@@ -309,7 +318,12 @@ int importSettings(const Options &options)
     } else if (const int written = writeToStandardOutput(renderSettings({}, imported->settings)); written != ExitOk) {
         return written;
     }
-    return imported->layoutExact && checked.daemonStarts() ? ExitOk : ExitFailed;
+    // Done when writing these settings gives the file back as the daemon runs it.
+    const bool kept = imported->reproduced && (!own || !options.intoPath.isEmpty());
+    if (!imported->reproduced)
+        std::fprintf(stderr, "%s: writing these settings would not give the same lights, devices and colours\n",
+                     qUtf8Printable(name));
+    return kept && checked.daemonStarts() ? ExitOk : ExitFailed;
 }
 
 int lights(const Options &options)
@@ -319,12 +333,12 @@ int lights(const Options &options)
     const auto shown = loadSettings(options);
     if (!shown)
         return ExitUsage;
-    const auto list = buildLightList(*shown);
-    if (!list) {
-        printError(list.error());
+    const auto rows = layoutRows(*shown);
+    if (!rows) {
+        printError(rows.error());
         return ExitFailed;
     }
-    return deliver(options, ledTableText(ledRows(*list), options.format));
+    return deliver(options, ledTableText(*rows, options.format));
 }
 
 // A picture through the layout, as the daemon computes every LED's channels from it.
@@ -344,12 +358,13 @@ int simulatePicture(const Options &options)
         const auto configuration = readConfiguration(options.configPath);
         if (!configuration)
             return ExitUsage;
-        const auto configured = configuredLights(configuration->data);
-        if (!configured) {
-            printError(QStringLiteral("%1: %2").arg(configuration->shownName, configured.error()));
+        const ConfigFile file = ConfigFile::read(configuration->data);
+        if (file.blocksOf(ConfigSection::Light).empty()) {
+            printError(QStringLiteral("%1: the file has no [light] sections: there is no layout to read.")
+                           .arg(configuration->shownName));
             return ExitUsage;
         }
-        setup = simulationSetup(*configured);
+        setup = simulationSetup(file);
     } else {
         shown = loadSettings(options);
         if (!shown)
@@ -386,10 +401,11 @@ int simulatePicture(const Options &options)
     for (const SimulatedLed &led : leds) {
         QByteArrayList cells = {QByteArray::number(led.number), led.name.toUtf8(), decimal(led.mean[0]),
                                 decimal(led.mean[1]), decimal(led.mean[2])};
-        // The red, green and blue columns by the colours' names; a light without one leaves it empty.
-        for (const char *colour : {"red", "green", "blue"}) {
+        // The red, green and blue columns by the colours' rgb, whatever their names; a light without
+        // one leaves it empty.
+        for (const std::array<double, 3> &rgb : {std::array<double, 3>{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}) {
             const auto found = std::find_if(led.channels.begin(), led.channels.end(),
-                                            [colour](const SimulatedLed::Channel &c) { return c.colour == colour; });
+                                            [&rgb](const SimulatedLed::Channel &c) { return c.rgb == rgb; });
             if (found == led.channels.end())
                 cells << QByteArray() << QByteArray() << QByteArray();
             else
@@ -441,12 +457,12 @@ int stripTest(const Options &options)
     const auto shown = loadSettings(options);
     if (!shown)
         return ExitUsage;
-    const auto list = buildLightList(*shown);
-    if (!list) {
-        printError(list.error());
+    auto rows = layoutRows(*shown);
+    if (!rows) {
+        printError(rows.error());
         return ExitFailed;
     }
-    std::vector<LedRow> layout = ledRows(*list);
+    std::vector<LedRow> layout = std::move(*rows);
     if (layout.empty() && options.test != Options::Test::Compare) {
         printError(QStringLiteral("the layout has no LEDs: set the LEDs of a side first"));
         return ExitFailed;

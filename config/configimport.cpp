@@ -1,98 +1,27 @@
 #include "configimport.h"
 
+#include "daemonnumbers.h"
+
 #include "configtext.h"
+#include "layoutfields.h"
 #include "ledcount.h"
 #include "lightlist.h"
 #include "stripfinder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 namespace Tessaro {
 
 namespace {
-
-// The daemon's lines: a section header, or a key and the rest of the line as its value.
-struct Line
-{
-    QByteArray key;
-    QByteArray value;
-};
-
-struct Block
-{
-    QByteArray section; // "global", "device", "color", "light", or another header's word
-    std::vector<Line> lines;
-
-    QByteArray value(QByteArrayView key) const
-    {
-        QByteArray found;
-        for (const Line &line : lines) {
-            if (line.key == key)
-                found = line.value; // the last one counts, as for the daemon
-        }
-        return found;
-    }
-    bool has(QByteArrayView key) const
-    {
-        return std::any_of(lines.begin(), lines.end(), [&](const Line &line) { return line.key == key; });
-    }
-};
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::vector<Block> blocksOf(QByteArrayView text)
-{
-    std::vector<Block> blocks;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        QByteArrayView line = text.sliced(start, end - start);
-        start = end + 1;
-        while (!line.isEmpty() && isBlank(line.front()))
-            line = line.sliced(1);
-        while (!line.isEmpty() && isBlank(line.back()))
-            line.chop(1);
-        if (line.isEmpty() || line.front() == '#')
-            continue;
-        qsizetype split = 0;
-        while (split < line.size() && !isBlank(line[split]))
-            ++split;
-        const QByteArrayView key = line.first(split);
-        QByteArrayView value = line.sliced(split);
-        while (!value.isEmpty() && isBlank(value.front()))
-            value = value.sliced(1);
-        if (key.startsWith('[') && key.endsWith(']')) {
-            blocks.push_back({key.sliced(1, key.size() - 2).toByteArray().toLower(), {}});
-            continue;
-        }
-        if (blocks.empty())
-            continue; // before any header the daemon reads nothing
-        blocks.back().lines.push_back({key.toByteArray(), value.toByteArray()});
-    }
-    return blocks;
-}
-
-QByteArrayList wordsOf(const QByteArray &value)
-{
-    return value.simplified().split(' ');
-}
-
-std::optional<double> numberOf(QByteArray word)
-{
-    bool ok = false;
-    const double value = word.replace(',', '.').toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
 
 struct FileLight
 {
@@ -100,9 +29,6 @@ struct FileLight
     double hscan[2] = {};
     double vscan[2] = {};
     bool scans = false;
-    // The channel of red, green and blue, and whether all three name the device in strip order.
-    int channels[3] = {};
-    QByteArray device;
 };
 
 // A side as Tessaro names its lights, or one from where the light looks.
@@ -167,168 +93,11 @@ std::optional<QString> magicWordOf(const QByteArray &prefix, int total)
     return word;
 }
 
-} // namespace
-
-Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
+// The layout fields nearest the file's lights: counts, direction, start offset, gap and the
+// percentages, from the lights' names where Tessaro gave them, else from their regions.
+void describeWithFields(Settings &s, const std::vector<FileLight> &lights, QChar separator)
 {
-    const std::vector<Block> blocks = blocksOf(text);
-    ImportedConfiguration result;
-    Settings &s = result.settings;
-
-    // The decimal separator the numbers were written with.
-    bool comma = false;
-    for (const Block &block : blocks) {
-        for (const Line &line : block.lines) {
-            if ((block.section == "light" && (line.key == "hscan" || line.key == "vscan"))
-                || (block.section == "color" && line.key != "name" && line.key != "rgb"))
-                comma = comma || line.value.contains(',');
-        }
-    }
-    const QChar separator = comma ? CommaSeparator : PeriodSeparator;
-    s.decimalSeparator = separator;
-    if (comma)
-        result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the decimal comma");
-
-    // [global]: Tessaro writes the interface and the port of its own.
-    for (const Block &block : blocks) {
-        if (block.section != "global")
-            continue;
-        for (const Line &line : block.lines) {
-            if (!(line.key == "interface" && line.value == DaemonInterface)
-                && !(line.key == "port" && line.value == QByteArray::number(DaemonPort)))
-                result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2").arg(QString::fromUtf8(line.key), quotedWords(line.value));
-        }
-    }
-    for (const Block &block : blocks) {
-        if (block.section != "global" && block.section != "device" && block.section != "color"
-            && block.section != "light")
-            result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the section [%1]").arg(QString::fromUtf8(block.section));
-    }
-
-    // The lights, in the file's order.
-    std::vector<FileLight> lights;
-    for (const Block &block : blocks) {
-        if (block.section != "light")
-            continue;
-        FileLight light;
-        light.name = block.value("name");
-        const QByteArrayList h = wordsOf(block.value("hscan"));
-        const QByteArrayList v = wordsOf(block.value("vscan"));
-        if (h.size() == 2 && v.size() == 2) {
-            const auto h0 = numberOf(h[0]), h1 = numberOf(h[1]), v0 = numberOf(v[0]), v1 = numberOf(v[1]);
-            light.scans = h0 && h1 && v0 && v1;
-            if (light.scans) {
-                light.hscan[0] = *h0, light.hscan[1] = *h1, light.vscan[0] = *v0, light.vscan[1] = *v1;
-            }
-        }
-        for (const Line &line : block.lines) {
-            if (line.key != "color")
-                continue;
-            const QByteArrayList words = wordsOf(line.value);
-            if (words.size() != 3)
-                continue;
-            const int index = words[0] == "red" ? 0 : words[0] == "green" ? 1 : words[0] == "blue" ? 2 : -1;
-            if (index >= 0) {
-                light.channels[index] = words[2].toInt();
-                light.device = words[1];
-            }
-        }
-        lights.push_back(light);
-    }
-    if (lights.empty())
-        return Failure{QCoreApplication::translate("Tessaro::ConfigImport", "The file has no [light] sections: there is no layout to read.")};
-    for (const FileLight &light : lights) {
-        if (light.scans)
-            result.regions.push_back({light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
-    }
     const int n = int(lights.size());
-    result.lights = n;
-
-    // [device]: the first one; what it holds beyond the fields is listed.
-    const Block *device = nullptr;
-    for (const Block &block : blocks) {
-        if (block.section != "device")
-            continue;
-        if (device) {
-            result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the device %1").arg(quotedWords(block.value("name")));
-            continue;
-        }
-        device = &block;
-    }
-    if (device) {
-        QStringList taken;
-        for (const Field *field : fieldsOfBlock("device")) {
-            const QByteArray value = device->value(field->daemonKey);
-            if (field->kind == FieldKind::Flag) {
-                s.*std::get<bool Settings::*>(field->member) = value == "on" || value == "yes" || value == "true"
-                                                               || value == "1";
-            } else {
-                s.*std::get<QString Settings::*>(field->member) = QString::fromUtf8(value);
-            }
-            if (device->has(field->daemonKey))
-                taken << QLatin1String(field->daemonKey);
-        }
-        result.recovered << QStringLiteral("the device's %1").arg(taken.join(QStringLiteral(", ")));
-        for (const Line &line : device->lines) {
-            if (!daemonField("device", line.key) && line.key != "channels")
-                result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the device's %1 %2").arg(QString::fromUtf8(line.key),
-                                                                          quotedWords(line.value));
-        }
-        if (const auto word = magicWordOf(device->value("prefix"), n)) {
-            s.useMagicWord = true;
-            s.magicWord = *word;
-            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the magic word %1").arg(quotedWords(word->toUtf8()));
-        }
-    }
-
-    // [color]: red, green and blue by their names, else by their colours.
-    std::vector<const Block *> colours;
-    for (const Block &block : blocks) {
-        if (block.section == "color")
-            colours.push_back(&block);
-    }
-    QList<const Block *> used;
-    for (const auto &[name, rgb] : {std::pair<const char *, const char *>{"red", "FF0000"},
-                                    {"green", "00FF00"}, {"blue", "0000FF"}}) {
-        const Block *colour = nullptr;
-        for (const Block *block : colours) {
-            if (block->value("name") == name)
-                colour = block;
-        }
-        for (const Block *block : colours) {
-            if (!colour && !used.contains(block) && block->value("rgb").toUpper() == rgb)
-                colour = block;
-        }
-        const QString one = QStringLiteral("1.0").replace(u'.', separator);
-        for (const Field *field : fieldsOfBlock(name)) {
-            QString &text = s.*std::get<QString Settings::*>(field->member);
-            const QByteArray value = colour ? colour->value(field->daemonKey) : QByteArray();
-            text = !value.isEmpty() ? QString::fromUtf8(value) : field->kind == FieldKind::Fraction ? one : text;
-        }
-        if (colour) {
-            used << colour;
-            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(QLatin1String(name));
-        }
-    }
-    for (const Block *block : colours) {
-        if (!used.contains(block))
-            result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(quotedWords(block->value("name")));
-    }
-
-    // The channels: Tessaro numbers them by the lights' places, red, green, blue, on one device.
-    const QByteArray deviceName = s.deviceName.toUtf8();
-    int outOfOrder = 0;
-    for (int i = 0; i < n; ++i) {
-        const FileLight &light = lights[size_t(i)];
-        if (light.channels[0] != 3 * i + 1 || light.channels[1] != 3 * i + 2 || light.channels[2] != 3 * i + 3
-            || light.device != deviceName)
-            ++outOfOrder;
-    }
-    if (outOfOrder > 0)
-        result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "the channels of %1 lights, which are not red, green, blue in strip order on "
-                                         "the device")
-                              .arg(outOfOrder);
-
     // The sides: by the names Tessaro gives, else by where each light looks.
     bool named = true;
     std::vector<Edge> edges;
@@ -385,7 +154,8 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         int digits = int(firstName.size());
         while (digits > 0 && firstName[digits - 1] >= '0' && firstName[digits - 1] <= '9')
             --digits;
-        const int place = firstName.mid(digits).toInt() - 1;
+        // A number past the strip's length (a hand-made name) counts round the ring.
+        const long long place = std::clamp(firstName.mid(digits).toLongLong() - 1, 0LL, 1LL << 40);
         const QByteArray side = firstName.first(digits);
         const int first = marks.clockwise ? layout.left : layout.right;
         const int second = layout.top;
@@ -395,7 +165,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
                          : side == "top"                                      ? starts + first
                          : side == (marks.clockwise ? "right" : "left")       ? starts + first + second
                                                                               : starts + first + second + third;
-        layout.startOffset = (before + place) % n;
+        layout.startOffset = int((before + place) % n);
     } else {
         const Edge round[] = {Edge::Bottom, marks.clockwise ? Edge::Left : Edge::Right, Edge::Top,
                               marks.clockwise ? Edge::Right : Edge::Left};
@@ -471,9 +241,10 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     double widths = 0;
     for (const FileLight *light : bottom)
         widths += light->hscan[1] - light->hscan[0];
-    if (!bottom.empty() && widths > 0 && lr) {
-        const double rowWidth = 100 - 2 * *lr - 2 * std::max(0.0, rowStart - *lr);
-        const long places = std::lround(rowWidth / (widths / double(bottom.size())));
+    const double rowWidth = lr ? 100 - 2 * *lr - 2 * std::max(0.0, rowStart - *lr) : 0;
+    const double gapPlaces = widths > 0 ? rowWidth / (widths / double(bottom.size())) : 0;
+    if (!bottom.empty() && widths > 0 && lr && std::isfinite(gapPlaces) && std::fabs(gapPlaces) < 1e6) {
+        const long places = std::lround(gapPlaces);
         s.bottomCenterPadding = clampSpin(std::max(0L, places - s.ledsBottomLeft - s.ledsBottomRight));
     } else {
         s.bottomCenterPadding = 0;
@@ -482,110 +253,373 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     if (s.useMagicWord)
         s.prefix = calculatePrefix(s.magicWord, ledTotal(s));
 
-    // The check: the light list of these settings against the file's, light by light.
-    struct Comparison
-    {
-        int differing = 0;
+}
+
+QByteArray joined(const Words &words)
+{
+    QByteArray text;
+    for (const QByteArrayView word : words) {
+        if (!text.isEmpty())
+            text.append(' ');
+        text.append(word);
+    }
+    return text;
+}
+
+// What shapes the daemon's output, as one text to compare: every device with its keys (the
+// first of each, as the daemon reads them; debug aside), every colour with its rgb and
+// corrections as the daemon builds them, every light with its name, colour lines and scans as
+// written, in the file's order.
+QByteArray outputShape(const ConfigFile &file)
+{
+    QByteArray shape;
+    for (const ConfigBlock &block : file.blocks) {
+        switch (block.section) {
+        case ConfigSection::Device: {
+            QByteArrayList keys;
+            for (const ConfigLine &line : block.lines) {
+                if (line.isComment() || line.key == "debug" || block.first(line.key) != &line)
+                    continue;
+                keys << line.key.toByteArray() + ' ' + joined(wordsOf(line.value));
+            }
+            std::sort(keys.begin(), keys.end());
+            shape.append("device ").append(keys.join('|')).append('\n');
+            break;
+        }
+        case ConfigSection::Color: {
+            const Reading<std::uint32_t> rgb = readHex(firstWord(block.value("rgb")));
+            shape.append("color ").append(block.name()).append(' ').append(QByteArray::number(rgb.value));
+            for (const char *key : {"gamma", "adjust", "blacklevel"}) {
+                const ConfigLine *line = block.last(key);
+                double value = line ? colourFraction(firstWord(line->value)) : std::strcmp(key, "blacklevel") ? 1 : 0;
+                if (std::strcmp(key, "blacklevel") == 0 && value == 1)
+                    value = 0; // both mean none
+                shape.append(' ').append(QByteArray::number(value, 'g', 9));
+            }
+            shape.append('\n');
+            break;
+        }
+        case ConfigSection::Light: {
+            shape.append("light ").append(block.name());
+            for (const char *key : {"hscan", "vscan"}) {
+                const ConfigLine *line = block.first(key);
+                shape.append(' ').append(key).append(' ');
+                if (line)
+                    shape.append(joined(wordsOf(line->value)));
+            }
+            for (const ConfigLine &line : block.lines) {
+                if (line.key != "color")
+                    continue;
+                const Words words = wordsOf(line.value);
+                shape.append(" color");
+                for (qsizetype i = 0; i < std::min<qsizetype>(3, words.size()); ++i)
+                    shape.append(' ').append(words[i]);
+            }
+            shape.append('\n');
+            break;
+        }
+        case ConfigSection::Global:
+        case ConfigSection::None:
+            break;
+        }
+    }
+    return shape;
+}
+
+// The region that drives each device channel: the last light that names it, as the daemon's
+// last writer wins.
+QHash<QPair<QByteArray, long long>, std::array<double, 4>> regionsByChannel(const ConfigSetup &setup)
+{
+    QHash<QPair<QByteArray, long long>, std::array<double, 4>> regions;
+    for (const ConfigSetupLight &light : setup.lights) {
+        for (const ConfigSetupColourLine &use : light.colours)
+            regions.insert({use.deviceName, use.channel}, {light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
+    }
+    return regions;
+}
+
+struct Distance
+{
+    int differing = 0;
+    double largest = 0;
+    QStringList names;
+    double total = 0;
+};
+
+// How far the candidate's lights are from the file's, matched by what each device channel shows:
+// for every light of the file, the largest difference of a scan end between its region and the
+// candidate's region on the same channel (100 where the candidate drives no such channel), in
+// percent of the picture; channels only the candidate drives count as lights that differ by 100.
+Distance distanceByChannel(const ConfigSetup &file, const ConfigSetup &candidate)
+{
+    const auto theirs = regionsByChannel(candidate);
+    Distance d;
+    QSet<QPair<QByteArray, long long>> seen;
+    for (const ConfigSetupLight &light : file.lights) {
         double largest = 0;
-        QStringList names;
-    };
-    auto compare = [&lights, n](const Settings &candidate) {
-        Comparison c;
-        const auto built = buildLightList(candidate);
-        if (!built)
-            return Comparison{n, 100, {}};
-        int index = 0;
-        for (const LightBlock &block : *built) {
-            for (const LightEntry &entry : block.lights) {
-                if (index >= n)
-                    break;
-                const FileLight &light = lights[size_t(index)];
-                double difference = light.scans ? 0 : 100;
-                for (int k = 0; k < 2 && light.scans; ++k)
-                    difference = std::max({difference, std::fabs(entry.hscan[k] - light.hscan[k]),
-                                           std::fabs(entry.vscan[k] - light.vscan[k])});
-                const bool sameName = entry.name().toUtf8() == light.name;
-                const bool sameChannels = light.channels[0] == 3 * index + 1 && light.channels[1] == 3 * index + 2
-                                       && light.channels[2] == 3 * index + 3;
-                if (difference > 0.1 + 1e-9 || !sameName || !sameChannels) {
-                    ++c.differing;
-                    c.largest = std::max(c.largest, difference);
-                    if (c.names.size() < 10)
-                        c.names << QString::fromUtf8(light.name);
-                }
-                ++index;
+        for (const ConfigSetupColourLine &use : light.colours) {
+            const QPair<QByteArray, long long> channel{use.deviceName, use.channel};
+            seen.insert(channel);
+            const auto found = theirs.constFind(channel);
+            if (found == theirs.cend()) {
+                largest = 100;
+                continue;
+            }
+            const double mine[4] = {light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]};
+            for (int k = 0; k < 4; ++k)
+                largest = std::max(largest, std::fabs(mine[k] - (*found)[size_t(k)]));
+        }
+        d.total += largest;
+        if (largest > 1e-9) {
+            ++d.differing;
+            d.largest = std::max(d.largest, largest);
+            if (d.names.size() < 10)
+                d.names << QString::fromUtf8(light.name);
+        }
+    }
+    int extra = 0;
+    for (auto it = theirs.cbegin(); it != theirs.cend(); ++it)
+        extra += seen.contains(it.key()) ? 0 : 1;
+    if (extra > 0) {
+        d.differing += (extra + 2) / 3;
+        d.largest = 100;
+        d.total += 100.0 * extra;
+    }
+    return d;
+}
+
+std::optional<ConfigFile> generatedFile(const Settings &s)
+{
+    const auto text = buildConfigText(s, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    if (!text)
+        return std::nullopt;
+    return ConfigFile::read(*text);
+}
+
+// Mismatched scan ends between the fields' light list and the file's lights, in order: what the
+// search for the fields' exact values makes smaller.
+int mismatchedEnds(const Settings &s, const std::vector<FileLight> &lights)
+{
+    const auto built = buildLightList(s);
+    if (!built)
+        return std::numeric_limits<int>::max();
+    int mismatched = 0;
+    size_t index = 0;
+    for (const LightBlock &block : *built) {
+        for (const LightEntry &entry : block.lights) {
+            if (index >= lights.size())
+                return std::numeric_limits<int>::max();
+            const FileLight &light = lights[index++];
+            for (int k = 0; k < 2; ++k) {
+                mismatched += entry.hscan[k] != roundToTenth(light.hscan[k]) || std::fabs(entry.hscan[k] - light.hscan[k]) > 1e-9;
+                mismatched += entry.vscan[k] != roundToTenth(light.vscan[k]) || std::fabs(entry.vscan[k] - light.vscan[k]) > 1e-9;
             }
         }
-        if (const int total = ledTotal(candidate); total != n) {
-            c.differing += std::abs(n - total);
-            c.largest = 100;
+    }
+    return index == lights.size() ? mismatched : std::numeric_limits<int>::max();
+}
+
+// The file's scans are the fields' values rounded to a tenth, so the fields read back from them
+// can be off by up to a tenth: each fractional field is searched in thousandths round its
+// estimate, one after the other, until the fields give every scan as written.
+void refineFractions(Settings &s, const std::vector<FileLight> &lights)
+{
+    QString Settings::*const fields[] = {&Settings::borderMarginLeftRight, &Settings::borderMarginTopBottom,
+                                         &Settings::depthColumns,          &Settings::depthRows,
+                                         &Settings::cornerPaddingRows,     &Settings::cornerPaddingColumns};
+    int best = mismatchedEnds(s, lights);
+    for (int pass = 0; pass < 3 && best > 0 && best != std::numeric_limits<int>::max(); ++pass) {
+        for (QString Settings::*field : fields) {
+            const auto estimate = readFloat(s.*field, s.decimalSeparator);
+            if (!estimate)
+                continue;
+            const long long centre = std::llround(*estimate * 1000);
+            // Nearest first, and whole tenths and hundredths before thousandths.
+            for (int step : {100, 10, 1}) {
+                for (long long k = 0; k <= 120 && best > 0; k += step) {
+                    for (long long value : {centre - k, centre + k}) {
+                        if (value < 0 || (step != 1 && value % step != 0))
+                            continue;
+                        Settings candidate = s;
+                        QString text = QString::number(double(value) / 1000, 'f', 3);
+                        while (text.endsWith(u'0'))
+                            text.chop(1);
+                        if (text.endsWith(u'.'))
+                            text.chop(1);
+                        candidate.*field = text.replace(u'.', s.decimalSeparator);
+                        if (const int m = mismatchedEnds(candidate, lights); m < best) {
+                            best = m;
+                            s = candidate;
+                        }
+                    }
+                }
+            }
         }
-        return c;
+    }
+}
+
+} // namespace
+
+Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
+{
+    const ConfigFile file = ConfigFile::read(text.toByteArray());
+    ImportedConfiguration result;
+    Settings &s = result.settings;
+
+    std::vector<FileLight> lights;
+    for (const ConfigBlock *block : file.blocksOf(ConfigSection::Light)) {
+        FileLight &light = lights.emplace_back();
+        light.name = block->name().toByteArray();
+        const ConfigLine *h = block->first("hscan");
+        const ConfigLine *v = block->first("vscan");
+        // Tessaro's own files may hold a decimal comma, which the fields take as written.
+        auto scanOf = [](const ConfigLine *line) {
+            return line ? readScan(line->value.toByteArray().replace(',', '.')) : std::nullopt;
+        };
+        const auto hs = scanOf(h);
+        const auto vs = scanOf(v);
+        light.scans = hs && vs && std::isfinite(hs->first) && std::isfinite(hs->second) && std::isfinite(vs->first)
+                   && std::isfinite(vs->second) && std::fabs(hs->first) <= 100 && std::fabs(hs->second) <= 100
+                   && std::fabs(vs->first) <= 100 && std::fabs(vs->second) <= 100;
+        if (light.scans) {
+            light.hscan[0] = hs->first, light.hscan[1] = hs->second;
+            light.vscan[0] = vs->first, light.vscan[1] = vs->second;
+            result.regions.push_back({light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
+        }
+    }
+    if (lights.empty())
+        return Failure{QCoreApplication::translate("Tessaro::ConfigImport", "The file has no [light] sections: there is no layout to read.")};
+    const int n = int(lights.size());
+    result.lights = n;
+
+    // The decimal separator the numbers were written with.
+    bool comma = false;
+    for (const ConfigBlock &block : file.blocks) {
+        for (const ConfigLine &line : block.lines) {
+            if ((block.section == ConfigSection::Light && (line.key == "hscan" || line.key == "vscan"))
+                || (block.section == ConfigSection::Color && line.key != "name" && line.key != "rgb"))
+                comma = comma || line.value.contains(',');
+        }
+    }
+    const QChar separator = comma ? CommaSeparator : PeriodSeparator;
+    s.decimalSeparator = separator;
+    s.separatorSelected = true;
+    if (comma)
+        result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the decimal comma");
+
+    // [device]: the first one's keys as written, into the fields; a blank field for a key it has not.
+    const auto devices = file.blocksOf(ConfigSection::Device);
+    if (!devices.empty()) {
+        const ConfigBlock &device = *devices.front();
+        QStringList taken;
+        for (const Field *field : fieldsOfBlock("device")) {
+            const QByteArrayView value = device.value(field->daemonKey);
+            const QByteArrayView word = firstWord(value);
+            if (field->kind == FieldKind::Flag) {
+                s.*std::get<bool Settings::*>(field->member) =
+                    word == "on" || word == "yes" || word == "true" || (readWhole(word).used > 0 && readWhole(word).value != 0);
+            } else {
+                QByteArrayView kept = value;
+                while (!kept.isEmpty() && isBlank(kept.back()))
+                    kept.chop(1);
+                s.*std::get<QString Settings::*>(field->member) = QString::fromUtf8(kept);
+            }
+            if (device.first(field->daemonKey))
+                taken << QLatin1String(field->daemonKey);
+        }
+        result.recovered << QStringLiteral("the device's %1").arg(taken.join(QStringLiteral(", ")));
+        if (const auto word = magicWordOf(device.value("prefix").toByteArray(), n)) {
+            s.useMagicWord = true;
+            s.magicWord = *word;
+            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the magic word %1").arg(quotedWords(word->toUtf8()));
+        }
+    }
+
+    // [color]: the colours the red, green and blue fields stand for.
+    const auto colours = file.blocksOf(ConfigSection::Color);
+    const std::array<int, 3> mapped = fieldColours(file);
+    const char *const names[] = {"red", "green", "blue"};
+    const QString one = QStringLiteral("1.0").replace(u'.', separator);
+    for (size_t k = 0; k < 3; ++k) {
+        const ConfigBlock *colour = mapped[k] >= 0 ? colours[size_t(mapped[k])] : nullptr;
+        for (const Field *field : fieldsOfBlock(names[k])) {
+            QString &text = s.*std::get<QString Settings::*>(field->member);
+            const QByteArrayView value = colour ? firstWord(colour->value(field->daemonKey)) : QByteArrayView();
+            text = !value.isEmpty() ? QString::fromUtf8(value) : field->kind == FieldKind::Fraction ? one : text;
+        }
+        if (colour)
+            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(QString::fromUtf8(colour->name()));
+    }
+
+    describeWithFields(s, lights, separator);
+    if (s.useMagicWord)
+        s.prefix = calculatePrefix(s.magicWord, ledTotal(s));
+
+    // The fields describe the file when the file they give shapes the output as this one does.
+    const QByteArray shape = outputShape(file);
+    auto exactly = [&shape](const Settings &candidate) {
+        const auto generated = generatedFile(candidate);
+        return generated && outputShape(*generated) == shape;
     };
+    const ConfigSetup fileSetup = configSetup(file);
+    auto distanceOf = [&fileSetup](const Settings &candidate) {
+        const auto generated = generatedFile(candidate);
+        return generated ? distanceByChannel(fileSetup, configSetup(*generated)) : Distance{int(fileSetup.lights.size()), 100, {}, 1e300};
+    };
+    bool exact = exactly(s);
+    if (!exact) {
+        refineFractions(s, lights);
+        exact = exactly(s);
+    }
     // The gap's width in lights is the least certain of the numbers, read from rounded ends: its
     // neighbours are tried too, and the one nearest the file kept.
-    Comparison best = compare(s);
+    Distance best = distanceOf(s);
     const int estimate = s.bottomCenterPadding;
     for (int gap : {estimate - 1, estimate + 1, estimate - 2, estimate + 2}) {
-        if (best.differing == 0 || gap < 0 || gap > SpinMaximum)
+        if (exact || gap < 0 || gap > SpinMaximum)
             continue;
         Settings candidate = s;
         candidate.bottomCenterPadding = gap;
-        if (const Comparison c = compare(candidate); c.differing < best.differing) {
-            best = c;
+        if (exactly(candidate)) {
+            s = candidate;
+            exact = true;
+            best = {};
+        } else if (const Distance d = distanceOf(candidate);
+                   d.differing < best.differing || (d.differing == best.differing && d.total < best.total)) {
+            best = d;
             s = candidate;
         }
+    }
+    result.layoutExact = exact;
+    if (exact) {
+        best = {};
+        // What the fields' file does not keep: [global] lines other than Tessaro's own, and
+        // other sections' words.
+        for (const ConfigBlock *global : file.blocksOf(ConfigSection::Global)) {
+            for (const ConfigLine &line : global->lines) {
+                if (line.isComment())
+                    continue;
+                const QByteArrayView value = firstWord(line.value);
+                if (!(line.key == "interface" && value == DaemonInterface)
+                    && !(line.key == "port" && value == QByteArray::number(DaemonPort)))
+                    result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2")
+                                          .arg(QString::fromUtf8(line.key), quotedWords(line.value.toByteArray()));
+            }
+        }
+    } else {
+        // The file's own lights are the layout; the fields show the nearest they can draw.
+        s.ownLayout = std::make_shared<const ConfigFile>(file);
     }
     result.lightsDiffering = best.differing;
     result.largestDifference = best.largest;
     result.differingLights = best.names;
-    result.layoutExact = result.lightsDiffering == 0;
-    result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights%2")
-                            .arg(n)
-                            .arg(result.layoutExact ? QString() : QCoreApplication::translate("Tessaro::ConfigImport", " (the nearest Tessaro can draw)"));
-    return result;
-}
-
-Expected<ConfiguredLights> configuredLights(QByteArrayView text)
-{
-    ConfiguredLights result;
-    bool deviceSeen = false;
-    for (const Block &block : blocksOf(text)) {
-        if (block.section == "color") {
-            ConfiguredColour colour;
-            colour.name = block.value("name");
-            colour.rgb = block.value("rgb").toUInt(nullptr, 16);
-            for (const auto &[key, target] : {std::pair{"gamma", &colour.gamma}, {"adjust", &colour.adjust},
-                                             {"blacklevel", &colour.blacklevel}}) {
-                if (const auto value = numberOf(block.value(key)); value && block.has(key))
-                    *target = *value;
-            }
-            result.colours.push_back(colour);
-        } else if (block.section == "device" && !deviceSeen) {
-            deviceSeen = true;
-            if (const int bits = block.value("bits").toInt(); bits > 0 && bits <= 32)
-                result.deviceMaximum = double((1ULL << bits) - 1);
-            if (const auto max = numberOf(block.value("max")); max && block.has("max"))
-                result.deviceMaximum = *max;
-        } else if (block.section == "light") {
-            ConfiguredLight light;
-            light.name = block.value("name");
-            const QByteArrayList h = wordsOf(block.value("hscan"));
-            const QByteArrayList v = wordsOf(block.value("vscan"));
-            if (h.size() == 2 && v.size() == 2) {
-                light.hscan[0] = numberOf(h[0]).value_or(0), light.hscan[1] = numberOf(h[1]).value_or(0);
-                light.vscan[0] = numberOf(v[0]).value_or(0), light.vscan[1] = numberOf(v[1]).value_or(0);
-            }
-            for (const Line &line : block.lines) {
-                const QByteArrayList words = wordsOf(line.value);
-                if (line.key == "color" && words.size() >= 3)
-                    light.colours.emplace_back(words[0], words[2].toInt());
-            }
-            result.lights.push_back(std::move(light));
-        }
-    }
-    if (result.lights.empty())
-        return Failure{QCoreApplication::translate("Tessaro::ConfigImport", "The file has no [light] sections: there is no layout to read.")};
+    // Whether writing the imported settings gives back what shapes the output.
+    const auto written = buildConfigText(s, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    result.reproduced = written && outputShape(ConfigFile::read(*written)) == shape;
+    if (exact)
+        result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n);
+    else
+        result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the file's own %1 lights as they are").arg(n);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "configtext.h"
 
+#include "daemonnumbers.h"
 #include "fileio.h"
 #include "decimal.h"
 #include "ledcount.h"
@@ -124,7 +125,139 @@ MaybeFailure refuseControlCharacters(const Settings &s)
     return std::nullopt;
 }
 
+// Sets a key of a block: the first line of it takes the value (the daemon reads the first of a
+// device's keys, the last of a colour's: every later line of the key goes), or a new line comes
+// at the block's end.
+void setKey(ConfigFile &file, ConfigBlock &block, QByteArrayView key, const QByteArray &value)
+{
+    const QByteArrayView kept = file.keep(value);
+    bool set = false;
+    for (auto line = block.lines.begin(); line != block.lines.end();) {
+        if (line->key != key) {
+            ++line;
+            continue;
+        }
+        if (set) {
+            line = block.lines.erase(line);
+            continue;
+        }
+        *line = ConfigLine{line->key, kept, {}, 0};
+        set = true;
+        ++line;
+    }
+    if (!set)
+        block.lines.push_back({file.keep(key.toByteArray()), kept, {}, 0});
+}
+
+void removeKey(ConfigBlock &block, QByteArrayView key)
+{
+    std::erase_if(block.lines, [key](const ConfigLine &line) { return line.key == key; });
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
+
+std::array<int, 3> fieldColours(const ConfigFile &file)
+{
+    const auto colours = file.blocksOf(ConfigSection::Color);
+    std::array<int, 3> found{-1, -1, -1};
+    const std::pair<QByteArrayView, quint32> wanted[] = {{"red", 0xFF0000}, {"green", 0x00FF00}, {"blue", 0x0000FF}};
+    for (size_t k = 0; k < 3; ++k) {
+        for (size_t i = 0; i < colours.size(); ++i) {
+            if (colours[i]->name() == wanted[k].first)
+                found[k] = int(i);
+        }
+    }
+    for (size_t k = 0; k < 3; ++k) {
+        for (size_t i = 0; i < colours.size() && found[k] < 0; ++i) {
+            const Reading<std::uint32_t> rgb = readHex(firstWord(colours[i]->value("rgb")));
+            if (rgb.used > 0 && rgb.value == wanted[k].second && std::find(found.begin(), found.end(), int(i)) == found.end())
+                found[k] = int(i);
+        }
+    }
+    return found;
+}
+
+ConfigFile withFields(const ConfigFile &file, const Settings &s)
+{
+    ConfigFile out = file;
+    const auto devices = out.blocksOf(ConfigSection::Device);
+    if (!devices.empty()) {
+        ConfigBlock &device = *devices.front();
+        const QByteArray oldName = device.name().toByteArray();
+        for (const Field *field : fieldsOfBlock("device")) {
+            const QByteArrayView key(field->daemonKey);
+            if (field->kind == FieldKind::Flag) {
+                const bool on = s.*std::get<bool Settings::*>(field->member);
+                const QByteArrayView word = firstWord(device.value(key));
+                const bool fileOn = !word.isEmpty() && (word == "1" || word == "true" || word == "on" || word == "yes"
+                                                        || (readWhole(word).used > 0 && readWhole(word).value != 0));
+                if (on != fileOn)
+                    setKey(out, device, key, on ? "on" : "off");
+                continue;
+            }
+            QString text = textOf(s, *field);
+            if (key == "prefix" && s.useMagicWord)
+                text = calculatePrefix(s.magicWord, ledTotal(s));
+            const QByteArray value = text.trimmed().toUtf8();
+            if (value.isEmpty())
+                removeKey(device, key);
+            else if (trimmed(device.value(key)) != value)
+                setKey(out, device, key, value);
+        }
+        // The colour lines follow a renamed device.
+        const QByteArray newName = device.name().toByteArray();
+        if (newName != oldName && !oldName.isEmpty()) {
+            for (ConfigBlock *light : out.blocksOf(ConfigSection::Light)) {
+                for (ConfigLine &line : light->lines) {
+                    const Words words = wordsOf(line.value);
+                    if (line.key != "color" || words.size() < 3 || words[1] != oldName)
+                        continue;
+                    QByteArray value = words[0].toByteArray() + ' ' + newName + ' ' + words[2].toByteArray();
+                    line = ConfigLine{line.key, out.keep(value), {}, 0};
+                }
+            }
+        }
+    }
+    const auto colours = out.blocksOf(ConfigSection::Color);
+    const std::array<int, 3> mapped = fieldColours(out);
+    for (size_t k = 0; k < 3; ++k) {
+        if (mapped[k] < 0)
+            continue;
+        ConfigBlock &colour = *colours[size_t(mapped[k])];
+        for (const Field *field : fieldsOfBlock(ColourBlocks[k])) {
+            const QByteArrayView key(field->daemonKey);
+            const QString &text = textOf(s, *field);
+            if (key == "rgb") {
+                const Reading<std::uint32_t> mine = readHex(text.trimmed().toUtf8());
+                const Reading<std::uint32_t> theirs = readHex(firstWord(colour.value(key)));
+                if (mine.used > 0 && (theirs.used == 0 || mine.value != theirs.value))
+                    setKey(out, colour, key, text.trimmed().toUtf8());
+                continue;
+            }
+            const auto value = readFloat(text, s.decimalSeparator);
+            if (!value)
+                continue;
+            const double daemonDefault = key == "blacklevel" ? 0 : 1;
+            const ConfigLine *line = colour.last(key);
+            const double theirs = line ? colourFraction(firstWord(line->value)) : daemonDefault;
+            // Black level 0 and 1 both mean none.
+            const bool same = *value == theirs || (key == "blacklevel" && (*value == 0 || *value == 1)
+                                                   && (theirs == 0 || theirs == 1));
+            if (!same)
+                setKey(out, colour, key, text.trimmed().toUtf8());
+        }
+    }
+    return out;
+}
 
 // The lines of a [device] or [color] block in the order the file has them, each with the field it
 // comes from; the daemon reads them in any order, but a file that stays the same from version to
@@ -150,6 +283,11 @@ void appendNumber(QByteArray &out, double value, char separator)
 
 Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
 {
+    if (s.ownLayout) {
+        if (const MaybeFailure refused = refuseControlCharacters(s))
+            return *refused;
+        return withFields(*s.ownLayout, s).text();
+    }
     const QChar separator = s.decimalSeparator;
     // Every fallible step runs before anything is kept, in the order the messages must follow.
     if (const MaybeFailure refused = refuseControlCharacters(s))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configfile.h"
 #include "expected.h"
 #include "settings.h"
 
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace Tessaro {
@@ -16,16 +18,23 @@ namespace Tessaro {
 inline constexpr char DaemonInterface[] = "127.0.0.1";
 inline constexpr quint16 DaemonPort = 19333;
 
-// No configuration is larger (5000 LEDs take about 1 MiB): what Tessaro writes and what it reads
-// stop here, so that endless input ends.
-inline constexpr qsizetype MostConfigurationBytes = qsizetype(64) * 1024 * 1024;
-
-// The daemon's configuration text for a record: header, [global], [device], the three [color]
+// The daemon's configuration text for a record. With a layout of its own, that file with the
+// fields applied (withFields). Otherwise header, [global], [device], the three [color]
 // sections and one [light] section per LED, every line ending in a line feed. Numbers are read
 // and written with the separator in force. Fails, producing nothing, with the message of the
 // first field that holds a control character, else the first that does not read as a number
 // (green adjust, blacklevel, gamma, the same for blue, then the six percent fields).
 Expected<QByteArray> buildConfigText(const Settings &settings, const QDateTime &now);
+
+// A file's own layout with the window's device and colour fields where they apply: the first
+// device takes the device fields (a blank field removes its key, a renamed device renames it in
+// the colour lines), the colours the red, green and blue fields hold take their calibration. A
+// value that reads as the file's own stays as written. Lights stay as they are.
+ConfigFile withFields(const ConfigFile &file, const Settings &settings);
+
+// The [color] blocks the red, green and blue fields stand for (indices among the file's colour
+// blocks, -1 for none): the one of that name, else the first other of that pure colour.
+std::array<int, 3> fieldColours(const ConfigFile &file);
 
 // The fields written into a [device] or [color] block ("device", "red", ...), in the order of
 // the file's lines.

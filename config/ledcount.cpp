@@ -1,9 +1,13 @@
 #include "ledcount.h"
 
+#include "configfile.h"
+
 namespace Tessaro {
 
 int ledTotal(const Settings &settings)
 {
+    if (settings.ownLayout)
+        return int(settings.ownLayout->blocksOf(ConfigSection::Light).size());
     return settings.ledsTop + settings.ledsLeft + settings.ledsRight + settings.ledsBottomLeft
            + settings.ledsBottomRight;
 }

@@ -1,5 +1,6 @@
 #include "ledtable.h"
 
+#include "configfile.h"
 #include "configtext.h"
 #include "ledcount.h"
 
@@ -31,7 +32,54 @@ QByteArrayList cellsOf(const LedRow &row)
             number(row.hscan[1]),           number(row.vscan[0]),         number(row.vscan[1])};
 }
 
+// The side a region lies against, as the strip test names sides: the picture's edge it reaches
+// least deep from (the picture's left, seen from the front, is the set's right from the rear).
+const char *sideOfRegion(const double hscan[2], const double vscan[2])
+{
+    const double fromTop = vscan[1], fromBottom = 100 - vscan[0];
+    const double fromFrontLeft = hscan[1], fromFrontRight = 100 - hscan[0];
+    const double least = std::min({fromTop, fromBottom, fromFrontLeft, fromFrontRight});
+    if (least == fromBottom)
+        return "start";
+    if (least == fromTop)
+        return "top";
+    return least == fromFrontLeft ? "right" : "left";
+}
+
 } // namespace
+
+Expected<std::vector<LedRow>> layoutRows(const Settings &settings)
+{
+    if (!settings.ownLayout) {
+        const auto lights = buildLightList(settings);
+        if (!lights)
+            return Failure{lights.error()};
+        return ledRows(*lights);
+    }
+    const ConfigSetup setup = configSetup(withFields(*settings.ownLayout, settings));
+    std::vector<LedRow> rows;
+    rows.reserve(setup.lights.size());
+    for (const ConfigSetupLight &light : setup.lights) {
+        LedRow &row = rows.emplace_back();
+        row.number = int(rows.size());
+        row.name = QString::fromUtf8(light.name);
+        std::copy(std::begin(light.hscan), std::end(light.hscan), std::begin(row.hscan));
+        std::copy(std::begin(light.vscan), std::end(light.vscan), std::begin(row.vscan));
+        row.side = sideOfRegion(light.hscan, light.vscan);
+        for (const ConfigSetupColourLine &use : light.colours) {
+            if (use.colour < 0)
+                continue;
+            const std::array<double, 3> &rgb = setup.colours[size_t(use.colour)].rgb;
+            int *channel = rgb == std::array<double, 3>{1, 0, 0} ? &row.red
+                         : rgb == std::array<double, 3>{0, 1, 0} ? &row.green
+                         : rgb == std::array<double, 3>{0, 0, 1} ? &row.blue
+                                                                 : nullptr;
+            if (channel && *channel == 0)
+                *channel = int(use.channel);
+        }
+    }
+    return rows;
+}
 
 QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format)
 {

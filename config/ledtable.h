@@ -29,6 +29,12 @@ struct LedRow
 // the configuration gives them.
 std::vector<LedRow> ledRows(const LightList &lights);
 
+// The LEDs of a record's layout: the fields' light list, or its own lights (with the fields
+// applied), each with the channels of its red, green and blue colours (told by their rgb, on
+// whichever device; 0 where it has none) and, for the strip test's sides, the edge its region
+// lies nearest. Fails with the message of a field that is no number.
+Expected<std::vector<LedRow>> layoutRows(const Settings &settings);
+
 // The row of one LED, index 0 for the first; the index must lie within the strip.
 LedRow ledRowAt(const LightList &lights, int index);
 

@@ -885,6 +885,8 @@ CheckResult Checker::run(const ConfigFile &file)
     // the first header hides it, and its block with it.
     int ignoredBeforeHeader = 0;
     for (const ConfigLine &line : file.preamble) {
+        if (line.key.isEmpty())
+            continue;
         const QByteArrayView bare = line.key.startsWith("\xEF\xBB\xBF") ? line.key.sliced(3) : line.key;
         if (bare == "[global]" || bare == "[device]" || bare == "[color]" || bare == "[light]") {
             saying(Severity::Warning, Rule::BomHidesHeader, line.number, {}, [&] {

@@ -100,12 +100,12 @@ QImage paintGlow(const PreviewPlan &plan, QSize overlaySize, const std::vector<i
     EdgeLight left(static_cast<size_t>(height)), right(static_cast<size_t>(height));
     for (size_t i = 0; i < plan.cells.size() && i < cellLeds.size(); ++i) {
         const int led = cellLeds[i];
-        if (led < 0 || size_t(led) >= leds.size() || leds[size_t(led)].channels.size() < 3)
+        if (led < 0 || size_t(led) >= leds.size() || leds[size_t(led)].channels.empty())
             continue;
-        const auto &channels = leds[size_t(led)].channels;
+        const std::array<double, 3> shown = shownColour(leds[size_t(led)]);
         Light light{};
         for (size_t c = 0; c < 3; ++c)
-            light[c] = float(std::clamp(channels[c].value, 0.0, 1.0));
+            light[c] = float(shown[c]);
         light[3] = std::max({light[0], light[1], light[2]});
         const PreviewCell &cell = plan.cells[i];
         const int x1 = std::clamp(std::min(cell.x1, cell.x2), 0, width - 1);

@@ -1,5 +1,6 @@
 #include "simulation.h"
 
+#include "configtext.h"
 #include "decimal.h"
 #include "ledtable.h"
 #include "lightlist.h"
@@ -80,6 +81,11 @@ Expected<std::vector<SimulatedColour>> settingsColours(const Settings &s)
 
 Expected<SimulationSetup> simulationSetup(const Settings &s)
 {
+    if (s.ownLayout) {
+        if (auto colours = settingsColours(s); !colours)
+            return Failure{colours.error()};
+        return simulationSetup(withFields(*s.ownLayout, s));
+    }
     const auto lights = buildLightList(s);
     if (!lights)
         return Failure{lights.error()};
@@ -88,6 +94,7 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
         return Failure{colours.error()};
     SimulationSetup setup;
     setup.colours = *colours;
+    setup.devices = {{s.deviceName.toUtf8(), 255}};
     size_t count = 0;
     for (const LightBlock &block : *lights)
         count += block.lights.size();
@@ -101,40 +108,47 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
             light.hscan[0] = entry.hscan[0], light.hscan[1] = entry.hscan[1];
             light.vscan[0] = entry.vscan[0], light.vscan[1] = entry.vscan[1];
             light.channels = {{0, channel + 1}, {1, channel + 2}, {2, channel + 3}};
+            light.devices = {0, 0, 0};
             channel += 3;
         }
     }
     return setup;
 }
 
-SimulationSetup simulationSetup(const ConfiguredLights &configured)
+SimulationSetup simulationSetup(const ConfigFile &file)
 {
+    const ConfigSetup configured = configSetup(file);
     SimulationSetup setup;
-    setup.deviceMaximum = configured.deviceMaximum;
-    for (const ConfiguredColour &colour : configured.colours)
-        setup.colours.push_back({colour.name,
-                                 {((colour.rgb >> 16) & 0xFF) / 255.0, ((colour.rgb >> 8) & 0xFF) / 255.0,
-                                  (colour.rgb & 0xFF) / 255.0},
-                                 colour.gamma,
-                                 colour.adjust,
-                                 colour.blacklevel});
-    for (const ConfiguredLight &configuredLight : configured.lights) {
-        SimulatedLight light;
+    for (const ConfigSetupDevice &device : configured.devices)
+        setup.devices.push_back({device.name, device.maximum});
+    for (const ConfigSetupColour &colour : configured.colours)
+        setup.colours.push_back({colour.name, colour.rgb, colour.gamma, colour.adjust, colour.blacklevel});
+    setup.lights.reserve(configured.lights.size());
+    for (const ConfigSetupLight &configuredLight : configured.lights) {
+        SimulatedLight &light = setup.lights.emplace_back();
         light.name = QString::fromUtf8(configuredLight.name);
         light.hscan[0] = configuredLight.hscan[0], light.hscan[1] = configuredLight.hscan[1];
         light.vscan[0] = configuredLight.vscan[0], light.vscan[1] = configuredLight.vscan[1];
-        for (const auto &[name, channel] : configuredLight.colours) {
-            // The last colour of a name is the one the daemon keeps.
-            for (size_t k = setup.colours.size(); k-- > 0;) {
-                if (setup.colours[k].name == name) {
-                    light.channels.emplace_back(int(k), channel);
-                    break;
-                }
-            }
+        for (const ConfigSetupColourLine &use : configuredLight.colours) {
+            if (use.colour < 0 || use.device < 0)
+                continue;
+            light.channels.emplace_back(use.colour, int(use.channel));
+            light.devices.push_back(use.device);
         }
-        setup.lights.push_back(std::move(light));
     }
     return setup;
+}
+
+std::array<double, 3> shownColour(const SimulatedLed &led)
+{
+    std::array<double, 3> shown{};
+    for (const SimulatedLed::Channel &channel : led.channels) {
+        for (size_t j = 0; j < 3; ++j)
+            shown[j] += channel.value * channel.rgb[j];
+    }
+    for (double &value : shown)
+        value = std::clamp(value, 0.0, 1.0);
+    return shown;
 }
 
 Expected<QImage> readPicture(const QString &path, const QString &shownName)
@@ -270,10 +284,16 @@ void simulate(const SimulationSetup &setup, const QImage &grab, std::vector<Simu
             const SimulatedColour &colour = setup.colours[size_t(light.channels[i].first)];
             const double v = corrected(values[i], colour);
             SimulatedLed::Channel &channel = led.channels[i];
+            const SimulatedDevice *device =
+                i < light.devices.size() && size_t(light.devices[i]) < setup.devices.size()
+                    ? &setup.devices[size_t(light.devices[i])]
+                    : nullptr;
             channel.colour = colour.name;
+            channel.rgb = colour.rgb;
+            channel.device = device ? device->name : QByteArray();
             channel.channel = light.channels[i].second;
             channel.value = v;
-            channel.byte = std::llround(v * setup.deviceMaximum);
+            channel.byte = std::llround(v * (device ? device->maximum : 255));
         }
     }
 }
@@ -299,9 +319,9 @@ void fillLedCells(QImage &overlay, const PreviewPlan &plan, const std::vector<in
     auto byte = [](double value) { return int(std::lround(std::clamp(value, 0.0, 1.0) * 255.0)); };
     for (size_t i = 0; i < plan.cells.size() && i < cellLeds.size(); ++i) {
         const int led = cellLeds[i];
-        if (led < 0 || size_t(led) >= leds.size() || leds[size_t(led)].channels.size() < 3)
+        if (led < 0 || size_t(led) >= leds.size() || leds[size_t(led)].channels.empty())
             continue;
-        const auto &channels = leds[size_t(led)].channels;
+        const std::array<double, 3> shown = shownColour(leds[size_t(led)]);
         const PreviewCell &cell = plan.cells[i];
         const QRect inside = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized().adjusted(2, 2, -1, -1);
         if (inside.isEmpty())
@@ -311,7 +331,7 @@ void fillLedCells(QImage &overlay, const PreviewPlan &plan, const std::vector<in
                                  .intersected(bounds);
         if (pixels.isEmpty())
             continue;
-        const QRgb colour = qRgb(byte(channels[0].value), byte(channels[1].value), byte(channels[2].value));
+        const QRgb colour = qRgb(byte(shown[0]), byte(shown[1]), byte(shown[2]));
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
             std::fill_n(bits + qsizetype(y) * stride + pixels.left(), pixels.width(), colour);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configimport.h"
+#include "configfile.h"
 #include "expected.h"
 #include "settings.h"
 
@@ -33,13 +33,20 @@ struct SimulatedLight
     double hscan[2] = {};
     double vscan[2] = {};
     std::vector<std::pair<int, int>> channels; // (index into the colours, channel number)
+    std::vector<int> devices;                  // each channel's index into the devices
+};
+
+struct SimulatedDevice
+{
+    QByteArray name;
+    double maximum = 255; // what a byte device sends for a full channel
 };
 
 struct SimulationSetup
 {
     std::vector<SimulatedColour> colours;
     std::vector<SimulatedLight> lights; // in strip order
-    double deviceMaximum = 255;         // what a byte device sends for a full channel
+    std::vector<SimulatedDevice> devices;
 };
 
 // What one LED shows for a picture: the mean colour of its pixels (0–1) and, for each of its
@@ -52,6 +59,8 @@ struct SimulatedLed
     struct Channel
     {
         QByteArray colour; // the colour's name
+        std::array<double, 3> rgb{}; // and its rgb, FF → 1
+        QByteArray device;
         int channel = 0;
         double value = 0;
         long long byte = 0;
@@ -71,13 +80,17 @@ inline const QStringList TestPictureNames = {QStringLiteral("bars"), QStringLite
 Expected<std::vector<SimulatedColour>> settingsColours(const Settings &settings);
 
 // The setup of a record: its lights in strip order on channels 3i+1..3i+3, its three colours
-// with their corrections (read with the separator in force), a byte device's 255. Fails with the
-// message of a field that is no number.
+// with their corrections (read with the separator in force), a byte device's 255; or, with a
+// layout of its own, that file's lights, devices and colours with the fields applied. Fails with
+// the message of a field that is no number.
 Expected<SimulationSetup> simulationSetup(const Settings &settings);
 
-// The setup of any configuration's own colours and lights; a colour line naming no colour of the
-// file is left out.
-SimulationSetup simulationSetup(const ConfiguredLights &configured);
+// The setup of any configuration's own colours, devices and lights as the daemon builds them; a
+// colour line naming no colour or device of the file is left out.
+SimulationSetup simulationSetup(const ConfigFile &file);
+
+// The colour a LED shows: its channels' values through their colours' rgb, held to 0–1.
+std::array<double, 3> shownColour(const SimulatedLed &led);
 
 // A picture file, read whole; fails, naming it as shownName, when it cannot be read or has more
 // than 100 megapixels (told from its header, before anything is decoded).

@@ -8,10 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <span>
 #include <variant>
 
 namespace Tessaro {
+
+class ConfigFile;
 
 inline constexpr int SpinMinimum = 0;
 inline constexpr int SpinMaximum = 1000;
@@ -79,6 +82,11 @@ struct Settings
     // separator the period is in force but neither button is selected.
     QChar decimalSeparator;
     bool separatorSelected;
+
+    // A layout the fields cannot describe: a configuration file's own lights, kept with its
+    // devices, colours and comments as written; null while the fields make the layout. It is kept
+    // beside the settings file (see settingsstore.h), never edited in place: a change is a new one.
+    std::shared_ptr<const ConfigFile> ownLayout;
 
     friend bool operator==(const Settings &, const Settings &) = default;
 

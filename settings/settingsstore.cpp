@@ -1,5 +1,7 @@
 #include "settingsstore.h"
 
+#include "configfile.h"
+
 #include "fileio.h"
 #include "decimal.h"
 #include "text.h"
@@ -313,6 +315,43 @@ WindowSettings parseWindowSettings(const QByteArray &iniText)
     return window;
 }
 
+QString ownLayoutPath(const QString &settingsPath)
+{
+    QString path = settingsPath;
+    if (path.endsWith(QLatin1String(".cfg")))
+        path.chop(4);
+    return path + QLatin1String(".lights.conf");
+}
+
+namespace {
+
+// The own layout beside a settings file, if there is one that holds lights.
+std::shared_ptr<const ConfigFile> readOwnLayout(const QString &settingsPath, QStringList *notTaken)
+{
+    const QString path = ownLayoutPath(settingsPath);
+    if (isSpecialFile(path))
+        return nullptr;
+    const FileContent file = readFileUpTo(path, MostConfigurationBytes);
+    if (file.state == FileContent::State::Missing)
+        return nullptr;
+    if (file.state != FileContent::State::Read) {
+        if (notTaken)
+            *notTaken << QStringLiteral("the layout of its own lights, %1, cannot be read (%2); using the fields' layout")
+                             .arg(QDir::toNativeSeparators(path), file.reason);
+        return nullptr;
+    }
+    auto layout = std::make_shared<ConfigFile>(ConfigFile::read(file.data));
+    if (layout->blocksOf(ConfigSection::Light).empty()) {
+        if (notTaken)
+            *notTaken << QStringLiteral("the layout of its own lights, %1, holds no [light]; using the fields' layout")
+                             .arg(QDir::toNativeSeparators(path));
+        return nullptr;
+    }
+    return layout;
+}
+
+} // namespace
+
 Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window, QStringList *notTaken)
 {
     const FileContent file = readFileUpTo(path, MaxSettingsFileSize);
@@ -329,7 +368,9 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window,
     }
     if (window)
         *window = parseWindowSettings(file.data);
-    return parseSettings(file.data, notTaken);
+    Settings settings = parseSettings(file.data, notTaken);
+    settings.ownLayout = readOwnLayout(path, notTaken);
+    return settings;
 }
 
 namespace {
@@ -464,12 +505,21 @@ MaybeFailure saveSettings(const QString &path, const Settings &settings, const s
         return Failure{QCoreApplication::translate("Tessaro::SettingsStore", "Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does "
                                       "not read back; its other sections take too much room")
                            .arg(QDir::toNativeSeparators(path))};
+    const QString layoutPath = ownLayoutPath(path);
+    if (settings.ownLayout) {
+        if (MaybeFailure failed = writeFileSafely(layoutPath, settings.ownLayout->text(), true))
+            return failed;
+    } else if (!isSpecialFile(layoutPath)) {
+        ::unlink(nativePath(layoutPath).constData());
+    }
     return writeFileSafely(path, text, true);
 }
 
 void removeSettingsFile(const QString &path)
 {
     ::unlink(nativePath(path).constData());
+    if (!isSpecialFile(ownLayoutPath(path)))
+        ::unlink(nativePath(ownLayoutPath(path)).constData());
 }
 
 } // namespace Tessaro

@@ -50,6 +50,13 @@ QString configFolder();
 // Where the window and the command-line tool keep their settings: <config folder>tessaro.cfg.
 QString settingsFilePath();
 
+// Where a layout of a file's own lights is kept beside a settings file: the settings file's name
+// with ".lights.conf" for its ".cfg" (tessaro.lights.conf). It is a Vantorix configuration as
+// the file was imported (its devices, colours and comments too), so that tessaro-cli and the
+// daemon read it as any other; while it is there, it is the layout, and the fields only describe
+// the nearest one they can draw.
+QString ownLayoutPath(const QString &settingsPath);
+
 // The record stored in an ini text, each key with the reader and default of its row. Keys and
 // the section are found without regard to case; missing ones give the first-run values. A value
 // that cannot be taken as it stands keeps the first-run value (or is held at a bound); notTaken,
@@ -72,13 +79,15 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window 
 QByteArray renderSettings(const QByteArray &existing, const Settings &settings,
                           const std::optional<WindowSettings> &window = std::nullopt);
 
-// Stores the record in one atomic write, creating the configuration folder when it is missing.
+// Stores the record in one atomic write, creating the configuration folder when it is missing;
+// its own layout is written first (or removed when the fields make the layout), so that a save
+// that fails part-way leaves the layout the last good settings had or the new one, never none.
 // Values are written as single lines that read back unchanged. An existing file that cannot be
 // read, or is too large to be a settings file, is left alone.
 MaybeFailure saveSettings(const QString &path, const Settings &settings,
                           const std::optional<WindowSettings> &window = std::nullopt);
 
-// Deletes the settings file; whether that worked does not matter to the reset.
+// Deletes the settings file and its own layout; whether that worked does not matter to the reset.
 void removeSettingsFile(const QString &path);
 
 } // namespace Tessaro

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -568,13 +569,24 @@ void TestCli::importAConfiguration()
     QVERIFY(updated.startsWith("[Window]\nLedNumbers=1\n"));
     QCOMPARE(Tessaro::parseSettings(updated), s);
 
-    // A region moved by hand: only the nearest layout, and the lights that differ named.
+    // A region moved by hand: the fields hold only the nearest layout, the lights that differ
+    // named; --into keeps the file's own lights, which write, lights and simulate then take.
     QByteArray moved = TestFixtures::readFile(configuration);
     moved.replace("vscan 10 ", "vscan 12 ");
     TestFixtures::writeFile(configuration, moved);
     run = runCli({"import", configuration}, m_dir->path());
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(": the nearest layout: "), run.err);
+    QVERIFY2(run.err.contains(": the fields cannot describe these lights; the nearest layout they draw: "), run.err);
+    QVERIFY2(run.err.contains("--into keeps the file's own lights"), run.err);
+    run = runCli({"import", configuration, "--into", into}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QVERIFY(QFileInfo::exists(path("into.lights.conf")));
+    run = runCli({"write", "--settings", into}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, moved);
+    run = runCli({"lights", "--settings", into, "--format", "tsv"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains("\t12\t"), run.out);
 
     TestFixtures::writeFile(configuration, "[global]\ninterface 127.0.0.1\n");
     run = runCli({"import", configuration}, m_dir->path());

@@ -388,10 +388,11 @@ void TestConfigText::importHandMadeFiles_data()
     QByteArray crlf = own;
     crlf.replace("\n", "\r\n").prepend("# made by hand\r\n");
     QTest::newRow("own names, CRLF, comments") << crlf << false << QString();
+    // What the fields cannot hold keeps the file's own lights, whose write gives it all back.
     QTest::newRow("extra colour and device")
         << head + "[color]\nname white\nrgb FFFFFF\n\n[device]\nname Other\ntype popen\noutput x\n\n"
                + light("start1", 0, "0 100", "95 100")
-        << true << "the colour \"white\"";
+        << false << QString();
     QTest::newRow("no lights") << head << false << "";
     // Tessaro's lights in another order than a ring: the channels stay, the layout is the nearest.
     QTest::newRow("not a ring") << head + light("top1", 0, "0 100", "0 5") + light("start1", 1, "0 100", "95 100")
@@ -419,8 +420,10 @@ void TestConfigText::importHandMadeFiles()
     QVERIFY(imported);
     QCOMPARE(imported->layoutExact, exact);
     QCOMPARE(imported->settings.deviceName, "Box");
-    QCOMPARE(imported->lightsDiffering == 0, exact); // and when not, it says which
-    QCOMPARE(imported->differingLights.isEmpty(), exact);
+    // Not exact: the file's own lights are kept, and writing gives them back.
+    QCOMPARE(imported->settings.ownLayout == nullptr, exact);
+    QVERIFY(imported->reproduced);
+    QCOMPARE(imported->lightsDiffering == 0, imported->differingLights.isEmpty()); // it says which
     if (!notKept.isEmpty())
         QVERIFY2(imported->notKept.join(u'|').contains(notKept), qPrintable(imported->notKept.join(u'|')));
     QVERIFY(buildConfigText(imported->settings, QDateTime::currentDateTime()));

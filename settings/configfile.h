@@ -11,6 +11,10 @@
 
 namespace Tessaro {
 
+// No configuration is larger (5000 LEDs take about 1 MiB): what Tessaro writes and what it reads
+// stop here, so that endless input ends.
+inline constexpr qsizetype MostConfigurationBytes = qsizetype(64) * 1024 * 1024;
+
 // A Vantorix configuration file as the daemon reads it, kept as it is written: every block in
 // the order of the file with every line of it (keys the daemon does not know, lines without a
 // value and comments included), and the lines before the first header. The one reader of the
@@ -23,18 +27,20 @@ const char *sectionName(ConfigSection section);
 struct ConfigLine
 {
     // Views into the file's text, or into text the file keeps for edited lines.
-    QByteArrayView key;   // the first word; a comment line's starts with '#'
+    QByteArrayView key;   // the first word; a comment line's starts with '#'; empty on a blank line
     QByteArrayView value; // the rest after the blanks that follow the key, as written
     QByteArrayView raw;   // the whole line from its key on, as written; empty for a line made since
     int number = 0;       // 1-based line of the text; 0 for a line made since
 
-    bool isComment() const { return key.startsWith('#'); }
+    // Whether the daemon skips it: a comment or a blank line.
+    bool isComment() const { return key.isEmpty() || key.startsWith('#'); }
 };
 
 struct ConfigBlock
 {
     ConfigSection section = ConfigSection::None;
-    int line = 0; // the header's line
+    int line = 0; // the header's line; 0 for a block made since reading
+    QByteArrayView header; // the header's line as written
     std::vector<ConfigLine> lines;
 
     // The first or last line of a key, or null.
@@ -64,9 +70,9 @@ public:
     std::vector<const ConfigBlock *> blocksOf(ConfigSection section) const;
     std::vector<ConfigBlock *> blocksOf(ConfigSection section);
 
-    // The file as text, every line ending in a line feed: comments and blocks in their order,
-    // a blank line after each block, the values without trailing blanks. Lines before the first
-    // header are left out (the daemon ignores them; a byte-order mark there hid a header).
+    // The file as text, every line ending in a line feed: every line read as it was written (blank
+    // lines and comments included, without trailing blanks, so CRLF becomes LF), lines made since
+    // with keys padded as Tessaro writes them.
     QByteArray text() const;
 
 private:
@@ -75,7 +81,7 @@ private:
 };
 
 // What the daemon builds from a file, as far as a picture's way to the LEDs goes.
-struct SetupColour
+struct ConfigSetupColour
 {
     QByteArray name;
     std::array<double, 3> rgb{}; // FF → 1
@@ -84,7 +90,7 @@ struct SetupColour
     double blacklevel = 0;
 };
 
-struct SetupDevice
+struct ConfigSetupDevice
 {
     QByteArray name;
     QByteArray type;
@@ -92,7 +98,7 @@ struct SetupDevice
     double maximum = 255; // what a byte device sends for a full channel: 2^bits − 1, max, or 255
 };
 
-struct SetupColourLine
+struct ConfigSetupColourLine
 {
     int colour = -1; // index into the colours, -1 for a name no colour has
     int device = -1; // index into the devices, -1 for a name no device has
@@ -101,25 +107,25 @@ struct SetupColourLine
     long long channel = 0;
 };
 
-struct SetupLight
+struct ConfigSetupLight
 {
     QByteArray name;
     double hscan[2] = {0, 100};
     double vscan[2] = {0, 100};
-    std::vector<SetupColourLine> colours; // in line order
+    std::vector<ConfigSetupColourLine> colours; // in line order
 };
 
-struct DaemonSetup
+struct ConfigSetup
 {
-    std::vector<SetupColour> colours;
-    std::vector<SetupDevice> devices;
-    std::vector<SetupLight> lights;
+    std::vector<ConfigSetupColour> colours;
+    std::vector<ConfigSetupDevice> devices;
+    std::vector<ConfigSetupLight> lights;
 };
 
 // The colours, devices and lights as the daemon reads them: the first device of a name, the last
 // colour of a name, numbers read as sscanf reads them. Lines the daemon would refuse are read as
 // far as they go; a file the checker passes gives exactly what the daemon runs.
-DaemonSetup daemonSetup(const ConfigFile &file);
+ConfigSetup configSetup(const ConfigFile &file);
 
 // An rgb value as three fractions, FF → 1.
 std::array<double, 3> rgbFractions(quint32 rgb);

@@ -106,13 +106,18 @@ ConfigFile ConfigFile::read(QByteArray text)
         qsizetype keyEnd = keyStart;
         while (keyEnd < line.size() && !isBlank(line[keyEnd]))
             ++keyEnd;
-        if (keyEnd == keyStart)
-            continue; // blank
+        if (keyEnd == keyStart) {
+            // Blank lines are kept for writing the file back as it was; they say nothing.
+            if (end < all.size() || !line.isEmpty())
+                (current ? current->lines : file.preamble).push_back({{}, {}, {}, lineNumber});
+            continue;
+        }
         const QByteArrayView key = line.sliced(keyStart, keyEnd - keyStart);
         if (const auto section = sectionOfHeader(key)) {
             current = &file.blocks.emplace_back();
             current->section = *section;
             current->line = lineNumber;
+            current->header = line;
             // A light has a name, three colour lines and two scans.
             current->lines.reserve(*section == ConfigSection::Light ? 6 : 8);
             continue;
@@ -156,10 +161,15 @@ QByteArray ConfigFile::text() const
 {
     QByteArray out;
     out.reserve(m_text.size() + 64);
+    for (const ConfigLine &line : preamble)
+        out.append(trimmedEnd(line.raw)).append('\n');
     for (const ConfigBlock &block : blocks) {
-        out.append('[').append(sectionName(block.section)).append("]\n");
+        if (block.line != 0)
+            out.append(trimmedEnd(block.header)).append('\n');
+        else
+            out.append('[').append(sectionName(block.section)).append("]\n");
         for (const ConfigLine &line : block.lines) {
-            if (!line.raw.isEmpty()) {
+            if (line.number != 0) {
                 out.append(trimmedEnd(line.raw)).append('\n');
                 continue;
             }
@@ -174,7 +184,8 @@ QByteArray ConfigFile::text() const
             }
             out.append('\n');
         }
-        out.append('\n');
+        if (block.line == 0)
+            out.append('\n');
     }
     return out;
 }
@@ -184,14 +195,14 @@ std::array<double, 3> rgbFractions(quint32 rgb)
     return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
 }
 
-DaemonSetup daemonSetup(const ConfigFile &file)
+ConfigSetup configSetup(const ConfigFile &file)
 {
-    DaemonSetup setup;
+    ConfigSetup setup;
     QHash<QByteArray, int> colourIndex; // the last colour of a name
     QHash<QByteArray, int> deviceIndex; // the first device of a name
     for (const ConfigBlock &block : file.blocks) {
         if (block.section == ConfigSection::Color) {
-            SetupColour colour;
+            ConfigSetupColour colour;
             colour.name = block.name().toByteArray();
             const Reading<std::uint32_t> rgb = readHex(firstWord(block.value("rgb")));
             colour.rgb = rgbFractions(rgb.used > 0 ? rgb.value & 0xFFFFFFu : 0);
@@ -203,7 +214,7 @@ DaemonSetup daemonSetup(const ConfigFile &file)
             colourIndex.insert(colour.name, int(setup.colours.size()));
             setup.colours.push_back(std::move(colour));
         } else if (block.section == ConfigSection::Device) {
-            SetupDevice device;
+            ConfigSetupDevice device;
             device.name = block.name().toByteArray();
             device.type = firstWord(block.value("type")).toByteArray();
             device.channels = readWhole(firstWord(block.value("channels"))).value;
@@ -224,7 +235,7 @@ DaemonSetup daemonSetup(const ConfigFile &file)
     const auto lights = file.blocksOf(ConfigSection::Light);
     setup.lights.reserve(lights.size());
     for (const ConfigBlock *block : lights) {
-        SetupLight &light = setup.lights.emplace_back();
+        ConfigSetupLight &light = setup.lights.emplace_back();
         light.name = block->name().toByteArray();
         for (const auto &[key, target] : {std::pair{"hscan", &light.hscan}, {"vscan", &light.vscan}}) {
             if (const ConfigLine *line = block->first(key)) {
@@ -240,7 +251,7 @@ DaemonSetup daemonSetup(const ConfigFile &file)
             const Words words = wordsOf(line.value);
             if (words.size() < 3)
                 continue;
-            SetupColourLine &use = light.colours.emplace_back();
+            ConfigSetupColourLine &use = light.colours.emplace_back();
             use.colourName = words[0].toByteArray();
             use.deviceName = words[1].toByteArray();
             use.colour = colourIndex.value(use.colourName, -1);
