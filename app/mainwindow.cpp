@@ -236,9 +236,21 @@ void MainWindow::connectParts()
     SettingsForm *form = ui->settingsForm;
     PreviewWidget *preview = ui->preview;
     StripTestPanel *strip = ui->stripTestPanel;
+    std::shared_ptr<const ConfigFile> *dropped = &m_droppedOwnLayout;
+    connect(form, &SettingsForm::ownLayoutDropped, this, [dropped](std::shared_ptr<const ConfigFile> lights) {
+        *dropped = std::move(lights);
+    });
     connect(form, &SettingsForm::edited, this, [this](unsigned char affects) {
         editStarted();
         showChanges(affects);
+        if (m_droppedOwnLayout) {
+            // Undo brings the file's own lights back.
+            Settings before = settings();
+            before.ownLayout = std::move(m_droppedOwnLayout);
+            m_droppedOwnLayout.reset();
+            m_beforeReset = before;
+            ui->problemsIndicator->showNote(tr("The fields make the layout now, not the file's own lights. Ctrl+Z takes it back."));
+        }
     });
     connect(form, &SettingsForm::resetRequested, this, &MainWindow::resetToDefaults);
     connect(form, &SettingsForm::undoRequested, this, &MainWindow::undoReset);
@@ -549,17 +561,18 @@ void MainWindow::openConfiguration(const QString &file)
         return;
     }
     applyAsOneChange(normalised(imported->settings));
-    if (!imported->layoutExact)
-        ui->preview->showFileRegions(imported->regions); // the file's regions over the nearest layout
     QString text = imported->layoutExact
                        ? tr("The layout of its %1 lights is recovered exactly.").arg(imported->lights)
-                       : tr("The layout shown is the nearest Tessaro can draw: %1 of its %2 lights differ, "
-                                        "by up to %3 % (%4).")
-                             .arg(imported->lightsDiffering)
+                       : tr("Its %1 lights are kept as they are: the preview shows them, and Create Config "
+                            "writes them with the device and colour fields. The layout fields hold the nearest "
+                            "layout they can draw (%2 of the lights show another region, by up to %3 % of the "
+                            "picture%4); typing into them makes them the layout.")
                              .arg(imported->lights)
-                             .arg(QString::number(imported->largestDifference, 'f', 1),
-                                  imported->differingLights.join(QStringLiteral(", ")))
-                       + tr(" The preview outlines the file's own regions in dashes until the next edit.");
+                             .arg(imported->lightsDiffering)
+                             .arg(QString::number(imported->largestDifference, 'f', 2),
+                                  imported->differingLights.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral(": ") + imported->differingLights.join(QStringLiteral(", ")));
     text += QStringLiteral("\n\nRecovered: %1.").arg(imported->recovered.join(QStringLiteral("; ")));
     if (!imported->notKept.isEmpty())
         text += QStringLiteral("\n\nNot kept: %1.").arg(imported->notKept.join(QStringLiteral("; ")));

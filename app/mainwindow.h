@@ -144,6 +144,7 @@ private:
     ColourMatchPanel *m_colourMatch = nullptr; // matching the colours, while open
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;
+    std::shared_ptr<const ConfigFile> m_droppedOwnLayout; // while an edit gives way to the fields
 };
 
 // The real dialogs: a critical message box, the save dialog, the desktop's browser.

@@ -185,18 +185,31 @@ QString PreviewWidget::hintAt(QPoint point) const
     const int led = m_cellLeds[size_t(cell)];
     if (led == NoLed)
         return tr("Bottom gap · holds no LED");
-    const auto lights = buildLightList(m_settings);
-    if (!lights)
+    const auto row = ledRowOf(led);
+    if (!row)
         return {};
-    const LedRow row = ledRowAt(*lights, led);
+    const auto [first, last] = std::minmax({row->red, row->green, row->blue});
     return tr("LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %")
-               .arg(row.number)
-               .arg(row.name)
-               .arg(row.red)
-               .arg(row.blue)
-               .arg(scanNumber(row.hscan[0]), scanNumber(row.hscan[1]), scanNumber(row.vscan[0]),
-                    scanNumber(row.vscan[1]))
+               .arg(row->number)
+               .arg(row->name)
+               .arg(first)
+               .arg(last)
+               .arg(scanNumber(row->hscan[0]), scanNumber(row->hscan[1]), scanNumber(row->vscan[0]),
+                    scanNumber(row->vscan[1]))
          + simulatedText(led);
+}
+
+// One LED's row of the layout shown: a generated layout's without working out the whole list.
+std::optional<LedRow> PreviewWidget::ledRowOf(int led) const
+{
+    if (!m_settings.ownLayout) {
+        const auto lights = buildLightList(m_settings);
+        return lights ? std::optional(ledRowAt(*lights, led)) : std::nullopt;
+    }
+    const auto rows = layoutRows(m_settings);
+    if (!rows || led < 0 || size_t(led) >= rows->size())
+        return std::nullopt;
+    return (*rows)[size_t(led)];
 }
 
 QString PreviewWidget::simulatedText(int led) const
@@ -366,8 +379,8 @@ void PreviewWidget::nameSelection()
 {
     QString name = tr("Preview of the layout");
     if (m_selectedLed != NoLed) {
-        if (const auto lights = buildLightList(m_settings))
-            name = tr("Preview of the layout, LED %1 picked (%2)").arg(m_selectedLed + 1).arg(ledRowAt(*lights, m_selectedLed).name);
+        if (const auto row = ledRowOf(m_selectedLed))
+            name = tr("Preview of the layout, LED %1 picked (%2)").arg(m_selectedLed + 1).arg(row->name);
     }
     if (ui->previewCanvas->accessibleName() != name)
         ui->previewCanvas->setAccessibleName(name);

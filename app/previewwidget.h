@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ledtable.h"
+
+#include <optional>
+
 #include "ledcells.h"
 #include "simulation.h"
 #include "previewplan.h"
@@ -90,6 +94,7 @@ Q_SIGNALS:
     void pictureColoursChanged(const QImage &glow);
 
 private:
+    std::optional<LedRow> ledRowOf(int led) const;
     void showPictures();
     void installMenu();
     void describeLayout();

@@ -331,6 +331,12 @@ void SettingsForm::onSeparatorChosen(QChar separator)
 
 void SettingsForm::edit(unsigned char affects)
 {
+    // A layout field typed into makes the fields the layout: a file's own lights give way.
+    if ((affects & (AffectsCounts | AffectsPreview)) && m_settings.ownLayout) {
+        auto dropped = std::move(m_settings.ownLayout);
+        m_settings.ownLayout.reset();
+        Q_EMIT ownLayoutDropped(dropped);
+    }
     if (affects & (AffectsCounts | AffectsPreview))
         refreshCounts();
     if (affects & (AffectsCounts | AffectsPrefix))

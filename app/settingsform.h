@@ -45,6 +45,9 @@ public:
 Q_SIGNALS:
     // A user changed the record; affects says what else changes with it (Affects flags).
     void edited(unsigned char affects);
+    // A layout field's edit replaced a file's own lights by the fields' layout; the lights, for
+    // taking the edit back.
+    void ownLayoutDropped(std::shared_ptr<const ConfigFile> lights);
     void resetRequested();
     void undoRequested();
 

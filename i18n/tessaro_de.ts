@@ -801,20 +801,8 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <translation>[global] %1 %2</translation>
     </message>
     <message>
-        <source>the section [%1]</source>
-        <translation>der Abschnitt [%1]</translation>
-    </message>
-    <message>
         <source>The file has no [light] sections: there is no layout to read.</source>
         <translation>Die Datei hat keine [light]-Abschnitte: es gibt kein Layout zu lesen.</translation>
-    </message>
-    <message>
-        <source>the device %1</source>
-        <translation>das Gerät %1</translation>
-    </message>
-    <message>
-        <source>the device&apos;s %1 %2</source>
-        <translation>%1 %2 des Geräts</translation>
     </message>
     <message>
         <source>the magic word %1</source>
@@ -825,16 +813,12 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <translation>die Farbe %1</translation>
     </message>
     <message>
-        <source>the channels of %1 lights, which are not red, green, blue in strip order on the device</source>
-        <translation>die Kanäle von %1 Lichtern, die auf dem Gerät nicht Rot, Grün, Blau in Streifenreihenfolge sind</translation>
+        <source>the layout of %1 lights</source>
+        <translation>das Layout der %1 Lichter</translation>
     </message>
     <message>
-        <source>the layout of %1 lights%2</source>
-        <translation>das Layout von %1 Lichtern%2</translation>
-    </message>
-    <message>
-        <source> (the nearest Tessaro can draw)</source>
-        <translation> (das Nächste, was Tessaro zeichnen kann)</translation>
+        <source>the file&apos;s own %1 lights as they are</source>
+        <translation>die %1 eigenen Lichter der Datei, wie sie sind</translation>
     </message>
 </context>
 <context>
@@ -1302,14 +1286,6 @@ Der Daemon betreibt %1 Lichter: seine Datei braucht mindestens so viele, wie der
         <translation>Das Layout seiner %1 Lichter ist genau wiederhergestellt.</translation>
     </message>
     <message>
-        <source>The layout shown is the nearest Tessaro can draw: %1 of its %2 lights differ, by up to %3 % (%4).</source>
-        <translation>Das gezeigte Layout ist das nächste, das Tessaro zeichnen kann: %1 seiner %2 Lichter weichen ab, um bis zu %3 % (%4).</translation>
-    </message>
-    <message>
-        <source> The preview outlines the file&apos;s own regions in dashes until the next edit.</source>
-        <translation> Die Vorschau umrandet die eigenen Bereiche der Datei bis zur nächsten Änderung gestrichelt.</translation>
-    </message>
-    <message>
         <source>
 
 Ctrl+Z takes it all back.</source>
@@ -1332,6 +1308,14 @@ Strg+Z nimmt alles zurück.</translation>
     <message>
         <source>Copied the picture to the clipboard.</source>
         <translation>Das Bild ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The fields make the layout now, not the file&apos;s own lights. Ctrl+Z takes it back.</source>
+        <translation>Jetzt bestimmen die Felder das Layout, nicht mehr die eigenen Lichter der Datei. Strg+Z nimmt das zurück.</translation>
+    </message>
+    <message>
+        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. The layout fields hold the nearest layout they can draw (%2 of the lights show another region, by up to %3 % of the picture%4); typing into them makes them the layout.</source>
+        <translation>Ihre %1 Lichter bleiben, wie sie sind: die Vorschau zeigt sie, und Create Config schreibt sie mit den Geräte- und Farbfeldern. Die Layoutfelder halten das nächste Layout, das sie zeichnen können (%2 der Lichter zeigen einen anderen Bereich, um bis zu %3 % des Bildes%4); wer in sie tippt, macht sie zum Layout.</translation>
     </message>
 </context>
 <context>

@@ -801,20 +801,8 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <translation>[global] %1 %2</translation>
     </message>
     <message>
-        <source>the section [%1]</source>
-        <translation>la section [%1]</translation>
-    </message>
-    <message>
         <source>The file has no [light] sections: there is no layout to read.</source>
         <translation>Le fichier n&apos;a pas de sections [light]&#xa0;: il n&apos;y a pas de disposition à lire.</translation>
-    </message>
-    <message>
-        <source>the device %1</source>
-        <translation>le périphérique %1</translation>
-    </message>
-    <message>
-        <source>the device&apos;s %1 %2</source>
-        <translation>%1 %2 du périphérique</translation>
     </message>
     <message>
         <source>the magic word %1</source>
@@ -825,16 +813,12 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <translation>la couleur %1</translation>
     </message>
     <message>
-        <source>the channels of %1 lights, which are not red, green, blue in strip order on the device</source>
-        <translation>les canaux de %1 lumières, qui ne sont pas rouge, vert, bleu dans l&apos;ordre du ruban sur le périphérique</translation>
+        <source>the layout of %1 lights</source>
+        <translation>la disposition des %1 lumières</translation>
     </message>
     <message>
-        <source>the layout of %1 lights%2</source>
-        <translation>la disposition de %1 lumières%2</translation>
-    </message>
-    <message>
-        <source> (the nearest Tessaro can draw)</source>
-        <translation> (le plus proche que Tessaro sache dessiner)</translation>
+        <source>the file&apos;s own %1 lights as they are</source>
+        <translation>les %1 lumières propres du fichier, telles quelles</translation>
     </message>
 </context>
 <context>
@@ -1302,14 +1286,6 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
         <translation>La disposition de ses %1 lumières est retrouvée exactement.</translation>
     </message>
     <message>
-        <source>The layout shown is the nearest Tessaro can draw: %1 of its %2 lights differ, by up to %3 % (%4).</source>
-        <translation>La disposition montrée est la plus proche que Tessaro sache dessiner&#xa0;: %1 de ses %2 lumières diffèrent, jusqu&apos;à %3 % (%4).</translation>
-    </message>
-    <message>
-        <source> The preview outlines the file&apos;s own regions in dashes until the next edit.</source>
-        <translation> L&apos;aperçu entoure les zones propres au fichier de tirets jusqu&apos;à la prochaine modification.</translation>
-    </message>
-    <message>
         <source>
 
 Ctrl+Z takes it all back.</source>
@@ -1332,6 +1308,14 @@ Ctrl+Z annule le tout.</translation>
     <message>
         <source>Copied the picture to the clipboard.</source>
         <translation>Image copiée dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The fields make the layout now, not the file&apos;s own lights. Ctrl+Z takes it back.</source>
+        <translation>Ce sont maintenant les champs qui font la disposition, plus les lumières propres du fichier. Ctrl+Z l’annule.</translation>
+    </message>
+    <message>
+        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. The layout fields hold the nearest layout they can draw (%2 of the lights show another region, by up to %3 % of the picture%4); typing into them makes them the layout.</source>
+        <translation>Ses %1 lumières sont gardées telles quelles : l’aperçu les montre, et Create Config les écrit avec les champs du périphérique et des couleurs. Les champs de disposition donnent la disposition la plus proche qu’ils savent dessiner (%2 des lumières montrent une autre zone, jusqu’à %3 % de l’image%4) ; les modifier en fait la disposition.</translation>
     </message>
 </context>
 <context>

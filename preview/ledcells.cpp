@@ -87,6 +87,12 @@ std::vector<int> ledsOfCells(const Settings &settings, const PreviewPlan &plan)
 {
     std::vector<int> leds;
     leds.reserve(plan.cells.size());
+    if (settings.ownLayout) {
+        // A file's own lights have a cell each, in the file's order.
+        for (size_t i = 0; i < plan.cells.size(); ++i)
+            leds.push_back(int(i));
+        return leds;
+    }
     // The ring's LED at the offset in force is the strip's first.
     const int total = settings.ledsTop + settings.ledsLeft + settings.ledsRight + settings.ledsBottomLeft
                     + settings.ledsBottomRight;
@@ -131,8 +137,18 @@ std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &pla
     const int width = digitsOf(largest) * metrics.digitWidth + 2; // a pixel of room on each side
     const int height = metrics.height + 2;
 
-    const int firstRowCell = std::max(settings.ledsLeft, 0) + std::max(settings.ledsRight, 0);
     std::vector<LedLabel> labels;
+    if (settings.ownLayout) {
+        // Lights of any size anywhere: each number where it fits, else every tenth.
+        for (size_t i = 0; i < leds.size() && i < plan.cells.size(); ++i) {
+            const PreviewCell &cell = plan.cells[i];
+            const bool fits = std::abs(cell.x2 - cell.x1) >= width && std::abs(cell.y2 - cell.y1) >= height;
+            if (leds[i] != NoLed && (fits || (leds[i] + 1) % 10 == 0))
+                labels.push_back({int(i), leds[i] + 1});
+        }
+        return labels;
+    }
+    const int firstRowCell = std::max(settings.ledsLeft, 0) + std::max(settings.ledsRight, 0);
     size_t start = 0;
     for (const Run &run : runsOf(settings)) {
         const size_t end = std::min(start + size_t(std::max(run.count, 0)), leds.size());

@@ -1,5 +1,6 @@
 #include "previewplan.h"
 
+#include "configfile.h"
 #include "layoutfields.h"
 #include "ledcells.h"
 
@@ -93,8 +94,39 @@ void moveStart(PreviewPlan &plan, const Settings &s, int offset, const PreviewGe
 
 } // namespace
 
+// A file's own lights, each region where it lies on the picture as seen from the rear (the
+// picture's left, hscan 0, is the set's right), the first LED red with the START marker beside it.
+PreviewPlan planOwnLights(const ConfigFile &file, const PreviewGeometry &geometry)
+{
+    PreviewPlan plan;
+    const int W = geometry.overlaySize.width();
+    const int H = geometry.overlaySize.height();
+    const ConfigSetup setup = configSetup(file);
+    plan.cells.reserve(setup.lights.size());
+    for (const ConfigSetupLight &light : setup.lights) {
+        auto x = [W](double percent) { return roundPixel((100 - std::clamp(percent, 0.0, 100.0)) / 100 * W); };
+        auto y = [H](double percent) { return roundPixel(std::clamp(percent, 0.0, 100.0) / 100 * H); };
+        const bool row = light.hscan[1] - light.hscan[0] < 100 && light.hscan[1] - light.hscan[0] > light.vscan[1] - light.vscan[0];
+        plan.cells.push_back({x(light.hscan[1]), y(light.vscan[0]), x(light.hscan[0]), y(light.vscan[1]),
+                              plan.cells.empty() ? CellKind::Start : row ? CellKind::RowLED : CellKind::Column});
+    }
+    if (!plan.cells.empty()) {
+        // Beside the first cell, towards the middle of the picture, inside the overlay.
+        const PreviewCell &cell = plan.cells.front();
+        const int middleX = (cell.x1 + cell.x2) / 2, middleY = (cell.y1 + cell.y2) / 2;
+        const int left = middleX < W / 2 ? std::max(cell.x1, cell.x2) + 2 : std::min(cell.x1, cell.x2) - geometry.markerWidth - 2;
+        const int top = middleY < H / 2 ? std::max(cell.y1, cell.y2) + 2 : std::min(cell.y1, cell.y2) - geometry.markerHeight - 2;
+        plan.marker.visible = true;
+        plan.marker.position = {std::clamp(left, 0, std::max(0, W - geometry.markerWidth)),
+                                std::clamp(top, 0, std::max(0, H - geometry.markerHeight))};
+    }
+    return plan;
+}
+
 PreviewPlan planPreview(const Settings &s, const PreviewGeometry &geometry, const MarkerState &previousMarker)
 {
+    if (s.ownLayout)
+        return planOwnLights(*s.ownLayout, geometry);
     const LayoutFields fields(s);
     PreviewPlan plan;
     plan.marker = previousMarker;

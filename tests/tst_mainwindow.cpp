@@ -1510,8 +1510,16 @@ void TestMainWindow::openAConfiguration()
             action->trigger();
     }
     QCOMPARE(h.notices.size(), 2);
-    QVERIFY2(h.notices.back().contains("the nearest Tessaro can draw"), qPrintable(h.notices.back()));
-    QCOMPARE(w.preview()->fileRegionCount(), size_t(10)); // the file's own regions, until an edit
+    QVERIFY2(h.notices.back().contains("Its 10 lights are kept as they are"), qPrintable(h.notices.back()));
+    // The file's own lights are the layout: the preview shows them, Create Config writes them.
+    QVERIFY(w.settings().ownLayout);
+    QCOMPARE(*buildConfigText(w.settings(), QDateTime::currentDateTime()), moved);
+    // Typing into a layout field makes the fields the layout; Ctrl+Z brings the lights back.
+    auto *top = h.field<QSpinBox>("ledsTopSpin");
+    top->setValue(top->value() + 1);
+    QVERIFY(!w.settings().ownLayout);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(w.settings().ownLayout);
 
     // A file dropped on the window opens too.
     TestFixtures::writeFile(h.openAnswer, *text);

@@ -629,7 +629,9 @@ void TestPreview::glowBesideItsLeds()
     plan.cells = {{0, 0, 49, 9, CellKind::RowLED}, {50, 0, 99, 9, CellKind::RowLED}, {0, 10, 9, 99, CellKind::Column}};
     auto led = [](double red, double green, double blue) {
         SimulatedLed shown;
-        shown.channels = {{"red", 1, red}, {"green", 2, green}, {"blue", 3, blue}};
+        shown.channels = {{.colour = "red", .rgb = {1, 0, 0}, .device = {}, .channel = 1, .value = red},
+                          {.colour = "green", .rgb = {0, 1, 0}, .device = {}, .channel = 2, .value = green},
+                          {.colour = "blue", .rgb = {0, 0, 1}, .device = {}, .channel = 3, .value = blue}};
         return shown;
     };
     const std::vector<SimulatedLed> leds = {led(1, 0, 0), led(0, 0, 0), led(0, 1, 0)};
