@@ -4,6 +4,7 @@
 #include "fileio.h"
 #include "decimal.h"
 #include "fixtures.h"
+#include "simulation.h"
 #include "normalised.h"
 
 #include <QDir>
@@ -57,6 +58,10 @@ private Q_SLOTS:
     void importGivesBackWhatWasWritten();
     void importHandMadeFiles_data();
     void importHandMadeFiles();
+    void importKeepsOthersFiles_data();
+    void importKeepsOthersFiles();
+    void ownFilesComeBackWhateverTheDecimals_data();
+    void ownFilesComeBackWhateverTheDecimals();
     void numberText_data();
     void numberText();
     void writeReplacesFile();
@@ -427,6 +432,111 @@ void TestConfigText::importHandMadeFiles()
     if (!notKept.isEmpty())
         QVERIFY2(imported->notKept.join(u'|').contains(notKept), qPrintable(imported->notKept.join(u'|')));
     QVERIFY(buildConfigText(imported->settings, QDateTime::currentDateTime()));
+}
+
+void TestConfigText::importKeepsOthersFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &name : QDir(TestFixtures::dataPath("others")).entryList({"*.conf"}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << TestFixtures::dataPath("others/" + name);
+}
+
+// Files people run (corners, three sides, zones, GRB and BRG strips, channels falling along the
+// file, colours named otherwise or more than three, two devices, a 12-bit device, keys missing,
+// CRLF and comments, two decimals): import then write gives the daemon the same lights, names
+// kept, and every device channel the same value for every test picture.
+void TestConfigText::importKeepsOthersFiles()
+{
+    QFETCH(QString, file);
+    const QByteArray original = TestFixtures::readFile(file);
+    const auto imported = importConfiguration(original);
+    QVERIFY(imported);
+    QVERIFY(imported->reproduced);
+    const auto written = buildConfigText(normalised(imported->settings), QDateTime::currentDateTime());
+    QVERIFY(written);
+    QCOMPARE(checkConfiguration(*written).daemonStarts(), checkConfiguration(original).daemonStarts());
+
+    const ConfigSetup before = configSetup(ConfigFile::read(original));
+    const ConfigSetup after = configSetup(ConfigFile::read(*written));
+    QCOMPARE(after.lights.size(), before.lights.size());
+    for (size_t i = 0; i < before.lights.size(); ++i)
+        QCOMPARE(after.lights[i].name, before.lights[i].name);
+    QCOMPARE(after.devices.size(), before.devices.size());
+
+    // What each device channel shows, as the daemon computes it.
+    auto channels = [](const SimulationSetup &setup, const QImage &picture) {
+        QMap<QPair<QByteArray, int>, double> values;
+        for (const SimulatedLed &led : simulate(setup, grabbed(picture, {64, 64}))) {
+            for (const SimulatedLed::Channel &channel : led.channels)
+                values[{channel.device, channel.channel}] = channel.value;
+        }
+        return values;
+    };
+    const auto fromSettings = simulationSetup(normalised(imported->settings));
+    QVERIFY(fromSettings);
+    for (const QString &picture : TestPictureNames) {
+        const auto expected = channels(simulationSetup(ConfigFile::read(original)), testPicture(picture));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(channels(*fromSettings, testPicture(picture)), expected);
+    }
+}
+
+void TestConfigText::ownFilesComeBackWhateverTheDecimals_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QRandomGenerator random(31);
+    const QStringList types = {"momo", "popen", "ws2801", "ambioder"};
+    auto fraction = [&random](int most) {
+        const int decimals = random.bounded(4);
+        const double value = random.bounded(most * 1000) / 1000.0;
+        QString text = QString::number(value, 'f', decimals);
+        return text;
+    };
+    for (int i = 0; i < 40; ++i) {
+        Settings s;
+        s.clockwise = random.bounded(2);
+        s.ledsTop = random.bounded(1, 40);
+        s.ledsLeft = random.bounded(1, 25);
+        s.ledsRight = random.bounded(1, 25);
+        s.ledsBottomLeft = random.bounded(0, 20);
+        s.ledsBottomRight = random.bounded(0, 20);
+        s.bottomCenterPadding = random.bounded(0, 6);
+        s.startOffset = random.bounded(0, 120);
+        s.depthColumns = fraction(20) + "1";
+        s.depthRows = fraction(20) + "1";
+        s.borderMarginLeftRight = fraction(8);
+        s.borderMarginTopBottom = fraction(8);
+        s.cornerPaddingColumns = fraction(8);
+        s.cornerPaddingRows = fraction(8);
+        s.deviceType = types[random.bounded(int(types.size()))];
+        if (random.bounded(2)) {
+            s.decimalSeparator = CommaSeparator;
+            for (QString *field : {&s.depthColumns, &s.depthRows, &s.borderMarginLeftRight, &s.borderMarginTopBottom,
+                                   &s.cornerPaddingColumns, &s.cornerPaddingRows})
+                field->replace(u'.', u',');
+        }
+        QTest::addRow("sweep %d", i) << s;
+    }
+}
+
+// Tessaro's own files: write, import, write gives the same bytes whatever the decimals in the
+// fields; "exact" only when the fields themselves give them.
+void TestConfigText::ownFilesComeBackWhateverTheDecimals()
+{
+    QFETCH(Settings, settings);
+    const QDateTime when(QDate(2026, 12, 15), QTime(12, 0));
+    const auto first = buildConfigText(normalised(settings), when);
+    QVERIFY(first);
+    const auto imported = importConfiguration(*first);
+    QVERIFY(imported);
+    const auto second = buildConfigText(normalised(imported->settings), when);
+    QVERIFY(second);
+    QCOMPARE(*second, *first);
+    if (imported->layoutExact) {
+        Settings fields = imported->settings;
+        fields.ownLayout.reset();
+        QCOMPARE(*buildConfigText(normalised(fields), when), *first);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConfigText)

@@ -372,14 +372,17 @@ void TestMainWindow::emptiedFields()
 {
     Harness h;
     h.open();
-    for (const char *name : {"redColourEdit", "intervalEdit", "redGammaEdit", "borderMarginLeftRightEdit", "depthRowsEdit"}) {
+    for (const char *name : {"redColourEdit", "redGammaEdit", "borderMarginLeftRightEdit", "depthRowsEdit"}) {
         h.edit(name)->clear();
         QCOMPARE(h.edit(name)->text(), "0");
     }
+    // A device key left blank is not written at all: 0 is a value the daemon refuses.
     auto *baud = h.field<QComboBox>("baudrateCombo");
     baud->setCurrentText(QString());
-    QCOMPARE(baud->currentText(), "0");
-    for (const char *name : {"threadPriorityEdit", "prefixEdit", "deviceNameEdit", "magicWordEdit"}) {
+    QCOMPARE(baud->currentText(), "");
+    QCOMPARE(h.window->settings().baudrate, "");
+    for (const char *name : {"threadPriorityEdit", "prefixEdit", "deviceNameEdit", "magicWordEdit", "intervalEdit",
+                             "openDelayEdit"}) {
         h.edit(name)->clear();
         QCOMPARE(h.edit(name)->text(), "");
     }
@@ -668,10 +671,11 @@ void TestMainWindow::problemsAsTheyArise_data()
                                   << "Decimal Separator: LED start1, hscan 43,8 50: the daemon reads numbers with a "
                                      "period and refuses this line; choose Force Period"
                                   << "periodButton";
-    QTest::addRow("emptied open delay") << QByteArray() << "openDelayEdit" << ""
-                                        << "1 error: the daemon will not start"
-                                        << "Open delay 0: the daemon accepts whole numbers from 1 and will not start"
-                                        << "openDelayEdit";
+    // An emptied device field is left out of the file, never written as 0.
+    QTest::addRow("emptied interval") << QByteArray() << "intervalEdit" << ""
+                                      << "1 error: the daemon will not start"
+                                      << "Interval: device \"AmbiLight\" has no interval, which a momo device needs"
+                                      << "intervalEdit";
     QTest::addRow("blank in the name") << QByteArray() << "deviceNameEdit" << "Living Room"
                                        << "1 error, 1 warning: the daemon will not start"
                                        << "Name Living Room: the daemon takes only the first word, so this device is "
@@ -803,13 +807,13 @@ void TestMainWindow::createConfigWithErrorsAsks()
     Harness h;
     MainWindow &w = h.open();
     w.show();
-    h.edit("openDelayEdit")->clear();
+    h.edit("intervalEdit")->clear();
     h.answer = h.dir.filePath("vantorix.conf");
     h.writeAnyway = false; // Cancel, the default
     w.createConfig();
     QCOMPARE(h.refusals.size(), 1);
     QCOMPARE(h.proposals, QStringList()); // asked before the file is chosen
-    QVERIFY2(h.refusals.front().front().startsWith("Open delay 0: the daemon accepts whole numbers from 1"),
+    QVERIFY2(h.refusals.front().front().startsWith("Interval: device \"AmbiLight\" has no interval"),
              qPrintable(h.refusals.front().join(u'\n')));
     QVERIFY(!QFile::exists(h.answer));
 
