@@ -246,12 +246,14 @@ ConfigFile withFields(const ConfigFile &file, const Settings &s)
             const auto value = readFloat(text, s.decimalSeparator);
             if (!value)
                 continue;
+            // The daemon keeps a float: a value the same as a float is the file's own.
+            const double mine = double(float(*value));
             const double daemonDefault = key == "blacklevel" ? 0 : 1;
             const ConfigLine *line = colour.last(key);
             const double theirs = line ? colourFraction(firstWord(line->value)) : daemonDefault;
             // Black level 0 and 1 both mean none.
-            const bool same = *value == theirs || (key == "blacklevel" && (*value == 0 || *value == 1)
-                                                   && (theirs == 0 || theirs == 1));
+            const bool same = mine == theirs || (key == "blacklevel" && (mine == 0 || mine == 1)
+                                                 && (theirs == 0 || theirs == 1));
             if (!same)
                 setKey(out, colour, key, text.trimmed().toUtf8());
         }

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void lights();
     void lightsFromAStartOffset();
     void importAConfiguration();
+    void importKeepsOthersFiles_data();
+    void importKeepsOthersFiles();
     void simulateAPicture();
     void lightFormats();
     void layoutFromTheTvSize();
@@ -95,10 +97,11 @@ void TestCli::init()
 
 void TestCli::writesTheGoldenFile()
 {
-    // These settings make a file the daemon refuses (a comma layout, rate 0): --force writes it.
+    // These settings make a file the daemon refuses (a comma layout): --force writes it. The blank
+    // baud rate is left out, never written as 0.
     const Run run =
         runCli({"write", "--force", "--settings", TestFixtures::dataPath("cli-settings.cfg")}, m_dir->path());
-    QVERIFY2(run.err.startsWith("-:17: error: rate \"0\": the daemon accepts whole numbers from 1"), run.err);
+    QVERIFY2(run.err.startsWith("-:44: error: hscan \"71,2 92,5\": the daemon reads numbers with a period"), run.err);
     QCOMPARE(run.status, 0);
     if (qEnvironmentVariableIsSet("TESSARO_UPDATE_GOLDEN"))
         TestFixtures::writeFile(TestFixtures::dataPath("cli-expected.conf"), run.out);
@@ -115,11 +118,11 @@ void TestCli::writesIntoAFile()
                      m_dir->path());
     // What the daemon refuses is not written...
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains(out.toUtf8() + ":45: error: hscan \"71,2 92,5\": the daemon reads numbers with a period"),
+    QVERIFY2(run.err.contains(out.toUtf8() + ":44: error: hscan \"71,2 92,5\": the daemon reads numbers with a period"),
              run.err);
-    QVERIFY2(run.err.contains("tessaro-cli: nothing written: 9 errors, 2 warnings: the daemon will not start"), run.err);
+    QVERIFY2(run.err.contains("tessaro-cli: nothing written: 8 errors, 2 warnings: the daemon will not start"), run.err);
     // One line for each cause, with the count of lights it breaks.
-    QCOMPARE(run.err.count(": error: "), 2);
+    QCOMPARE(run.err.count(": error: "), 1);
     QVERIFY2(run.err.contains("choose Force Period (not enough values for key hscan) (and 7 more like it)"), run.err);
     QCOMPARE(TestFixtures::readFile(out), QByteArray("old\n"));
     // ...unless it is forced.
@@ -593,6 +596,43 @@ void TestCli::importAConfiguration()
     QCOMPARE(run.status, 2);
     QVERIFY2(run.err.contains("no [light] sections"), run.err);
     QCOMPARE(runCli({"import", path("missing.conf")}, m_dir->path()).status, 2);
+}
+
+void TestCli::importKeepsOthersFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &name : QDir(TestFixtures::dataPath("others")).entryList({"*.conf"}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << TestFixtures::dataPath("others/" + name);
+}
+
+// Any file the daemon runs: import --into keeps it, and write gives it back (line ends made LF);
+// the picture's channels are the same from the settings as from the file. A file the daemon
+// refuses imports with status 1 and the reason.
+void TestCli::importKeepsOthersFiles()
+{
+    QFETCH(QString, file);
+    const QByteArray original = TestFixtures::readFile(file);
+    const bool refused = file.endsWith("refused.conf");
+    const QString into = path("into.cfg");
+    Run run = runCli({"import", file, "--into", into}, m_dir->path());
+    QCOMPARE(run.status, refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(run.err.contains("error: ") && run.err.contains("the daemon will not start"), run.err);
+    run = runCli({"write", "--force", "--settings", into}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray(original).replace("\r\n", "\n"));
+
+    QImage card(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            card.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+    }
+    const QString picture = path("card.png");
+    QVERIFY(card.save(picture));
+    const Run fromFile = runCli({"simulate", "--config", file, "--picture", picture, "--format", "tsv"}, m_dir->path());
+    const Run fromSettings = runCli({"simulate", "--settings", into, "--picture", picture, "--format", "tsv"}, m_dir->path());
+    QCOMPARE(fromFile.status, 0);
+    QCOMPARE(fromSettings.out, fromFile.out);
 }
 
 // A test card through example A: the golden rows, the same in JSON, and pictures refused.

@@ -393,7 +393,7 @@ void TestSettingsStore::shownAfterLoad()
                                           "UseMagicWord=1\nMagicWord=ab\nLEDs_Top=0\n");
     const Settings shown = normalised(stored);
     QCOMPARE(shown.decimalSeparator, CommaSeparator);
-    QCOMPARE(shown.interval, QStringLiteral("0"));
+    QCOMPARE(shown.interval, QString()); // a device key left out, never 0
     QCOMPARE(shown.redColour, QStringLiteral("0"));
     QCOMPARE(shown.cornerPaddingRows, QStringLiteral("0"));
     QCOMPARE(shown.threadPriority, QString());
