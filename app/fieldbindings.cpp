@@ -52,6 +52,7 @@ const FieldBinding Bindings[] = {
     {&Settings::greenAdjust, "greenAdjustEdit", nullptr, InputRule::Fraction, AffectsNothing},
     {&Settings::greenBlacklevel, "greenBlacklevelEdit", nullptr, InputRule::Fraction, AffectsNothing},
     {&Settings::decimalSeparator, "periodButton", "commaButton", InputRule::Any, AffectsNothing},
+    {&Settings::channelOrder, "channelOrderCombo", nullptr, InputRule::Any, Layout},
     {&Settings::startOffset, "startOffsetSpin", nullptr, InputRule::Any, Layout},
 };
 

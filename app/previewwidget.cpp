@@ -204,7 +204,7 @@ std::optional<LedRow> PreviewWidget::ledRowOf(int led) const
 {
     if (!m_settings.ownLayout) {
         const auto lights = buildLightList(m_settings);
-        return lights ? std::optional(ledRowAt(*lights, led)) : std::nullopt;
+        return lights ? std::optional(ledRowAt(*lights, led, channelPlaces(m_settings.channelOrder))) : std::nullopt;
     }
     const auto rows = layoutRows(m_settings);
     if (!rows || led < 0 || size_t(led) >= rows->size())

@@ -136,6 +136,7 @@ void SettingsForm::fillChoices()
         ui->deviceTypeCombo->setItemData(ui->deviceTypeCombo->count() - 1, type.hintText(), Qt::ToolTipRole);
     }
     ui->baudrateCombo->addItems(baudrateChoices());
+    ui->channelOrderCombo->addItems(channelOrderChoices());
     // A drop-down's list is as wide as its longest entry, however narrow the field.
     for (QComboBox *combo : {ui->outputDeviceCombo, ui->deviceTypeCombo, ui->baudrateCombo}) {
         int widest = 0;

@@ -551,6 +551,27 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
             result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(QString::fromUtf8(colour->name()));
     }
 
+    // The channel order: where the first light's red, green and blue go among its three channels.
+    const ConfigSetup fileSetup = configSetup(file);
+    if (!fileSetup.lights.empty()) {
+        std::array<long long, 3> channels{-1, -1, -1};
+        for (const ConfigSetupColourLine &use : fileSetup.lights.front().colours) {
+            for (size_t k = 0; k < 3; ++k) {
+                if (mapped[k] >= 0 && use.colourName == colours[size_t(mapped[k])]->name())
+                    channels[k] = use.channel;
+            }
+        }
+        const long long first = *std::min_element(channels.begin(), channels.end());
+        QString order(3, u' ');
+        for (size_t k = 0; k < 3; ++k) {
+            const long long place = channels[k] - first;
+            if (first >= 1 && place >= 0 && place < 3)
+                order[qsizetype(place)] = QLatin1Char("RGB"[k]);
+        }
+        if (channelOrderChoices().contains(order))
+            s.channelOrder = order;
+    }
+
     describeWithFields(s, lights, separator);
     if (s.useMagicWord)
         s.prefix = calculatePrefix(s.magicWord, ledTotal(s));
@@ -561,7 +582,6 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         const auto generated = generatedFile(candidate);
         return generated && outputShape(*generated) == shape;
     };
-    const ConfigSetup fileSetup = configSetup(file);
     auto distanceOf = [&fileSetup](const Settings &candidate) {
         const auto generated = generatedFile(candidate);
         return generated ? distanceByChannel(fileSetup, configSetup(*generated)) : Distance{int(fileSetup.lights.size()), 100, {}, 1e300};

@@ -344,6 +344,7 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     auto putBytes = [&put](const QByteArray &bytes) { put(bytes.constData(), size_t(bytes.size())); };
     auto putInt = [&p](long long value) { p = std::to_chars(p, p + 20, value).ptr; };
 
+    const std::array<int, 3> places = channelPlaces(s.channelOrder);
     long long channel = 1;
     for (const LightBlock &block : *lights) {
         put(block.comment, std::strlen(block.comment));
@@ -354,13 +355,13 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
             putInt(light.number);
             *p++ = '\n';
             putBytes(redPrefix);
-            putInt(channel);
+            putInt(channel + places[0]);
             *p++ = '\n';
             putBytes(greenPrefix);
-            putInt(channel + 1);
+            putInt(channel + places[1]);
             *p++ = '\n';
             putBytes(bluePrefix);
-            putInt(channel + 2);
+            putInt(channel + places[2]);
             put("\nhscan ", 7);
             p = writeNumber(p, light.hscan[0], sep);
             *p++ = ' ';

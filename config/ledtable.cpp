@@ -54,7 +54,7 @@ Expected<std::vector<LedRow>> layoutRows(const Settings &settings)
         const auto lights = buildLightList(settings);
         if (!lights)
             return Failure{lights.error()};
-        return ledRows(*lights);
+        return ledRows(*lights, channelPlaces(settings.channelOrder));
     }
     const ConfigSetup setup = configSetup(withFields(*settings.ownLayout, settings));
     std::vector<LedRow> rows;
@@ -138,22 +138,22 @@ QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArray
 
 namespace {
 
-LedRow rowOf(const LightEntry &light, int number)
+LedRow rowOf(const LightEntry &light, int number, std::array<int, 3> places)
 {
     const int first = (number - 1) * ChannelsPerLED + 1;
     return {number,
             light.name(),
             light.side,
-            first,
-            first + 1,
-            first + 2,
+            first + places[0],
+            first + places[1],
+            first + places[2],
             {light.hscan[0], light.hscan[1]},
             {light.vscan[0], light.vscan[1]}};
 }
 
 } // namespace
 
-std::vector<LedRow> ledRows(const LightList &lights)
+std::vector<LedRow> ledRows(const LightList &lights, std::array<int, 3> places)
 {
     std::vector<LedRow> rows;
     size_t count = 0;
@@ -163,17 +163,17 @@ std::vector<LedRow> ledRows(const LightList &lights)
     int number = 0;
     for (const LightBlock &block : lights) {
         for (const LightEntry &light : block.lights)
-            rows.push_back(rowOf(light, ++number));
+            rows.push_back(rowOf(light, ++number, places));
     }
     return rows;
 }
 
-LedRow ledRowAt(const LightList &lights, int index)
+LedRow ledRowAt(const LightList &lights, int index, std::array<int, 3> places)
 {
     int first = 0;
     for (const LightBlock &block : lights) {
         if (index < first + int(block.lights.size()))
-            return rowOf(block.lights[size_t(index - first)], index + 1);
+            return rowOf(block.lights[size_t(index - first)], index + 1, places);
         first += int(block.lights.size());
     }
     return {};

@@ -27,7 +27,8 @@ struct LedRow
 
 // The LEDs in strip order, the order of the [light] sections, numbered and given the channels
 // the configuration gives them.
-std::vector<LedRow> ledRows(const LightList &lights);
+// places say where red, green and blue go among each LED's three channels (see channelPlaces).
+std::vector<LedRow> ledRows(const LightList &lights, std::array<int, 3> places = {0, 1, 2});
 
 // The LEDs of a record's layout: the fields' light list, or its own lights (with the fields
 // applied), each with the channels of its red, green and blue colours (told by their rgb, on
@@ -36,7 +37,7 @@ std::vector<LedRow> ledRows(const LightList &lights);
 Expected<std::vector<LedRow>> layoutRows(const Settings &settings);
 
 // The row of one LED, index 0 for the first; the index must lie within the strip.
-LedRow ledRowAt(const LightList &lights, int index);
+LedRow ledRowAt(const LightList &lights, int index, std::array<int, 3> places = {0, 1, 2});
 
 enum class LedTableFormat : unsigned char { Table, Tsv, Json };
 

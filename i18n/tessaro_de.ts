@@ -446,6 +446,14 @@ Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
         <source>Blacklevel</source>
         <translation>Blacklevel</translation>
     </message>
+    <message>
+        <source>The order of each LED&apos;s channels on the strip: RGB, or GRB as many WS2812 strips have it, BRG, ... Tessaro gives red, green and blue their channels in this order.</source>
+        <translation>Die Reihenfolge der Kanäle jeder LED auf dem Streifen: RGB, oder GRB wie bei vielen WS2812-Streifen, BRG, ... Tessaro gibt Rot, Grün und Blau ihre Kanäle in dieser Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Channel Order</source>
+        <translation>Kanalreihenfolge</translation>
+    </message>
 </context>
 <context>
     <name>StripTestPanel</name>
@@ -1119,6 +1127,10 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>Start offset</source>
         <translation>Startversatz</translation>
+    </message>
+    <message>
+        <source>Channel Order</source>
+        <translation>Kanalreihenfolge</translation>
     </message>
 </context>
 <context>

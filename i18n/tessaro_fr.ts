@@ -446,6 +446,14 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
         <source>Blacklevel</source>
         <translation>Niveau noir</translation>
     </message>
+    <message>
+        <source>The order of each LED&apos;s channels on the strip: RGB, or GRB as many WS2812 strips have it, BRG, ... Tessaro gives red, green and blue their channels in this order.</source>
+        <translation>L’ordre des canaux de chaque LED sur le ruban : RGB, ou GRB comme sur beaucoup de rubans WS2812, BRG, ... Tessaro donne au rouge, au vert et au bleu leurs canaux dans cet ordre.</translation>
+    </message>
+    <message>
+        <source>Channel Order</source>
+        <translation>Ordre des canaux</translation>
+    </message>
 </context>
 <context>
     <name>StripTestPanel</name>
@@ -1119,6 +1127,10 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>Start offset</source>
         <translation>Décalage du début</translation>
+    </message>
+    <message>
+        <source>Channel Order</source>
+        <translation>Ordre des canaux</translation>
     </message>
 </context>
 <context>

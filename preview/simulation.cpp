@@ -100,6 +100,7 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
         count += block.lights.size();
     setup.lights.reserve(count);
     // The strip's LEDs on channels 3i+1, 3i+2 and 3i+3, as the configuration gives them.
+    const std::array<int, 3> places = channelPlaces(s.channelOrder);
     int channel = 0;
     for (const LightBlock &block : *lights) {
         for (const LightEntry &entry : block.lights) {
@@ -107,7 +108,7 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
             light.name = entry.name();
             light.hscan[0] = entry.hscan[0], light.hscan[1] = entry.hscan[1];
             light.vscan[0] = entry.vscan[0], light.vscan[1] = entry.vscan[1];
-            light.channels = {{0, channel + 1}, {1, channel + 2}, {2, channel + 3}};
+            light.channels = {{0, channel + 1 + places[0]}, {1, channel + 1 + places[1]}, {2, channel + 1 + places[2]}};
             light.devices = {0, 0, 0};
             channel += 3;
         }

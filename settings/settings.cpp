@@ -66,6 +66,8 @@ const Field Fields[] = {
      true, true},
     {&Settings::decimalSeparator, "DecimalSeparator", ".", FieldKind::Separator, QT_TRANSLATE_NOOP("Tessaro::Fields", "Decimal Separator"), nullptr, nullptr,
      false, false},
+    {&Settings::channelOrder, "ChannelOrder", "RGB", FieldKind::Choice, QT_TRANSLATE_NOOP("Tessaro::Fields", "Channel Order"), nullptr, nullptr,
+     false, false},
     {&Settings::startOffset, "StartOffset", "0", FieldKind::WholeNumber, QT_TRANSLATE_NOOP("Tessaro::Fields", "Start offset"), nullptr, nullptr, true, false},
 };
 
@@ -74,6 +76,22 @@ const Field Fields[] = {
 std::span<const Field> settingsFields()
 {
     return Fields;
+}
+
+std::array<int, 3> channelPlaces(const QString &order)
+{
+    const QString upper = order.trimmed().toUpper();
+    const std::array<int, 3> places{int(upper.indexOf(u'R')), int(upper.indexOf(u'G')), int(upper.indexOf(u'B'))};
+    if (upper.size() != 3 || std::find(places.begin(), places.end(), -1) != places.end())
+        return {0, 1, 2};
+    return places;
+}
+
+const QStringList &channelOrderChoices()
+{
+    static const QStringList choices = {QStringLiteral("RGB"), QStringLiteral("RBG"), QStringLiteral("GRB"),
+                                        QStringLiteral("GBR"), QStringLiteral("BRG"), QStringLiteral("BGR")};
+    return choices;
 }
 
 int startOffsetInForce(const Settings &s)

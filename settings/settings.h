@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <span>
 #include <variant>
@@ -51,6 +52,10 @@ struct Settings
     // How many places after the LED next to the gap the strip's first LED sits, in its running
     // direction; in force modulo the LED count.
     int startOffset;
+
+    // The order of each LED's three channels on the strip ("RGB", "GRB", ...): where red, green
+    // and blue of a generated layout go.
+    QString channelOrder;
 
     QString deviceName;
     bool debugging;
@@ -154,8 +159,13 @@ bool holdsControlCharacter(const QString &text);
 // blank, every other control character is dropped.
 QString singleLine(const QString &text);
 
+// Where red, green and blue go among an LED's three channels (0, 1 or 2 each) for a channel
+// order; anything but an order of the three letters is RGB.
+std::array<int, 3> channelPlaces(const QString &order);
+
 // The drop-down lists of the device group, in their order.
 const QStringList &outputDeviceChoices();
 const QStringList &baudrateChoices();
+const QStringList &channelOrderChoices();
 
 } // namespace Tessaro

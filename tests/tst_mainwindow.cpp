@@ -637,7 +637,7 @@ void TestMainWindow::everyFieldHasItsControl()
         }
     }
     QCOMPARE(keys.size(), qsizetype(settingsFields().size()));
-    QCOMPARE(keys.size(), 38);
+    QCOMPARE(keys.size(), 39);
 }
 
 // The overlay, the arrows and the START marker stand where the television area says, relative to
@@ -876,7 +876,7 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     const QByteArray settings = TestFixtures::readFile(h.settingsPath());
     // The two section headers and the pasted text's two brackets.
     QCOMPARE(settings.count('['), 4);
-    QCOMPARE(settings.count('\n'), 39 + 11); // and [Window] after a blank line, with its 9 keys
+    QCOMPARE(settings.count('\n'), 40 + 11); // and [Window] after a blank line, with its 9 keys
 }
 
 void TestMainWindow::createConfigWritesTheFile()

@@ -99,7 +99,7 @@ void TestSettingsStore::firstSaveWritesEveryKey()
     const QByteArray text = TestFixtures::readFile(path);
     const QByteArrayList lines = text.trimmed().split('\n');
     QCOMPARE(lines.first(), QByteArray("[LEDsettings]"));
-    QCOMPARE(lines.size(), 39);
+    QCOMPARE(lines.size(), 40);
     for (const char *line : {"Clockwise=0", "LEDs_Top=16", "LEDDepth_Columns=5", "Name=AmbiLight",
                              "UseMagicWord=0", "DecimalSeparator=.", "StartOffset=0", "ThreadPriority=", "Margin_Right=0",
                              "LEDs_BottomCenter=0", "RedBlack=1.0"})
@@ -226,7 +226,7 @@ void TestSettingsStore::rewriteKeepsTheRest()
     lines.removeAll(QByteArray());
     QCOMPARE(lines.mid(0, 7), (QByteArrayList{"; kept comment", "[Other]", "keep=me", "[LEDSETTINGS]", "name=New",
                                               "Extra=x", "Clockwise=0"}));
-    QCOMPARE(lines.size(), 7 + 36);
+    QCOMPARE(lines.size(), 7 + 37);
     QCOMPARE(lines.last(), QByteArray("StartOffset=0"));
 }
 
@@ -242,7 +242,7 @@ void TestSettingsStore::otherSectionsKeepTheirText()
     QVERIFY2(after.startsWith("top=1\n[Other]\nkey=1\nkey=2\njust words\n  spaced =  x  \n; note\n\n"
                               "[LEDsettings]\nLEDs_Top=9\nForeign=keep\nClockwise=0\n"),
              after);
-    QVERIFY2(after.endsWith("DecimalSeparator=.\nStartOffset=0\n\n[Third]\r\na=\"b\"\r\n"), after);
+    QVERIFY2(after.endsWith("DecimalSeparator=.\nChannelOrder=RGB\nStartOffset=0\n\n[Third]\r\na=\"b\"\r\n"), after);
     QCOMPARE(after.count("LEDs_Top="), 1);
     QCOMPARE(parseSettings(after), s);
 }
