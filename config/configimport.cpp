@@ -472,9 +472,18 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         light.name = block->name().toByteArray();
         const ConfigLine *h = block->first("hscan");
         const ConfigLine *v = block->first("vscan");
-        // Tessaro's own files may hold a decimal comma, which the fields take as written.
-        auto scanOf = [](const ConfigLine *line) {
-            return line ? readScan(line->value.toByteArray().replace(',', '.')) : std::nullopt;
+        // The scans as written, to the last digit (the daemon's float would lose it), a decimal
+        // comma of Tessaro's own files taken as the fields take it.
+        auto scanOf = [](const ConfigLine *line) -> std::optional<std::pair<double, double>> {
+            if (!line)
+                return std::nullopt;
+            const Words words = wordsOf(line->value);
+            bool first = false, second = false;
+            const double a = words.size() >= 2 ? words[0].toByteArray().replace(',', '.').toDouble(&first) : 0;
+            const double b = words.size() >= 2 ? words[1].toByteArray().replace(',', '.').toDouble(&second) : 0;
+            if (first && second)
+                return std::pair{a, b};
+            return readScan(line->value);
         };
         const auto hs = scanOf(h);
         const auto vs = scanOf(v);

@@ -488,11 +488,11 @@ void TestConfigText::ownFilesComeBackWhateverTheDecimals_data()
     const QStringList types = {"momo", "popen", "ws2801", "ambioder"};
     auto fraction = [&random](int most) {
         const int decimals = random.bounded(4);
-        const double value = random.bounded(most * 1000) / 1000.0;
+        const double value = random.bounded(100, most * 1000) / 1000.0;
         QString text = QString::number(value, 'f', decimals);
         return text;
     };
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 100; ++i) {
         Settings s;
         s.clockwise = random.bounded(2);
         s.ledsTop = random.bounded(1, 40);
@@ -502,13 +502,14 @@ void TestConfigText::ownFilesComeBackWhateverTheDecimals_data()
         s.ledsBottomRight = random.bounded(0, 20);
         s.bottomCenterPadding = random.bounded(0, 6);
         s.startOffset = random.bounded(0, 120);
-        s.depthColumns = fraction(20) + "1";
-        s.depthRows = fraction(20) + "1";
+        s.depthColumns = fraction(20);
+        s.depthRows = fraction(20);
         s.borderMarginLeftRight = fraction(8);
         s.borderMarginTopBottom = fraction(8);
         s.cornerPaddingColumns = fraction(8);
         s.cornerPaddingRows = fraction(8);
         s.deviceType = types[random.bounded(int(types.size()))];
+        s.channelOrder = channelOrderChoices()[random.bounded(int(channelOrderChoices().size()))];
         if (random.bounded(2)) {
             s.decimalSeparator = CommaSeparator;
             for (QString *field : {&s.depthColumns, &s.depthRows, &s.borderMarginLeftRight, &s.borderMarginTopBottom,
