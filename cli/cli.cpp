@@ -593,7 +593,8 @@ const OptionRow OptionRows[] = {
      "file."},
     {"force", nullptr, "Write even what the daemon would refuse (the errors are still printed)."},
     {"into", "SETTINGS",
-     "import: update this settings file's [LEDsettings] keys (its other sections stay) instead of printing them."},
+     "import: update this settings file's [LEDsettings] keys (its other sections stay) instead of printing them, and "
+     "keep a file the fields cannot describe as its own lights beside it (NAME.lights.conf for NAME.cfg)."},
     {"format", "FORMAT",
      "How lights and simulate list the LEDs: table (the default, aligned for people), tsv (a header line, then one "
      "tab-separated line per LED) or json; simulate also png, the television area with the LEDs' colours (needs "
@@ -649,8 +650,9 @@ const Command Commands[] = {
      {}, false, check},
     {"import", "FILE",
      "Read a configuration file (\"-\": standard input) back into settings: prints the [LEDsettings] section, or "
-     "writes it --into a settings file. Status 0: the layout is recovered exactly; 1: only the nearest one, or the "
-     "daemon would refuse the file.",
+     "writes it --into a settings file, keeping a layout the fields cannot describe as the file's own lights beside it. "
+     "Status 0: writing the settings gives the file back as the daemon runs it; 1: it would not, or the daemon would "
+     "refuse the file.",
      {"into"}, false, importSettings},
     {"lights", "",
      "List every LED in strip order: its number, light name, red, green and blue channels, and the hscan and vscan "
