@@ -4,7 +4,12 @@
 
 #include <QApplication>
 
+#include "terminationsignals.h"
+
+#include <csignal>
 #include <cstdio>
+
+#include <pthread.h>
 
 namespace {
 
@@ -30,6 +35,16 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // A logout or Ctrl+C while the window is still starting waits until the window can end tidily:
+    // the termination signals are held until their handling is in place (threads the toolkit
+    // starts meanwhile hold them too), then delivered.
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (const int signal : Tessaro::terminationSignals())
+        sigaddset(&termination, signal);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &termination, &before);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaro"));
     QApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
@@ -41,6 +56,7 @@ int main(int argc, char *argv[])
 
     Tessaro::MainWindow window(Tessaro::settingsFilePath());
     Tessaro::closeWindowsOnTerminationSignals(&window, [&window] { return window.closeWithoutDialogs(); });
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     window.show();
     return QApplication::exec();
 }

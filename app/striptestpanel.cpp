@@ -313,6 +313,11 @@ namespace {
 // A configuration's colours and lights, or why there are none.
 std::optional<SimulationSetup> readRunningFile(const QString &path, QString *problem)
 {
+    // A pipe or a device would block the window on a read that may never end.
+    if (isSpecialFile(path)) {
+        *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "%1 is not a regular file").arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
     const FileContent content = readFileUpTo(path, MostConfigurationBytes);
     const QString shown = QDir::toNativeSeparators(path);
     if (content.state == FileContent::State::Read) {

@@ -43,7 +43,8 @@ The settings file is only read, never written.
 Exit status: 0 done, 1 a field is not a number, the daemon would refuse the file (for check:
 the daemon would not start), the file could not be written, or (for test) the daemon runs
 another layout or closed the connection, 2 bad usage or an unreadable file, 3 no daemon
-to be reached. A test ended by a signal turns the lights off first and exits with 128 + it.
+to be reached, 4 (check) the daemon starts only if it was built with the library of the
+file's device type (ibelight, lightpack, sound, ola). A test ended by a signal turns the lights off first and exits with 128 + it.
 
 Examples:
   tessaro-cli write --settings ~/.config/tessaro.cfg --output /etc/vantorix.conf
@@ -268,7 +269,10 @@ int check(const Options &options)
     const int written = writeToStandardOutput(report);
     if (written != ExitOk)
         return written;
-    return checked.daemonStarts() ? ExitOk : ExitFailed;
+    if (!checked.daemonStarts())
+        return ExitFailed;
+    // A script can tell "starts" from "starts only with the right build of the daemon".
+    return checked.needsOptionalLibrary ? ExitDependsOnBuild : ExitOk;
 }
 
 // Settings from a configuration file: the [LEDsettings] section on standard output, or written
@@ -298,7 +302,7 @@ int importSettings(const Options &options)
                      qUtf8Printable(QString::number(imported->largestDifference, 'f', 2)),
                      qUtf8Printable(imported->differingLights.join(QStringLiteral(", "))),
                      imported->lightsDiffering > imported->differingLights.size() ? ", …" : "");
-        if (options.intoPath.isEmpty())
+        if (options.intoPath.isEmpty() || options.intoPath == QStringLiteral("-"))
             std::fprintf(stderr, "%s: these settings hold only the nearest layout; --into keeps the file's own lights beside "
                                  "the settings file\n",
                          qUtf8Printable(name));
@@ -310,7 +314,9 @@ int importSettings(const Options &options)
     printFoldedFindings(name, checked);
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(checkSummary(checked)));
 
-    if (!options.intoPath.isEmpty()) {
+    // "-" is standard output here as everywhere.
+    const bool into = !options.intoPath.isEmpty() && options.intoPath != QStringLiteral("-");
+    if (into) {
         if (const MaybeFailure failure = saveSettings(options.intoPath, imported->settings)) {
             printError(failure->message);
             return ExitFailed;
@@ -319,7 +325,7 @@ int importSettings(const Options &options)
         return written;
     }
     // Done when writing these settings gives the file back as the daemon runs it.
-    const bool kept = imported->reproduced && (!own || !options.intoPath.isEmpty());
+    const bool kept = imported->reproduced && (!own || into);
     if (!imported->reproduced)
         std::fprintf(stderr, "%s: writing these settings would not give the same lights, devices and colours\n",
                      qUtf8Printable(name));
@@ -354,6 +360,7 @@ int simulatePicture(const Options &options)
     // The lights and colours of the settings, or of any configuration as it stands.
     std::optional<Settings> shown;
     std::optional<SimulationSetup> setup;
+    bool refusedConfiguration = false;
     if (!options.configPath.isEmpty()) {
         const auto configuration = readConfiguration(options.configPath);
         if (!configuration)
@@ -365,6 +372,14 @@ int simulatePicture(const Options &options)
             return ExitUsage;
         }
         setup = simulationSetup(file);
+        // Values for a file the daemon refuses are values no strip will show: say so, and end with 1.
+        const CheckResult checked = checkConfiguration(file);
+        if (!checked.daemonStarts()) {
+            printFoldedFindings(configuration->shownName, checked);
+            std::fprintf(stderr, "%s: %s; the values below are what it would compute, were it to start\n",
+                         qUtf8Printable(configuration->shownName), qUtf8Printable(checkSummary(checked)));
+            refusedConfiguration = true;
+        }
     } else {
         shown = loadSettings(options);
         if (!shown)
@@ -416,7 +431,8 @@ int simulatePicture(const Options &options)
     const QByteArrayList columns = {"number",      "name",          "mean_red",     "mean_green",  "mean_blue",
                                     "red_channel", "red_value",     "red_byte",     "green_channel", "green_value",
                                     "green_byte",  "blue_channel",  "blue_value",   "blue_byte"};
-    return deliver(options, tableText(columns, rows, options.format));
+    const int delivered = deliver(options, tableText(columns, rows, options.format));
+    return delivered == ExitOk && refusedConfiguration ? ExitFailed : delivered;
 }
 
 int tvLayout(const Options &options)
@@ -432,6 +448,8 @@ int tvLayout(const Options &options)
         if (field.kind == FieldKind::WholeNumber && field.member != FieldMember(&Settings::startOffset))
             text.append(field.storedKey).append('=').append(QByteArray::number(settings.*std::get<int Settings::*>(field.member))).append('\n');
     }
+    if (counts->bottomCenter > 0 && counts->bottomLeft + counts->bottomRight == 0)
+        std::fputs("tessaro-cli: the stand is as wide as the picture: the bottom row has no LEDs\n", stderr);
     std::fprintf(stderr, "tessaro-cli: a picture of %s x %s cm, %d LEDs in all\n",
                  qPrintable(QString::number(counts->widthMetres * 100, 'f', 1)),
                  qPrintable(QString::number(counts->heightMetres * 100, 'f', 1)), counts->total());
@@ -541,7 +559,14 @@ int stripTest(const Options &options)
         }
         end(ExitOk);
     });
-    onTerminationSignals(&client, [&](int signal) { end(128 + signal); });
+    onTerminationSignals(&client, [&](int signal) {
+        // Already ending (a hold that ran out, a daemon that stopped reading): a signal ends it now.
+        if (ending) {
+            std::fflush(stderr);
+            std::_Exit(128 + signal);
+        }
+        end(128 + signal);
+    });
     client.open(options.host, options.port);
     int exitStatus = QCoreApplication::exec();
     if (const MaybeFailure failed = closeStandardOutput()) {
@@ -881,6 +906,8 @@ MaybeFailure checkCommand(const QCommandLineParser &parser, const Command &comma
     const qsizetype allowed = *command.arguments ? 2 : 1;
     if (positional.size() > allowed)
         return Failure{QStringLiteral("unexpected argument %1").arg(elided(positional.at(allowed)))};
+    if (options.command == QStringLiteral("import") && positional.size() < 2)
+        return Failure{QStringLiteral("import needs a FILE (\"-\" for standard input)")};
     options.checkedFile = positional.value(1, QStringLiteral("-"));
     if (options.checkedFile.isEmpty())
         return Failure{QStringLiteral("%1 needs a file name").arg(options.command)};

@@ -7,6 +7,7 @@
 #include "ledcount.h"
 #include "lightlist.h"
 #include "stripfinder.h"
+#include "text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -67,9 +68,10 @@ QString tenthText(double value, QChar separator)
     return text.replace(u'.', separator);
 }
 
+// A value of the file as a message shows it: quoted, control characters escaped, cut short.
 QString quotedWords(const QByteArray &value)
 {
-    return QStringLiteral("\"%1\"").arg(QString::fromUtf8(value));
+    return quoted(value);
 }
 
 // The prefix Tessaro writes for a magic word: the word's bytes, the LED count less one as two
@@ -374,7 +376,7 @@ Distance distanceByChannel(const ConfigSetup &file, const ConfigSetup &candidate
             ++d.differing;
             d.largest = std::max(d.largest, largest);
             if (d.names.size() < 10)
-                d.names << QString::fromUtf8(light.name);
+                d.names << shownText(light.name);
         }
     }
     int extra = 0;
@@ -557,7 +559,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
             text = !value.isEmpty() ? QString::fromUtf8(value) : field->kind == FieldKind::Fraction ? one : text;
         }
         if (colour)
-            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(QString::fromUtf8(colour->name()));
+            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(shownText(colour->name()));
     }
 
     // The channel order: where the first light's red, green and blue go among its three channels.
@@ -632,7 +634,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
                 if (!(line.key == "interface" && value == DaemonInterface)
                     && !(line.key == "port" && value == QByteArray::number(DaemonPort)))
                     result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2")
-                                          .arg(QString::fromUtf8(line.key), quotedWords(line.value.toByteArray()));
+                                          .arg(shownText(line.key), quotedWords(line.value.toByteArray()));
             }
         }
     } else {

@@ -222,7 +222,9 @@ private:
     void checkDevice(int line, QByteArrayView key, QByteArrayView value);
     void checkColor(int line, QByteArrayView key, QByteArrayView value);
     void checkLight(int line, QByteArrayView key, QByteArrayView value);
-    std::optional<long long> wholeNumber(int line, QByteArrayView key, QByteArrayView value);
+    // The value as the daemon uses it (32 bits); wide, if given, gets the 64-bit reading its device
+    // checks judge.
+    std::optional<long long> wholeNumber(int line, QByteArrayView key, QByteArrayView value, long long *wide = nullptr);
     void hexBytes(int line, QByteArrayView key, QByteArrayView value);
     void colourFraction(int line, QByteArrayView key, QByteArrayView value, double low, double high);
     void scanRange(int line, QByteArrayView key, QByteArrayView value);
@@ -278,7 +280,7 @@ private:
     bool m_lineErrors = false;
 };
 
-std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByteArrayView value)
+std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByteArrayView value, long long *wide)
 {
     const QByteArrayView word = firstWord(value);
     const Reading<long long> r = readWhole(word);
@@ -289,6 +291,8 @@ std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByt
         });
         return std::nullopt;
     }
+    if (wide)
+        *wide = r.wide;
     if (r.wrapped)
         warning(Rule::NumberWraps, line, key, word, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon keeps only 32 bits of a whole number and reads this as %1")
@@ -545,8 +549,10 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
     const QByteArrayView k = key;
     const QString name = QString::fromUtf8(key);
     if (isOneOf(k, "channels", "rate", "interval", "delayafteropen", "period", "precision")) {
-        const auto n = wholeNumber(line, key, value);
-        if (n && *n < 1)
+        // The daemon judges these in 64 bits and only then keeps 32 of them.
+        long long wide = 0;
+        const auto n = wholeNumber(line, key, value, &wide);
+        if (n && wide < 1)
             error(Rule::BelowOne, line, key, value, [&] {
                 return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon accepts whole numbers from 1 and will not start (wrong "
                                       "value %1 for key "
@@ -556,8 +562,9 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
         if (n && is(key, "channels") && !m_current->keys.contains("channels"))
             m_current->channels = *n;
     } else if (k == "threadpriority") {
-        const auto n = wholeNumber(line, key, value);
-        if (n && (*n < 1 || *n > 99))
+        long long wide = 0;
+        const auto n = wholeNumber(line, key, value, &wide);
+        if (n && (wide < 1 || wide > 99))
             error(Rule::ThreadPriorityRange, line, key, value, [&] {
                 return QStringLiteral(
                     "the daemon accepts 1 to 99 and will not start (threadpriority must be between 1 "
@@ -575,8 +582,9 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
                     .arg(shown(value), name);
             });
     } else if (k == "bits") {
-        const auto n = wholeNumber(line, key, value);
-        if (n && *n > 32)
+        long long wide = 0;
+        const auto n = wholeNumber(line, key, value, &wide);
+        if (n && wide > 32)
             error(Rule::BitsRange, line, key, value, [&] {
                 return QStringLiteral(
                            "the daemon accepts at most 32 and will not start (wrong value %1 for key bits)")
@@ -1027,6 +1035,7 @@ void Checker::buildDevices()
         }
         const DeviceType *known = deviceType(type);
         if (known && known->needsOptionalLibrary) {
+            m_result.needsOptionalLibrary = true;
             saying(
                 Severity::Warning, Rule::OptionalLibrary, typeLine, "type",
                 [&] {
@@ -1181,9 +1190,11 @@ QString checkSummary(const CheckResult &result)
 {
     if (result.findings.empty())
         return QCoreApplication::translate("Tessaro::ConfigCheck", "no problems found: the daemon will start with this file");
+    const QString verdict = !result.daemonStarts()            ? QCoreApplication::translate("Tessaro::ConfigCheck", "will not start")
+                          : result.needsOptionalLibrary ? QCoreApplication::translate("Tessaro::ConfigCheck", "will start only if it was built with the library its device type needs")
+                                                        : QCoreApplication::translate("Tessaro::ConfigCheck", "will start");
     return QCoreApplication::translate("Tessaro::ConfigCheck", "%1, %2: the daemon %3")
-        .arg(countOf(result.errors, "error"), countOf(result.warnings, "warning"),
-             result.daemonStarts() ? QCoreApplication::translate("Tessaro::ConfigCheck", "will start") : QCoreApplication::translate("Tessaro::ConfigCheck", "will not start"));
+        .arg(countOf(result.errors, "error"), countOf(result.warnings, "warning"), verdict);
 }
 
 } // namespace Tessaro

@@ -112,7 +112,11 @@ struct CheckResult
     int warnings = 0;
     int unlisted = 0;              // counted in errors and warnings, but not in findings
 
-    // Whether the daemon starts with this file.
+    // A device type that only a daemon built with an optional library runs: whether the daemon
+    // starts depends on how it was built.
+    bool needsOptionalLibrary = false;
+
+    // Whether the daemon starts with this file (a stock daemon: see needsOptionalLibrary).
     bool daemonStarts() const { return errors == 0; }
 };
 

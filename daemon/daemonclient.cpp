@@ -131,12 +131,18 @@ DaemonClient::DaemonClient(QObject *parent) : QObject(parent), m_socket(new QTcp
 {
     m_answerTimer.setSingleShot(true);
     m_answerTimer.setInterval(AnswerMilliseconds);
-    connect(&m_answerTimer, &QTimer::timeout, this, [this] { fail(QCoreApplication::translate("Tessaro::DaemonClient", "no answer in 3 s")); });
+    connect(&m_answerTimer, &QTimer::timeout, this, [this] {
+        // A daemon that stops reading never lets the last commands go out: closing ends in time too.
+        fail(m_state == State::Closing
+                 ? QCoreApplication::translate("Tessaro::DaemonClient", "the daemon took no more commands in 3 s; the connection is cut")
+                 : QCoreApplication::translate("Tessaro::DaemonClient", "no answer in 3 s"));
+    });
     connect(m_socket, &QTcpSocket::connected, this, &DaemonClient::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &DaemonClient::onReadyRead);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &DaemonClient::onError);
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         if (m_state == State::Closing) {
+            m_answerTimer.stop();
             m_state = State::Idle;
             Q_EMIT closed();
         } else if (m_state != State::Idle) {
@@ -290,6 +296,7 @@ void DaemonClient::close()
     }
     m_socket->write(std::exchange(m_outgoing, {}));
     m_state = State::Closing;
+    m_answerTimer.start();
     m_socket->disconnectFromHost();
 }
 

@@ -39,7 +39,7 @@ std::optional<LightColour> testColourNamed(const QString &name)
         if (name == QLatin1String(test.word))
             return test.colour;
     }
-    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    static const QRegularExpression hex(QStringLiteral("\\A[0-9A-Fa-f]{6}\\z"));
     if (!hex.match(name).hasMatch())
         return std::nullopt;
     const uint rgb = name.toUInt(nullptr, 16);

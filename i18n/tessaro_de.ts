@@ -797,6 +797,10 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <source>will not start</source>
         <translation>startet nicht</translation>
     </message>
+    <message>
+        <source>will start only if it was built with the library its device type needs</source>
+        <translation>startet nur, wenn er mit der Bibliothek seines Gerätetyps gebaut wurde</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::ConfigImport</name>
@@ -890,6 +894,10 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>The daemon listens on its own machine only, as its protocol has no password: run &quot;ssh -N -L %2:127.0.0.1:%2 user@%1&quot; and test 127.0.0.1:%2.</source>
         <translation>Der Daemon lauscht nur auf seinem eigenen Rechner, da sein Protokoll kein Passwort kennt: führen Sie „ssh -N -L %2:127.0.0.1:%2 user@%1“ aus und testen Sie 127.0.0.1:%2.</translation>
+    </message>
+    <message>
+        <source>the daemon took no more commands in 3 s; the connection is cut</source>
+        <translation>der Daemon hat 3 s lang keine Befehle mehr angenommen; die Verbindung wird getrennt</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1565,14 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
         <source>cannot read the picture %1: %2</source>
         <translation>das Bild %1 lässt sich nicht lesen: %2</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 ist ein Ordner, kein Bild</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, socket or device); give a picture file</source>
+        <translation>%1 ist keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät); geben Sie eine Bilddatei an</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::StripFinder</name>
@@ -1757,6 +1773,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

@@ -797,6 +797,10 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <source>will not start</source>
         <translation>ne démarrera pas</translation>
     </message>
+    <message>
+        <source>will start only if it was built with the library its device type needs</source>
+        <translation>ne démarrera que s’il a été compilé avec la bibliothèque de son type de périphérique</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::ConfigImport</name>
@@ -890,6 +894,10 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>The daemon listens on its own machine only, as its protocol has no password: run &quot;ssh -N -L %2:127.0.0.1:%2 user@%1&quot; and test 127.0.0.1:%2.</source>
         <translation>Le démon n&apos;écoute que sur sa propre machine, car son protocole n&apos;a pas de mot de passe&#xa0;: lancez «&#xa0;ssh -N -L %2:127.0.0.1:%2 user@%1&#xa0;» et testez 127.0.0.1:%2.</translation>
+    </message>
+    <message>
+        <source>the daemon took no more commands in 3 s; the connection is cut</source>
+        <translation>le démon n’a plus accepté de commandes pendant 3 s ; la connexion est coupée</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1565,14 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
         <source>cannot read the picture %1: %2</source>
         <translation>impossible de lire l&apos;image %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a picture</source>
+        <translation>%1 est un dossier, pas une image</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a pipe, socket or device); give a picture file</source>
+        <translation>%1 n’est pas un fichier ordinaire (un tube, une socket ou un périphérique) ; indiquez un fichier image</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::StripFinder</name>
@@ -1757,6 +1773,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

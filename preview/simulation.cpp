@@ -2,11 +2,13 @@
 
 #include "configtext.h"
 #include "decimal.h"
+#include "fileio.h"
 #include "ledtable.h"
 #include "lightlist.h"
 #include "previewplan.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -155,6 +157,15 @@ std::array<double, 3> shownColour(const SimulatedLed &led)
 Expected<QImage> readPicture(const QString &path, const QString &shownName)
 {
     constexpr qint64 MostPixels = 100'000'000;
+    // A pipe or a device would block the reader (a FIFO with no writer forever): only files.
+    if (QFileInfo(path).isDir())
+        return Failure{QCoreApplication::translate("Tessaro::Simulation", "%1 is a folder, not a picture").arg(shownName)};
+    if (isSpecialFile(path))
+        return Failure{QCoreApplication::translate("Tessaro::Simulation", "%1 is not a regular file (a pipe, socket or device); "
+                                                                          "give a picture file")
+                           .arg(shownName)};
+    // Qt refuses to decode more than 128 MiB by default; 100 megapixels of 32 bits take 400 MB.
+    QImageReader::setAllocationLimit(int(MostPixels * 4 / (1024 * 1024)) + 1);
     QImageReader reader(path);
     if (const QSize size = reader.size(); size.isValid() && qint64(size.width()) * size.height() > MostPixels)
         return Failure{QCoreApplication::translate("Tessaro::Simulation", "%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have")
@@ -294,7 +305,9 @@ void simulate(const SimulationSetup &setup, const QImage &grab, std::vector<Simu
             channel.device = device ? device->name : QByteArray();
             channel.channel = light.channels[i].second;
             channel.value = v;
-            channel.byte = std::llround(v * (device ? device->maximum : 255));
+            // A value past 0–1 (an adjust the daemon let through) still sends no byte past the device's range.
+            const double maximum = device ? device->maximum : 255;
+            channel.byte = std::isfinite(v) ? std::llround(std::clamp(v, 0.0, 1.0) * maximum) : 0;
         }
     }
 }

@@ -131,6 +131,7 @@ Reading<long long> readWhole(QByteArrayView word)
             value = value * 10 + (word[i] - '0');
         if (i == word.size()) {
             r.value = value;
+            r.wide = value;
             r.used = i;
             r.whole = true;
             return r;
@@ -162,6 +163,7 @@ Reading<long long> readWhole(QByteArrayView word)
     else
         asLong = overflow || magnitude > LongMax ? std::numeric_limits<long long>::max()
                                                  : static_cast<long long>(magnitude);
+    r.wide = asLong;
     r.value = static_cast<std::int32_t>(static_cast<std::uint32_t>(asLong));
     r.wrapped = r.value != asLong;
     r.used = end;

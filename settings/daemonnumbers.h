@@ -29,6 +29,7 @@ template <typename T> struct Reading
     bool whole = false;
     bool octal = false;   // %i read a leading 0 as an octal number
     bool wrapped = false; // a whole number kept only its low 32 bits
+    long long wide = 0;   // a whole number as a 64-bit reading gives it, before the cut to 32 bits
 };
 
 // sscanf("%i") into an int.

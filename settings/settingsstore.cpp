@@ -295,6 +295,20 @@ Settings parseSettings(const QByteArray &iniText, QStringList *notTaken)
             },
             field.member);
     }
+    // A percent or colour fraction that does not read stops every command that needs it; its key
+    // is named here, where the file is.
+    if (notTaken) {
+        for (const Field &field : settingsFields()) {
+            if (field.kind != FieldKind::Fraction)
+                continue;
+            const QString &text = settings.*std::get<QString Settings::*>(field.member);
+            const QString typed = field.colourCalibration ? convertDecimalSeparators(text, settings.decimalSeparator) : text;
+            if (!text.trimmed().isEmpty() && !readFloat(typed, settings.decimalSeparator))
+                notTaken->append(QStringLiteral("%1 %2 is not a number with the decimal separator \"%3\"; what needs it "
+                                                "fails")
+                                     .arg(QLatin1String(field.storedKey), quoted(text.toUtf8()), settings.decimalSeparator));
+        }
+    }
     return settings;
 }
 

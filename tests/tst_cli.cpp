@@ -78,6 +78,8 @@ private Q_SLOTS:
     void lights();
     void lightsFromAStartOffset();
     void importAConfiguration();
+    void hostileInputs_data();
+    void hostileInputs();
     void importKeepsOthersFiles_data();
     void importKeepsOthersFiles();
     void simulateAPicture();
@@ -598,6 +600,76 @@ void TestCli::importAConfiguration()
     QCOMPARE(runCli({"import", path("missing.conf")}, m_dir->path()).status, 2);
 }
 
+void TestCli::hostileInputs_data()
+{
+    QTest::addColumn<QStringList>("args"); // %D stands for the test's folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says");     // part of standard error
+    const QByteArray head = "[global]\ninterface 127.0.0.1\n[device]\nname tv\ntype momo\noutput /dev/x\nchannels 6\n"
+                            "rate 115200\ninterval 20000\n[color]\nname red\nrgb FF0000\n";
+    QTest::newRow("picture is a FIFO") << QStringList{"simulate", "--picture", "%D/fifo"} << 2
+                                       << "is not a regular file";
+    QTest::newRow("picture is a folder") << QStringList{"simulate", "--picture", "%D"} << 2 << "is a folder, not a picture";
+    QTest::newRow("simulate a refused file")
+        << QStringList{"simulate", "--config", TestFixtures::dataPath("others/refused.conf"), "--picture", "%D/card.png"} << 1
+        << "the daemon will not start; the values below are what it would compute";
+    QTest::newRow("check a type of an optional library")
+        << QStringList{"check", "%D/ibelight.conf"} << 4 << "will start only if it was built with the library";
+    QTest::newRow("import without a file") << QStringList{"import"} << 2 << "import needs a FILE";
+    QTest::newRow("colour with a line break") << QStringList{"test", "--colour", "ff0000\n"} << 2 << "";
+    QTest::newRow("light number near 2^31") << QStringList{"import", "%D/huge-number.conf"} << 1 << "recovered";
+    QTest::newRow("scan of -1e308") << QStringList{"import", "%D/tiny-scan.conf"} << 1 << "will not start";
+    QTest::newRow("escape sequences") << QStringList{"import", "%D/escapes.conf"} << 1 << "\\x1b";
+    QTest::newRow("picture past 128 MiB") << QStringList{"simulate", "--picture", "%D/large.png"} << 0 << "";
+    QTest::newRow("stand as wide as the picture") << QStringList{"layout", "--diagonal", "55in", "--density", "60", "--gap", "500cm"} << 0
+                                                  << "the stand is as wide as the picture";
+    (void)head;
+}
+
+// What a hostile tester tried: special files, crafted files and numbers, arguments that look
+// alike. Each ends in time, with its own words and status, and escapes what it shows.
+void TestCli::hostileInputs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    const QByteArray head = "[global]\ninterface 127.0.0.1\n[device]\nname tv\ntype momo\noutput /dev/x\nchannels 6\n"
+                            "rate 115200\ninterval 20000\n[color]\nname red\nrgb FF0000\n[color]\nname green\nrgb 00FF00\n"
+                            "[color]\nname blue\nrgb 0000FF\n";
+    QVERIFY(::mkfifo(path("fifo").toLocal8Bit().constData(), 0600) == 0);
+    QImage card(64, 64, QImage::Format_RGB32);
+    card.fill(Qt::red);
+    QVERIFY(card.save(path("card.png")));
+    TestFixtures::writeFile(path("ibelight.conf"), QByteArray(head).replace("type momo", "type ibelight")
+                                                       + "[light]\nname a\ncolor red tv 1\n");
+    TestFixtures::writeFile(path("huge-number.conf"), head + "[light]\nname left2147483647\ncolor red tv 1\nhscan 0 5\n"
+                                                             "vscan 0 50\n[light]\nname top2147483646\ncolor red tv 4\n"
+                                                             "hscan 0 50\nvscan 0 5\n");
+    TestFixtures::writeFile(path("tiny-scan.conf"), head + "[light]\nname a\ncolor red tv 1\nhscan -1e308 5\nvscan 0 50\n"
+                                                           "[light]\nname b\ncolor red tv 4\nhscan 0 5\nvscan 50 1e308\n");
+    TestFixtures::writeFile(path("escapes.conf"), QByteArray(head).replace("name red", "name r\x1b]0;owned\x07")
+                                                      + "[light]\nname \x1b[2Jx\ncolor red tv 1\nhscan 0 5\nvscan 0 5\n");
+    if (qstrcmp(QTest::currentDataTag(), "picture past 128 MiB") == 0) {
+        QImage large(5800, 5800, QImage::Format_RGB32);
+        large.fill(Qt::blue);
+        QVERIFY(large.save(path("large.png")));
+    }
+    for (QString &arg : args)
+        arg.replace("%D", m_dir->path());
+    const Run run = runCli(args, m_dir->path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(says.toUtf8()), run.err);
+    QVERIFY2(!run.err.contains('\x1b') && !run.out.contains('\x1b'), run.err);
+    if (args.front() == "import" && status != 2) {
+        // What import gives, every command takes: no value the program itself refuses.
+        const QString into = path("into.cfg");
+        runCli(args + QStringList{"--into", into}, m_dir->path());
+        const Run written = runCli({"write", "--force", "--settings", into}, m_dir->path());
+        QVERIFY2(!written.err.contains("invalid float"), written.err);
+        QCOMPARE(runCli({"lights", "--settings", into}, m_dir->path()).status, 0);
+    }
+}
+
 void TestCli::importKeepsOthersFiles_data()
 {
     QTest::addColumn<QString>("file");
@@ -631,7 +703,7 @@ void TestCli::importKeepsOthersFiles()
     QVERIFY(card.save(picture));
     const Run fromFile = runCli({"simulate", "--config", file, "--picture", picture, "--format", "tsv"}, m_dir->path());
     const Run fromSettings = runCli({"simulate", "--settings", into, "--picture", picture, "--format", "tsv"}, m_dir->path());
-    QCOMPARE(fromFile.status, 0);
+    QCOMPARE(fromFile.status, refused ? 1 : 0); // values no strip will show: said, and status 1
     QCOMPARE(fromSettings.out, fromFile.out);
 }
 

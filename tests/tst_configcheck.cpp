@@ -117,6 +117,9 @@ void TestConfigCheck::rules_data()
     // [device]
     row("interval 0", {"11|interval 0"}, "11:error", "whole numbers from 1");
     row("delayafteropen 0", {"12|delayafteropen 0"}, "12:error", "wrong value 0 for key delayafteropen");
+    // Judged in 64 bits, used in 32: the daemon starts, and the delay wraps.
+    row("delayafteropen past 32 bits", {"12|delayafteropen 4294967295"}, "12:warning", "reads this as -1");
+    row("interval 2^32 is 0 only after the check", {"11|interval 4294967296"}, "11:warning", "reads this as 0");
     row("octal interval", {"11|interval 020000"}, "11:warning", "octal number, 8192");
     row("fraction for a whole number", {"11|interval 2.9"}, "11:warning", "whole number at its start, 2");
     row("not a number", {"11|interval abc"}, "11:error", "wrong value abc for key interval");
@@ -193,10 +196,10 @@ void TestConfigCheck::rules_data()
     row("a scan a float rounds to 100", {"21|vscan 0 100.000001"}, "", "");
     // ...and whole numbers keep their low 32 bits.
     row("port 4294967296 is 0", {"3|port 4294967296"}, "3:warning", "reads this as 0");
-    row("channels 4294967296 are none", {"9|channels 4294967296"}, "9:warning 9:error", "reads this as 0");
+    row("channels 4294967296 are none", {"9|channels 4294967296"}, "9:warning 19:error", "reads this as 0");
     row("precision 4294967396 is 100", {"7|type ambioder", "12|precision 4294967396"}, "12:warning",
         "reads this as 100");
-    row("past 64 bits is -1", {"11|interval 99999999999999999999"}, "11:warning 11:error", "reads this as -1");
+    row("past 64 bits is -1", {"11|interval 99999999999999999999"}, "11:warning", "reads this as -1");
     // The daemon builds only when every line is good, and stops at the first build error.
     row("line errors hide build errors", {"11|interval 0", "19|color blue tv 1"}, "11:error", "from 1");
     row("first build error only", {"8|#", "19|color blue tv 1"}, "5:error", "has no output");
