@@ -310,7 +310,9 @@ int importSettings(const Options &options)
             std::fprintf(stderr, "%s: the file's own lights are kept in %s\n", qUtf8Printable(name),
                          qUtf8Printable(QDir::toNativeSeparators(ownLayoutPath(options.intoPath))));
     }
-    const CheckResult checked = checkConfiguration(configuration->data);
+    // The file as import read it, where it kept it, is not read again.
+    const CheckResult checked = imported->settings.ownLayout ? checkConfiguration(*imported->settings.ownLayout)
+                                                             : checkConfiguration(configuration->data);
     printFoldedFindings(name, checked);
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(checkSummary(checked)));
 

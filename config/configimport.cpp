@@ -10,6 +10,7 @@
 #include "text.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -268,14 +269,18 @@ QByteArray joined(const Words &words)
     return text;
 }
 
-// What shapes the daemon's output, as one text to compare: every device with its keys (the
+// What shapes the daemon's output, as one digest to compare: every device with its keys (the
 // first of each, as the daemon reads them; debug aside), every colour with its rgb and
 // corrections as the daemon builds them, every light with its name, colour lines and scans as
 // written, in the file's order.
 QByteArray outputShape(const ConfigFile &file)
 {
+    // Hashed block by block: a file of a million lights needs no second copy of itself.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray shape;
     for (const ConfigBlock &block : file.blocks) {
+        hash.addData(shape);
+        shape.clear();
         switch (block.section) {
         case ConfigSection::Device: {
             QByteArrayList keys;
@@ -325,17 +330,21 @@ QByteArray outputShape(const ConfigFile &file)
             break;
         }
     }
-    return shape;
+    hash.addData(shape);
+    return hash.result();
 }
 
+using Channel = std::pair<QByteArrayView, long long>; // a device's name and a channel of it
+
 // The region that drives each device channel: the last light that names it, as the daemon's
-// last writer wins.
-QHash<QPair<QByteArray, long long>, std::array<double, 4>> regionsByChannel(const ConfigSetup &setup)
+// last writer wins. The names are views into setup.
+QHash<Channel, std::array<double, 4>> regionsByChannel(const ConfigSetup &setup)
 {
-    QHash<QPair<QByteArray, long long>, std::array<double, 4>> regions;
+    QHash<Channel, std::array<double, 4>> regions;
     for (const ConfigSetupLight &light : setup.lights) {
         for (const ConfigSetupColourLine &use : light.colours)
-            regions.insert({use.deviceName, use.channel}, {light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
+            regions.insert({QByteArrayView(use.deviceName), use.channel},
+                           {light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
     }
     return regions;
 }
@@ -352,21 +361,30 @@ struct Distance
 // for every light of the file, the largest difference of a scan end between its region and the
 // candidate's region on the same channel (100 where the candidate drives no such channel), in
 // percent of the picture; channels only the candidate drives count as lights that differ by 100.
-Distance distanceByChannel(const ConfigSetup &file, const ConfigSetup &candidate)
+// The file's lights are read where they stand, without a copy: a file may have a million.
+Distance distanceByChannel(const std::vector<FileLight> &lights, const std::vector<const ConfigBlock *> &blocks,
+                           const ConfigSetup &candidate)
 {
     const auto theirs = regionsByChannel(candidate);
     Distance d;
-    QSet<QPair<QByteArray, long long>> seen;
-    for (const ConfigSetupLight &light : file.lights) {
+    // The candidate's channels the file drives too: few, however large the file.
+    QSet<Channel> matched;
+    for (size_t i = 0; i < lights.size() && i < blocks.size(); ++i) {
+        const FileLight &light = lights[i];
         double largest = 0;
-        for (const ConfigSetupColourLine &use : light.colours) {
-            const QPair<QByteArray, long long> channel{use.deviceName, use.channel};
-            seen.insert(channel);
+        for (const ConfigLine &line : blocks[i]->lines) {
+            if (line.key != "color")
+                continue;
+            const Words words = wordsOf(line.value);
+            if (words.size() < 3)
+                continue;
+            const Channel channel{words[1], readWhole(words[2]).value};
             const auto found = theirs.constFind(channel);
-            if (found == theirs.cend()) {
+            if (found == theirs.cend() || !light.scans) {
                 largest = 100;
                 continue;
             }
+            matched.insert(found.key());
             const double mine[4] = {light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]};
             for (int k = 0; k < 4; ++k)
                 largest = std::max(largest, std::fabs(mine[k] - (*found)[size_t(k)]));
@@ -379,13 +397,10 @@ Distance distanceByChannel(const ConfigSetup &file, const ConfigSetup &candidate
                 d.names << shownText(light.name);
         }
     }
-    int extra = 0;
-    for (auto it = theirs.cbegin(); it != theirs.cend(); ++it)
-        extra += seen.contains(it.key()) ? 0 : 1;
-    if (extra > 0) {
-        d.differing += (extra + 2) / 3;
+    if (const qsizetype extra = theirs.size() - matched.size(); extra > 0) {
+        d.differing += int((extra + 2) / 3);
         d.largest = 100;
-        d.total += 100.0 * extra;
+        d.total += 100.0 * double(extra);
     }
     return d;
 }
@@ -464,12 +479,16 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights)
 
 Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
 {
-    const ConfigFile file = ConfigFile::read(text.toByteArray());
+    // Read once: kept as the layout's own lights when the fields cannot describe them.
+    const auto read = std::make_shared<const ConfigFile>(ConfigFile::read(text.toByteArray()));
+    const ConfigFile &file = *read;
     ImportedConfiguration result;
     Settings &s = result.settings;
 
     std::vector<FileLight> lights;
-    for (const ConfigBlock *block : file.blocksOf(ConfigSection::Light)) {
+    const auto lightBlocks = file.blocksOf(ConfigSection::Light);
+    lights.reserve(lightBlocks.size());
+    for (const ConfigBlock *block : lightBlocks) {
         FileLight &light = lights.emplace_back();
         light.name = block->name().toByteArray();
         const ConfigLine *h = block->first("hscan");
@@ -563,13 +582,15 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     }
 
     // The channel order: where the first light's red, green and blue go among its three channels.
-    const ConfigSetup fileSetup = configSetup(file);
-    if (!fileSetup.lights.empty()) {
+    {
         std::array<long long, 3> channels{-1, -1, -1};
-        for (const ConfigSetupColourLine &use : fileSetup.lights.front().colours) {
+        for (const ConfigLine &line : lightBlocks.front()->lines) {
+            const Words words = wordsOf(line.value);
+            if (line.key != "color" || words.size() < 3)
+                continue;
             for (size_t k = 0; k < 3; ++k) {
-                if (mapped[k] >= 0 && use.colourName == colours[size_t(mapped[k])]->name())
-                    channels[k] = use.channel;
+                if (mapped[k] >= 0 && words[0] == colours[size_t(mapped[k])]->name())
+                    channels[k] = readWhole(words[2]).value;
             }
         }
         const long long first = *std::min_element(channels.begin(), channels.end());
@@ -593,9 +614,10 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         const auto generated = generatedFile(candidate);
         return generated && outputShape(*generated) == shape;
     };
-    auto distanceOf = [&fileSetup](const Settings &candidate) {
+    auto distanceOf = [&lights, &lightBlocks](const Settings &candidate) {
         const auto generated = generatedFile(candidate);
-        return generated ? distanceByChannel(fileSetup, configSetup(*generated)) : Distance{int(fileSetup.lights.size()), 100, {}, 1e300};
+        return generated ? distanceByChannel(lights, lightBlocks, configSetup(*generated))
+                         : Distance{int(lights.size()), 100, {}, 1e300};
     };
     bool exact = exactly(s);
     if (!exact) {
@@ -639,14 +661,24 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         }
     } else {
         // The file's own lights are the layout; the fields show the nearest they can draw.
-        s.ownLayout = std::make_shared<const ConfigFile>(file);
+        s.ownLayout = read;
     }
     result.lightsDiffering = best.differing;
     result.largestDifference = best.largest;
     result.differingLights = best.names;
-    // Whether writing the imported settings gives back what shapes the output.
-    const auto written = buildConfigText(s, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
-    result.reproduced = written && outputShape(ConfigFile::read(*written)) == shape;
+    // Whether writing the imported settings gives back what shapes the output: the fields' file
+    // does when it is exact; the file's own lights do unless the fields change a device or colour
+    // (judged on those blocks alone, which are few however many lights there are).
+    if (exact) {
+        result.reproduced = true;
+    } else {
+        ConfigFile head;
+        for (const ConfigBlock &block : file.blocks) {
+            if (block.section != ConfigSection::Light)
+                head.blocks.push_back(block);
+        }
+        result.reproduced = !refuseControlCharacters(s) && outputShape(withFields(head, s)) == outputShape(head);
+    }
     if (exact)
         result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n);
     else

@@ -111,19 +111,6 @@ char *writeNumber(char *p, double value, char separator)
     return p + length;
 }
 
-// The text fields that reach the file as they stand, in the order of their lines.
-MaybeFailure refuseControlCharacters(const Settings &s)
-{
-    for (const char *block : {"device", "red", "green", "blue"}) {
-        for (const Field *field : fieldsOfBlock(block)) {
-            if (field->kind != FieldKind::Flag && holdsControlCharacter(textOf(s, *field)))
-                return Failure{QStringLiteral("The field %1 holds a line break or another control character, which "
-                                              "would break the configuration file. Remove it and try again.")
-                                   .arg(QLatin1String(field->label))};
-        }
-    }
-    return std::nullopt;
-}
 
 // Sets a key of a block: the first line of it takes the value (the daemon reads the first of a
 // device's keys, the last of a colour's: every later line of the key goes), or a new line comes
@@ -164,6 +151,19 @@ QByteArrayView trimmed(QByteArrayView text)
 }
 
 } // namespace
+
+MaybeFailure refuseControlCharacters(const Settings &s)
+{
+    for (const char *block : {"device", "red", "green", "blue"}) {
+        for (const Field *field : fieldsOfBlock(block)) {
+            if (field->kind != FieldKind::Flag && holdsControlCharacter(textOf(s, *field)))
+                return Failure{QStringLiteral("The field %1 holds a line break or another control character, which "
+                                              "would break the configuration file. Remove it and try again.")
+                                   .arg(QLatin1String(field->label))};
+        }
+    }
+    return std::nullopt;
+}
 
 std::array<int, 3> fieldColours(const ConfigFile &file)
 {

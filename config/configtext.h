@@ -36,6 +36,10 @@ ConfigFile withFields(const ConfigFile &file, const Settings &settings);
 // blocks, -1 for none): the one of that name, else the first other of that pure colour.
 std::array<int, 3> fieldColours(const ConfigFile &file);
 
+// The message of the first text field that reaches the file as it stands (device and colour
+// fields, in the order of their lines) and holds a line break or another control character.
+MaybeFailure refuseControlCharacters(const Settings &settings);
+
 // The fields written into a [device] or [color] block ("device", "red", ...), in the order of
 // the file's lines.
 std::vector<const Field *> fieldsOfBlock(QByteArrayView block);

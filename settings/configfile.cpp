@@ -90,7 +90,7 @@ ConfigFile ConfigFile::read(QByteArray text)
     file.m_text = std::move(text);
     const QByteArrayView all(file.m_text);
     // Room for the blocks of a file as Tessaro writes it, a light in some 130 bytes.
-    file.blocks.reserve(size_t(all.size() / 128) + 8);
+    file.blocks.reserve(size_t(all.size() / 100) + 8);
     ConfigBlock *current = nullptr;
     int lineNumber = 0;
     qsizetype start = 0;
@@ -232,6 +232,16 @@ ConfigSetup configSetup(const ConfigFile &file)
             setup.devices.push_back(std::move(device));
         }
     }
+    // The same few colour and device names stand in every light: each is made once and shared.
+    QHash<QByteArrayView, QByteArray> names;
+    auto shared = [&names](QByteArrayView name) {
+        auto found = names.find(name);
+        if (found == names.end()) {
+            QByteArray made = name.toByteArray();
+            found = names.insert(QByteArrayView(made), made);
+        }
+        return *found;
+    };
     const auto lights = file.blocksOf(ConfigSection::Light);
     setup.lights.reserve(lights.size());
     for (const ConfigBlock *block : lights) {
@@ -252,8 +262,8 @@ ConfigSetup configSetup(const ConfigFile &file)
             if (words.size() < 3)
                 continue;
             ConfigSetupColourLine &use = light.colours.emplace_back();
-            use.colourName = words[0].toByteArray();
-            use.deviceName = words[1].toByteArray();
+            use.colourName = shared(words[0]);
+            use.deviceName = shared(words[1]);
             use.colour = colourIndex.value(use.colourName, -1);
             use.device = deviceIndex.value(use.deviceName, -1);
             use.channel = readWhole(words[2]).value;
