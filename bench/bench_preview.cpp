@@ -134,6 +134,25 @@ void pictureCellsAndGlowLargest(benchmark::State &state)
 }
 BENCHMARK(pictureCellsAndGlowLargest)->Unit(benchmark::kMicrosecond);
 
+// A configuration's own colours and lights, as simulate --config and the running file's
+// calibration read them: a light of its own colour each, so that every colour line is looked up
+// among as many colours as there are lights.
+void configSetupManyColours(benchmark::State &state)
+{
+    const int lights = int(state.range(0));
+    QByteArray text = "[device]\nname tv\ntype momo\noutput /dev/x\nchannels " + QByteArray::number(lights) + "\n";
+    for (int i = 0; i < lights; ++i)
+        text += "[color]\nname c" + QByteArray::number(i) + "\nrgb FF0000\n";
+    for (int i = 0; i < lights; ++i)
+        text += "[light]\nname l" + QByteArray::number(i) + "\ncolor c" + QByteArray::number(i) + " tv "
+              + QByteArray::number(i + 1) + "\nhscan 0 5\nvscan 0 5\n";
+    const ConfigFile file = ConfigFile::read(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(simulationSetup(file));
+    state.SetComplexityN(lights);
+}
+BENCHMARK(configSetupManyColours)->Range(1000, 64000)->Complexity()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)

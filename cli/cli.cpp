@@ -30,6 +30,9 @@
 #include <initializer_list>
 #include <variant>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Tessaro {
 
 namespace {
@@ -393,7 +396,17 @@ int simulatePicture(const Options &options)
         }
         setup = *fromSettings;
     }
+    // libpng writes its own error lines straight to standard error; the one message below says it.
+    const int savedError = ::dup(STDERR_FILENO);
+    if (const int null = ::open("/dev/null", O_WRONLY); null >= 0) {
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
     const auto read = readPicture(options.picturePath, shownText(options.picturePath.toUtf8(), options.picturePath.size()));
+    if (savedError >= 0) {
+        ::dup2(savedError, STDERR_FILENO);
+        ::close(savedError);
+    }
     if (!read) {
         printError(read.error());
         return ExitUsage;

@@ -899,6 +899,10 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <source>the daemon took no more commands in 3 s; the connection is cut</source>
         <translation>der Daemon hat 3 s lang keine Befehle mehr angenommen; die Verbindung wird getrennt</translation>
     </message>
+    <message>
+        <source>this machine has no network that reaches the address</source>
+        <translation>dieser Rechner hat kein Netz, das die Adresse erreicht</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Decimal</name>

@@ -899,6 +899,10 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <source>the daemon took no more commands in 3 s; the connection is cut</source>
         <translation>le démon n’a plus accepté de commandes pendant 3 s ; la connexion est coupée</translation>
     </message>
+    <message>
+        <source>this machine has no network that reaches the address</source>
+        <translation>cette machine n’a aucun réseau qui atteigne l’adresse</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Decimal</name>

@@ -145,7 +145,8 @@ std::vector<std::pair<QByteArray, QByteArray>> splitLines(const QByteArray &text
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
-        while (end < text.size() && text.at(end) != '\n' && text.at(end) != '\r')
+        // The loader ends a line at a NUL too; the NUL itself is kept as the line's end.
+        while (end < text.size() && text.at(end) != '\n' && text.at(end) != '\r' && text.at(end) != '\0')
             ++end;
         qsizetype next = end;
         if (next < text.size())
@@ -418,7 +419,6 @@ QByteArray renderLineByLine(const QByteArray &existing, const char *section, con
     };
 
     QByteArray text = existing;
-    text.replace('\0', '\n'); // as the loader reads it
     const QByteArray byteOrderMark = "\xEF\xBB\xBF";
     QByteArray out;
     out.reserve(text.size() + 1024);
@@ -427,7 +427,9 @@ QByteArray renderLineByLine(const QByteArray &existing, const char *section, con
         text.remove(0, byteOrderMark.size());
     }
     const auto lines = splitLines(text);
-    const QByteArray lineEnd = lines.empty() || lines.front().second.isEmpty() ? QByteArray("\n") : lines.front().second;
+    const QByteArray lineEnd = lines.empty() || lines.front().second.isEmpty() || lines.front().second == QByteArrayView("\0", 1)
+                                   ? QByteArray("\n")
+                                   : lines.front().second;
 
     enum { Elsewhere, FirstSection, LaterSection } where = Elsewhere;
     bool seenSection = false;

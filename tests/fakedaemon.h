@@ -48,6 +48,7 @@ public:
     bool closedByDaemon = false;             // it hung up on gibberish, or as told below
     bool silent = false;                     // takes connections but never answers
     int closeAfterLines = -1;                // hangs up after this many lines of a connection
+    bool stopsReadingAfterLights = false;    // after get lights reads nothing more, with small buffers
 
 private:
     void serve(QTcpSocket *socket)
@@ -88,6 +89,12 @@ private:
             socket->write("lights " + QByteArray::number(m_lightLines.size()) + '\n');
             for (const QByteArray &light : m_lightLines)
                 socket->write(light + '\n');
+            if (stopsReadingAfterLights) {
+                // A daemon stuck elsewhere: its socket fills, and so does the client's.
+                socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+                socket->setReadBufferSize(1);
+                QObject::disconnect(socket, &QTcpSocket::readyRead, socket, nullptr);
+            }
             return true;
         }
         bool ok = false;

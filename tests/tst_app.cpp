@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -19,15 +21,21 @@ QProcessEnvironment environment(const QString &configHome)
     return env;
 }
 
-// Whether the process has set up its own handler for the signal yet (Linux /proc).
-bool catches(qint64 pid, int signal)
+// Whether the process has set up its own handler for the signal yet, or holds it back until it
+// has (Linux /proc: SigCgt, SigBlk).
+bool inMask(qint64 pid, int signal, const char *mask)
 {
     const QByteArray status = TestFixtures::readFile(QStringLiteral("/proc/%1/status").arg(pid));
     for (const QByteArray &line : status.split('\n')) {
-        if (line.startsWith("SigCgt:"))
+        if (line.startsWith(mask))
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
+}
+
+bool catches(qint64 pid, int signal)
+{
+    return inMask(pid, signal, "SigCgt:");
 }
 
 } // namespace
@@ -42,6 +50,7 @@ private Q_SLOTS:
     void endingSavesTheSettings();
     void failedSaveOnSignalNeedsNoDialog();
     void secondSignalEndsAtOnce();
+    void signalWhileStarting();
     void noDisplay();
 
 private:
@@ -126,6 +135,28 @@ void TestApp::secondSignalEndsAtOnce()
     ::kill(pid_t(app.processId()), SIGTERM);
     QVERIFY2(app.waitForFinished(5000), "a second signal did not end the program");
     QCOMPARE(app.exitStatus(), QProcess::CrashExit);
+}
+
+// A logout while the window is still starting (its handlers not yet in place) waits for them:
+// the window starts, then ends tidily and saves.
+void TestApp::signalWhileStarting()
+{
+    QTemporaryDir dir;
+    QProcess app;
+    app.setProcessEnvironment(environment(dir.path()));
+    app.start(QStringLiteral(TESSARO_APP_PATH), QStringList());
+    QVERIFY(app.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    // The moment the signal is held, before the window can take it.
+    while (!inMask(app.processId(), SIGHUP, "SigBlk:") && waited.elapsed() < 20000)
+        QThread::usleep(100);
+    ::kill(pid_t(app.processId()), SIGHUP);
+    QVERIFY2(waited.elapsed() < 20000, "the signal was never held while the window starts");
+    QVERIFY(app.waitForFinished(20000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    QVERIFY(QFile::exists(dir.filePath("tessaro.cfg")));
 }
 
 void TestApp::noDisplay()

@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sched.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <functional>
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void importAConfiguration();
     void hostileInputs_data();
     void hostileInputs();
+    void noNetworkAtAll();
     void importKeepsOthersFiles_data();
     void importKeepsOthersFiles();
     void simulateAPicture();
@@ -620,6 +623,8 @@ void TestCli::hostileInputs_data()
     QTest::newRow("light number near 2^31") << QStringList{"import", "%D/huge-number.conf"} << 1 << "recovered";
     QTest::newRow("scan of -1e308") << QStringList{"import", "%D/tiny-scan.conf"} << 1 << "will not start";
     QTest::newRow("escape sequences") << QStringList{"import", "%D/escapes.conf"} << 1 << "\\x1b";
+    QTest::newRow("damaged picture") << QStringList{"simulate", "--picture", "%D/damaged.png"} << 2
+                                     << "cannot read the picture";
     QTest::newRow("picture past 128 MiB") << QStringList{"simulate", "--picture", "%D/large.png"} << 0 << "";
     QTest::newRow("stand as wide as the picture") << QStringList{"layout", "--diagonal", "55in", "--density", "60", "--gap", "500cm"} << 0
                                                   << "the stand is as wide as the picture";
@@ -649,6 +654,8 @@ void TestCli::hostileInputs()
                                                            "[light]\nname b\ncolor red tv 4\nhscan 0 5\nvscan 50 1e308\n");
     TestFixtures::writeFile(path("escapes.conf"), QByteArray(head).replace("name red", "name r\x1b]0;owned\x07")
                                                       + "[light]\nname \x1b[2Jx\ncolor red tv 1\nhscan 0 5\nvscan 0 5\n");
+    // A PNG signature and then nothing a decoder can use: libpng's own lines stay unseen.
+    TestFixtures::writeFile(path("damaged.png"), QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(40, '\0'));
     if (qstrcmp(QTest::currentDataTag(), "picture past 128 MiB") == 0) {
         QImage large(5800, 5800, QImage::Format_RGB32);
         large.fill(Qt::blue);
@@ -660,6 +667,7 @@ void TestCli::hostileInputs()
     QCOMPARE(run.status, status);
     QVERIFY2(run.err.contains(says.toUtf8()), run.err);
     QVERIFY2(!run.err.contains('\x1b') && !run.out.contains('\x1b'), run.err);
+    QVERIFY2(!run.err.contains("libpng"), run.err);
     if (args.front() == "import" && status != 2) {
         // What import gives, every command takes: no value the program itself refuses.
         const QString into = path("into.cfg");
@@ -668,6 +676,17 @@ void TestCli::hostileInputs()
         QVERIFY2(!written.err.contains("invalid float"), written.err);
         QCOMPARE(runCli({"lights", "--settings", into}, m_dir->path()).status, 0);
     }
+}
+
+// On a machine without any network (an empty network namespace), the test says so in words.
+void TestCli::noNetworkAtAll()
+{
+    if (::geteuid() != 0)
+        QSKIP("an empty network namespace needs root");
+    const Run run = runCli({"test", "--compare", "--host", "::1"}, m_dir->path(), "1797327000",
+                           [] { ::unshare(CLONE_NEWNET); });
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.err.contains("Could not connect to [::1]:19333: ") && !run.err.contains("Unknown error"), run.err);
 }
 
 void TestCli::importKeepsOthersFiles_data()

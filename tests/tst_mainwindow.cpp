@@ -53,6 +53,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <unistd.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 #include <QAccessible>
 #include <QLocale>
 #include <QScopeGuard>
@@ -205,6 +208,7 @@ private Q_SLOTS:
     void stripTestGroup();
     void stripShowsThePicture();
     void matchingTheColours();
+    void runningFileThatIsAPipe();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
     void filesAreTheSameInEveryLanguage();
@@ -1664,6 +1668,28 @@ void TestMainWindow::stripShowsThePicture()
     QTRY_VERIFY(std::all_of(daemon.colours.begin(), daemon.colours.end(), [](const QByteArray &c) { return c == "0 0 0"; }));
     QVERIFY(w.stripTestPanel()->status().startsWith("Connected to "));
     QVERIFY(!h.field<QPushButton>("stripForwardButton")->isEnabled());
+}
+
+// A running file that is a pipe (a FIFO whose writer stalls would block for good) is refused
+// with a word, and the window goes on.
+void TestMainWindow::runningFileThatIsAPipe()
+{
+    const std::vector<LedRow> layout = ledRows(*buildLightList(parseSettings(WorkedExample)));
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    Harness h;
+    const QString pipe = h.dir.filePath("pipe.conf");
+    QVERIFY(::mkfifo(pipe.toLocal8Bit().constData(), 0600) == 0);
+    // A writer that sent one byte and stalls.
+    const int writer = ::open(pipe.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    QCOMPARE(::write(writer, "[", 1), 1);
+    MainWindow &w = h.open(WorkedExample + "\n[Window]\nRunningConfig=" + pipe.toUtf8() + "\n");
+    h.edit("stripAddressEdit")->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+    h.field<QPushButton>("stripConnectButton")->click();
+    QTRY_VERIFY(h.field<QPushButton>("stripColoursButton")->isEnabled());
+    QTRY_VERIFY2(w.stripTestPanel()->calibrationNote().contains("is not a regular file"),
+                 qPrintable(w.stripTestPanel()->calibrationNote()));
+    ::close(writer);
 }
 
 // Matching the colours against a running file of red gamma 2 and black level 0.1: what is sent

@@ -235,14 +235,18 @@ void TestSettingsStore::rewriteKeepsTheRest()
 void TestSettingsStore::otherSectionsKeepTheirText()
 {
     const QByteArray before = "top=1\n[Other]\nkey=1\nkey=2\njust words\n  spaced =  x  \n; note\n\n"
-                              "[LEDsettings]\nLEDs_Top=3\nForeign=keep\nLEDs_Top=4\n\n[Third]\r\na=\"b\"\r\n";
+                              "[LEDsettings]\nLEDs_Top=3\nForeign=keep\nLEDs_Top=4\n\n[Third]\r\na=\"b\"\r\n"
+                              + QByteArray("c=\0d\r\n", 6);
     Settings s;
     s.ledsTop = 9;
     const QByteArray after = renderSettings(before, s);
     QVERIFY2(after.startsWith("top=1\n[Other]\nkey=1\nkey=2\njust words\n  spaced =  x  \n; note\n\n"
                               "[LEDsettings]\nLEDs_Top=9\nForeign=keep\nClockwise=0\n"),
              after);
-    QVERIFY2(after.endsWith("DecimalSeparator=.\nChannelOrder=RGB\nStartOffset=0\n\n[Third]\r\na=\"b\"\r\n"), after);
+    // A NUL in another section stays a NUL.
+    QVERIFY2(after.endsWith("DecimalSeparator=.\nChannelOrder=RGB\nStartOffset=0\n\n[Third]\r\na=\"b\"\r\n"
+                            + QByteArray("c=\0d\r\n", 6)),
+             after);
     QCOMPARE(after.count("LEDs_Top="), 1);
     QCOMPARE(parseSettings(after), s);
 }

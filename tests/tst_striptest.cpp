@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <csignal>
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void cannotConnect_data();
     void cannotConnect();
     void daemonHangsUpMidWalk();
+    void daemonThatStopsReadingIsLeftInTime();
     void signalTurnsTheLightsOff_data();
     void signalTurnsTheLightsOff();
     void usage_data();
@@ -416,6 +418,41 @@ void TestStripTest::signalTurnsTheLightsOff()
     QCOMPARE(run.status, 128 + signal);
     QCOMPARE(daemon.received.mid(daemon.received.size() - int(layout.size()) - 1), allOff(layout));
     QCOMPARE(daemon.priority, 255);
+}
+
+// A daemon that stops reading cannot take the lights-off commands: closing gives up after 3 s
+// and cuts the connection, instead of waiting for ever.
+void TestStripTest::daemonThatStopsReadingIsLeftInTime()
+{
+    QByteArrayList lights;
+    std::vector<LedRow> layout;
+    for (int i = 0; i < 30000; ++i) {
+        lights << "light l" + QByteArray::number(i) + " scan 0 1 0 1";
+        LedRow &row = layout.emplace_back();
+        row.number = i + 1;
+        row.name = QStringLiteral("l%1").arg(i);
+    }
+    FakeDaemon daemon(lights);
+    daemon.stopsReadingAfterLights = true;
+    DaemonClient client;
+    StripTest test(&client);
+    test.setLayout(layout);
+    QSignalSpy ready(&client, &DaemonClient::ready);
+    QSignalSpy closed(&client, &DaemonClient::closed);
+    QSignalSpy failed(&client, &DaemonClient::failed);
+    client.open(QStringLiteral("127.0.0.1"), daemon.port());
+    QVERIFY(ready.wait(10000));
+    if (auto *socket = client.findChild<QTcpSocket *>())
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
+    test.showColour({1, 0, 0});
+    QElapsedTimer timer;
+    timer.start();
+    client.close();
+    QTRY_VERIFY_WITH_TIMEOUT(closed.size() + failed.size() > 0, 10000);
+    QVERIFY(timer.elapsed() < 6000);
+    if (!failed.isEmpty())
+        QVERIFY2(failed.front().front().toString().contains("took no more commands in 3 s"),
+                 qPrintable(failed.front().front().toString()));
 }
 
 void TestStripTest::usage_data()
