@@ -226,12 +226,9 @@ void DaemonClient::onError()
         break;
     case QAbstractSocket::RemoteHostClosedError:
         break; // disconnected() says so
-    case QAbstractSocket::NetworkError:
-    case QAbstractSocket::UnsupportedSocketOperationError:
-        // Qt says only "Unknown error" where the machine has no route or no IPv6 at all.
-        fail(QCoreApplication::translate("Tessaro::DaemonClient", "this machine has no network that reaches the address"));
-        break;
     default:
+        // Qt says only "Unknown error" where the machine has no network at all (not even IPv6's
+        // loopback).
         fail(m_socket->errorString() == QLatin1String("Unknown error")
                  ? QCoreApplication::translate("Tessaro::DaemonClient", "this machine has no network that reaches the address")
                  : m_socket->errorString());
