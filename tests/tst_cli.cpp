@@ -568,6 +568,12 @@ void TestCli::importAConfiguration()
     QVERIFY2(run.err.contains(": the layout is recovered exactly\n"), run.err);
     QCOMPARE(Tessaro::parseSettings(run.out), s);
 
+    // "-" is standard output, as everywhere: no file of that name.
+    run = runCli({"import", configuration, "--into", "-"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(Tessaro::parseSettings(run.out), s);
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath("-")));
+
     const QString into = path("into.cfg");
     TestFixtures::writeFile(into, "[Window]\nLedNumbers=1\n\n[LEDsettings]\nLEDs_Top=99\n");
     run = runCli({"import", configuration, "--into", into}, m_dir->path());
