@@ -198,6 +198,11 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setReadingTabOrder();
     showStoredSettings(stored);
     problems(); // the window opens with its problems counted
+    if (settings().ownLayout)
+        ui->problemsIndicator->showNote(tr("The layout is a file's own %1 lights (%2). Typing into a layout field makes "
+                                           "the fields the layout.")
+                                            .arg(ledTotal(settings())),
+                                        ownLayoutPath(m_settingsPath));
     setAcceptDrops(true); // a configuration file dropped on the window opens
 }
 

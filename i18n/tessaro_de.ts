@@ -1341,6 +1341,10 @@ Strg+Z nimmt alles zurück.</translation>
         <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. The layout fields hold the nearest layout they can draw (%2 of the lights show another region, by up to %3 % of the picture%4); typing into them makes them the layout.</source>
         <translation>Ihre %1 Lichter bleiben, wie sie sind: die Vorschau zeigt sie, und Create Config schreibt sie mit den Geräte- und Farbfeldern. Die Layoutfelder halten das nächste Layout, das sie zeichnen können (%2 der Lichter zeigen einen anderen Bereich, um bis zu %3 % des Bildes%4); wer in sie tippt, macht sie zum Layout.</translation>
     </message>
+    <message>
+        <source>The layout is a file&apos;s own %1 lights (%2). Typing into a layout field makes the fields the layout.</source>
+        <translation>Das Layout sind die %1 eigenen Lichter einer Datei (%2). Wer in ein Layoutfeld tippt, macht die Felder zum Layout.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>

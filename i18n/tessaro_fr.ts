@@ -1341,6 +1341,10 @@ Ctrl+Z annule le tout.</translation>
         <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. The layout fields hold the nearest layout they can draw (%2 of the lights show another region, by up to %3 % of the picture%4); typing into them makes them the layout.</source>
         <translation>Ses %1 lumières sont gardées telles quelles : l’aperçu les montre, et Create Config les écrit avec les champs du périphérique et des couleurs. Les champs de disposition donnent la disposition la plus proche qu’ils savent dessiner (%2 des lumières montrent une autre zone, jusqu’à %3 % de l’image%4) ; les modifier en fait la disposition.</translation>
     </message>
+    <message>
+        <source>The layout is a file&apos;s own %1 lights (%2). Typing into a layout field makes the fields the layout.</source>
+        <translation>La disposition est celle des %1 lumières propres d’un fichier (%2). Modifier un champ de disposition en fait la disposition.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
