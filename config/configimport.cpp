@@ -445,7 +445,8 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights)
                                          &Settings::depthColumns,          &Settings::depthRows,
                                          &Settings::cornerPaddingRows,     &Settings::cornerPaddingColumns};
     int best = mismatchedEnds(s, lights);
-    for (int pass = 0; pass < 3 && best > 0 && best != std::numeric_limits<int>::max(); ++pass) {
+    for (int pass = 0, before = -1; pass < 3 && best > 0 && best != before && best != std::numeric_limits<int>::max(); ++pass) {
+        before = best;
         for (QString Settings::*field : fields) {
             const auto estimate = readFloat(s.*field, s.decimalSeparator);
             if (!estimate)
@@ -620,7 +621,14 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
                          : Distance{int(lights.size()), 100, {}, 1e300};
     };
     bool exact = exactly(s);
-    if (!exact) {
+    // Only Tessaro's own files (its light names, as many lights as the fields make) can come back
+    // exactly: for them the fields' decimals are searched.
+    const bool tessaroNames = std::all_of(lights.begin(), lights.end(), [](const FileLight &light) {
+        bool known = false;
+        edgeOfName(light.name, &known);
+        return known;
+    });
+    if (!exact && tessaroNames && ledTotal(s) == n) {
         refineFractions(s, lights);
         exact = exactly(s);
     }
