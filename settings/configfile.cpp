@@ -100,19 +100,15 @@ ConfigFile ConfigFile::read(QByteArray text)
         const QByteArrayView line = all.sliced(start, end - start);
         start = end + 1;
         ++lineNumber;
-        qsizetype keyStart = 0;
-        while (keyStart < line.size() && isBlank(line[keyStart]))
-            ++keyStart;
-        qsizetype keyEnd = keyStart;
-        while (keyEnd < line.size() && !isBlank(line[keyEnd]))
-            ++keyEnd;
-        if (keyEnd == keyStart) {
+        const QByteArrayView key = firstWord(line);
+        const qsizetype keyStart = key.isEmpty() ? line.size() : key.data() - line.data();
+        const qsizetype keyEnd = keyStart + key.size();
+        if (key.isEmpty()) {
             // Blank lines are kept for writing the file back as it was; they say nothing.
             if (end < all.size() || !line.isEmpty())
                 (current ? current->lines : file.preamble).push_back({{}, {}, {}, lineNumber});
             continue;
         }
-        const QByteArrayView key = line.sliced(keyStart, keyEnd - keyStart);
         if (const auto section = sectionOfHeader(key)) {
             current = &file.blocks.emplace_back();
             current->section = *section;

@@ -5,9 +5,11 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTest>
 #include <QTimeZone>
 
 #include <unistd.h>
@@ -17,6 +19,15 @@ namespace TestFixtures {
 inline QString dataPath(const QString &name)
 {
     return QStringLiteral(TESSARO_TEST_DATA "/") + name;
+}
+
+// A data row for each configuration of tests/data/others: files as people write them for the
+// daemon (corners, zones, three sides, GRB strips, two devices, ...), one the daemon refuses.
+inline void addOthersFilesRows()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &name : QDir(dataPath("others")).entryList({"*.conf"}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << dataPath("others/" + name);
 }
 
 inline QByteArray readFile(const QString &path)

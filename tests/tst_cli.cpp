@@ -697,9 +697,7 @@ void TestCli::noNetworkAtAll()
 
 void TestCli::importKeepsOthersFiles_data()
 {
-    QTest::addColumn<QString>("file");
-    for (const QString &name : QDir(TestFixtures::dataPath("others")).entryList({"*.conf"}, QDir::Files, QDir::Name))
-        QTest::newRow(qPrintable(name)) << TestFixtures::dataPath("others/" + name);
+    TestFixtures::addOthersFilesRows();
 }
 
 // Any file the daemon runs: import --into keeps it, and write gives it back (line ends made LF);

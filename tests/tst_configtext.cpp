@@ -60,8 +60,6 @@ private Q_SLOTS:
     void importHandMadeFiles();
     void importKeepsOthersFiles_data();
     void importKeepsOthersFiles();
-    void ownFilesComeBackWhateverTheDecimals_data();
-    void ownFilesComeBackWhateverTheDecimals();
     void numberText_data();
     void numberText();
     void writeReplacesFile();
@@ -316,14 +314,15 @@ void TestConfigText::startOffsetFile()
 void TestConfigText::importGivesBackWhatWasWritten_data()
 {
     QTest::addColumn<Settings>("settings");
-    QTest::newRow("first run") << Settings();
-    QTest::newRow("example A ccw") << exampleA(false);
-    QTest::newRow("example A cw") << exampleA(true);
+    QTest::addColumn<bool>("exact"); // whether the fields must give it: always, but for some decimals
+    QTest::newRow("first run") << Settings() << true;
+    QTest::newRow("example A ccw") << exampleA(false) << true;
+    QTest::newRow("example A cw") << exampleA(true) << true;
     Settings magic = exampleA(true);
     magic.useMagicWord = true;
     magic.magicWord = QStringLiteral("Zap");
     magic.startOffset = 4;
-    QTest::newRow("magic word, offset") << magic;
+    QTest::newRow("magic word, offset") << magic << true;
     Settings comma;
     comma.decimalSeparator = CommaSeparator;
     comma.depthRows = QStringLiteral("12,5");
@@ -331,12 +330,20 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
         if (field.colourCalibration)
             comma.*std::get<QString Settings::*>(field.member) = QStringLiteral("0,8");
     }
-    QTest::newRow("comma") << comma;
-    // A seeded sweep over layouts, directions, offsets and device types.
+    QTest::newRow("comma") << comma << true;
+    // A seeded sweep over layouts, directions, offsets and device types; then the same with 0 to 3
+    // decimals in every fractional field, either separator and any channel order: the fields'
+    // values are searched for, and where none give every scan as written the file's own lights are
+    // kept; the bytes come back either way.
     QRandomGenerator random(20261215);
     const QStringList types = {QStringLiteral("momo"), QStringLiteral("adalight"), QStringLiteral("popen"),
                                QStringLiteral("sedu")};
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 300; ++i) {
+        const bool decimals = i >= 200;
+        auto fraction = [&](int least, int most) {
+            return decimals ? QString::number(random.bounded(100, most * 1000) / 1000.0, 'f', random.bounded(4))
+                            : QString::number(random.bounded(least, most));
+        };
         Settings s;
         s.clockwise = random.bounded(2);
         s.ledsTop = random.bounded(1, 60);
@@ -346,15 +353,21 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
         s.ledsBottomRight = random.bounded(0, 25);
         s.bottomCenterPadding = random.bounded(0, 8);
         s.startOffset = random.bounded(0, 200);
-        s.depthColumns = QString::number(random.bounded(1, 30));
-        s.depthRows = QString::number(random.bounded(1, 30));
-        s.borderMarginLeftRight = QString::number(random.bounded(0, 10));
-        s.borderMarginTopBottom = QString::number(random.bounded(0, 10));
-        s.cornerPaddingColumns = QString::number(random.bounded(0, 10));
-        s.cornerPaddingRows = QString::number(random.bounded(0, 10));
+        QString *fractions[] = {&s.depthColumns, &s.depthRows, &s.borderMarginLeftRight, &s.borderMarginTopBottom,
+                                &s.cornerPaddingColumns, &s.cornerPaddingRows};
+        for (QString *field : fractions)
+            *field = field == &s.depthColumns || field == &s.depthRows ? fraction(1, 30) : fraction(0, 10);
         s.deviceType = types[random.bounded(int(types.size()))];
         s.debugging = random.bounded(2);
-        QTest::addRow("sweep %d", i) << s;
+        if (decimals) {
+            s.channelOrder = channelOrderChoices()[random.bounded(int(channelOrderChoices().size()))];
+            if (random.bounded(2)) {
+                s.decimalSeparator = CommaSeparator;
+                for (QString *field : fractions)
+                    field->replace(u'.', u',');
+            }
+        }
+        QTest::addRow(decimals ? "decimals %d" : "sweep %d", i) << s << !decimals;
     }
 }
 
@@ -362,14 +375,17 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
 void TestConfigText::importGivesBackWhatWasWritten()
 {
     QFETCH(Settings, settings);
+    QFETCH(bool, exact);
     const QDateTime when(QDate(2026, 12, 15), QTime(12, 0));
     const auto first = buildConfigText(normalised(settings), when);
     QVERIFY(first);
     const auto imported = importConfiguration(*first);
     QVERIFY(imported);
-    QVERIFY2(imported->layoutExact, qPrintable(imported->differingLights.join(u' ')));
+    if (exact)
+        QVERIFY2(imported->layoutExact, qPrintable(imported->differingLights.join(u' ')));
+    QCOMPARE(imported->layoutExact, !imported->settings.ownLayout); // never "exact" unless the fields give it
     QCOMPARE(imported->notKept, QStringList());
-    const auto second = buildConfigText(imported->settings, when);
+    const auto second = buildConfigText(normalised(imported->settings), when);
     QVERIFY(second);
     QCOMPARE(*second, *first);
 }
@@ -436,9 +452,7 @@ void TestConfigText::importHandMadeFiles()
 
 void TestConfigText::importKeepsOthersFiles_data()
 {
-    QTest::addColumn<QString>("file");
-    for (const QString &name : QDir(TestFixtures::dataPath("others")).entryList({"*.conf"}, QDir::Files, QDir::Name))
-        QTest::newRow(qPrintable(name)) << TestFixtures::dataPath("others/" + name);
+    TestFixtures::addOthersFilesRows();
 }
 
 // Files people run (corners, three sides, zones, GRB and BRG strips, channels falling along the
@@ -478,65 +492,6 @@ void TestConfigText::importKeepsOthersFiles()
         const auto expected = channels(simulationSetup(ConfigFile::read(original)), testPicture(picture));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(channels(*fromSettings, testPicture(picture)), expected);
-    }
-}
-
-void TestConfigText::ownFilesComeBackWhateverTheDecimals_data()
-{
-    QTest::addColumn<Settings>("settings");
-    QRandomGenerator random(31);
-    const QStringList types = {"momo", "popen", "ws2801", "ambioder"};
-    auto fraction = [&random](int most) {
-        const int decimals = random.bounded(4);
-        const double value = random.bounded(100, most * 1000) / 1000.0;
-        QString text = QString::number(value, 'f', decimals);
-        return text;
-    };
-    for (int i = 0; i < 100; ++i) {
-        Settings s;
-        s.clockwise = random.bounded(2);
-        s.ledsTop = random.bounded(1, 40);
-        s.ledsLeft = random.bounded(1, 25);
-        s.ledsRight = random.bounded(1, 25);
-        s.ledsBottomLeft = random.bounded(0, 20);
-        s.ledsBottomRight = random.bounded(0, 20);
-        s.bottomCenterPadding = random.bounded(0, 6);
-        s.startOffset = random.bounded(0, 120);
-        s.depthColumns = fraction(20);
-        s.depthRows = fraction(20);
-        s.borderMarginLeftRight = fraction(8);
-        s.borderMarginTopBottom = fraction(8);
-        s.cornerPaddingColumns = fraction(8);
-        s.cornerPaddingRows = fraction(8);
-        s.deviceType = types[random.bounded(int(types.size()))];
-        s.channelOrder = channelOrderChoices()[random.bounded(int(channelOrderChoices().size()))];
-        if (random.bounded(2)) {
-            s.decimalSeparator = CommaSeparator;
-            for (QString *field : {&s.depthColumns, &s.depthRows, &s.borderMarginLeftRight, &s.borderMarginTopBottom,
-                                   &s.cornerPaddingColumns, &s.cornerPaddingRows})
-                field->replace(u'.', u',');
-        }
-        QTest::addRow("sweep %d", i) << s;
-    }
-}
-
-// Tessaro's own files: write, import, write gives the same bytes whatever the decimals in the
-// fields; "exact" only when the fields themselves give them.
-void TestConfigText::ownFilesComeBackWhateverTheDecimals()
-{
-    QFETCH(Settings, settings);
-    const QDateTime when(QDate(2026, 12, 15), QTime(12, 0));
-    const auto first = buildConfigText(normalised(settings), when);
-    QVERIFY(first);
-    const auto imported = importConfiguration(*first);
-    QVERIFY(imported);
-    const auto second = buildConfigText(normalised(imported->settings), when);
-    QVERIFY(second);
-    QCOMPARE(*second, *first);
-    if (imported->layoutExact) {
-        Settings fields = imported->settings;
-        fields.ownLayout.reset();
-        QCOMPARE(*buildConfigText(normalised(fields), when), *first);
     }
 }
 
