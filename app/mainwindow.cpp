@@ -265,6 +265,11 @@ void MainWindow::connectParts()
         m_saveTimer->start();
     });
     connect(preview, &PreviewWidget::startHereRequested, this, [this](int led) {
+        // A file's own lights start where the file says: there is no offset to set.
+        if (settings().ownLayout) {
+            ui->problemsIndicator->showNote(tr("The file's own lights start where the file lists them first."));
+            return;
+        }
         // The strip's LED counts from the present start: the offset counts from the gap.
         const int total = ledTotal(settings());
         if (total > 0)
@@ -474,6 +479,12 @@ void MainWindow::ledCountsFromTvSize()
         return;
     Settings changed = settings();
     applyTvCounts(changed, *counts);
+    if (changed.ownLayout) {
+        // The counts make the layout now; Ctrl+Z brings the file's own lights back.
+        changed.ownLayout.reset();
+        applyAsOneChange(changed);
+        return;
+    }
     editStarted();
     showSettings(changed);
 }
@@ -490,6 +501,7 @@ void MainWindow::findStrip()
     connect(m_findStrip, &FindStripDialog::applied, this, [this](const FoundLayout &found) {
         Settings changed = settings();
         applyFoundLayout(changed, found);
+        changed.ownLayout.reset(); // the strip found is the layout now
         applyAsOneChange(changed);
         ui->problemsIndicator->showNote(tr("The strip's layout is set. Ctrl+Z takes it back."));
     });
@@ -510,6 +522,7 @@ void MainWindow::findStrip()
 void MainWindow::writeFindingFile()
 {
     Settings spare = settings();
+    spare.ownLayout.reset(); // lights to spare in channel order, whatever the layout in force
     if (const auto size = readTvSize(m_window.tv, {})) {
         if (const auto counts = countsForTv(*size))
             applyTvCounts(spare, *counts);

@@ -1345,6 +1345,10 @@ Strg+Z nimmt alles zurück.</translation>
         <source>The layout is a file&apos;s own %1 lights (%2). Typing into a layout field makes the fields the layout.</source>
         <translation>Das Layout sind die %1 eigenen Lichter einer Datei (%2). Wer in ein Layoutfeld tippt, macht die Felder zum Layout.</translation>
     </message>
+    <message>
+        <source>The file&apos;s own lights start where the file lists them first.</source>
+        <translation>Die eigenen Lichter der Datei beginnen dort, wo die Datei sie zuerst nennt.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>

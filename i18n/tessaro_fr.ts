@@ -1345,6 +1345,10 @@ Ctrl+Z annule le tout.</translation>
         <source>The layout is a file&apos;s own %1 lights (%2). Typing into a layout field makes the fields the layout.</source>
         <translation>La disposition est celle des %1 lumières propres d’un fichier (%2). Modifier un champ de disposition en fait la disposition.</translation>
     </message>
+    <message>
+        <source>The file&apos;s own lights start where the file lists them first.</source>
+        <translation>Les lumières propres du fichier commencent là où le fichier les cite en premier.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
