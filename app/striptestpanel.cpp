@@ -139,8 +139,8 @@ void StripTestPanel::compare()
 {
     if (!m_daemon->isReady())
         return;
-    auto rows = layoutRows(m_settings);
-    m_stripTest->setLayout(rows ? std::move(*rows) : std::vector<LedRow>());
+    const auto rows = layoutRows(m_settings);
+    m_stripTest->setLayout(rows ? *rows : std::vector<LedRow>());
     const Comparison comparison = compareLights(m_daemon->lights(), m_stripTest->layout());
     m_comparison = tr("Connected to %1: %2.").arg(m_daemon->address(), comparison.message);
     switch (m_stripTest->mode()) {

@@ -490,12 +490,12 @@ int stripTest(const Options &options)
     const auto shown = loadSettings(options);
     if (!shown)
         return ExitUsage;
-    auto rows = layoutRows(*shown);
+    const auto rows = layoutRows(*shown);
     if (!rows) {
         printError(rows.error());
         return ExitFailed;
     }
-    std::vector<LedRow> layout = std::move(*rows);
+    std::vector<LedRow> layout = *rows;
     if (layout.empty() && options.test != Options::Test::Compare) {
         printError(QStringLiteral("the layout has no LEDs: set the LEDs of a side first"));
         return ExitFailed;

@@ -165,7 +165,8 @@ Expected<QImage> readPicture(const QString &path, const QString &shownName)
                                                                           "give a picture file")
                            .arg(shownName)};
     // Qt refuses to decode more than 128 MiB by default; 100 megapixels of 32 bits take 400 MB.
-    QImageReader::setAllocationLimit(int(MostPixels * 4 / (1024 * 1024)) + 1);
+    constexpr qint64 BytesPerPixel = 4;
+    QImageReader::setAllocationLimit(int(MostPixels * BytesPerPixel / (qint64(1024) * 1024)) + 1);
     QImageReader reader(path);
     if (const QSize size = reader.size(); size.isValid() && qint64(size.width()) * size.height() > MostPixels)
         return Failure{QCoreApplication::translate("Tessaro::Simulation", "%1 has %2 × %3 pixels, more than the 100 megapixels a picture may have")

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <cstring>
 
 namespace Tessaro {
@@ -65,11 +67,8 @@ const ConfigLine *ConfigBlock::first(QByteArrayView key) const
 
 const ConfigLine *ConfigBlock::last(QByteArrayView key) const
 {
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line->key == key)
-            return &*line;
-    }
-    return nullptr;
+    const auto found = std::find_if(lines.rbegin(), lines.rend(), [key](const ConfigLine &line) { return line.key == key; });
+    return found == lines.rend() ? nullptr : &*found;
 }
 
 QByteArrayView ConfigBlock::value(QByteArrayView key) const
