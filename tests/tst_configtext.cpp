@@ -56,6 +56,7 @@ private Q_SLOTS:
     void startOffsetFile();
     void importGivesBackWhatWasWritten_data();
     void importGivesBackWhatWasWritten();
+    void everyDaemonKeyIsWrittenAndReadBack();
     void importHandMadeFiles_data();
     void importHandMadeFiles();
     void importKeepsOthersFiles_data();
@@ -388,6 +389,50 @@ void TestConfigText::importGivesBackWhatWasWritten()
     const auto second = buildConfigText(normalised(imported->settings), when);
     QVERIFY(second);
     QCOMPARE(*second, *first);
+}
+
+// A setting the daemon reads reaches the file and comes back from it: a field with a daemon key
+// that the writer's line order leaves out would be neither written nor imported.
+void TestConfigText::everyDaemonKeyIsWrittenAndReadBack()
+{
+    Settings s;
+    int n = 0;
+    for (const Field &field : settingsFields()) {
+        if (!field.daemonKey)
+            continue;
+        ++n;
+        if (const auto *text = std::get_if<QString Settings::*>(&field.member)) {
+            QString &value = s.**text;
+            if (field.kind == FieldKind::Fraction)
+                value = QStringLiteral("0.%1").arg(n); // gamma, adjust, black level: 0 to 1
+            else if (QByteArrayView(field.daemonKey) == "rgb")
+                value = QStringLiteral("%1").arg(0x100000 * n, 6, 16, QLatin1Char('0')).toUpper();
+            else if (QByteArrayView(field.daemonKey) == "prefix")
+                value = QStringLiteral("AB CD");
+            else if (QByteArrayView(field.daemonKey) == "type")
+                value = QStringLiteral("ltbl");
+            else if (QByteArrayView(field.daemonKey) == "threadpriority")
+                value = QString::number(n);
+            else if (QByteArrayView(field.daemonKey) == "name" || QByteArrayView(field.daemonKey) == "output")
+                value = QStringLiteral("x%1").arg(n);
+            else
+                value = QString::number(1000 + n);
+        } else if (const auto *flag = std::get_if<bool Settings::*>(&field.member)) {
+            s.**flag = true;
+        }
+    }
+    const auto text = buildConfigText(s, QDateTime(QDate(2026, 12, 15), QTime(12, 0)));
+    QVERIFY(text);
+    const auto imported = importConfiguration(*text);
+    QVERIFY(imported);
+    for (const Field &field : settingsFields()) {
+        if (!field.daemonKey)
+            continue;
+        QVERIFY2(text->contains(QByteArray(field.daemonKey) + ' '), field.daemonKey);
+        const bool same = std::visit(
+            [&](auto member) { return imported->settings.*member == s.*member; }, field.member);
+        QVERIFY2(same, field.storedKey);
+    }
 }
 
 void TestConfigText::importHandMadeFiles_data()
