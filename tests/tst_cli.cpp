@@ -146,6 +146,9 @@ void TestCli::badFieldWritesNothing()
     Run run = runCli({"write", "--settings", settings, "--output", out}, m_dir->path());
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.contains("\"abc\" is an invalid float"), run.err);
+    // Each bad stored value is named by its key, where the file is.
+    QVERIFY2(run.err.contains("bad.cfg: GreenAdjust \"abc\" is not a number") && run.err.contains("bad.cfg: Margin_Left \"x\""),
+             run.err);
     QVERIFY(!QFile::exists(out));
 
     TestFixtures::writeFile(out, "old\n");
