@@ -296,6 +296,8 @@ int importSettings(const Options &options)
     for (const QString &what : imported->notKept)
         std::fprintf(stderr, "%s: not kept: %s\n", qUtf8Printable(name), qUtf8Printable(what));
     const bool own = imported->settings.ownLayout != nullptr;
+    if (own)
+        std::fprintf(stderr, "%s: kept the file's own %d lights as they are\n", qUtf8Printable(name), imported->lights);
     if (imported->layoutExact) {
         std::fprintf(stderr, "%s: the layout is recovered exactly\n", qUtf8Printable(name));
     } else {

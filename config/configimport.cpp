@@ -687,10 +687,10 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         }
         result.reproduced = !refuseControlCharacters(s) && outputShape(withFields(head, s)) == outputShape(head);
     }
+    // Lights the fields cannot describe are kept, not "recovered": the callers say so in words of
+    // their own.
     if (exact)
         result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n);
-    else
-        result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the file's own %1 lights as they are").arg(n);
     return result;
 }
 

@@ -828,10 +828,6 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <source>the layout of %1 lights</source>
         <translation>das Layout der %1 Lichter</translation>
     </message>
-    <message>
-        <source>the file&apos;s own %1 lights as they are</source>
-        <translation>die %1 eigenen Lichter der Datei, wie sie sind</translation>
-    </message>
 </context>
 <context>
     <name>Tessaro::DaemonClient</name>

@@ -828,10 +828,6 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <source>the layout of %1 lights</source>
         <translation>la disposition des %1 lumières</translation>
     </message>
-    <message>
-        <source>the file&apos;s own %1 lights as they are</source>
-        <translation>les %1 lumières propres du fichier, telles quelles</translation>
-    </message>
 </context>
 <context>
     <name>Tessaro::DaemonClient</name>

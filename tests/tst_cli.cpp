@@ -597,6 +597,8 @@ void TestCli::importAConfiguration()
     QVERIFY2(run.err.contains("--into keeps the file's own lights"), run.err);
     run = runCli({"import", configuration, "--into", into}, m_dir->path());
     QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains(": kept the file's own 10 lights as they are\n") && !run.err.contains("recovered the layout"),
+             run.err);
     QVERIFY(QFileInfo::exists(path("into.lights.conf")));
     run = runCli({"write", "--settings", into}, m_dir->path());
     QCOMPARE(run.status, 0);
