@@ -1350,11 +1350,11 @@ void TestMainWindow::stripTestCannotConnect()
     h.edit("stripAddressEdit")->setText(QStringLiteral("localhost:%1").arg(port));
     h.field<QPushButton>("stripConnectButton")->click();
     QTRY_VERIFY(w.stripTestPanel()->status().startsWith(QStringLiteral("Could not connect to localhost:%1: connection refused").arg(port)));
-    QVERIFY(wholeTextShown());
+    QTRY_VERIFY(wholeTextShown()); // once the layout has taken the new text
     QVERIFY(status->toolTip().isEmpty() || status->toolTip() == status->text());
     h.edit("stripAddressEdit")->setText(QString(300, u'x') + ":99999"); // no port: refused before any lookup
     h.field<QPushButton>("stripConnectButton")->click();
-    QVERIFY(wholeTextShown());
+    QTRY_VERIFY(wholeTextShown());
     QCOMPARE(h.field<QPushButton>("stripConnectButton")->text(), "Connect");
     h.edit("stripAddressEdit")->setText(QStringLiteral("box:99999"));
     h.field<QPushButton>("stripConnectButton")->click();
