@@ -241,18 +241,16 @@ void MainWindow::connectParts()
     SettingsForm *form = ui->settingsForm;
     PreviewWidget *preview = ui->preview;
     StripTestPanel *strip = ui->stripTestPanel;
-    std::shared_ptr<const ConfigFile> *dropped = &m_droppedOwnLayout;
-    connect(form, &SettingsForm::ownLayoutDropped, this, [dropped](std::shared_ptr<const ConfigFile> lights) {
-        *dropped = std::move(lights);
-    });
+    // Said before the edit itself, whose start forgets what Ctrl+Z could bring back.
+    connect(form, &SettingsForm::ownLayoutDropped, this,
+            [this](std::shared_ptr<const ConfigFile> lights) { m_droppedOwnLayout = std::move(lights); });
     connect(form, &SettingsForm::edited, this, [this](unsigned char affects) {
         editStarted();
         showChanges(affects);
         if (m_droppedOwnLayout) {
             // Undo brings the file's own lights back.
             Settings before = settings();
-            before.ownLayout = std::move(m_droppedOwnLayout);
-            m_droppedOwnLayout.reset();
+            before.ownLayout = std::exchange(m_droppedOwnLayout, nullptr);
             m_beforeReset = before;
             ui->problemsIndicator->showNote(tr("The fields make the layout now, not the file's own lights. Ctrl+Z takes it back."));
         }

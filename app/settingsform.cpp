@@ -334,9 +334,7 @@ void SettingsForm::edit(unsigned char affects)
 {
     // A layout field typed into makes the fields the layout: a file's own lights give way.
     if ((affects & (AffectsCounts | AffectsPreview)) && m_settings.ownLayout) {
-        auto dropped = std::move(m_settings.ownLayout);
-        m_settings.ownLayout.reset();
-        Q_EMIT ownLayoutDropped(dropped);
+        Q_EMIT ownLayoutDropped(std::exchange(m_settings.ownLayout, nullptr));
     }
     if (affects & (AffectsCounts | AffectsPreview))
         refreshCounts();

@@ -69,12 +69,6 @@ QString tenthText(double value, QChar separator)
     return text.replace(u'.', separator);
 }
 
-// A value of the file as a message shows it: quoted, control characters escaped, cut short.
-QString quotedWords(const QByteArray &value)
-{
-    return quoted(value);
-}
-
 // The prefix Tessaro writes for a magic word: the word's bytes, the LED count less one as two
 // bytes and their checksum. The word, when the prefix is one.
 std::optional<QString> magicWordOf(const QByteArray &prefix, int total)
@@ -515,7 +509,6 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         if (light.scans) {
             light.hscan[0] = hs->first, light.hscan[1] = hs->second;
             light.vscan[0] = vs->first, light.vscan[1] = vs->second;
-            result.regions.push_back({light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
         }
     }
     if (lights.empty())
@@ -547,8 +540,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
             const QByteArrayView value = device.value(field->daemonKey);
             const QByteArrayView word = firstWord(value);
             if (field->kind == FieldKind::Flag) {
-                s.*std::get<bool Settings::*>(field->member) =
-                    word == "on" || word == "yes" || word == "true" || (readWhole(word).used > 0 && readWhole(word).value != 0);
+                s.*std::get<bool Settings::*>(field->member) = readSwitch(word);
             } else {
                 QByteArrayView kept = value;
                 while (!kept.isEmpty() && isBlank(kept.back()))
@@ -562,7 +554,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
         if (const auto word = magicWordOf(device.value("prefix").toByteArray(), n)) {
             s.useMagicWord = true;
             s.magicWord = *word;
-            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the magic word %1").arg(quotedWords(word->toUtf8()));
+            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the magic word %1").arg(quoted(word->toUtf8()));
         }
     }
 
@@ -664,7 +656,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
                 if (!(line.key == "interface" && value == DaemonInterface)
                     && !(line.key == "port" && value == QByteArray::number(DaemonPort)))
                     result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2")
-                                          .arg(shownText(line.key), quotedWords(line.value.toByteArray()));
+                                          .arg(shownText(line.key), quoted(line.value));
             }
         }
     } else {

@@ -30,8 +30,6 @@ struct ImportedConfiguration
     // runs them.
     bool reproduced = false;
     QStringList recovered;        // what was taken, in plain words
-    // Each light's region as the file has it: hscan from, to, vscan from, to, in percent.
-    std::vector<std::array<double, 4>> regions;
     QStringList notKept;          // what the settings cannot hold
 };
 

@@ -197,9 +197,7 @@ ConfigFile withFields(const ConfigFile &file, const Settings &s)
             const QByteArrayView key(field->daemonKey);
             if (field->kind == FieldKind::Flag) {
                 const bool on = s.*std::get<bool Settings::*>(field->member);
-                const QByteArrayView word = firstWord(device.value(key));
-                const bool fileOn = !word.isEmpty() && (word == "1" || word == "true" || word == "on" || word == "yes"
-                                                        || (readWhole(word).used > 0 && readWhole(word).value != 0));
+                const bool fileOn = readSwitch(firstWord(device.value(key)));
                 if (on != fileOn)
                     setKey(out, device, key, on ? "on" : "off");
                 continue;

@@ -251,6 +251,14 @@ Reading<double> readFraction(QByteArrayView word)
     return asFloat(r);
 }
 
+bool readSwitch(QByteArrayView word)
+{
+    if (word == "true" || word == "on" || word == "yes")
+        return true;
+    const Reading<long long> number = readWhole(word);
+    return number.used > 0 && number.value != 0;
+}
+
 double colourFraction(QByteArrayView word)
 {
     if (!word.contains(','))

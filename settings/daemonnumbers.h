@@ -39,6 +39,9 @@ Reading<std::uint32_t> readHex(QByteArrayView word);
 // sscanf("%f") into a float, given as the double it is.
 Reading<double> readFraction(QByteArrayView word);
 
+// A yes/no word as the daemon reads it: 1 true on yes, or any whole number but 0.
+bool readSwitch(QByteArrayView word);
+
 // A colour's fraction as the daemon builds the colour: a comma read as a period; 0 when no
 // number starts the word.
 double colourFraction(QByteArrayView word);
