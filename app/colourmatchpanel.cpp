@@ -48,12 +48,12 @@ constexpr Step Steps[] = {
      QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel",
                        "The darkest grey: every colour should still glow a little and none take over. A colour that goes out too "
      "early needs a small Blacklevel such as 0.02 (0 and 1 both mean none)."),
-     3, 1},
+     4, 1},
     {QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel", "4 Primaries"),
      QT_TRANSLATE_NOOP("Tessaro::ColourMatchPanel",
                        "Red, green and blue should each be pure, cyan, magenta and yellow even mixes. A primary that looks off (an "
      "orange red) is set by its colour's RGB value in the Colors group."),
-     4, 6},
+     5, 6},
 };
 
 // The test colour as a picture on a screen shows it.
@@ -262,8 +262,7 @@ void ColourMatchPanel::followColour(int index)
     // The step of the colour, so that its advice stands beside it.
     for (int i = 0; i < int(std::size(Steps)); ++i) {
         if (index >= Steps[i].firstColour && index < Steps[i].firstColour + Steps[i].colourCount && i != step()) {
-            if (!(i == 2 && step() == 1)) // 25 % grey belongs to the greys as well
-                showStep(i);
+            showStep(i);
             break;
         }
     }

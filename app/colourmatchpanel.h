@@ -1,5 +1,7 @@
 #pragma once
 
+#include "striptest.h"
+
 #include <QFrame>
 #include <QPointer>
 
@@ -58,7 +60,7 @@ private:
     QPushButton *m_restarted;
     QButtonGroup *m_steps;
     QLabel *m_guide;
-    std::array<QPushButton *, 10> m_colours{};
+    std::array<QPushButton *, TestColourCount> m_colours{};
     QSlider *m_temperature;
     QLabel *m_kelvin;
     QCheckBox *m_fullScreenBox;

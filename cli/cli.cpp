@@ -656,7 +656,7 @@ const OptionRow OptionRows[] = {
      "seconds."},
     {"walk", nullptr, "test: light every LED in turn, --step apart, printing its number and name."},
     {"colour", "COLOUR",
-     "test: every LED in one colour for --hold seconds: white, grey75, grey50, grey25, red, green, blue, cyan, "
+     "test: every LED in one colour for --hold seconds: white, grey75, grey50, grey25, grey5, red, green, blue, cyan, "
      "magenta, yellow, or RRGGBB in hexadecimal. The daemon applies its own calibration, as to a picture."},
     {"hold", "SECONDS", "How long --led, --sides and --colour keep the strip lit (default 5)."},
     {"step", "MS", "Milliseconds between the LEDs of --walk (default 250)."},
@@ -901,7 +901,7 @@ MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
         const QString text = parser.value(QStringLiteral("colour"));
         const auto colour = testColourNamed(text);
         if (!colour)
-            return Failure{QStringLiteral("--colour %1: name a test colour (white, grey75, grey50, grey25, red, green, "
+            return Failure{QStringLiteral("--colour %1: name a test colour (white, grey75, grey50, grey25, grey5, red, green, "
                                           "blue, cyan, magenta, yellow) or give RRGGBB in hexadecimal")
                                .arg(elided(text))};
         options.colour = *colour;

@@ -32,6 +32,7 @@ struct TestColour
 inline constexpr TestColour TestColours[] = {
     {"white", QT_TRANSLATE_NOOP("Tessaro::TestColours", "White"), {1, 1, 1}},           {"grey75", QT_TRANSLATE_NOOP("Tessaro::TestColours", "75 % grey"), {0.75F, 0.75F, 0.75F}},
     {"grey50", QT_TRANSLATE_NOOP("Tessaro::TestColours", "50 % grey"), {0.5F, 0.5F, 0.5F}}, {"grey25", QT_TRANSLATE_NOOP("Tessaro::TestColours", "25 % grey"), {0.25F, 0.25F, 0.25F}},
+    {"grey5", QT_TRANSLATE_NOOP("Tessaro::TestColours", "5 % grey"), {0.05F, 0.05F, 0.05F}},
     {"red", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Red"), {1, 0, 0}},               {"green", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Green"), {0, 1, 0}},
     {"blue", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Blue"), {0, 0, 1}},             {"cyan", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Cyan"), {0, 1, 1}},
     {"magenta", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Magenta"), {1, 0, 1}},       {"yellow", QT_TRANSLATE_NOOP("Tessaro::TestColours", "Yellow"), {1, 1, 0}},

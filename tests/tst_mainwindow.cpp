@@ -208,6 +208,7 @@ private Q_SLOTS:
     void stripTestGroup();
     void stripShowsThePicture();
     void matchingTheColours();
+    void everyColourStepOpens();
     void runningFileThatIsAPipe();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
@@ -1724,7 +1725,7 @@ void TestMainWindow::matchingTheColours()
     QTRY_VERIFY(everyLight("1 1 1")); // white: full is full in any gamma
     h.edit("redAdjustEdit")->setText("0.5"); // wanted 0.5: (sqrt(0.4 / 0.9))
     QTRY_VERIFY(everyLight("0.666667 1 1"));
-    QVERIFY2(w.stripTestPanel()->status().startsWith("Colours: White (1 of 10)"), qPrintable(w.stripTestPanel()->status()));
+    QVERIFY2(w.stripTestPanel()->status().startsWith("Colours: White (1 of 11)"), qPrintable(w.stripTestPanel()->status()));
     h.field<QPushButton>("stripBackButton")->click(); // round to yellow
     QTRY_VERIFY(everyLight("0.666667 1 0"));
     h.field<QPushButton>("stripForwardButton")->click();
@@ -1781,6 +1782,42 @@ void TestMainWindow::matchingTheColours()
     QCOMPARE(storedWindow(h.settingsPath()).runningConfig, h.dir.filePath("new.conf"));
     QCOMPARE(storedWindow(h.settingsPath()).writtenConfig, QString());
     QCOMPARE(h.errors, QStringList());
+}
+
+// Each step of the guided order opens with its own advice and colours, by its button and by
+// stepping through the colours as the strip test's arrows do.
+void TestMainWindow::everyColourStepOpens()
+{
+    ColourMatchPanel panel;
+    QObject::connect(&panel, &ColourMatchPanel::colourRequested, &panel, &ColourMatchPanel::followColour);
+    auto *guide = panel.findChild<QLabel *>("colourStepGuide");
+    auto shownColours = [&panel] {
+        QStringList shown;
+        for (QPushButton *button : panel.findChildren<QPushButton *>(QRegularExpression("^testColour_"))) {
+            if (button->isVisibleTo(&panel))
+                shown << button->objectName().mid(11);
+        }
+        return shown.join(u' ');
+    };
+    const QStringList colours{"white", "grey75 grey50 grey25", "grey5", "red green blue cyan magenta yellow"};
+    QSet<QString> guides;
+    for (int step = 0; step < 4; ++step) {
+        panel.findChild<QPushButton *>(QStringLiteral("colourStep%1").arg(step + 1))->click();
+        QCOMPARE(panel.step(), step);
+        QCOMPARE(shownColours(), colours[step]);
+        guides << guide->text();
+    }
+    QCOMPARE(guides.size(), 4);
+    QVERIFY(guide->text().contains("Red, green and blue"));
+
+    int stepsReached = 0;
+    for (int colour = 0; colour < TestColourCount; ++colour) {
+        const int before = panel.step();
+        panel.followColour(colour);
+        stepsReached += panel.step() != before;
+        QVERIFY(shownColours().contains(QLatin1String(TestColours[colour].word)));
+    }
+    QCOMPARE(stepsReached, 4); // from the primaries round to white, greys, black level, primaries
 }
 
 // Return presses a focused button, as Space does: From TV size… and Connect too.
