@@ -50,7 +50,7 @@ QString edgeName(Edge edge)
 
 FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWidget *parent)
     : QDialog(parent), m_client(client), m_base(base), m_lights(int(client->lights().size())),
-      m_instructions(new QLabel(this)),
+      m_instructions(new QLabel(this)), m_number(new QSpinBox(this)),
       m_counter(new QLabel(this)), m_back(new QPushButton(QStringLiteral("◀"), this)),
       m_forward(new QPushButton(QStringLiteral("▶"), this)), m_list(new QListWidget(this)),
       m_remove(new QPushButton(tr("Remove Mark"), this)), m_result(new QLabel(this)),
@@ -62,6 +62,11 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     m_instructions->setWordWrap(true);
     m_instructions->setMinimumWidth(420);
     m_counter->setObjectName(QStringLiteral("findCounter"));
+    m_number->setObjectName(QStringLiteral("findLedSpin"));
+    m_number->setRange(1, std::max(1, m_lights));
+    m_number->setAccessibleName(tr("Lit LED"));
+    m_number->setToolTip(tr("The LED to light: type its number, or step with the arrow keys, Home, End, "
+                            "Page Up and Page Down"));
     m_back->setObjectName(QStringLiteral("findBackButton"));
     m_back->setAccessibleName(tr("Previous LED"));
     m_forward->setObjectName(QStringLiteral("findForwardButton"));
@@ -76,15 +81,31 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     m_gap->setRange(0, SpinMaximum);
     m_gap->setToolTip(tr("The stand's gap in LED places; the bottom row's density is taken for the top's"));
 
+    // Where the lit LED is, for those who do not click: an arrow key chooses, Return marks.
+    auto *places = new QHBoxLayout;
+    const char *placeNames[] = {"findPlaceTopButton", "findPlaceLeftButton", "findPlaceRightButton",
+                                "findPlaceBottomButton"};
+    for (int place = 0; place < 4; ++place) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QLatin1String(placeNames[place]));
+        connect(button, &QPushButton::clicked, this, [this, place] { placeChosen(place); });
+        places->addWidget(button);
+        m_placeButtons.push_back(button);
+    }
     auto *steps = new QHBoxLayout;
+    auto *ledCaption = new QLabel(tr("LED"), this);
+    ledCaption->setBuddy(m_number);
     steps->addWidget(m_back);
+    steps->addWidget(ledCaption);
+    steps->addWidget(m_number);
     steps->addWidget(m_counter, 1);
     steps->addWidget(m_forward);
     auto *marks = new QGridLayout;
-    const char *labels[] = {"First After a Corner", "Before the Gap", "After the Gap", "Last LED"};
+    const char *labels[] = {QT_TR_NOOP("First After a &Corner"), QT_TR_NOOP("&Before the Gap"), QT_TR_NOOP("&After the Gap"),
+                            QT_TR_NOOP("&Last LED")};
     const char *names[] = {"findCornerButton", "findBeforeGapButton", "findAfterGapButton", "findLastButton"};
     for (int kind = 0; kind < 4; ++kind) {
-        auto *button = new QPushButton(QLatin1String(labels[kind]), this);
+        auto *button = new QPushButton(tr(labels[kind]), this);
         button->setObjectName(QLatin1String(names[kind]));
         connect(button, &QPushButton::clicked, this, [this, kind] { addMark(MarkKind(kind)); });
         marks->addWidget(button, kind / 2, kind % 2);
@@ -97,8 +118,8 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     gap->addWidget(m_gap);
     gap->addStretch();
     m_picture->setObjectName(QStringLiteral("findPicture"));
+    // Its room is kept from the start, so that the dialog keeps its size when a result comes.
     m_picture->setFixedSize(Television.pictureSize / 4);
-    m_picture->hide(); // until there is a result to show
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     QPushButton *testFile = buttons->addButton(tr("Write a Test File…"), QDialogButtonBox::ActionRole);
     testFile->setObjectName(QStringLiteral("findTestFileButton"));
@@ -121,6 +142,7 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     resultRow->addWidget(m_picture, 0, Qt::AlignTop);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_instructions);
+    layout->addLayout(places);
     layout->addLayout(steps);
     layout->addLayout(marks);
     layout->addLayout(listRow);
@@ -129,8 +151,28 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
 
     connect(m_back, &QPushButton::clicked, this, [this] { step(-1); });
     connect(m_forward, &QPushButton::clicked, this, [this] { step(1); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Left), this), &QShortcut::activated, m_back, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Right), this), &QShortcut::activated, m_forward, &QPushButton::click);
+    connect(m_number, &QSpinBox::valueChanged, this, [this](int led) {
+        if (led - 1 != m_lit) {
+            light(led - 1);
+            refresh();
+        }
+    });
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { arrowPressed(key); });
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            m_placeKeys.push_back(shortcut); // the number's own keys once the marking starts
+    }
+    const std::pair<Qt::Key, int> jumps[] = {{Qt::Key_Home, -SpinMaximum}, {Qt::Key_End, SpinMaximum},
+                                             {Qt::Key_PageUp, -10}, {Qt::Key_PageDown, 10}};
+    for (const auto &[key, delta] : jumps)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, delta] { step(delta); });
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && size_t(row) < m_made.size() && m_made[size_t(row)].led - 1 != m_lit) {
+            light(m_made[size_t(row)].led - 1);
+            refresh();
+        }
+    });
     connect(m_remove, &QPushButton::clicked, this, &FindStripDialog::removeMark);
     connect(m_gap, &QSpinBox::valueChanged, this, [this] { refresh(); });
     connect(m_apply, &QPushButton::clicked, this, [this] {
@@ -146,6 +188,10 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
 
     light(0);
     refresh();
+    // As wide as its widest step needs, from the start: the dialog does not change width while
+    // the user steps along the strip.
+    setFixedWidth(sizeHint().width());
+    adjustSize();
 }
 
 FindStripDialog::~FindStripDialog() = default;
@@ -170,6 +216,34 @@ void FindStripDialog::step(int delta)
     refresh();
 }
 
+void FindStripDialog::arrowPressed(Qt::Key key)
+{
+    if (m_clicks == 2) {
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            step(key == Qt::Key_Left ? -1 : 1);
+        return;
+    }
+    // The arrow points to the place: the edge of LED 1, then the way to LED 2.
+    const int place = key == Qt::Key_Up ? 0 : key == Qt::Key_Left ? 1 : key == Qt::Key_Right ? 2 : 3;
+    if (m_placeButtons[size_t(place)]->isEnabled())
+        m_placeButtons[size_t(place)]->setFocus();
+}
+
+// A place chosen without the mouse, as the click on the outline that it stands for: the middle
+// of the edge for LED 1, a step along it for LED 2.
+void FindStripDialog::placeChosen(int place)
+{
+    const QSize overlay = Television.overlay.size();
+    const int w = overlay.width(), h = overlay.height();
+    if (m_clicks == 0) {
+        const QPoint middles[] = {{w / 2, 0}, {0, h / 2}, {w, h / 2}, {w / 2, h}};
+        pointClicked(middles[place]);
+    } else if (m_clicks == 1) {
+        const QPoint steps[] = {{0, -10}, {-10, 0}, {10, 0}, {0, 10}};
+        pointClicked(m_first + steps[place]);
+    }
+}
+
 QString FindStripDialog::instructions() const
 {
     return m_instructions->text();
@@ -191,6 +265,11 @@ void FindStripDialog::pointClicked(QPoint point)
         return; // the marks are made with the buttons
     }
     refresh();
+    // The keys go on where the user is: stepping the strip, not the window's pick.
+    raise();
+    activateWindow();
+    if (m_clicks == 2)
+        m_forward->setFocus();
 }
 
 void FindStripDialog::addMark(MarkKind kind)
@@ -203,10 +282,6 @@ void FindStripDialog::addMark(MarkKind kind)
         std::erase_if(m_made, [kind](const Mark &mark) { return mark.kind == kind; });
     m_made.push_back({kind, led});
     std::stable_sort(m_made.begin(), m_made.end(), [](const Mark &a, const Mark &b) { return a.led < b.led; });
-    if (kind == MarkKind::BeforeGap && std::none_of(m_made.begin(), m_made.end(), [](const Mark &mark) {
-            return mark.kind == MarkKind::AfterGap;
-        }))
-        light(m_lit + 1); // the LED after the gap is next
     refresh();
 }
 
@@ -249,34 +324,59 @@ void FindStripDialog::refresh()
                                                "in the order of their channels."));
     else if (m_clicks == 0)
         m_instructions->setText(tr("LED 1 of the strip is lit white. Click where it is on the preview's "
-                                               "outline.\n\nThe daemon runs %1 lights: its file needs at least as many "
+                                               "outline, or choose its edge with an arrow key and press Return.\n\nThe daemon runs %1 lights: its file needs at least as many "
                                                "as the strip has LEDs, listed in the order of their channels. Write a "
                                                "Test File… writes such a file.")
                                     .arg(m_lights));
     else if (m_clicks == 1)
-        m_instructions->setText(tr("LED 1 is on %1. Now LED 2 is lit: click where it is, which tells "
+        m_instructions->setText(tr("LED 1 is on %1. Now LED 2 is lit: click where it is (or choose the way "
+                                               "from LED 1 with an arrow key and press Return), which tells "
                                                "the strip's direction.")
                                     .arg(edgeName(m_marks.firstEdge)));
     else
-        m_instructions->setText(tr("Step the lit LED with ◀ and ▶ (or the arrow keys) and mark the first "
+        m_instructions->setText(tr("Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and "
+                                               "Page Down, or type its number) and mark the first "
                                                "LED after each corner, the LEDs on both edges of the stand's gap (if "
                                                "there is one) and the strip's last LED. A mistake? Choose its mark and "
                                                "Remove Mark, then mark again."));
-    m_counter->setText(tr("LED %1 of the %2 lights the daemon runs").arg(m_lit + 1).arg(m_lights));
+    m_counter->setText(tr("of the %1 lights the daemon runs").arg(m_lights));
+    {
+        const QSignalBlocker blocked(m_number);
+        m_number->setValue(m_lit + 1);
+    }
     const bool marking = m_clicks == 2;
     for (QPushButton *button : m_markButtons)
         button->setEnabled(marking);
     m_back->setEnabled(marking);
     m_forward->setEnabled(marking);
-    m_list->clear();
-    for (const Mark &mark : m_made)
-        m_list->addItem(tr("LED %1: %2").arg(mark.led).arg(markName(int(mark.kind))));
+    m_number->setEnabled(marking);
+    for (QShortcut *key : m_placeKeys)
+        key->setEnabled(!marking);
+    // The place buttons speak of LED 1's edge first, then of the way to LED 2 along it.
+    const bool alongSide = m_marks.firstEdge == Edge::Left || m_marks.firstEdge == Edge::Right;
+    const QString placeTexts[2][4] = {
+        {tr("▲ Top"), tr("◀ Left"), tr("▶ Right"), tr("▼ Bottom")},
+        {tr("▲ Higher"), tr("◀ Further Left"), tr("▶ Further Right"), tr("▼ Lower")}};
+    for (int place = 0; place < 4; ++place) {
+        QPushButton *button = m_placeButtons[size_t(place)];
+        button->setText(placeTexts[m_clicks == 1][place]);
+        button->setVisible(!marking);
+        button->setEnabled(m_clicks == 0 || (m_clicks == 1 && alongSide == (place == 0 || place == 3)));
+    }
+    {
+        const QSignalBlocker blocked(m_list);
+        const int chosen = m_list->currentRow();
+        m_list->clear();
+        for (const Mark &mark : m_made)
+            m_list->addItem(tr("LED %1: %2").arg(mark.led).arg(markName(int(mark.kind))));
+        if (chosen < m_list->count())
+            m_list->setCurrentRow(chosen);
+    }
     m_remove->setEnabled(!m_made.empty());
 
     const auto layout = found();
     m_apply->setEnabled(marking && layout);
     m_picture->clear();
-    m_picture->setVisible(marking && layout);
     if (!marking) {
         m_result->clear();
     } else if (!layout) {

@@ -10,6 +10,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QShortcut;
 class QSpinBox;
 
 namespace Tessaro {
@@ -18,9 +19,11 @@ class DaemonClient;
 
 // Find My Strip: works the layout out from a strip already fitted to the set, through the running
 // daemon. LED 1 and LED 2 light in turn and the user clicks where each sits on the preview's
-// outline, which gives the first edge and the direction; then the user steps the lit LED along
-// the strip and marks the first LED after each corner, the LEDs on both edges of the stand's gap
-// and the last LED. Each mark can be taken back. The strip goes dark when the dialog ends.
+// outline (or chooses it with the arrow keys and Return), which gives the first edge and the
+// direction; then the user steps the lit LED along the strip (arrows, Home, End, Page Up/Down or
+// its number) and marks the first LED after each corner, the LEDs on both edges of the stand's
+// gap and the last LED. Choosing a mark lights its LED; each can be taken back. The strip goes
+// dark when the dialog ends.
 class FindStripDialog : public QDialog
 {
     Q_OBJECT
@@ -54,6 +57,8 @@ private:
 
     void light(int index);
     void step(int delta);
+    void arrowPressed(Qt::Key key);
+    void placeChosen(int place);
     void addMark(MarkKind kind);
     void removeMark();
     void refresh();
@@ -67,8 +72,11 @@ private:
     QPoint m_first;
     StripMarks m_marks; // edge and direction, from the two clicks
     std::vector<Mark> m_made;
+    std::vector<QShortcut *> m_placeKeys; // Up and Down choose a place until the marking starts
 
     QLabel *m_instructions;
+    std::vector<QPushButton *> m_placeButtons; // top, left, right, bottom: where LED 1 or LED 2 is
+    QSpinBox *m_number;
     QLabel *m_counter;
     QPushButton *m_back;
     QPushButton *m_forward;

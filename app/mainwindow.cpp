@@ -27,6 +27,8 @@
 #include "tvsizedialog.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCloseEvent>
@@ -55,6 +57,17 @@ namespace Tessaro {
 namespace {
 
 constexpr int HintMilliseconds = 15000;
+// The desktop's Redo and both keys other desktops use, each once: a key bound twice does nothing.
+QList<QKeySequence> redoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &other : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!keys.contains(other))
+            keys << other;
+    }
+    return keys;
+}
+
 // Room left on the screen for the window system's frame and title bar.
 constexpr int FrameAllowance = 24;
 constexpr int MinimumWindowSide = 200;
@@ -246,17 +259,20 @@ void MainWindow::connectParts()
             [this](std::shared_ptr<const ConfigFile> lights) { m_droppedOwnLayout = std::move(lights); });
     connect(form, &SettingsForm::edited, this, [this](unsigned char affects) {
         editStarted();
+        m_history.clear(); // the field's own undo takes over
         showChanges(affects);
         if (m_droppedOwnLayout) {
             // Undo brings the file's own lights back.
             Settings before = settings();
             before.ownLayout = std::exchange(m_droppedOwnLayout, nullptr);
-            m_beforeReset = before;
+            m_history.record(tr("The fields make the layout."), before, settings());
             ui->problemsIndicator->showNote(tr("The fields make the layout now, not the file's own lights. Ctrl+Z takes it back."));
         }
+        showHistory();
     });
     connect(form, &SettingsForm::resetRequested, this, &MainWindow::resetToDefaults);
-    connect(form, &SettingsForm::undoRequested, this, &MainWindow::undoReset);
+    connect(form, &SettingsForm::undoRequested, this, &MainWindow::undo);
+    connect(form, &SettingsForm::redoRequested, this, &MainWindow::redo);
     connect(preview, &PreviewWidget::selectionChanged, strip, &StripTestPanel::followSelection);
     connect(preview, &PreviewWidget::ledNumbersToggled, this, [this](bool shown) {
         m_window.ledNumbers = shown;
@@ -325,10 +341,13 @@ void MainWindow::installShortcuts()
             [this] { openHelpPage(QStringLiteral("instructions.html")); });
     // Ctrl+Q whatever the desktop's key scheme, some of which bind no key to quitting.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
-        if (m_beforeReset)
-            undoReset();
-    });
+    // Whole-record changes undo and redo wherever the focus is: the fields' own undo gives way
+    // to them (see eventFilter()).
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &MainWindow::undo);
+    auto *redo = new QShortcut(this);
+    redo->setKeys(redoKeys());
+    connect(redo, &QShortcut::activated, this, &MainWindow::redo);
+    qApp->installEventFilter(this);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, ui->preview,
             &PreviewWidget::clearSelection);
 }
@@ -429,10 +448,8 @@ void MainWindow::showChanges(unsigned char affects)
 void MainWindow::editStarted()
 {
     m_saveTimer->start();
-    m_beforeReset.reset();
     ui->preview->showFirstRunHint(false);
     ui->preview->showFileRegions({}); // an opened file's regions stand until the next edit
-    ui->settingsForm->showResetNotice(false);
     ui->problemsIndicator->dismissWritten();
 }
 
@@ -477,14 +494,8 @@ void MainWindow::ledCountsFromTvSize()
         return;
     Settings changed = settings();
     applyTvCounts(changed, *counts);
-    if (changed.ownLayout) {
-        // The counts make the layout now; Ctrl+Z brings the file's own lights back.
-        changed.ownLayout.reset();
-        applyAsOneChange(changed);
-        return;
-    }
-    editStarted();
-    showSettings(changed);
+    changed.ownLayout.reset(); // the counts make the layout now; Ctrl+Z brings a file's own lights back
+    applyAsOneChange(changed, tr("LED counts from the TV's size."));
 }
 
 void MainWindow::findStrip()
@@ -500,7 +511,7 @@ void MainWindow::findStrip()
         Settings changed = settings();
         applyFoundLayout(changed, found);
         changed.ownLayout.reset(); // the strip found is the layout now
-        applyAsOneChange(changed);
+        applyAsOneChange(changed, tr("The found strip's layout."));
         ui->problemsIndicator->showNote(tr("The strip's layout is set. Ctrl+Z takes it back."));
     });
     connect(m_findStrip, &FindStripDialog::testFileRequested, this, &MainWindow::writeFindingFile);
@@ -548,12 +559,39 @@ void MainWindow::writeFindingFile()
 }
 
 // A change of many fields at once that Undo (Ctrl+Z) takes back, as it does a reset.
-void MainWindow::applyAsOneChange(const Settings &changed)
+void MainWindow::applyAsOneChange(const Settings &changed, const QString &what, bool merging)
 {
     const Settings before = settings();
     editStarted();
     showSettings(changed);
-    m_beforeReset = before;
+    m_history.record(what, before, settings(), merging);
+    showHistory();
+}
+
+void MainWindow::showHistory()
+{
+    const QString undoWhat = m_history.undoText();
+    const QString redoWhat = m_history.redoText();
+    ui->settingsForm->showChangeNotice(undoWhat.isEmpty() ? tr("Undone: %1").arg(redoWhat) : undoWhat, undoWhat,
+                                       redoWhat);
+}
+
+// Ctrl+Z and Ctrl+Shift+Z reach the window's shortcuts while there is a whole-record change to
+// step through: a text field would take them for its own undo, whose history the change cleared.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool undoKey = key->matches(QKeySequence::Undo);
+        const bool redoKey = redoKeys().contains(QKeySequence(key->keyCombination()));
+        if (widget && widget->window() == this
+            && ((undoKey && m_history.canUndo()) || (redoKey && m_history.canRedo()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::openConfiguration(const QString &file)
@@ -576,7 +614,7 @@ void MainWindow::openConfiguration(const QString &file)
         showError(QStringLiteral("%1: %2").arg(shown, imported.error()));
         return;
     }
-    applyAsOneChange(normalised(imported->settings));
+    applyAsOneChange(normalised(imported->settings), tr("Opened %1.").arg(QFileInfo(path).fileName()));
     QString text = imported->layoutExact
                        ? tr("The layout of its %1 lights is recovered exactly.").arg(imported->lights)
                        : tr("Its %1 lights are kept as they are: the preview shows them, and Create Config "
@@ -714,7 +752,7 @@ void MainWindow::setTemperature(int kelvin)
         *fields[j] = text.replace(u'.', changed.decimalSeparator);
     }
     if (changed != settings())
-        applyAsOneChange(changed);
+        applyAsOneChange(changed, tr("Temperature %1 K.").arg(kelvin), true);
 }
 
 void MainWindow::chooseRunningFile()
@@ -777,17 +815,26 @@ void MainWindow::resetToDefaults()
     removeSettingsFile(m_settingsPath);
     showStoredSettings(readSettingsFile(m_settingsPath));
     m_saveTimer->stop(); // the first-run values need no file until the next edit
-    m_beforeReset = before;
-    ui->settingsForm->showResetNotice(true);
+    m_history.record(tr("All fields are back to default."), before, settings());
+    showHistory();
 }
 
-void MainWindow::undoReset()
+void MainWindow::undo()
 {
-    if (!m_beforeReset)
-        return;
-    const Settings before = *m_beforeReset;
-    editStarted();
-    showSettings(before);
+    if (const auto before = m_history.undo()) {
+        editStarted();
+        showSettings(*before);
+        showHistory();
+    }
+}
+
+void MainWindow::redo()
+{
+    if (const auto after = m_history.redo()) {
+        editStarted();
+        showSettings(*after);
+        showHistory();
+    }
 }
 
 void MainWindow::createConfig()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changehistory.h"
 #include "problems.h"
 #include "settings.h"
 #include "settingsstore.h"
@@ -75,9 +76,12 @@ public:
     // then writes the Vantorix configuration of the record.
     void createConfig();
     // ALL fields to Default: deletes the settings file and shows the first-run values, which
-    // the next edit keeps and undoReset() takes back until then.
+    // the next edit keeps and undo() takes back until then.
     void resetToDefaults();
-    void undoReset();
+    // The last change of the whole record (reset, open, apply, temperature …) taken back, or done
+    // again; a field's edit ends what can be.
+    void undo();
+    void redo();
     // From TV size…: the counts of the dialog go into the six count fields in one change.
     void ledCountsFromTvSize();
     // Find My Strip: the dialog over the window while the strip test's session runs.
@@ -98,6 +102,7 @@ public:
     int closeWithoutDialogs();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -110,7 +115,8 @@ private:
     void showStoredSettings(const Expected<Settings> &stored);
     void showSettings(const Settings &settings);
     void showChanges(unsigned char affects);
-    void applyAsOneChange(const Settings &changed);
+    void applyAsOneChange(const Settings &changed, const QString &what, bool merging = false);
+    void showHistory();
     void writeFindingFile();
     void showPicture(const QString &name);
     void stepPicture(int delta);
@@ -134,7 +140,7 @@ private:
     QString m_proposedConfigFile;
     QString m_proposedPicture;
     WindowSettings m_window;
-    std::optional<Settings> m_beforeReset; // what Undo brings back, until the next edit
+    ChangeHistory m_history; // the whole-record changes Undo and Redo step through
     QTimer *m_checkTimer;                  // the check waits for a pause in the typing
     QTimer *m_saveTimer;                   // so does storing the settings
     bool m_saveFailing = false;            // the last store failed and said so

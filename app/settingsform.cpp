@@ -7,6 +7,7 @@
 #include "ledcount.h"
 #include "serialports.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QMenu>
@@ -55,6 +56,7 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_uniq
         connectField(field);
     connect(ui->resetButton, &QPushButton::clicked, this, &SettingsForm::resetRequested);
     connect(ui->undoResetButton, &QPushButton::clicked, this, &SettingsForm::undoRequested);
+    connect(ui->redoButton, &QPushButton::clicked, this, &SettingsForm::redoRequested);
     // The usual places to start a strip, without counting LEDs.
     auto *starts = new QMenu(ui->stripStartButton);
     const std::pair<const char *, StripStart> places[] = {
@@ -250,7 +252,7 @@ void SettingsForm::installInputRules()
             control->installEventFilter(new WheelOnlyWhenFocused(control));
         }
     }
-    for (QPushButton *button : {ui->resetButton, ui->undoResetButton})
+    for (QPushButton *button : {ui->resetButton, ui->undoResetButton, ui->redoButton})
         button->installEventFilter(new PressOnEnter(button));
 }
 
@@ -365,11 +367,27 @@ void SettingsForm::refreshPrefix()
     ui->prefixEdit->setText(m_settings.prefix);
 }
 
-void SettingsForm::showResetNotice(bool shown)
+void SettingsForm::showChangeNotice(const QString &text, const QString &undoWhat, const QString &redoWhat)
 {
-    if (!shown && ui->undoResetButton->hasFocus())
-        ui->resetButton->setFocus(); // rather than whatever follows the notice that goes away
+    const bool shown = !undoWhat.isEmpty() || !redoWhat.isEmpty();
+    QWidget *focused = QApplication::focusWidget();
+    const bool noticeHadFocus = focused && ui->resetNotice->isAncestorOf(focused);
+    ui->resetNoticeText->setText(text);
+    ui->resetNoticeText->setToolTip(text);
+    ui->undoResetButton->setVisible(!undoWhat.isEmpty());
+    ui->undoResetButton->setToolTip(tr("Undo: %1 (Ctrl+Z)").arg(undoWhat));
+    ui->redoButton->setVisible(!redoWhat.isEmpty());
+    ui->redoButton->setToolTip(tr("Redo: %1 (Ctrl+Shift+Z)").arg(redoWhat));
     ui->resetNotice->setVisible(shown);
+    // The focus stays in the notice while it can, else goes where the reset started.
+    if (noticeHadFocus && !focused->isVisible()) {
+        if (ui->undoResetButton->isVisible())
+            ui->undoResetButton->setFocus();
+        else if (ui->redoButton->isVisible())
+            ui->redoButton->setFocus();
+        else
+            ui->resetButton->setFocus();
+    }
 }
 
 void SettingsForm::markProblems(const QHash<QString, bool> &errorByControl)

@@ -32,8 +32,9 @@ public:
     // Shows a whole record: every control without running its handlers, the derived values once.
     void setSettings(const Settings &settings);
 
-    // The notice after ALL fields to Default, whose Undo takes the reset back.
-    void showResetNotice(bool shown);
+    // The notice after a change of the whole record: what it did, with Undo and Redo for what
+    // they would take back or do again (blank: not offered). Nothing to offer hides it.
+    void showChangeNotice(const QString &text, const QString &undoWhat, const QString &redoWhat);
     // Gives the control of a field (named as in the binding table) the focus.
     void focusControl(const QString &control);
     // The strip starts offset LEDs after the gap: an edit, as if typed.
@@ -50,6 +51,7 @@ Q_SIGNALS:
     void ownLayoutDropped(std::shared_ptr<const ConfigFile> lights);
     void resetRequested();
     void undoRequested();
+    void redoRequested();
 
 private:
     void nameFieldsByTheirCaptions();

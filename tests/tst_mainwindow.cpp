@@ -59,6 +59,7 @@
 #include <QAccessible>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,6 +216,7 @@ private Q_SLOTS:
     void filesAreTheSameInEveryLanguage();
     void everyControlHasAnAccessibleName();
     void stripTestCannotConnect();
+    void findMyStrip_data();
     void findMyStrip();
     void openAConfiguration();
     void pictureOnTheTv();
@@ -534,26 +536,64 @@ void TestMainWindow::resetCanBeUndone()
     h.field<QPushButton>("resetButton")->click();
     QCOMPARE(w.settings(), Settings());
     QVERIFY(notice->isVisible());
-    h.field<QPushButton>("undoResetButton")->click();
+    auto *undo = h.field<QPushButton>("undoResetButton");
+    auto *client = h.field<QWidget>("client"); // the whole window, scrolled or not
+    const QPoint centre = undo->mapTo(client, undo->rect().center());
+    QCOMPARE(client->childAt(centre), static_cast<QWidget *>(undo)); // no control drawn over it
+    QTest::mouseClick(client->childAt(centre), Qt::LeftButton);
     QCOMPARE(w.settings(), before);
     QCOMPARE(h.spin("ledsTopSpin")->value(), 3);
     QCOMPARE(h.edit("redGammaEdit")->text(), "1,0");
     QVERIFY(h.field<QRadioButton>("commaButton")->isChecked());
     QVERIFY(h.field<QLabel>("clockwiseArrow")->isVisibleTo(&w));
     QCOMPARE(h.label("ledCountValue"), "37");
-    QVERIFY(!notice->isVisible());
+    auto *redo = h.field<QPushButton>("redoButton");
+    QVERIFY(notice->isVisible() && !undo->isVisible() && redo->isVisible());
+    QCOMPARE(h.label("resetNoticeText"), "Undone: All fields are back to default.");
+    redo->click();
+    QCOMPARE(w.settings(), Settings());
+    QVERIFY(undo->isVisible() && !redo->isVisible());
 
-    h.field<QPushButton>("resetButton")->click();
+    // Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y) step through whole-record changes wherever the focus
+    // is, a text field included; two steps back are two presses.
+    QLineEdit *name = h.edit("deviceNameEdit");
+    name->setFocus();
+    const Settings reset = w.settings();
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings(), before);
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.settings(), reset);
+    auto *slider = w.colourMatchPanel()->findChild<QSlider *>("temperatureSlider");
+    slider->setValue(3000); // a second change on top, one step however far the slider went
+    slider->setValue(2500);
+    const Settings warm = w.settings();
+    QCOMPARE(h.label("resetNoticeText"), "Temperature 2500 K.");
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings(), reset);
+    QCOMPARE(undo->toolTip(), "Undo: All fields are back to default. (Ctrl+Z)");
+    QCOMPARE(redo->toolTip(), "Redo: Temperature 2500 K. (Ctrl+Shift+Z)");
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings(), before);
+    QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.settings(), warm);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.settings(), before);
+
+    h.field<QPushButton>("resetButton")->click();
+    QTest::keyClicks(name, "x"); // typing: the field's own undo takes Ctrl+Z from here
+    QVERIFY(!notice->isVisible());
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings(), Settings());
 
     h.field<QPushButton>("resetButton")->click();
     h.spin("ledsLeftSpin")->setValue(4); // an edit keeps the reset
     QVERIFY(!notice->isVisible());
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-    Settings reset;
-    reset.ledsLeft = 4;
-    QCOMPARE(w.settings(), reset);
+    Settings kept;
+    kept.ledsLeft = 4;
+    QCOMPARE(w.settings(), kept);
     QCOMPARE(h.errors, QStringList());
 }
 
@@ -1370,8 +1410,16 @@ void TestMainWindow::stripTestCannotConnect()
 
 // Find My Strip, as a user goes through it against a daemon whose file lists 60 lights in
 // channel order: the fitted strip starts on the right side, runs clockwise and has a gap.
+void TestMainWindow::findMyStrip_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("with the mouse") << false;
+    QTest::newRow("with the keyboard alone") << true;
+}
+
 void TestMainWindow::findMyStrip()
 {
+    QFETCH(bool, keyboard);
     Settings fitted; // 16 top, 9 per side
     fitted.clockwise = true;
     fitted.ledsBottomLeft = fitted.ledsBottomRight = 6;
@@ -1415,15 +1463,56 @@ void TestMainWindow::findMyStrip()
         const PreviewCell &cell = plan.cells[size_t(std::find(leds.begin(), leds.end(), led) - leds.begin())];
         return QPoint((cell.x1 + cell.x2) / 2, (cell.y1 + cell.y2) / 2);
     };
-    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, cellOf(0));
-    QTRY_COMPARE(litLight(), QList<int>{1});
-    QVERIFY(dialog->instructions().startsWith("LED 1 is on the right side"));
-    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, cellOf(1));
+    // Keys go to the focus of the active window: the dialog's, once a click on the preview is done.
+    auto press = [dialog](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTRY_VERIFY(dialog->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    if (keyboard) {
+        // The lit LED's edge, then the way to LED 2 along it: an arrow key chooses, Return marks.
+        dialog->activateWindow();
+        press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        QTRY_COMPARE(litLight(), QList<int>{1});
+        QVERIFY(dialog->instructions().startsWith("LED 1 is on the right side"));
+        const QPoint way = cellOf(1) - cellOf(0);
+        press(std::abs(way.x()) > std::abs(way.y()) ? (way.x() < 0 ? Qt::Key_Left : Qt::Key_Right)
+                                                     : (way.y() < 0 ? Qt::Key_Up : Qt::Key_Down));
+        press(Qt::Key_Return);
+    } else {
+        QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, cellOf(0));
+        QTRY_COMPARE(litLight(), QList<int>{1});
+        QVERIFY(dialog->instructions().startsWith("LED 1 is on the right side"));
+        QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, cellOf(1));
+        const int picked = w.preview()->selectedLed();
+        press(Qt::Key_Right); // the arrow keys step the strip now, not the preview's pick
+        QCOMPARE(dialog->litLed(), 3);
+        QCOMPARE(w.preview()->selectedLed(), picked);
+    }
 
     // Then steps along the strip and marks what it sees.
     auto *forward = dialog->findChild<QPushButton *>("findForwardButton");
     auto *back = dialog->findChild<QPushButton *>("findBackButton");
+    auto *number = dialog->findChild<QSpinBox *>("findLedSpin");
     auto goTo = [&](int led) {
+        if (keyboard) {
+            // From either end with Page Up and Down, then LED by LED; or its number typed.
+            if (led == int(strip.size()) - 1) {
+                number->setFocus();
+                number->selectAll();
+                QTest::keyClicks(number, QString::number(led));
+                QTest::keyClick(number, Qt::Key_Tab);
+            } else {
+                press(led > int(strip.size()) / 2 ? Qt::Key_End : Qt::Key_Home);
+            }
+            while (dialog->litLed() + 10 <= led)
+                press(Qt::Key_PageDown);
+            while (dialog->litLed() - 10 >= led)
+                press(Qt::Key_PageUp);
+            while (dialog->litLed() != led)
+                press(dialog->litLed() < led ? Qt::Key_Right : Qt::Key_Left);
+            return;
+        }
         while (dialog->litLed() < led)
             forward->click();
         while (dialog->litLed() > led)
@@ -1431,7 +1520,17 @@ void TestMainWindow::findMyStrip()
     };
     auto mark = [&](int led, const char *button) {
         goTo(led);
-        dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+        const int lit = dialog->litLed();
+        if (keyboard) {
+            const QHash<QByteArray, Qt::Key> mnemonics{{"findCornerButton", Qt::Key_C}, {"findBeforeGapButton", Qt::Key_B},
+                                                        {"findAfterGapButton", Qt::Key_A}, {"findLastButton", Qt::Key_L}};
+            QSignalSpy clicked(dialog->findChild<QPushButton *>(QLatin1String(button)), &QPushButton::clicked);
+            press(mnemonics.value(button), Qt::AltModifier);
+            QTRY_COMPARE(clicked.count(), 1); // a button's key presses it as a click would, shown briefly
+        } else {
+            dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+        }
+        QCOMPARE(dialog->litLed(), lit); // a mark never moves the lit LED
     };
     for (size_t i = 1; i < strip.size(); ++i) {
         const QByteArrayView side(strip[i].side), previous(strip[i - 1].side);
@@ -1448,8 +1547,9 @@ void TestMainWindow::findMyStrip()
     QVERIFY(!dialog->findChild<QPushButton *>("findApplyButton")->isEnabled()); // no last LED yet
     mark(int(strip.size()), "findLastButton");
     QTRY_COMPARE(litLight(), QList<int>{int(strip.size()) - 1});
-    list->setCurrentRow(1); // sorted by LED: the slip comes second
+    list->setCurrentRow(1); // sorted by LED: the slip comes second, and choosing it lights it
     QVERIFY2(list->currentItem()->text().startsWith("LED 7:"), qPrintable(list->currentItem()->text()));
+    QTRY_COMPARE(litLight(), QList<int>{6});
     dialog->findChild<QPushButton *>("findRemoveButton")->click();
     QVERIFY2(dialog->findChild<QLabel *>("findResult")->text().startsWith("Top 16, left 9, right 9, bottom left 6, "
                                                                           "bottom right 6; clockwise"),
