@@ -323,6 +323,7 @@ void MainWindow::connectParts()
                 m_saveTimer->start();
             });
     connect(ui->problemsIndicator, &ProblemsButton::controlChosen, form, &SettingsForm::focusControl);
+    connect(ui->problemsIndicator, &ProblemsButton::restartConfirmed, strip, &StripTestPanel::confirmRestart);
     connect(m_checkTimer, &QTimer::timeout, this, &MainWindow::checkWithDaemonRules);
     connect(m_saveTimer, &QTimer::timeout, this, &MainWindow::storeSoon);
     connect(ui->createConfigButton, &QToolButton::clicked, this, &MainWindow::createConfig);
@@ -856,8 +857,8 @@ void MainWindow::createConfig()
         showError(failure->message);
         return;
     }
-    ui->problemsIndicator->showWritten(path);
     ui->stripTestPanel->fileWritten(path); // the daemon runs it now, or once it is restarted
+    ui->problemsIndicator->showWritten(path, !ui->stripTestPanel->writtenFile().isEmpty());
 }
 
 // The help pages ship with the program; a link names its page.

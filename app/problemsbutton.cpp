@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -24,6 +25,7 @@ constexpr int WrittenNoticeMilliseconds = 8000;
 constexpr int ListMargin = 8;
 constexpr int MostListLines = 24;
 constexpr int EntryPadding = 6;
+constexpr int RestartedWidth = 112;
 
 const char ErrorStyle[] = "QToolButton { background: #F9D6D5; color: #7A1010; border: 1px solid #D46A6A; "
                           "border-radius: 4px; } QToolButton:focus { border: 2px solid #2A5DB0; }";
@@ -34,9 +36,18 @@ const char WarningStyle[] = "QToolButton { background: #FFF3C4; color: #3A3000; 
 
 ProblemsButton::ProblemsButton(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::ProblemsButton>()), m_popup(new QFrame(this, Qt::Popup)),
-      m_list(new QListWidget(m_popup)), m_writtenTimer(new QTimer(this))
+      m_list(new QListWidget(m_popup)), m_writtenTimer(new QTimer(this)), m_restarted(new QPushButton(this))
 {
     ui->setupUi(this);
+    m_restarted->setObjectName(QStringLiteral("writtenRestartedButton"));
+    m_restarted->setText(tr("Daemon Restarted"));
+    m_restarted->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    m_restarted->setGeometry(width() - RestartedWidth, (height() - 24) / 2, RestartedWidth, 24);
+    m_restarted->hide();
+    connect(m_restarted, &QPushButton::clicked, this, [this] {
+        m_restarted->hide();
+        Q_EMIT restartConfirmed();
+    });
     ui->writtenNotice->hide();
     // A path is shown as it is: markup in it must not pass for Tessaro's own words.
     ui->writtenNotice->setTextFormat(Qt::PlainText);
@@ -75,6 +86,7 @@ void ProblemsButton::showProblems(std::vector<Problem> problems, bool daemonStar
 void ProblemsButton::refill()
 {
     ui->writtenNotice->hide();
+    m_restarted->hide();
     m_popup->hide();
     m_list->clear();
     int errors = 0;
@@ -144,15 +156,20 @@ void ProblemsButton::choose(int row)
     Q_EMIT controlChosen(m_problems[size_t(row)].widget);
 }
 
-void ProblemsButton::showWritten(const QString &path)
+void ProblemsButton::showWritten(const QString &path, bool offerRestart)
 {
-    showNote(QStringLiteral("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon."), path);
+    showNote(offerRestart ? tr("Wrote %1. Restart the daemon with it (as /etc/vantorix.conf on the box), then press "
+                               "Daemon Restarted.")
+                          : tr("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon."),
+             path, offerRestart);
 }
 
-void ProblemsButton::showNote(const QString &message, const QString &path)
+void ProblemsButton::showNote(const QString &message, const QString &path, bool offerRestart)
 {
     ui->problemsButton->hide();
     m_popup->hide();
+    m_restarted->setVisible(offerRestart);
+    ui->writtenNotice->setFixedWidth(offerRestart ? width() - RestartedWidth - 4 : width());
     if (path.isEmpty()) {
         ui->writtenNotice->setText(message);
         ui->writtenNotice->setToolTip(message);

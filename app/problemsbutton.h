@@ -8,6 +8,7 @@
 #include <vector>
 
 class QFrame;
+class QPushButton;
 class QListWidget;
 class QTimer;
 
@@ -32,11 +33,12 @@ public:
     // checker counted without listing them.
     void showProblems(std::vector<Problem> problems, bool daemonStarts, int unlisted);
     const std::vector<Problem> &problems() const { return m_problems; }
-    // Where the file went and what comes next, until dismissWritten() or a few seconds.
-    void showWritten(const QString &path);
+    // Where the file went and what comes next, until dismissWritten() or a few seconds; with
+    // Daemon Restarted beside it while the daemon is taken to run an older file.
+    void showWritten(const QString &path, bool offerRestart = false);
     // A short note in the same place, such as where a picture went: message holds %1 for the
     // path, if it names one.
-    void showNote(const QString &message, const QString &path = QString());
+    void showNote(const QString &message, const QString &path = QString(), bool offerRestart = false);
     void dismissWritten();
     // The list behind the indicator, word-wrapped to the window's width.
     void showList();
@@ -45,6 +47,8 @@ public:
 Q_SIGNALS:
     // An entry of the list was chosen: the control of its field (empty for none).
     void controlChosen(const QString &control);
+    // Daemon Restarted, beside the note of a file written.
+    void restartConfirmed();
 
 private:
     void refill();
@@ -54,6 +58,7 @@ private:
     QFrame *m_popup;
     QListWidget *m_list;
     QTimer *m_writtenTimer;
+    QPushButton *m_restarted;
     std::vector<Problem> m_problems;
     bool m_daemonStarts = true;
     int m_unlisted = 0;

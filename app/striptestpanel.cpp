@@ -17,6 +17,14 @@
 
 namespace Tessaro {
 
+namespace {
+
+// The status's room, and what is left of it while Daemon Restarted is offered below it.
+constexpr int RoomForStatus = 78;
+constexpr int RoomForStatusWithOffer = 50;
+
+} // namespace
+
 StripTestPanel::StripTestPanel(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::StripTestPanel>()), m_daemon(new DaemonClient(this)),
       m_stripTest(new StripTest(m_daemon, this))
@@ -43,9 +51,14 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     connect(ui->stripFindButton, &QPushButton::clicked, this, &StripTestPanel::findStripRequested);
     connect(m_daemon, &DaemonClient::ready, this, &StripTestPanel::onReady);
     connect(m_daemon, &DaemonClient::failed, this, [this](const QString &message) {
+        // A daemon that drops the connection or refuses it has stopped: restarted, it may well
+        // run the file written since.
+        if (!m_writtenPath.isEmpty())
+            m_daemonStoppedSinceWrite = true;
         endMode();
         showStatus(message);
     });
+    connect(ui->stripRestartedButton, &QPushButton::clicked, this, &StripTestPanel::confirmRestart);
     for (QPushButton *mode : modeButtons())
         connect(mode, &QPushButton::clicked, this, [this, mode](bool checked) { onModeClicked(mode, checked); });
     connect(ui->stripPauseButton, &QPushButton::toggled, this, &StripTestPanel::onPaused);
@@ -357,6 +370,7 @@ void StripTestPanel::setRunningFiles(QString running, QString written)
     m_runningProblem.clear();
     m_runningRead = false;
     checkRunningFile();
+    showRestartOffer();
     if (changed)
         Q_EMIT runningFilesChanged(m_runningPath, m_writtenPath);
 }
@@ -370,24 +384,39 @@ void StripTestPanel::fileWritten(const QString &path)
         return;
     }
     m_writtenPath = path;
+    m_daemonStoppedSinceWrite = false;
     Q_EMIT runningFilesChanged(m_runningPath, m_writtenPath);
     Q_EMIT calibrationNoteChanged(m_calibrationNote);
+    showRestartOffer();
 }
 
 void StripTestPanel::confirmRestart()
 {
     if (!m_writtenPath.isEmpty())
         setRunningFiles(m_writtenPath, QString());
+    m_daemonStoppedSinceWrite = false;
+    showRestartOffer();
 }
 
-// A file written since, whose lights the daemon now runs while the older file's it does not:
-// the daemon was restarted with it.
+// A file written since, whose lights the daemon now runs, after the daemon stopped (the
+// connection dropped) or while the older file's lights it does not: the daemon was restarted
+// with it.
 void StripTestPanel::adoptWrittenFileIfRunning()
 {
-    if (m_writtenPath.isEmpty() || m_writtenPath == m_runningPath)
+    if (m_writtenPath.isEmpty())
         return;
-    if (daemonRunsLightsOf(m_writtenPath) && !daemonRunsLightsOf(m_runningPath))
+    if (daemonRunsLightsOf(m_writtenPath) && (m_daemonStoppedSinceWrite || !daemonRunsLightsOf(m_runningPath)))
         confirmRestart();
+}
+
+// Daemon Restarted, where the strip test is, while a file written since waits for the restart.
+void StripTestPanel::showRestartOffer()
+{
+    const bool offered = !m_writtenPath.isEmpty();
+    ui->stripRestartedButton->setVisible(offered);
+    ui->stripRestartedButton->setToolTip(
+        tr("The daemon now runs %1: take its calibration").arg(QDir::toNativeSeparators(m_writtenPath)));
+    ui->stripStatusArea->setFixedHeight(offered ? RoomForStatusWithOffer : RoomForStatus);
 }
 
 bool StripTestPanel::daemonRunsLightsOf(const QString &path) const

@@ -53,7 +53,8 @@ public:
     QString writtenFile() const { return m_writtenPath; }
     // Create Config wrote a file: the first is taken to run at once, a later one after a restart.
     void fileWritten(const QString &path);
-    // The daemon was restarted with the file written last.
+    // The daemon was restarted with the file written last. Found out alone when the connection
+    // dropped after the write (the daemon stopped) and the daemon then runs that file's lights.
     void confirmRestart();
     QString calibrationNote() const { return m_calibrationNote; }
     // Every LED in a test colour (an index into TestColours), in the window's calibration; the
@@ -102,6 +103,7 @@ private:
     void sendCalibrated();
     void checkRunningFile();
     void adoptWrittenFileIfRunning();
+    void showRestartOffer();
     bool daemonRunsLightsOf(const QString &path) const;
     QString limitText(const Compensation &compensation) const;
     void stepKey(int delta);
@@ -126,6 +128,7 @@ private:
     RunningCalibration m_running;                        // what the daemon is taken to apply
     QString m_calibrationNote;
     QString m_lastLimit;                                 // what the running calibration hides
+    bool m_daemonStoppedSinceWrite = false;              // the connection dropped after the write
 };
 
 } // namespace Tessaro

@@ -213,10 +213,6 @@
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <source>Bring back every value as it was before the reset (Ctrl+Z)</source>
-        <translation>Jeden Wert wiederherstellen, wie er vor dem Zurücksetzen war (Strg+Z)</translation>
-    </message>
-    <message>
         <source>Number or LEDs in the BOTTOM row (Left Side)</source>
         <translation>Anzahl der LEDs in der UNTEREN Zeile (linke Seite)</translation>
     </message>
@@ -454,6 +450,10 @@ Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
         <source>Channel Order</source>
         <translation>Kanalreihenfolge</translation>
     </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
 </context>
 <context>
     <name>StripTestPanel</name>
@@ -548,6 +548,10 @@ Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
     <message>
         <source>Not connected.</source>
         <translation>Nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Daemon Restarted</source>
+        <translation>Daemon neu gestartet</translation>
     </message>
 </context>
 <context>
@@ -1231,26 +1235,6 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <translation>Der Daemon betreibt keine Lichter. Meinen Streifen finden braucht einen Daemon, dessen Datei mindestens so viele Lichter hat, wie der Streifen LEDs hat, in der Reihenfolge ihrer Kanäle.</translation>
     </message>
     <message>
-        <source>LED 1 of the strip is lit white. Click where it is on the preview&apos;s outline.
-
-The daemon runs %1 lights: its file needs at least as many as the strip has LEDs, listed in the order of their channels. Write a Test File… writes such a file.</source>
-        <translation>LED 1 des Streifens leuchtet weiß. Klicken Sie auf die Stelle am Rand der Vorschau, an der sie sitzt.
-
-Der Daemon betreibt %1 Lichter: seine Datei braucht mindestens so viele, wie der Streifen LEDs hat, in der Reihenfolge ihrer Kanäle. Testdatei schreiben… schreibt eine solche Datei.</translation>
-    </message>
-    <message>
-        <source>LED 1 is on %1. Now LED 2 is lit: click where it is, which tells the strip&apos;s direction.</source>
-        <translation>LED 1 ist an %1. Jetzt leuchtet LED 2: klicken Sie darauf, das zeigt die Richtung des Streifens.</translation>
-    </message>
-    <message>
-        <source>Step the lit LED with ◀ and ▶ (or the arrow keys) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
-        <translation>Schalten Sie die leuchtende LED mit ◀ und ▶ (oder den Pfeiltasten) weiter und markieren Sie die erste LED nach jeder Ecke, die LEDs an beiden Rändern der Lücke am Standfuß (falls es eine gibt) und die letzte LED des Streifens. Ein Fehler? Markierung wählen, Markierung entfernen, neu markieren.</translation>
-    </message>
-    <message>
-        <source>LED %1 of the %2 lights the daemon runs</source>
-        <translation>LED %1 der %2 Lichter des Daemons</translation>
-    </message>
-    <message>
         <source>LED %1: %2</source>
         <translation>LED %1: %2</translation>
     </message>
@@ -1277,6 +1261,86 @@ Der Daemon betreibt %1 Lichter: seine Datei braucht mindestens so viele, wie der
     <message>
         <source>Marks</source>
         <translation>Markierungen</translation>
+    </message>
+    <message>
+        <source>Lit LED</source>
+        <translation>Leuchtende LED</translation>
+    </message>
+    <message>
+        <source>The LED to light: type its number, or step with the arrow keys, Home, End, Page Up and Page Down</source>
+        <translation>Die LED, die leuchten soll: ihre Nummer eingeben oder mit den Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wandern</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>First After a &amp;Corner</source>
+        <translation>Erste nach einer &amp;Ecke</translation>
+    </message>
+    <message>
+        <source>&amp;Before the Gap</source>
+        <translation>&amp;Vor der Lücke</translation>
+    </message>
+    <message>
+        <source>&amp;After the Gap</source>
+        <translation>&amp;Nach der Lücke</translation>
+    </message>
+    <message>
+        <source>&amp;Last LED</source>
+        <translation>&amp;Letzte LED</translation>
+    </message>
+    <message>
+        <source>LED 1 of the strip is lit white. Click where it is on the preview&apos;s outline, or choose its edge with an arrow key and press Return.
+
+The daemon runs %1 lights: its file needs at least as many as the strip has LEDs, listed in the order of their channels. Write a Test File… writes such a file.</source>
+        <translation>LED 1 des Streifens leuchtet weiß. Klicken Sie auf ihre Stelle am Rand der Vorschau, oder wählen Sie ihre Kante mit einer Pfeiltaste und drücken Sie die Eingabetaste.
+
+Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der Streifen LEDs hat, in der Reihenfolge ihrer Kanäle. Testdatei schreiben… schreibt eine solche Datei.</translation>
+    </message>
+    <message>
+        <source>LED 1 is on %1. Now LED 2 is lit: click where it is (or choose the way from LED 1 with an arrow key and press Return), which tells the strip&apos;s direction.</source>
+        <translation>LED 1 ist %1. Jetzt leuchtet LED 2: Klicken Sie auf ihre Stelle (oder wählen Sie die Richtung von LED 1 aus mit einer Pfeiltaste und drücken Sie die Eingabetaste); das ergibt die Laufrichtung des Streifens.</translation>
+    </message>
+    <message>
+        <source>Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and Page Down, or type its number) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
+        <translation>Bewegen Sie die leuchtende LED mit ◀ und ▶ (oder den Pfeiltasten, Pos1, Ende, Bild auf und Bild ab, oder geben Sie ihre Nummer ein) und markieren Sie die erste LED nach jeder Ecke, die LEDs zu beiden Seiten der Lücke am Standfuß (falls es eine gibt) und die letzte LED des Streifens. Ein Fehler? Wählen Sie seine Markierung und Markierung entfernen, dann markieren Sie neu.</translation>
+    </message>
+    <message>
+        <source>of the %1 lights the daemon runs</source>
+        <translation>von den %1 Lichtern des Daemons</translation>
+    </message>
+    <message>
+        <source>▲ Top</source>
+        <translation>▲ Oben</translation>
+    </message>
+    <message>
+        <source>◀ Left</source>
+        <translation>◀ Links</translation>
+    </message>
+    <message>
+        <source>▶ Right</source>
+        <translation>▶ Rechts</translation>
+    </message>
+    <message>
+        <source>▼ Bottom</source>
+        <translation>▼ Unten</translation>
+    </message>
+    <message>
+        <source>▲ Higher</source>
+        <translation>▲ Höher</translation>
+    </message>
+    <message>
+        <source>◀ Further Left</source>
+        <translation>◀ Weiter links</translation>
+    </message>
+    <message>
+        <source>▶ Further Right</source>
+        <translation>▶ Weiter rechts</translation>
+    </message>
+    <message>
+        <source>▼ Lower</source>
+        <translation>▼ Tiefer</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1408,30 @@ Strg+Z nimmt alles zurück.</translation>
     <message>
         <source>The file&apos;s own lights start where the file lists them first.</source>
         <translation>Die eigenen Lichter der Datei beginnen dort, wo die Datei sie zuerst nennt.</translation>
+    </message>
+    <message>
+        <source>The fields make the layout.</source>
+        <translation>Die Felder bilden das Layout.</translation>
+    </message>
+    <message>
+        <source>LED counts from the TV&apos;s size.</source>
+        <translation>LED-Anzahlen aus der TV-Größe.</translation>
+    </message>
+    <message>
+        <source>The found strip&apos;s layout.</source>
+        <translation>Layout des gefundenen Streifens.</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Temperature %1 K.</source>
+        <translation>Farbtemperatur %1 K.</translation>
+    </message>
+    <message>
+        <source>All fields are back to default.</source>
+        <translation>Alle Felder sind wieder auf Standard.</translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1600,18 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
         <source>Problems: %1</source>
         <translation>Probleme: %1</translation>
     </message>
+    <message>
+        <source>Daemon Restarted</source>
+        <translation>Daemon neu gestartet</translation>
+    </message>
+    <message>
+        <source>Wrote %1. Restart the daemon with it (as /etc/vantorix.conf on the box), then press Daemon Restarted.</source>
+        <translation>%1 geschrieben. Starten Sie den Daemon damit neu (als /etc/vantorix.conf auf der Box) und drücken Sie dann Daemon neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon.</source>
+        <translation>%1 geschrieben. Kopieren Sie sie als /etc/vantorix.conf auf die Box und starten Sie den Daemon neu.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::SettingsForm</name>
@@ -1538,6 +1638,14 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Bottom Right Corner</source>
         <translation>Ecke unten rechts</translation>
+    </message>
+    <message>
+        <source>Undo: %1 (Ctrl+Z)</source>
+        <translation>Rückgängig: %1 (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Redo: %1 (Ctrl+Shift+Z)</source>
+        <translation>Wiederholen: %1 (Strg+Umschalt+Z)</translation>
     </message>
 </context>
 <context>
@@ -1786,6 +1894,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>The daemon now runs %1: take its calibration</source>
+        <translation>Der Daemon läuft jetzt mit %1: ihre Kalibrierung übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::TelevisionArea</name>
@@ -1835,6 +1947,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Yellow</source>
         <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>5 % grey</source>
+        <translation>5 % Grau</translation>
     </message>
 </context>
 <context>

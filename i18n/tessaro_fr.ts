@@ -213,10 +213,6 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Bring back every value as it was before the reset (Ctrl+Z)</source>
-        <translation>Rétablir chaque valeur telle qu&apos;avant la réinitialisation (Ctrl+Z)</translation>
-    </message>
-    <message>
         <source>Number or LEDs in the BOTTOM row (Left Side)</source>
         <translation>Nombre de LED dans la ligne du BAS (côté gauche)</translation>
     </message>
@@ -454,6 +450,10 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
         <source>Channel Order</source>
         <translation>Ordre des canaux</translation>
     </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>StripTestPanel</name>
@@ -548,6 +548,10 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
     <message>
         <source>Not connected.</source>
         <translation>Non connecté.</translation>
+    </message>
+    <message>
+        <source>Daemon Restarted</source>
+        <translation>Démon redémarré</translation>
     </message>
 </context>
 <context>
@@ -1231,26 +1235,6 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <translation>Le démon ne gère aucune lumière. Trouver mon ruban passe par un démon dont le fichier a au moins autant de lumières que le ruban a de LED, dans l&apos;ordre de leurs canaux.</translation>
     </message>
     <message>
-        <source>LED 1 of the strip is lit white. Click where it is on the preview&apos;s outline.
-
-The daemon runs %1 lights: its file needs at least as many as the strip has LEDs, listed in the order of their channels. Write a Test File… writes such a file.</source>
-        <translation>La LED 1 du ruban est allumée en blanc. Cliquez là où elle se trouve sur le contour de l&apos;aperçu.
-
-Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant que le ruban a de LED, dans l&apos;ordre de leurs canaux. Écrire un fichier de test… écrit un tel fichier.</translation>
-    </message>
-    <message>
-        <source>LED 1 is on %1. Now LED 2 is lit: click where it is, which tells the strip&apos;s direction.</source>
-        <translation>La LED 1 est sur %1. La LED 2 est allumée&#xa0;: cliquez là où elle se trouve, cela donne le sens du ruban.</translation>
-    </message>
-    <message>
-        <source>Step the lit LED with ◀ and ▶ (or the arrow keys) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
-        <translation>Faites avancer la LED allumée avec ◀ et ▶ (ou les flèches) et marquez la première LED après chaque coin, les LED des deux bords de l&apos;espace du pied (s&apos;il y en a un) et la dernière LED du ruban. Une erreur&#xa0;? Choisissez sa marque, Retirer la marque, puis marquez de nouveau.</translation>
-    </message>
-    <message>
-        <source>LED %1 of the %2 lights the daemon runs</source>
-        <translation>LED %1 des %2 lumières du démon</translation>
-    </message>
-    <message>
         <source>LED %1: %2</source>
         <translation>LED %1&#xa0;: %2</translation>
     </message>
@@ -1277,6 +1261,86 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
     <message>
         <source>Marks</source>
         <translation>Marques</translation>
+    </message>
+    <message>
+        <source>Lit LED</source>
+        <translation>LED allumée</translation>
+    </message>
+    <message>
+        <source>The LED to light: type its number, or step with the arrow keys, Home, End, Page Up and Page Down</source>
+        <translation>La LED à allumer : tapez son numéro, ou avancez avec les flèches, Début, Fin, Page préc. et Page suiv.</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>First After a &amp;Corner</source>
+        <translation>Première après un &amp;coin</translation>
+    </message>
+    <message>
+        <source>&amp;Before the Gap</source>
+        <translation>&amp;Avant l’espace</translation>
+    </message>
+    <message>
+        <source>&amp;After the Gap</source>
+        <translation>A&amp;près l’espace</translation>
+    </message>
+    <message>
+        <source>&amp;Last LED</source>
+        <translation>&amp;Dernière LED</translation>
+    </message>
+    <message>
+        <source>LED 1 of the strip is lit white. Click where it is on the preview&apos;s outline, or choose its edge with an arrow key and press Return.
+
+The daemon runs %1 lights: its file needs at least as many as the strip has LEDs, listed in the order of their channels. Write a Test File… writes such a file.</source>
+        <translation>La LED 1 du ruban est allumée en blanc. Cliquez à sa place sur le contour de l’aperçu, ou choisissez son bord avec une flèche et appuyez sur Entrée.
+
+Le démon gère %1 lumières : son fichier doit en avoir au moins autant que le ruban a de LED, dans l’ordre de leurs canaux. Écrire un fichier de test… écrit un tel fichier.</translation>
+    </message>
+    <message>
+        <source>LED 1 is on %1. Now LED 2 is lit: click where it is (or choose the way from LED 1 with an arrow key and press Return), which tells the strip&apos;s direction.</source>
+        <translation>La LED 1 est sur %1. La LED 2 est maintenant allumée : cliquez à sa place (ou choisissez la direction depuis la LED 1 avec une flèche et appuyez sur Entrée), ce qui donne le sens du ruban.</translation>
+    </message>
+    <message>
+        <source>Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and Page Down, or type its number) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
+        <translation>Déplacez la LED allumée avec ◀ et ▶ (ou les flèches, Début, Fin, Page préc. et Page suiv., ou tapez son numéro) et marquez la première LED après chaque coin, les LED des deux côtés de l’espace du pied (s’il y en a un) et la dernière LED du ruban. Une erreur ? Choisissez sa marque et Retirer la marque, puis marquez à nouveau.</translation>
+    </message>
+    <message>
+        <source>of the %1 lights the daemon runs</source>
+        <translation>sur les %1 lumières du démon</translation>
+    </message>
+    <message>
+        <source>▲ Top</source>
+        <translation>▲ Haut</translation>
+    </message>
+    <message>
+        <source>◀ Left</source>
+        <translation>◀ Gauche</translation>
+    </message>
+    <message>
+        <source>▶ Right</source>
+        <translation>▶ Droite</translation>
+    </message>
+    <message>
+        <source>▼ Bottom</source>
+        <translation>▼ Bas</translation>
+    </message>
+    <message>
+        <source>▲ Higher</source>
+        <translation>▲ Plus haut</translation>
+    </message>
+    <message>
+        <source>◀ Further Left</source>
+        <translation>◀ Plus à gauche</translation>
+    </message>
+    <message>
+        <source>▶ Further Right</source>
+        <translation>▶ Plus à droite</translation>
+    </message>
+    <message>
+        <source>▼ Lower</source>
+        <translation>▼ Plus bas</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1408,30 @@ Ctrl+Z annule le tout.</translation>
     <message>
         <source>The file&apos;s own lights start where the file lists them first.</source>
         <translation>Les lumières propres du fichier commencent là où le fichier les cite en premier.</translation>
+    </message>
+    <message>
+        <source>The fields make the layout.</source>
+        <translation>Les champs font la disposition.</translation>
+    </message>
+    <message>
+        <source>LED counts from the TV&apos;s size.</source>
+        <translation>Nombres de LED d’après la taille du téléviseur.</translation>
+    </message>
+    <message>
+        <source>The found strip&apos;s layout.</source>
+        <translation>Disposition du ruban trouvé.</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé : %1</translation>
+    </message>
+    <message>
+        <source>Temperature %1 K.</source>
+        <translation>Température %1 K.</translation>
+    </message>
+    <message>
+        <source>All fields are back to default.</source>
+        <translation>Tous les champs sont revenus aux valeurs par défaut.</translation>
     </message>
 </context>
 <context>
@@ -1512,6 +1600,18 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
         <source>Problems: %1</source>
         <translation>Problèmes&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Daemon Restarted</source>
+        <translation>Démon redémarré</translation>
+    </message>
+    <message>
+        <source>Wrote %1. Restart the daemon with it (as /etc/vantorix.conf on the box), then press Daemon Restarted.</source>
+        <translation>%1 écrit. Redémarrez le démon avec (en /etc/vantorix.conf sur le boîtier), puis appuyez sur Démon redémarré.</translation>
+    </message>
+    <message>
+        <source>Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon.</source>
+        <translation>%1 écrit. Copiez-le sur le boîtier en /etc/vantorix.conf et redémarrez le démon.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::SettingsForm</name>
@@ -1538,6 +1638,14 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Bottom Right Corner</source>
         <translation>Coin en bas à droite</translation>
+    </message>
+    <message>
+        <source>Undo: %1 (Ctrl+Z)</source>
+        <translation>Annuler : %1 (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo: %1 (Ctrl+Shift+Z)</source>
+        <translation>Rétablir : %1 (Ctrl+Maj+Z)</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1756,7 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation>Déconnecter</translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
@@ -1786,6 +1894,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 n’est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>The daemon now runs %1: take its calibration</source>
+        <translation>Le démon utilise maintenant %1 : prendre son étalonnage</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::TelevisionArea</name>
@@ -1835,6 +1947,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Yellow</source>
         <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>5 % grey</source>
+        <translation>Gris 5 %</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,15 @@ public:
 
     quint16 port() const { return m_server.serverPort(); }
 
+    // Stopped and started again on the same port: every client's connection drops.
+    void restart()
+    {
+        for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
+            socket->abort();
+        colours.clear();
+        priority = 255;
+    }
+
     QByteArrayList received;                 // every line of every connection, in order
     QHash<QByteArray, QByteArray> colours;   // the last "R G B" of each light
     int priority = 255;

@@ -210,6 +210,7 @@ private Q_SLOTS:
     void stripShowsThePicture();
     void matchingTheColours();
     void everyColourStepOpens();
+    void daemonRestartIsNoticed();
     void runningFileThatIsAPipe();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
@@ -1382,17 +1383,33 @@ void TestMainWindow::stripTestCannotConnect()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *status = h.field<QLabel>("stripStatusLabel");
+    auto *area = h.field<QScrollArea>("stripStatusArea");
     // Every word of a status is in the window: the label takes the height its text needs, and
-    // what the panel cannot hold at once scrolls.
+    // what the panel cannot hold at once scrolls; the statuses Tessaro makes are seen whole.
     auto wholeTextShown = [status] {
         QApplication::processEvents();
         return status->height() >= status->heightForWidth(status->width());
+    };
+    auto seenWithoutScrolling = [status, area] {
+        return status->heightForWidth(area->viewport()->width()) <= area->viewport()->height();
     };
     h.edit("stripAddressEdit")->setText(QStringLiteral("localhost:%1").arg(port));
     h.field<QPushButton>("stripConnectButton")->click();
     QTRY_VERIFY(w.stripTestPanel()->status().startsWith(QStringLiteral("Could not connect to localhost:%1: connection refused").arg(port)));
     QTRY_VERIFY(wholeTextShown()); // once the layout has taken the new text
+    QVERIFY2(seenWithoutScrolling(), qPrintable(status->text()));
     QVERIFY(status->toolTip().isEmpty() || status->toolTip() == status->text());
+    {
+        // A daemon that runs another layout: the comparison says which light differs, all of it.
+        Settings other;
+        other.startOffset = 7;
+        FakeDaemon daemon(FakeDaemon::lightsOf(ledRows(*buildLightList(other))));
+        h.edit("stripAddressEdit")->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+        h.field<QPushButton>("stripConnectButton")->click();
+        QTRY_VERIFY(w.stripTestPanel()->status().contains("in this layout"));
+        QVERIFY2(seenWithoutScrolling(), qPrintable(status->text()));
+        h.field<QPushButton>("stripConnectButton")->click();
+    }
     h.edit("stripAddressEdit")->setText(QString(300, u'x') + ":99999"); // no port: refused before any lookup
     h.field<QPushButton>("stripConnectButton")->click();
     QTRY_VERIFY(wholeTextShown());
@@ -1884,6 +1901,55 @@ void TestMainWindow::matchingTheColours()
     QCOMPARE(h.errors, QStringList());
 }
 
+// A file written while the daemon runs another waits for the restart: the strip test and the
+// note of the written file offer to confirm it, and a daemon that dropped the connection and
+// then runs the written file's lights was restarted with it.
+void TestMainWindow::daemonRestartIsNoticed()
+{
+    const std::vector<LedRow> layout = ledRows(*buildLightList(parseSettings(WorkedExample)));
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    h.answer = h.dir.filePath("running.conf");
+    w.createConfig();
+    auto *offer = h.field<QPushButton>("stripRestartedButton");
+    auto *noteOffer = h.field<QPushButton>("writtenRestartedButton");
+    QVERIFY(!offer->isVisible() && !noteOffer->isVisible()); // the first file is taken to run
+    h.edit("stripAddressEdit")->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+    h.field<QPushButton>("stripConnectButton")->click();
+    QTRY_VERIFY(w.stripTestPanel()->calibrationNote().contains("running.conf, whose lights"));
+
+    h.edit("redGammaEdit")->setText("2.0");
+    h.answer = h.dir.filePath("new.conf");
+    w.createConfig();
+    QVERIFY(offer->isVisible() && noteOffer->isVisible());
+    QVERIFY(h.label("writtenNotice").contains("Daemon Restarted"));
+    QVERIFY(w.stripTestPanel()->calibrationNote().contains("running.conf"));
+
+    daemon.restart();
+    QTRY_VERIFY(!h.field<QPushButton>("stripLedButton")->isEnabled()); // the connection dropped
+    h.field<QPushButton>("stripConnectButton")->click();
+    QTRY_VERIFY2(w.stripTestPanel()->calibrationNote().contains("new.conf, whose lights"),
+                 qPrintable(w.stripTestPanel()->calibrationNote()));
+    QVERIFY(!offer->isVisible());
+
+    // Without a drop the older file stays until the user says otherwise, in the note or the panel.
+    h.edit("redGammaEdit")->setText("1.5");
+    h.answer = h.dir.filePath("third.conf");
+    w.createConfig();
+    QVERIFY(w.stripTestPanel()->calibrationNote().contains("new.conf"));
+    QTest::mouseClick(noteOffer, Qt::LeftButton);
+    QTRY_VERIFY(w.stripTestPanel()->calibrationNote().contains("third.conf, whose lights"));
+    QVERIFY(!offer->isVisible() && !noteOffer->isVisible());
+    h.edit("redGammaEdit")->setText("1.2");
+    w.createConfig();
+    offer->click();
+    QVERIFY(!offer->isVisible());
+    QCOMPARE(h.errors, QStringList());
+}
+
 // Each step of the guided order opens with its own advice and colours, by its button and by
 // stepping through the colours as the strip test's arrows do.
 void TestMainWindow::everyColourStepOpens()
@@ -2080,6 +2146,10 @@ void TestMainWindow::textsFitInEveryLanguage()
             bold.setBold(true);
             needed = QFontMetrics(bold).horizontalAdvance(text) + 12;
         }
+        // Connect says Disconnect while connected, in the same room.
+        if (widget->objectName() == "stripConnectButton")
+            needed = std::max(needed, widget->fontMetrics().horizontalAdvance(
+                                          QCoreApplication::translate("Tessaro::StripTestPanel", "Disconnect")) + 8);
         // Two pixels spare: the measures above are a little generous.
         if (needed > widget->width() + 2)
             overflowing << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(widget->objectName(), text).arg(needed).arg(widget->width());
