@@ -63,10 +63,12 @@ QColor screenColour(int index)
     return QColor::fromRgbF(colour.red, colour.green, colour.blue);
 }
 
-QIcon swatch(int index)
+QIcon swatch(int index, qreal ratio)
 {
-    // Wider than high, so that white does not pass for an empty check box.
-    QPixmap pixmap(20, 12);
+    // Wider than high, so that white does not pass for an empty check box; at the screen's
+    // resolution.
+    QPixmap pixmap(QSize(20, 12) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -170,7 +172,7 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     auto *colours = new QHBoxLayout;
     colours->setSpacing(3);
     for (int i = 0; i < TestColourCount; ++i) {
-        auto *button = new QPushButton(swatch(i), QCoreApplication::translate("Tessaro::TestColours", TestColours[i].title), this);
+        auto *button = new QPushButton(swatch(i, devicePixelRatioF()), QCoreApplication::translate("Tessaro::TestColours", TestColours[i].title), this);
         button->setIconSize(QSize(20, 12));
         button->setObjectName(QStringLiteral("testColour_%1").arg(QLatin1String(TestColours[i].word)));
         button->setCheckable(true);

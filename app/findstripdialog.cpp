@@ -404,9 +404,12 @@ void FindStripDialog::refresh()
         FoundLayout chosen = *layout;
         chosen.gap = m_gap->value();
         applyFoundLayout(shown, chosen);
-        if (const auto picture = renderTelevisionArea(shown))
-            m_picture->setPixmap(QPixmap::fromImage(
-                picture->scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        if (const auto picture = renderTelevisionArea(shown)) {
+            const qreal ratio = devicePixelRatioF();
+            QImage small = picture->scaled(m_picture->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            small.setDevicePixelRatio(ratio);
+            m_picture->setPixmap(QPixmap::fromImage(small));
+        }
     }
 }
 

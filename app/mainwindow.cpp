@@ -179,8 +179,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     // Matching the colours stands over the TV's picture, which it does not need meanwhile.
     m_colourMatch = new ColourMatchPanel(ui->client);
     m_colourMatch->hide();
-    const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
-    ui->createConfigButton->setIcon(QPixmap::fromImage(createConfigPicture(ratio)));
+    ui->createConfigButton->setIcon(QPixmap::fromImage(createConfigPicture(devicePixelRatioF())));
     // Long hints need time to be read.
     for (QWidget *widget : findChildren<QWidget *>()) {
         if (!widget->toolTip().isEmpty())

@@ -40,7 +40,8 @@ PreviewWidget::~PreviewWidget() = default;
 
 void PreviewWidget::showPictures()
 {
-    const qreal ratio = devicePixelRatioF() > 1 ? 2 : 1;
+    // At the screen's own resolution, 1.5 included: a picture scaled to it would be blurred.
+    const qreal ratio = devicePixelRatioF();
     m_television = televisionPicture(ratio);
     ui->televisionPicture->setPixmap(QPixmap::fromImage(m_television));
     ui->clockwiseArrow->setPixmap(QPixmap::fromImage(arrowPicture(true, ratio)));

@@ -351,9 +351,17 @@ void SettingsForm::refreshCounts()
     ui->ledCountValue->setText(QString::number(total));
     ui->channelCountValue->setText(QString::number(total * ChannelsPerLED));
     // An offset past the strip's end wraps round: the window says which LED it comes to.
+    // An arrow to the LED it comes to is short enough for every language beside the caption; the
+    // hint says it in words.
     const int inForce = startOffsetInForce(m_settings);
-    ui->startInForceLabel->setText(inForce == m_settings.startOffset ? QString()
-                                                                      : QCoreApplication::translate("Tessaro::SettingsForm", "in force: %1").arg(inForce));
+    const bool wraps = inForce != m_settings.startOffset;
+    ui->startInForceLabel->setText(wraps ? QStringLiteral("→ %1").arg(inForce) : QString());
+    ui->startInForceLabel->setToolTip(
+        wraps ? tr("Past the strip's end the offset wraps round: %1 comes to LED %2 after the gap, the offset in force.")
+                    .arg(m_settings.startOffset)
+                    .arg(inForce)
+              : QString());
+    ui->startInForceLabel->setAccessibleName(ui->startInForceLabel->toolTip());
 }
 
 // A ticked "Use Magic Word" keeps the prefix in step with the word and the counts; unticking it

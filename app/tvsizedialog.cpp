@@ -92,10 +92,10 @@ TvSizeDialog::TvSizeDialog(const TvInputs &inputs, QWidget *parent) : QDialog(pa
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     for (QLineEdit *edit : {m_diagonal, m_stand})
-        connect(edit, &QLineEdit::textChanged, this, &TvSizeDialog::update);
+        connect(edit, &QLineEdit::textChanged, this, &TvSizeDialog::recount);
     for (QComboBox *combo : {m_diagonalUnit, m_aspect, m_density, m_standUnit})
-        connect(combo, &QComboBox::currentTextChanged, this, &TvSizeDialog::update);
-    update();
+        connect(combo, &QComboBox::currentTextChanged, this, &TvSizeDialog::recount);
+    recount();
 }
 
 TvInputs TvSizeDialog::inputs() const
@@ -116,7 +116,7 @@ Expected<TvCounts> TvSizeDialog::counts() const
     return countsForTv(*tv);
 }
 
-void TvSizeDialog::update()
+void TvSizeDialog::recount()
 {
     const auto result = counts();
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(result.hasValue());

@@ -16,6 +16,8 @@ namespace Tessaro {
 // The LED counts for a TV: the inputs, and the counts and total they give as they are typed.
 class TvSizeDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit TvSizeDialog(const TvInputs &inputs, QWidget *parent = nullptr);
 
@@ -24,7 +26,7 @@ public:
     Expected<TvCounts> counts() const;
 
 private:
-    void update();
+    void recount();
 
     QLineEdit *m_diagonal;
     QComboBox *m_diagonalUnit;

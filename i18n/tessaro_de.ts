@@ -1616,10 +1616,6 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
 <context>
     <name>Tessaro::SettingsForm</name>
     <message>
-        <source>in force: %1</source>
-        <translation>wirksam: %1</translation>
-    </message>
-    <message>
         <source>At the Gap</source>
         <translation>An der Lücke</translation>
     </message>
@@ -1646,6 +1642,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Redo: %1 (Ctrl+Shift+Z)</source>
         <translation>Wiederholen: %1 (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Past the strip&apos;s end the offset wraps round: %1 comes to LED %2 after the gap, the offset in force.</source>
+        <translation>Über das Ende des Streifens hinaus läuft der Versatz herum: %1 kommt auf LED %2 nach der Lücke, den wirksamen Versatz.</translation>
     </message>
 </context>
 <context>

@@ -1616,10 +1616,6 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
 <context>
     <name>Tessaro::SettingsForm</name>
     <message>
-        <source>in force: %1</source>
-        <translation>effectif&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>At the Gap</source>
         <translation>À l&apos;espace</translation>
     </message>
@@ -1646,6 +1642,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Redo: %1 (Ctrl+Shift+Z)</source>
         <translation>Rétablir : %1 (Ctrl+Maj+Z)</translation>
+    </message>
+    <message>
+        <source>Past the strip&apos;s end the offset wraps round: %1 comes to LED %2 after the gap, the offset in force.</source>
+        <translation>Au-delà de la fin du ruban, le décalage repart du début&#xa0;: %1 revient à la LED %2 après l’espace, le décalage en vigueur.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@
 #include <QTest>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 using namespace Tessaro;
 
@@ -199,6 +200,7 @@ private Q_SLOTS:
     void badPreviewFieldShowsMessage();
     void badStoredFieldShowsOneMessage();
     void smallScreenScrolls();
+    void sharpOnEveryScreen();
     void tabOrder();
     void inspectingLeds();
     void pickingLedsByKeyboard();
@@ -214,6 +216,8 @@ private Q_SLOTS:
     void runningFileThatIsAPipe();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
+    void everyShownTextIsTranslated_data();
+    void everyShownTextIsTranslated();
     void filesAreTheSameInEveryLanguage();
     void everyControlHasAnAccessibleName();
     void stripTestCannotConnect();
@@ -1035,6 +1039,32 @@ void TestMainWindow::smallScreenScrolls()
 
 // Tab walks the window as it reads: every control once; inside a group, row by row as its layout
 // places them; and the groups above the picture, left of it, right of it, then below it.
+// On a HiDPI screen (QT_SCALE_FACTOR 1.5 or 2 in the runs of this test) every picture of the
+// window has the screen's resolution, and every part stands where it stands at scale 1.
+void TestMainWindow::sharpOnEveryScreen()
+{
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const qreal ratio = w.devicePixelRatioF();
+    const QImage &overlay = h.canvas()->image();
+    QCOMPARE(overlay.devicePixelRatio(), ratio);
+    QCOMPARE(overlay.size(), h.canvas()->size() * ratio);
+    for (const char *name : {"televisionPicture", "clockwiseArrow", "startMarker"}) {
+        const QPixmap picture = h.field<QLabel>(name)->pixmap();
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+    }
+    auto *create = h.field<QToolButton>("createConfigButton");
+    QCOMPARE(create->icon().pixmap(create->iconSize(), ratio).size(), create->iconSize() * ratio);
+    w.colourMatchPanel()->show();
+    auto *white = w.colourMatchPanel()->findChild<QPushButton *>("testColour_white");
+    QCOMPARE(white->icon().pixmap(white->iconSize(), ratio).size(), white->iconSize() * ratio);
+    // Where the parts stand is the design's, in the window's own units, at any scale.
+    QCOMPARE(w.preview()->geometry(), QRect(202, 56, 776, 504));
+    QCOMPARE(h.field<QWidget>("client")->size(), QSize(1182, 761));
+}
+
 void TestMainWindow::tabOrder()
 {
     Harness h;
@@ -1160,7 +1190,8 @@ void TestMainWindow::startAnywhere()
 
     // An offset past the strip's end wraps round, and says where it comes to.
     offset->setValue(60);
-    QCOMPARE(h.label("startInForceLabel"), "in force: 10");
+    QCOMPARE(h.label("startInForceLabel"), "→ 10");
+    QVERIFY(h.field<QLabel>("startInForceLabel")->toolTip().contains("comes to LED 10"));
     w.close();
     QCOMPARE(parseSettings(TestFixtures::readFile(h.settingsPath())).startOffset, 60);
     QCOMPARE(h.errors, QStringList());
@@ -2122,6 +2153,9 @@ void TestMainWindow::textsFitInEveryLanguage()
             action->trigger();
     }
     QVERIFY(w.colourMatchPanel()->isVisible());
+    h.spin("startOffsetSpin")->setValue(95); // past the end: a note beside the caption
+    QVERIFY(h.field<QLabel>("startInForceLabel")->isVisible());
+    QApplication::processEvents(); // the layouts take the note
     QStringList overflowing;
     for (QWidget *widget : w.findChildren<QWidget *>()) {
         if (!widget->isVisible())
@@ -2155,6 +2189,78 @@ void TestMainWindow::textsFitInEveryLanguage()
             overflowing << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(widget->objectName(), text).arg(needed).arg(widget->width());
     }
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
+}
+
+void TestMainWindow::everyShownTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// Every window, panel and dialog of Tessaro in German and French: a text shown in English though
+// the language has a translation for it is a hole (a class without its translation context, a
+// text never passed through tr()).
+void TestMainWindow::everyShownTextIsTranslated()
+{
+    QFETCH(QString, language);
+    // The English texts this language translates otherwise, from its translation file.
+    QFile ts(QStringLiteral(TESSARO_TEST_DATA "/../../i18n/tessaro_%1.ts").arg(language));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QSet<QString> translated;
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == u"translation" && xml.readElementText() != source)
+            translated << source;
+    }
+    QVERIFY(translated.size() > 300);
+    installTranslations(QLocale(language));
+    const auto english = qScopeGuard([] { installTranslations(QLocale::c()); });
+
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList holes;
+    auto look = [&](QWidget *top) {
+        QStringList shown{top->windowTitle()};
+        for (QWidget *widget : top->findChildren<QWidget *>()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                shown << label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                shown << button->text() << button->toolTip();
+            else if (auto *group = qobject_cast<QGroupBox *>(widget))
+                shown << group->title();
+            if (auto *choice = qobject_cast<QComboBox *>(widget)) {
+                for (int i = 0; i < choice->count(); ++i)
+                    shown << choice->itemText(i);
+            }
+            shown << widget->toolTip();
+            for (QAction *action : widget->actions())
+                shown << action->text();
+        }
+        for (const QString &text : std::as_const(shown)) {
+            if (translated.contains(text))
+                holes << QStringLiteral("%1: \"%2\"").arg(QLatin1String(top->metaObject()->className()), text);
+        }
+    };
+    look(&w);
+    w.colourMatchPanel()->show();
+    look(w.colourMatchPanel());
+    TvSizeDialog tvSize(TvInputs{}, &w);
+    tvSize.show();
+    look(&tvSize);
+    DaemonClient client;
+    FindStripDialog find(&client, w.settings(), &w);
+    find.show();
+    look(&find);
+    holes.removeDuplicates();
+    QVERIFY2(holes.isEmpty(), qPrintable(holes.join(u'\n')));
 }
 
 // The configuration and the settings file are the same bytes whatever language the window speaks.

@@ -327,8 +327,8 @@ void TestPreview::pictures_data()
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QSize>("size");
 
-    for (const qreal ratio : {1.0, 2.0}) {
-        const QByteArray at = ratio > 1 ? "@2x" : "";
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QByteArray at = ratio > 1 ? "@" + QByteArray::number(ratio) + "x" : "";
         QTest::addRow("television%s", at.data()) << televisionPicture(ratio) << QSize(776, 504) * ratio;
         QTest::addRow("clockwise%s", at.data()) << arrowPicture(true, ratio) << QSize(278, 274) * ratio;
         QTest::addRow("counter-clockwise%s", at.data()) << arrowPicture(false, ratio) << QSize(278, 274) * ratio;
