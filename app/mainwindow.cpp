@@ -615,18 +615,33 @@ void MainWindow::openConfiguration(const QString &file)
         return;
     }
     applyAsOneChange(normalised(imported->settings), tr("Opened %1.").arg(QFileInfo(path).fileName()));
-    QString text = imported->layoutExact
-                       ? tr("The layout of its %1 lights is recovered exactly.").arg(imported->lights)
-                       : tr("Its %1 lights are kept as they are: the preview shows them, and Create Config "
-                            "writes them with the device and colour fields. The layout fields hold the nearest "
-                            "layout they can draw (%2 of the lights show another region, by up to %3 % of the "
-                            "picture%4); typing into them makes them the layout.")
-                             .arg(imported->lights)
-                             .arg(imported->lightsDiffering)
-                             .arg(QString::number(imported->largestDifference, 'f', 2),
-                                  imported->differingLights.isEmpty()
-                                      ? QString()
-                                      : QStringLiteral(": ") + imported->differingLights.join(QStringLiteral(", ")));
+    QString text;
+    if (imported->layoutExact) {
+        text = tr("The layout of its %1 lights is recovered exactly.").arg(imported->lights);
+    } else {
+        // What the nearest layout of the fields changes, so that the user knows what typing into
+        // a layout field gives up: regions, names, or only how the lights are written.
+        QStringList differences;
+        if (imported->lightsDiffering > 0)
+            differences << tr("%1 show another region, by up to %2 % of the picture (%3)")
+                               .arg(imported->lightsDiffering)
+                               .arg(QString::number(imported->largestDifference, 'f', 1),
+                                    imported->differingLights.join(QStringLiteral(", "))
+                                        + (imported->lightsDiffering > imported->differingLights.size()
+                                               ? QStringLiteral(", …")
+                                               : QString()));
+        if (imported->namesDiffering > 0)
+            differences << tr("%1 show the same region under another name").arg(imported->namesDiffering);
+        if (differences.isEmpty())
+            differences << tr("every light shows the same region under the same name, but the file's colour lines, "
+                              "devices or colours are written otherwise");
+        text = tr("Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the "
+                  "device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout "
+                  "field makes the fields the layout.")
+                   .arg(imported->lights)
+                   .arg(differences.join(tr("; ")));
+        ui->preview->showFileRegions(imported->differingRegions); // outlined until the next edit
+    }
     text += QStringLiteral("\n\nRecovered: %1.").arg(imported->recovered.join(QStringLiteral("; ")));
     if (!imported->notKept.isEmpty())
         text += QStringLiteral("\n\nNot kept: %1.").arg(imported->notKept.join(QStringLiteral("; ")));

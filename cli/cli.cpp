@@ -307,6 +307,9 @@ int importSettings(const Options &options)
                      qUtf8Printable(QString::number(imported->largestDifference, 'f', 2)),
                      qUtf8Printable(imported->differingLights.join(QStringLiteral(", "))),
                      imported->lightsDiffering > imported->differingLights.size() ? ", …" : "");
+        if (imported->namesDiffering > 0)
+            std::fprintf(stderr, "%s: %d more show the same region under another name\n", qUtf8Printable(name),
+                         imported->namesDiffering);
         if (options.intoPath.isEmpty() || options.intoPath == QStringLiteral("-"))
             std::fprintf(stderr, "%s: these settings hold only the nearest layout; --into keeps the file's own lights beside "
                                  "the settings file\n",

@@ -332,15 +332,24 @@ using Channel = std::pair<QByteArrayView, long long>; // a device's name and a c
 
 // The region that drives each device channel: the last light that names it, as the daemon's
 // last writer wins. The names are views into setup.
-QHash<Channel, std::array<double, 4>> regionsByChannel(const ConfigSetup &setup)
+constexpr double SameRegion = 0.05; // percent of the picture
+
+// What a device channel shows: the light's region and its name.
+struct ChannelLight
 {
-    QHash<Channel, std::array<double, 4>> regions;
+    std::array<double, 4> region; // hscan from, to; vscan from, to
+    QByteArrayView name;
+};
+
+QHash<Channel, ChannelLight> lightsByChannel(const ConfigSetup &setup)
+{
+    QHash<Channel, ChannelLight> lights;
     for (const ConfigSetupLight &light : setup.lights) {
         for (const ConfigSetupColourLine &use : light.colours)
-            regions.insert({QByteArrayView(use.deviceName), use.channel},
-                           {light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
+            lights.insert({QByteArrayView(use.deviceName), use.channel},
+                          {{light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]}, light.name});
     }
-    return regions;
+    return lights;
 }
 
 struct Distance
@@ -349,6 +358,8 @@ struct Distance
     double largest = 0;
     QStringList names;
     double total = 0;
+    int namesDiffering = 0; // lights in the candidate's regions under another name
+    std::vector<std::array<double, 4>> regions; // the file's lights that show another region
 };
 
 // How far the candidate's lights are from the file's, matched by what each device channel shows:
@@ -359,13 +370,14 @@ struct Distance
 Distance distanceByChannel(const std::vector<FileLight> &lights, const std::vector<const ConfigBlock *> &blocks,
                            const ConfigSetup &candidate)
 {
-    const auto theirs = regionsByChannel(candidate);
+    const auto theirs = lightsByChannel(candidate);
     Distance d;
     // The candidate's channels the file drives too: few, however large the file.
     QSet<Channel> matched;
     for (size_t i = 0; i < lights.size() && i < blocks.size(); ++i) {
         const FileLight &light = lights[i];
         double largest = 0;
+        bool otherName = false;
         for (const ConfigLine &line : blocks[i]->lines) {
             if (line.key != "color")
                 continue;
@@ -379,16 +391,23 @@ Distance distanceByChannel(const std::vector<FileLight> &lights, const std::vect
                 continue;
             }
             matched.insert(found.key());
+            otherName |= found->name != QByteArrayView(light.name);
             const double mine[4] = {light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]};
             for (int k = 0; k < 4; ++k)
-                largest = std::max(largest, std::fabs(mine[k] - (*found)[size_t(k)]));
+                largest = std::max(largest, std::fabs(mine[k] - found->region[size_t(k)]));
         }
         d.total += largest;
-        if (largest > 1e-9) {
+        // Less than a twentieth of a percent is how files round their scans, not a region one
+        // could tell apart.
+        if (largest >= SameRegion) {
             ++d.differing;
             d.largest = std::max(d.largest, largest);
             if (d.names.size() < 10)
                 d.names << shownText(light.name);
+            if (light.scans)
+                d.regions.push_back({light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
+        } else if (otherName) {
+            ++d.namesDiffering;
         }
     }
     if (const qsizetype extra = theirs.size() - matched.size(); extra > 0) {
@@ -610,7 +629,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     auto distanceOf = [&lights, &lightBlocks](const Settings &candidate) {
         const auto generated = generatedFile(candidate);
         return generated ? distanceByChannel(lights, lightBlocks, configSetup(*generated))
-                         : Distance{int(lights.size()), 100, {}, 1e300};
+                         : Distance{int(lights.size()), 100, {}, 1e300, 0, {}};
     };
     bool exact = exactly(s);
     // Only Tessaro's own files (its light names, as many lights as the fields make) can come back
@@ -666,6 +685,8 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     result.lightsDiffering = best.differing;
     result.largestDifference = best.largest;
     result.differingLights = best.names;
+    result.namesDiffering = best.namesDiffering;
+    result.differingRegions = std::move(best.regions);
     // Whether writing the imported settings gives back what shapes the output: the fields' file
     // does when it is exact; the file's own lights do unless the fields change a device or colour
     // (judged on those blocks alone, which are few however many lights there are).

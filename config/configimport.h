@@ -25,7 +25,9 @@ struct ImportedConfiguration
     // channel (a channel the fields do not drive counts as 100 %),
     int lightsDiffering = 0;
     double largestDifference = 0; // the largest difference of a scan end, in percent of the picture,
-    QStringList differingLights;  // and the first of them, named
+    QStringList differingLights;  // and the first of them, named;
+    std::vector<std::array<double, 4>> differingRegions; // their regions (hscan, vscan), where they have scans
+    int namesDiffering = 0;       // how many others show the fields' region under another name
     // Whether writing the settings gives back the file's lights, devices and colours as the daemon
     // runs them.
     bool reproduced = false;

@@ -1398,10 +1398,6 @@ Strg+Z nimmt alles zurück.</translation>
         <translation>Jetzt bestimmen die Felder das Layout, nicht mehr die eigenen Lichter der Datei. Strg+Z nimmt das zurück.</translation>
     </message>
     <message>
-        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. The layout fields hold the nearest layout they can draw (%2 of the lights show another region, by up to %3 % of the picture%4); typing into them makes them the layout.</source>
-        <translation>Ihre %1 Lichter bleiben, wie sie sind: die Vorschau zeigt sie, und Create Config schreibt sie mit den Geräte- und Farbfeldern. Die Layoutfelder halten das nächste Layout, das sie zeichnen können (%2 der Lichter zeigen einen anderen Bereich, um bis zu %3 % des Bildes%4); wer in sie tippt, macht sie zum Layout.</translation>
-    </message>
-    <message>
         <source>The layout is a file&apos;s own %1 lights (%2). Typing into a layout field makes the fields the layout.</source>
         <translation>Das Layout sind die %1 eigenen Lichter einer Datei (%2). Wer in ein Layoutfeld tippt, macht die Felder zum Layout.</translation>
     </message>
@@ -1432,6 +1428,26 @@ Strg+Z nimmt alles zurück.</translation>
     <message>
         <source>All fields are back to default.</source>
         <translation>Alle Felder sind wieder auf Standard.</translation>
+    </message>
+    <message>
+        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
+        <translation>zeigen %1 einen anderen Bereich, um bis zu %2 % des Bildes (%3)</translation>
+    </message>
+    <message>
+        <source>%1 show the same region under another name</source>
+        <translation>zeigen %1 denselben Bereich unter anderem Namen</translation>
+    </message>
+    <message>
+        <source>every light shows the same region under the same name, but the file&apos;s colour lines, devices or colours are written otherwise</source>
+        <translation>zeigt jedes Licht denselben Bereich unter demselben Namen, aber die Farbzeilen, Geräte oder Farben der Datei sind anders geschrieben</translation>
+    </message>
+    <message>
+        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout field makes the fields the layout.</source>
+        <translation>Ihre %1 Lichter bleiben, wie sie sind: Die Vorschau zeigt sie, und Create Config schreibt sie mit den Geräte- und Farbfeldern. Im nächsten Layout, das die Felder zeichnen können, %2. Eine Eingabe in ein Layoutfeld macht die Felder zum Layout.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
     </message>
 </context>
 <context>

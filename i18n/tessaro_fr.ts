@@ -1398,10 +1398,6 @@ Ctrl+Z annule le tout.</translation>
         <translation>Ce sont maintenant les champs qui font la disposition, plus les lumières propres du fichier. Ctrl+Z l’annule.</translation>
     </message>
     <message>
-        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. The layout fields hold the nearest layout they can draw (%2 of the lights show another region, by up to %3 % of the picture%4); typing into them makes them the layout.</source>
-        <translation>Ses %1 lumières sont gardées telles quelles : l’aperçu les montre, et Create Config les écrit avec les champs du périphérique et des couleurs. Les champs de disposition donnent la disposition la plus proche qu’ils savent dessiner (%2 des lumières montrent une autre zone, jusqu’à %3 % de l’image%4) ; les modifier en fait la disposition.</translation>
-    </message>
-    <message>
         <source>The layout is a file&apos;s own %1 lights (%2). Typing into a layout field makes the fields the layout.</source>
         <translation>La disposition est celle des %1 lumières propres d’un fichier (%2). Modifier un champ de disposition en fait la disposition.</translation>
     </message>
@@ -1432,6 +1428,26 @@ Ctrl+Z annule le tout.</translation>
     <message>
         <source>All fields are back to default.</source>
         <translation>Tous les champs sont revenus aux valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
+        <translation>%1 montrent une autre zone, jusqu’à %2&#xa0;% de l’image (%3)</translation>
+    </message>
+    <message>
+        <source>%1 show the same region under another name</source>
+        <translation>%1 montrent la même zone sous un autre nom</translation>
+    </message>
+    <message>
+        <source>every light shows the same region under the same name, but the file&apos;s colour lines, devices or colours are written otherwise</source>
+        <translation>chaque lumière montre la même zone sous le même nom, mais les lignes de couleur, les appareils ou les couleurs du fichier sont écrits autrement</translation>
+    </message>
+    <message>
+        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout field makes the fields the layout.</source>
+        <translation>Ses %1 lumières sont gardées telles quelles&#xa0;: l’aperçu les montre, et Create Config les écrit avec les champs de l’appareil et des couleurs. De la disposition la plus proche que les champs peuvent dessiner, %2. Une saisie dans un champ de disposition fait des champs la disposition.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
     </message>
 </context>
 <context>

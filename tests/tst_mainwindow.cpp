@@ -1668,6 +1668,26 @@ void TestMainWindow::openAConfiguration()
     }
     QCOMPARE(h.notices.size(), 2);
     QVERIFY2(h.notices.back().contains("Its 10 lights are kept as they are"), qPrintable(h.notices.back()));
+    const QRegularExpressionMatch differing = QRegularExpression("(\\d+) show another region, by up to 2.0 %")
+                                                  .match(h.notices.back());
+    QVERIFY2(differing.hasMatch(), qPrintable(h.notices.back()));
+    // Only the lights that differ are outlined.
+    QCOMPARE(w.preview()->fileRegionCount(), differing.captured(1).toULongLong());
+    {
+        // Only the names differ: the notice says so, and no region is outlined.
+        QByteArray renamed = *text;
+        renamed.replace("name top", "name Top");
+        TestFixtures::writeFile(h.openAnswer, renamed);
+        w.openConfiguration(h.openAnswer);
+        QVERIFY2(h.notices.back().contains(QStringLiteral("%1 show the same region under another name")
+                                               .arg(renamed.count("name Top"))),
+                 qPrintable(h.notices.back()));
+        QVERIFY(!h.notices.back().contains("another region"));
+        QCOMPARE(w.preview()->fileRegionCount(), size_t(0));
+        w.undo();
+        TestFixtures::writeFile(h.openAnswer, moved);
+        w.openConfiguration(h.openAnswer);
+    }
     // The file's own lights are the layout: the preview shows them, Create Config writes them.
     QVERIFY(w.settings().ownLayout);
     QCOMPARE(*buildConfigText(w.settings(), QDateTime::currentDateTime()), moved);
