@@ -258,6 +258,8 @@ void FindStripDialog::pointClicked(QPoint point)
         m_clicks = 1;
         light(1);
     } else if (m_clicks == 1) {
+        m_marks.firstEdge = edgeOfFirstLed(m_first.x(), m_first.y(), point.x(), point.y(), overlay.width(),
+                                           overlay.height());
         m_marks.clockwise = turnsClockwise(m_first.x(), m_first.y(), point.x(), point.y(), overlay.width(),
                                            overlay.height());
         m_clicks = 2;

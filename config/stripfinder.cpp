@@ -137,6 +137,15 @@ Edge edgeAt(double x, double y, double width, double height)
     return nearest == toLeft ? Edge::Left : Edge::Right;
 }
 
+Edge edgeOfFirstLed(double x1, double y1, double x2, double y2, double width, double height)
+{
+    // A corner: near two edges at once, as far in as the cells of a side reach by default.
+    constexpr double CornerReach = 0.06;
+    const bool nearSide = x1 < CornerReach * width || x1 > (1 - CornerReach) * width;
+    const bool nearRow = y1 < CornerReach * height || y1 > (1 - CornerReach) * height;
+    return nearSide && nearRow ? edgeAt(x2, y2, width, height) : edgeAt(x1, y1, width, height);
+}
+
 bool turnsClockwise(double x1, double y1, double x2, double y2, double width, double height)
 {
     // On the screen y grows downwards, so a growing angle turns clockwise.

@@ -47,6 +47,10 @@ void applyFoundLayout(Settings &settings, const FoundLayout &found);
 // The edge of the picture a point of the preview is nearest to, and whether the step from one
 // point to the next turns clockwise round the picture's middle.
 Edge edgeAt(double x, double y, double width, double height);
+// The edge LED 1 sits on, from where it and LED 2 were shown. One rule for a LED in a corner, where
+// two sides' cells meet: it is the first of the side after the corner in the running direction,
+// as At… counts a strip that starts in a corner, and so on LED 2's edge.
+Edge edgeOfFirstLed(double x1, double y1, double x2, double y2, double width, double height);
 bool turnsClockwise(double x1, double y1, double x2, double y2, double width, double height);
 
 } // namespace Tessaro

@@ -106,12 +106,18 @@ void paintPreview(QImage &overlay, const QImage &background, const PreviewPlan &
 
     Pixels pixels(overlay);
     const DeviceGrid grid(overlay);
-    for (const PreviewCell &cell : plan.cells) {
-        const DeviceBox box = deviceBox(grid, cell);
-        if (cell.kind == CellKind::Gap)
-            pixels.fill(box.left + box.scale, box.top + box.scale, box.right - box.scale, box.bottom - box.scale,
-                        GapFill);
-        outline(pixels, box, outlineOf(cell.kind));
+    // The start cell last: where two sides meet in a corner without padding their cells overlap,
+    // and the strip's start stays in sight over the other side's.
+    for (const bool start : {false, true}) {
+        for (const PreviewCell &cell : plan.cells) {
+            if ((cell.kind == CellKind::Start) != start)
+                continue;
+            const DeviceBox box = deviceBox(grid, cell);
+            if (cell.kind == CellKind::Gap)
+                pixels.fill(box.left + box.scale, box.top + box.scale, box.right - box.scale, box.bottom - box.scale,
+                            GapFill);
+            outline(pixels, box, outlineOf(cell.kind));
+        }
     }
 }
 

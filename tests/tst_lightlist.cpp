@@ -47,6 +47,8 @@ private Q_SLOTS:
     void startOffsetRotatesTheRing_data();
     void startOffsetRotatesTheRing();
     void startOffsetBlocks();
+    void cornerLedTakesTheSideAfterIt_data();
+    void cornerLedTakesTheSideAfterIt();
     void findingTheStrip_data();
     void findingTheStrip();
     void findingTheStripRefusesMarks_data();
@@ -292,6 +294,32 @@ std::vector<Edge> edgesAlong(const Settings &s)
 }
 
 } // namespace
+
+void TestLightList::cornerLedTakesTheSideAfterIt_data()
+{
+    QTest::addColumn<QPointF>("first");
+    QTest::addColumn<QPointF>("second");
+    QTest::addColumn<int>("edge");
+    // On a 776 × 504 outline; LED 2 a step along the strip from LED 1.
+    QTest::newRow("top right, running left along the top") << QPointF(774, 3) << QPointF(740, 3) << int(Edge::Top);
+    QTest::newRow("top right, running down the side") << QPointF(774, 3) << QPointF(774, 40) << int(Edge::Right);
+    QTest::newRow("top left, running right along the top") << QPointF(2, 2) << QPointF(40, 2) << int(Edge::Top);
+    QTest::newRow("top left, running down the side") << QPointF(2, 2) << QPointF(2, 40) << int(Edge::Left);
+    QTest::newRow("bottom left, running up") << QPointF(3, 500) << QPointF(3, 460) << int(Edge::Left);
+    QTest::newRow("bottom right, running left") << QPointF(772, 501) << QPointF(730, 501) << int(Edge::Bottom);
+    QTest::newRow("middle of a side: its own edge") << QPointF(774, 250) << QPointF(740, 3) << int(Edge::Right);
+    QTest::newRow("near the top, not in a corner") << QPointF(600, 4) << QPointF(600, 60) << int(Edge::Top);
+}
+
+// LED 1 in a corner belongs to the side after the corner, as At… starts a strip there: Find My
+// Strip and At… give the same offset for the same strip.
+void TestLightList::cornerLedTakesTheSideAfterIt()
+{
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    QFETCH(int, edge);
+    QCOMPARE(int(edgeOfFirstLed(first.x(), first.y(), second.x(), second.y(), 776, 504)), edge);
+}
 
 void TestLightList::findingTheStrip_data()
 {

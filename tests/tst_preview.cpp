@@ -63,6 +63,8 @@ private Q_SLOTS:
     void workedExampleCounterClockwise();
     void startAndMarker_data();
     void startAndMarker();
+    void startCellInSightInACorner_data();
+    void startCellInSightInACorner();
     void margins_data();
     void margins();
     void badFieldStopsPartWay_data();
@@ -774,4 +776,43 @@ void TestPreview::colourTemperature()
 }
 
 QTEST_MAIN(TestPreview)
+void TestPreview::startCellInSightInACorner_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<bool>("clockwise");
+    for (const bool clockwise : {false, true}) {
+        for (const auto &[name, corner] : {std::pair{"top left", StripStart::TopLeft}, std::pair{"top right", StripStart::TopRight},
+                                           std::pair{"bottom left", StripStart::BottomLeft},
+                                           std::pair{"bottom right", StripStart::BottomRight}})
+            QTest::addRow("%s, %s", name, clockwise ? "clockwise" : "counter-clockwise") << int(corner) << clockwise;
+    }
+}
+
+// A strip started at a corner (At…) without corner padding: the sides' cells overlap there, and the
+// red start cell is drawn whole over the other side's.
+void TestPreview::startCellInSightInACorner()
+{
+    QFETCH(int, corner);
+    QFETCH(bool, clockwise);
+    Settings settings;
+    settings.clockwise = clockwise;
+    settings.startOffset = startOffsetAt(settings, StripStart(corner));
+    const PreviewPlan plan = planPreview(settings, Television.previewGeometry());
+    QImage overlay(Television.overlay.size(), QImage::Format_ARGB32_Premultiplied);
+    paintPreview(overlay, televisionPicture(), plan);
+    const auto start = std::find_if(plan.cells.begin(), plan.cells.end(),
+                                    [](const PreviewCell &cell) { return cell.kind == CellKind::Start; });
+    QVERIFY(start != plan.cells.end());
+    // The middle of each of its four edges is red.
+    const int midX = (start->x1 + start->x2) / 2, midY = (start->y1 + start->y2) / 2;
+    auto red = [&overlay](int x, int y) {
+        return overlay.pixel(x, y) == StartOutline || overlay.pixel(std::max(0, x - 1), y) == StartOutline
+               || overlay.pixel(x, std::max(0, y - 1)) == StartOutline;
+    };
+    QVERIFY(red(start->x1, midY));
+    QVERIFY(red(start->x2, midY));
+    QVERIFY(red(midX, start->y1));
+    QVERIFY(red(midX, start->y2));
+}
+
 #include "tst_preview.moc"
