@@ -5,6 +5,7 @@
 #include "configcheck.h"
 #include "configtext.h"
 #include "daemonclient.h"
+#include "devicetypes.h"
 #include "configimport.h"
 #include "fieldbindings.h"
 #include "findstripdialog.h"
@@ -116,6 +117,28 @@ QList<QWidget *> focusableIn(QWidget *place)
             controls << widget;
     }
     return controls;
+}
+
+// The record without the device keys its type does not use, which the daemon would warn about:
+// what a user who picks a type would otherwise have to hunt down and clear. Names what went.
+Settings withoutUnusedDeviceKeys(const Settings &settings, QStringList *cleared)
+{
+    Settings kept = settings;
+    const DeviceType *type = deviceType(settings.deviceType.toUtf8());
+    if (!type || type->keysUsed.empty())
+        return kept; // a type the daemon does not judge key by key
+    for (const Field &field : settingsFields()) {
+        if (!field.daemonBlock || qstrcmp(field.daemonBlock, "device") != 0 || type->uses(field.daemonKey))
+            continue;
+        auto *text = std::get_if<QString Settings::*>(&field.member);
+        if (text && !(kept.**text).isEmpty()) {
+            (kept.**text).clear();
+            *cleared << QLatin1String(field.daemonKey);
+        }
+    }
+    if (kept.prefix.isEmpty())
+        kept.useMagicWord = false; // the word would make the prefix again
+    return kept;
 }
 
 } // namespace
@@ -260,6 +283,15 @@ void MainWindow::connectParts()
         editStarted();
         m_history.clear(); // the field's own undo takes over
         showChanges(affects);
+        if (settings().deviceType != m_deviceType) {
+            m_deviceType = settings().deviceType;
+            QStringList cleared;
+            const Settings tidy = withoutUnusedDeviceKeys(settings(), &cleared);
+            if (!cleared.isEmpty()) {
+                applyAsOneChange(tidy, tr("%1 uses no %2: cleared.").arg(m_deviceType, cleared.join(QStringLiteral(", "))));
+                return;
+            }
+        }
         if (m_droppedOwnLayout) {
             // Undo brings the file's own lights back.
             Settings before = settings();
@@ -421,6 +453,7 @@ void MainWindow::showStoredSettings(const Expected<Settings> &stored)
 
 void MainWindow::showSettings(const Settings &settings)
 {
+    m_deviceType = settings.deviceType;
     ui->settingsForm->setSettings(settings);
     showChanges(AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview);
 }

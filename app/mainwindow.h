@@ -141,6 +141,7 @@ private:
     QString m_proposedPicture;
     WindowSettings m_window;
     ChangeHistory m_history; // the whole-record changes Undo and Redo step through
+    QString m_deviceType;    // the type shown, to tell a new pick from another edit
     QTimer *m_checkTimer;                  // the check waits for a pause in the typing
     QTimer *m_saveTimer;                   // so does storing the settings
     bool m_saveFailing = false;            // the last store failed and said so

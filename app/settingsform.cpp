@@ -42,6 +42,17 @@ void setRadio(QRadioButton *button, bool selected)
     button->setAutoExclusive(true);
 }
 
+// An editable drop-down's list opens on the entry its text names, not on whichever was picked
+// last: typing and loading change only the text.
+void keepListAt(QComboBox *combo, const QString &text)
+{
+    const int item = combo->findText(text);
+    if (item >= 0 && item != combo->currentIndex()) {
+        const QSignalBlocker blocked(combo);
+        combo->setCurrentIndex(item);
+    }
+}
+
 } // namespace
 
 SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SettingsForm>())
@@ -188,6 +199,7 @@ void SettingsForm::connectField(const Field &field)
                 combo->setEditText(path);
                 return;
             }
+            keepListAt(combo, text);
             onTextEdited(field, text);
         });
         break;
@@ -282,6 +294,7 @@ void SettingsForm::pushField(const Field &field)
             } else if constexpr (std::is_same_v<Value, QString>) {
                 if (auto *combo = qobject_cast<QComboBox *>(control)) {
                     combo->setCurrentText(value);
+                    keepListAt(combo, value);
                     value = combo->currentText();
                 } else {
                     auto *edit = static_cast<QLineEdit *>(control);

@@ -692,6 +692,30 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     // (judged on those blocks alone, which are few however many lights there are).
     if (exact) {
         result.reproduced = true;
+        // The fields write Tessaro's own text: comments of the user's own are lost on the next write.
+        if (const auto generated = generatedFile(s)) {
+            QSet<QByteArrayView> ours;
+            auto commentsOf = [](const ConfigFile &text, const auto &take) {
+                for (const ConfigLine &line : text.preamble)
+                    take(line);
+                for (const ConfigBlock &block : text.blocks) {
+                    for (const ConfigLine &line : block.lines)
+                        take(line);
+                }
+            };
+            auto isNote = [](const ConfigLine &line) {
+                return line.key.startsWith('#') && !line.raw.startsWith("# Date:");
+            };
+            commentsOf(*generated, [&](const ConfigLine &line) {
+                if (isNote(line))
+                    ours.insert(line.raw);
+            });
+            int theirs = 0;
+            commentsOf(file, [&](const ConfigLine &line) { theirs += isNote(line) && !ours.contains(line.raw); });
+            if (theirs > 0)
+                result.notKept << (theirs == 1 ? QCoreApplication::translate("Tessaro::ConfigImport", "a comment")
+                                               : QCoreApplication::translate("Tessaro::ConfigImport", "%1 comments").arg(theirs));
+        }
     } else {
         ConfigFile head;
         for (const ConfigBlock &block : file.blocks) {
@@ -703,7 +727,8 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
     // Lights the fields cannot describe are kept, not "recovered": the callers say so in words of
     // their own.
     if (exact)
-        result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n);
+        result.recovered << (n == 1 ? QCoreApplication::translate("Tessaro::ConfigImport", "the layout of its one light")
+                                    : QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n));
     return result;
 }
 

@@ -1178,11 +1178,10 @@ std::vector<FoldedFinding> foldedFindings(const CheckResult &result)
 
 QString findingLine(const QString &file, const Finding &finding)
 {
-    return QStringLiteral("%1:%2: %3: %4")
-        .arg(file)
-        .arg(finding.line)
-        .arg(finding.severity == Finding::Severity::Error ? QStringLiteral("error")
-                                                          : QStringLiteral("warning"),
+    // A finding of the whole file (a missing section or key) has no line to name.
+    const QString place = finding.line > 0 ? QStringLiteral("%1:%2").arg(file).arg(finding.line) : file;
+    return QStringLiteral("%1: %2: %3")
+        .arg(place, finding.severity == Finding::Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"),
              finding.message());
 }
 

@@ -832,6 +832,18 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <source>the layout of %1 lights</source>
         <translation>das Layout der %1 Lichter</translation>
     </message>
+    <message>
+        <source>a comment</source>
+        <translation>ein Kommentar</translation>
+    </message>
+    <message>
+        <source>%1 comments</source>
+        <translation>%1 Kommentare</translation>
+    </message>
+    <message>
+        <source>the layout of its one light</source>
+        <translation>das Layout ihres einen Lichts</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::DaemonClient</name>
@@ -1448,6 +1460,10 @@ Strg+Z nimmt alles zurück.</translation>
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 uses no %2: cleared.</source>
+        <translation>%1 nutzt kein %2: geleert.</translation>
     </message>
 </context>
 <context>

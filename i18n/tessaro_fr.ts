@@ -832,6 +832,18 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <source>the layout of %1 lights</source>
         <translation>la disposition des %1 lumières</translation>
     </message>
+    <message>
+        <source>a comment</source>
+        <translation>un commentaire</translation>
+    </message>
+    <message>
+        <source>%1 comments</source>
+        <translation>%1 commentaires</translation>
+    </message>
+    <message>
+        <source>the layout of its one light</source>
+        <translation>la disposition de son unique lumière</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::DaemonClient</name>
@@ -1448,6 +1460,10 @@ Ctrl+Z annule le tout.</translation>
     <message>
         <source>; </source>
         <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>%1 uses no %2: cleared.</source>
+        <translation>%1 n’utilise pas %2&#xa0;: vidé.</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,12 @@ void TestCli::check_data()
         << QByteArray("FILE:43: error: hscan \"28,8 50\": the daemon reads numbers with a period and refuses this "
                       "line; choose Force Period")
         << QByteArray("8 errors, 2 warnings: the daemon will not start");
+    // A finding of the whole file names no line.
+    QTest::addRow("no [global] interface")
+        << QByteArray("[device]\nname d\ntype popen\noutput cat\nchannels 3\ninterval 20000\n[color]\nname red\nrgb FF0000\n"
+                      "[light]\nname a\ncolor red d 1\nhscan 0 1\nvscan 0 1\n")
+        << 0 << QByteArray("FILE: warning: no interface in [global]")
+        << QByteArray("0 errors, 1 warning: the daemon will start");
     // Keys and values from the file reach the terminal with their control characters escaped.
     QTest::addRow("control characters")
         << QByteArray("[device]\n\x1b[2J 1\nrate \x1b]0;x\x07\n") << 1
@@ -569,7 +575,16 @@ void TestCli::importAConfiguration()
     Run run = runCli({"import", configuration}, m_dir->path());
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains(": the layout is recovered exactly\n"), run.err);
+    QVERIFY2(!run.err.contains("not kept"), run.err); // Tessaro's own comments come back with the fields
     QCOMPARE(Tessaro::parseSettings(run.out), s);
+    {
+        // A note of the user's own does not survive the next write: the import says so.
+        const QString noted = path("noted.conf");
+        TestFixtures::writeFile(noted, "# the living room\n" + TestFixtures::readFile(configuration));
+        const Run withNote = runCli({"import", noted}, m_dir->path());
+        QCOMPARE(withNote.status, 0);
+        QVERIFY2(withNote.err.contains(": not kept: a comment\n"), withNote.err);
+    }
 
     // "-" is standard output, as everywhere: no file of that name.
     run = runCli({"import", configuration, "--into", "-"}, m_dir->path());

@@ -228,6 +228,7 @@ private Q_SLOTS:
     void returnPressesFocusedButtons();
     void countsFromTheTvSize();
     void portsAndTypesInPlainWords();
+    void pickingATypeClearsWhatItDoesNotUse();
 };
 
 void TestMainWindow::firstRunShowsDefaults()
@@ -2035,6 +2036,31 @@ void TestMainWindow::everyColourStepOpens()
         QVERIFY(shownColours().contains(QLatin1String(TestColours[colour].word)));
     }
     QCOMPARE(stepsReached, 4); // from the primaries round to white, greys, black level, primaries
+}
+
+// Picking popen leaves a file without problems: the keys popen does not use go, as one change
+// Ctrl+Z takes back; the Type list opens on the type in use.
+void TestMainWindow::pickingATypeClearsWhatItDoesNotUse()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *type = h.field<QComboBox>("deviceTypeCombo");
+    QCOMPARE(type->currentIndex(), type->findText("momo"));
+    const Settings before = w.settings();
+    h.field<QComboBox>("outputDeviceCombo")->setCurrentText("cat > /dev/null");
+    type->setCurrentIndex(type->findText("popen"));
+    QCOMPARE(w.settings().baudrate, "");
+    QCOMPARE(w.settings().prefix, "");
+    QCOMPARE(h.label("resetNoticeText"), "popen uses no rate, prefix: cleared.");
+    QVERIFY2(w.problems().empty(), qPrintable(w.problems().empty() ? QString() : w.problems().front().text));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings().baudrate, before.baudrate);
+    QCOMPARE(w.settings().deviceType, "popen");
+    type->setCurrentText("atmo"); // typed: the list follows the text
+    QCOMPARE(type->currentIndex(), type->findText("atmo"));
+    QCOMPARE(h.errors, QStringList());
 }
 
 // Return presses a focused button, as Space does: From TV size… and Connect too.
