@@ -223,6 +223,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     ui->preview->showLedNumbers(m_window.ledNumbers);
     if (!m_window.picture.isEmpty()) {
         ui->preview->showPicture(pictureNamed(m_window.picture, true)); // gone since: none
+        ui->preview->markPictureInUse(ui->preview->pictureShown() ? m_window.picture : QString());
         if (ui->preview->pictureShown() && !TestPictureNames.contains(m_window.picture))
             m_pictureFile = m_window.picture;
     }
@@ -326,6 +327,8 @@ void MainWindow::connectParts()
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
     connect(strip, &StripTestPanel::ledShown, preview, &PreviewWidget::markLed);
+    connect(strip, &StripTestPanel::stripColoursChanged, preview, &PreviewWidget::showStripColours);
+    connect(strip, &StripTestPanel::connectedChanged, preview, &PreviewWidget::offerMatchColours);
     connect(preview, &PreviewWidget::pictureColoursChanged, this, &MainWindow::followPictureOnStrip);
     connect(strip, &StripTestPanel::pictureStepRequested, this, &MainWindow::stepPicture);
     // Matching the colours: the strip's Colours mode and the panel go together.
@@ -384,7 +387,8 @@ void MainWindow::installShortcuts()
             &PreviewWidget::clearSelection);
 }
 
-// Tab walks the window as it reads: the row above the picture from left to right, the column left
+// Tab walks the window as it reads: the row above the picture from left to right (a pair of links
+// one above the other counts as one place of the row), the column left
 // of it, the picture, the column right of it from top to bottom, then what lies below it, row by
 // row.
 // Each group keeps the order of its own layout.
@@ -421,6 +425,10 @@ void MainWindow::setReadingTabOrder()
             return bandA < bandB;
         if (bandA >= 1 && bandA <= 3)
             return a.rect.top() < b.rect.top();
+        // Above the picture is one row, read from left to right: each corner's pair of links
+        // stays together.
+        if (bandA == 0)
+            return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left() : a.rect.top() < b.rect.top();
         if (a.rect.bottom() < b.rect.top() || b.rect.bottom() < a.rect.top())
             return a.rect.top() < b.rect.top();
         return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left() : a.rect.top() < b.rect.top();
@@ -605,8 +613,8 @@ void MainWindow::showHistory()
 {
     const QString undoWhat = m_history.undoText();
     const QString redoWhat = m_history.redoText();
-    ui->settingsForm->showChangeNotice(undoWhat.isEmpty() ? tr("Undone: %1").arg(redoWhat) : undoWhat, undoWhat,
-                                       redoWhat);
+    const QString text = !undoWhat.isEmpty() ? undoWhat : !redoWhat.isEmpty() ? tr("Undone: %1").arg(redoWhat) : QString();
+    ui->settingsForm->showChangeNotice(text, undoWhat, redoWhat);
 }
 
 // Ctrl+Z and Ctrl+Shift+Z reach the window's shortcuts while there is a whole-record change to
@@ -730,6 +738,7 @@ void MainWindow::showPicture(const QString &name)
     if (!chosen.isEmpty() && !TestPictureNames.contains(chosen))
         m_pictureFile = chosen;
     ui->preview->showPicture(picture);
+    ui->preview->markPictureInUse(chosen);
     m_saveTimer->start();
 }
 
@@ -911,7 +920,10 @@ void MainWindow::createConfig()
 // The help pages ship with the program; a link names its page.
 void MainWindow::openHelpPage(const QString &page)
 {
-    m_dialogs.openPage(QUrl::fromLocalFile(documentationFolder() + u'/' + page));
+    const QString path = documentationFolder() + u'/' + page;
+    // Without a browser the desktop says nothing: the window says where the page is.
+    if (!m_dialogs.openPage(QUrl::fromLocalFile(path)))
+        ui->problemsIndicator->showNote(tr("No browser opened the help page: open %1 yourself."), path);
 }
 
 int MainWindow::closeWithoutDialogs()

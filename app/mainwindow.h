@@ -42,7 +42,8 @@ public:
     {
         std::function<void(QWidget *parent, const QString &message)> showError;
         std::function<QString(QWidget *parent, const QString &proposedFile)> askConfigFileName;
-        std::function<void(const QUrl &page)> openPage;
+        // Whether a browser took the page.
+        std::function<bool(const QUrl &page)> openPage;
         // Whether to write a configuration the daemon would refuse, asked before the file is
         // chosen; every problem of the check is passed, warnings too.
         std::function<bool(QWidget *parent, const std::vector<Problem> &problems)> confirmWriteAnyway;

@@ -10,6 +10,7 @@
 #include "televisionarea.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -97,17 +98,28 @@ void PreviewWidget::installMenu()
     connect(open, &QAction::triggered, this, &PreviewWidget::openConfigurationRequested);
     // A picture on the TV: a file, one of Tessaro's test pictures, or none.
     auto *pictures = new QMenu(tr("Show Picture"), this);
-    connect(pictures->addAction(tr("From a File…")), &QAction::triggered, this,
-            [this] { Q_EMIT pictureRequested(QStringLiteral("file")); });
+    m_pictureChoices = new QActionGroup(pictures);
+    QAction *fromFile = pictures->addAction(tr("From a File…"));
+    fromFile->setData(QStringLiteral("file"));
+    connect(fromFile, &QAction::triggered, this, [this] { Q_EMIT pictureRequested(QStringLiteral("file")); });
+    m_pictureChoices->addAction(fromFile);
     pictures->addSeparator();
     for (const QString &name : TestPictureNames) {
-        connect(pictures->addAction(pictureTitle(name)), &QAction::triggered, this,
-                [this, name] { Q_EMIT pictureRequested(name); });
+        QAction *choice = pictures->addAction(pictureTitle(name));
+        choice->setData(name);
+        connect(choice, &QAction::triggered, this, [this, name] { Q_EMIT pictureRequested(name); });
+        m_pictureChoices->addAction(choice);
     }
-    auto *hide = new QAction(tr("Hide Picture"), canvas);
-    connect(hide, &QAction::triggered, this, [this] { Q_EMIT pictureRequested(QString()); });
-    auto *match = new QAction(tr("Match Colours…"), canvas);
-    connect(match, &QAction::triggered, this, &PreviewWidget::matchColoursRequested);
+    for (QAction *choice : m_pictureChoices->actions())
+        choice->setCheckable(true);
+    m_hidePictureAction = new QAction(tr("Hide Picture"), canvas);
+    m_hidePictureAction->setEnabled(false);
+    connect(m_hidePictureAction, &QAction::triggered, this, [this] { Q_EMIT pictureRequested(QString()); });
+    m_matchColoursAction = new QAction(canvas);
+    connect(m_matchColoursAction, &QAction::triggered, this, &PreviewWidget::matchColoursRequested);
+    offerMatchColours(false);
+    QAction *hide = m_hidePictureAction;
+    QAction *match = m_matchColoursAction;
     auto *pictureSeparator = new QAction(canvas);
     pictureSeparator->setSeparator(true);
     canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), hide, match,
@@ -155,6 +167,18 @@ void PreviewWidget::paintOverlay()
     } else {
         paintPreview(image, m_pictureBackground, m_plan);
         fillLedCells(image, m_plan, m_cellLeds, m_simulated);
+    }
+    if (!m_stripColours.empty()) {
+        // The strip's colours inside each cell's outline, as the picture's colours are shown.
+        QPainter painter(&image);
+        for (size_t i = 0; i < m_plan.cells.size() && i < m_cellLeds.size(); ++i) {
+            const int led = m_cellLeds[i];
+            if (led < 0 || size_t(led) >= m_stripColours.size())
+                continue;
+            const PreviewCell &cell = m_plan.cells[i];
+            painter.fillRect(QRect(QPoint(cell.x1 + 2, cell.y1 + 2), QPoint(cell.x2 - 2, cell.y2 - 2)),
+                             m_stripColours[size_t(led)]);
+        }
     }
     if (m_ledNumbers)
         paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_cellLeds, m_labelMetrics));
@@ -332,6 +356,27 @@ bool PreviewWidget::stepWithKey(int key)
 QImage PreviewWidget::shownPicture() const
 {
     return composeTelevisionArea(ui->previewCanvas->image(), m_settings.clockwise, m_marker);
+}
+
+void PreviewWidget::markPictureInUse(const QString &name)
+{
+    const QString choice = name.isEmpty() || TestPictureNames.contains(name) ? name : QStringLiteral("file");
+    for (QAction *action : m_pictureChoices->actions())
+        action->setChecked(!choice.isEmpty() && action->data().toString() == choice);
+    m_hidePictureAction->setEnabled(!name.isEmpty());
+}
+
+void PreviewWidget::offerMatchColours(bool connected)
+{
+    m_matchColoursAction->setEnabled(connected);
+    m_matchColoursAction->setText(connected ? tr("Match Colours…")
+                                            : tr("Match Colours… (connect the strip test first)"));
+}
+
+void PreviewWidget::showStripColours(const std::vector<QColor> &colours)
+{
+    m_stripColours = colours;
+    paintOverlay();
 }
 
 void PreviewWidget::showFileRegions(std::vector<std::array<double, 4>> regions)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 
 namespace Ui {
 class PreviewWidget;
@@ -58,6 +59,13 @@ public:
     // The capture regions of an opened file (hscan from, to, vscan from, to, in percent), drawn
     // in their own outline over the layout's cells; none to take them away.
     void showFileRegions(std::vector<std::array<double, 4>> regions);
+    // What the strip shows in the Sides and Colours modes, LED by LED: the cells take it too.
+    void showStripColours(const std::vector<QColor> &colours);
+    // The picture on the TV by its name ("" none, a test picture's name, else a file): the menu
+    // marks it, and offers Hide Picture only while there is one.
+    void markPictureInUse(const QString &name);
+    // Match Colours… lights the strip: offered once the strip test is connected.
+    void offerMatchColours(bool connected);
     size_t fileRegionCount() const { return m_fileRegions.size(); }
 
     // A picture on the TV, mirrored as the rear view shows it, and every LED's cell filled with
@@ -117,6 +125,10 @@ private:
     QAction *m_startHereAction = nullptr;
     int m_menuLed = NoLed; // the LED under the pointer when the context menu opened
     std::vector<std::array<double, 4>> m_fileRegions;
+    std::vector<QColor> m_stripColours; // by LED, while the strip shows them
+    QAction *m_hidePictureAction = nullptr;
+    QAction *m_matchColoursAction = nullptr;
+    QActionGroup *m_pictureChoices = nullptr; // From a File… and the test pictures
     QImage m_picture;                      // the picture on the TV, or none
     QImage m_grab;                         // the picture as the daemon grabs it
     QImage m_pictureBackground;            // the TV with the picture on it, mirrored

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -51,6 +52,17 @@ void keepListAt(QComboBox *combo, const QString &text)
         const QSignalBlocker blocked(combo);
         combo->setCurrentIndex(item);
     }
+}
+
+// A text wider than its field (a popen command as the output) is shown whole at the head of the
+// field's hint.
+void showWholeText(QComboBox *combo, const QString &text)
+{
+    if (!combo->property("ownHint").isValid())
+        combo->setProperty("ownHint", combo->toolTip());
+    const QString own = combo->property("ownHint").toString();
+    const int room = combo->lineEdit() ? combo->lineEdit()->width() : combo->width();
+    combo->setToolTip(combo->fontMetrics().horizontalAdvance(text) > room - 4 ? text + QStringLiteral("\n\n") + own : own);
 }
 
 } // namespace
@@ -200,6 +212,7 @@ void SettingsForm::connectField(const Field &field)
                 return;
             }
             keepListAt(combo, text);
+            showWholeText(combo, text);
             onTextEdited(field, text);
         });
         break;
@@ -295,6 +308,7 @@ void SettingsForm::pushField(const Field &field)
                 if (auto *combo = qobject_cast<QComboBox *>(control)) {
                     combo->setCurrentText(value);
                     keepListAt(combo, value);
+                    showWholeText(combo, value);
                     value = combo->currentText();
                 } else {
                     auto *edit = static_cast<QLineEdit *>(control);

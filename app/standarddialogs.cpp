@@ -102,7 +102,7 @@ MainWindow::Dialogs standardDialogs()
             QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
         },
         askConfigFileName,
-        [](const QUrl &page) { QDesktopServices::openUrl(page); },
+        [](const QUrl &page) { return QDesktopServices::openUrl(page); },
         confirmWriteAnyway,
         askPictureFileName,
         [](TvSizeDialog &dialog) { return dialog.exec() == QDialog::Accepted; },

@@ -30,6 +30,7 @@ StripTestPanel::StripTestPanel(QWidget *parent)
       m_stripTest(new StripTest(m_daemon, this))
 {
     ui->setupUi(this);
+    sayWhyModesWait(false);
     // The status quotes the daemon (its light names) and what was typed: shown as it is, markup in
     // it must not pass for Tessaro's own verdict.
     ui->stripStatusLabel->setTextFormat(Qt::PlainText);
@@ -134,6 +135,7 @@ void StripTestPanel::onReady()
     for (QPushButton *mode : modeButtons())
         mode->setEnabled(true);
     ui->stripFindButton->setEnabled(true);
+    sayWhyModesWait(true);
     m_runningRead = false; // each session reads the running file as it is now
     checkRunningFile();
     adoptWrittenFileIfRunning();
@@ -171,6 +173,7 @@ void StripTestPanel::compare()
     case StripTest::Mode::Off:
         break;
     }
+    showColoursOnPreview();
     // A layout that no longer matches is news in every mode; else the mode keeps its status.
     if (!comparison.same || m_stripTest->mode() == StripTest::Mode::Off)
         showStatus(m_comparison);
@@ -318,6 +321,7 @@ void StripTestPanel::showTestColour(int index)
         return;
     }
     sendCalibrated();
+    showColoursOnPreview();
     Q_EMIT testColourChanged(m_colourIndex);
 }
 
@@ -523,6 +527,25 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
         showStatus(tr("Sides: the first LED white, the top red, the right side green, the left side blue, "
                                   "the bottom yellow."));
     }
+    showColoursOnPreview();
+}
+
+void StripTestPanel::showColoursOnPreview()
+{
+    std::vector<QColor> colours;
+    const std::vector<LedRow> &layout = m_stripTest->layout();
+    auto shown = [](const LightColour &c) { return QColor::fromRgbF(c.red, c.green, c.blue); };
+    if (m_stripTest->mode() == StripTest::Mode::Sides) {
+        colours.reserve(layout.size());
+        for (size_t i = 0; i < layout.size(); ++i)
+            colours.push_back(shown(sidesColour(i, layout[i].side)));
+    } else if (showsColours()) {
+        colours.assign(layout.size(), shown(TestColours[m_colourIndex].colour));
+    }
+    if (colours != m_previewColours) {
+        m_previewColours = colours;
+        Q_EMIT stripColoursChanged(m_previewColours);
+    }
 }
 
 void StripTestPanel::stopMode()
@@ -551,6 +574,26 @@ void StripTestPanel::endMode()
         Q_EMIT testColourChanged(-1);
     if (!m_daemon->isActive())
         ui->stripConnectButton->setText(tr("Connect"));
+    sayWhyModesWait(m_daemon->isReady());
+    showColoursOnPreview();
+}
+
+// A greyed button says why: its hint tells that the strip test connects first.
+void StripTestPanel::sayWhyModesWait(bool connected)
+{
+    const auto modes = modeButtons();
+    std::vector<QPushButton *> buttons(modes.begin(), modes.end());
+    buttons.push_back(ui->stripFindButton);
+    for (QPushButton *button : buttons) {
+        if (!button->property("ownHint").isValid())
+            button->setProperty("ownHint", button->toolTip());
+        const QString own = button->property("ownHint").toString();
+        button->setToolTip(connected ? own : own + u'\n' + tr("Connect first: the strip test lights the strip through the running daemon."));
+    }
+    if (connected != m_connected) {
+        m_connected = connected;
+        Q_EMIT connectedChanged(connected);
+    }
 }
 
 void StripTestPanel::showStatus(const QString &text)

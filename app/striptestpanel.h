@@ -6,6 +6,7 @@
 #include "ledtable.h"
 #include "settings.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -88,6 +89,11 @@ Q_SIGNALS:
     // The running or the written file changed, to be remembered.
     void runningFilesChanged(const QString &running, const QString &written);
     void statusChanged(const QString &status);
+    // What the Sides and Colours modes light, LED by LED in strip order, for the preview to show
+    // as the strip does; none in the other modes.
+    void stripColoursChanged(const std::vector<QColor> &colours);
+    // A session is ready, or is no more.
+    void connectedChanged(bool connected);
 
 private:
     void onReady();
@@ -104,6 +110,8 @@ private:
     void checkRunningFile();
     void adoptWrittenFileIfRunning();
     void showRestartOffer();
+    void showColoursOnPreview();
+    void sayWhyModesWait(bool connected);
     bool daemonRunsLightsOf(const QString &path) const;
     QString limitText(const Compensation &compensation) const;
     void stepKey(int delta);
@@ -129,6 +137,8 @@ private:
     QString m_calibrationNote;
     QString m_lastLimit;                                 // what the running calibration hides
     bool m_daemonStoppedSinceWrite = false;              // the connection dropped after the write
+    std::vector<QColor> m_previewColours;                // what the preview was told the strip shows
+    bool m_connected = false;                            // as last said with connectedChanged
 };
 
 } // namespace Tessaro

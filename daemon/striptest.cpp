@@ -33,6 +33,15 @@ bool sameScan(const double a[2], const double b[2])
 
 } // namespace
 
+LightColour sidesColour(size_t index, QByteArrayView side)
+{
+    return index == 0         ? White
+         : side == "top"      ? Red
+         : side == "right"    ? Green
+         : side == "left"     ? Blue
+                              : Yellow;
+}
+
 std::optional<LightColour> testColourNamed(const QString &name)
 {
     for (const TestColour &test : TestColours) {
@@ -116,15 +125,8 @@ void StripTest::showSides()
     m_mode = Mode::Sides;
     std::vector<std::pair<int, LightColour>> colours;
     colours.reserve(m_layout.size());
-    for (size_t i = 0; i < m_layout.size(); ++i) {
-        const QByteArrayView side(m_layout[i].side);
-        const LightColour colour = i == 0 ? White
-            : side == "top"             ? Red
-            : side == "right"           ? Green
-            : side == "left"            ? Blue
-                                        : Yellow;
-        colours.emplace_back(int(i), colour);
-    }
+    for (size_t i = 0; i < m_layout.size(); ++i)
+        colours.emplace_back(int(i), sidesColour(i, m_layout[i].side));
     light(colours);
 }
 

@@ -1465,6 +1465,10 @@ Strg+Z nimmt alles zurück.</translation>
         <source>%1 uses no %2: cleared.</source>
         <translation>%1 nutzt kein %2: geleert.</translation>
     </message>
+    <message>
+        <source>No browser opened the help page: open %1 yourself.</source>
+        <translation>Kein Browser hat die Hilfeseite geöffnet: Öffnen Sie %1 selbst.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
@@ -1569,6 +1573,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Preview of the layout, LED %1 picked (%2)</source>
         <translation>Vorschau des Layouts, LED %1 gewählt (%2)</translation>
+    </message>
+    <message>
+        <source>Match Colours… (connect the strip test first)</source>
+        <translation>Farben abgleichen… (erst den Streifentest verbinden)</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1937,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>The daemon now runs %1: take its calibration</source>
         <translation>Der Daemon läuft jetzt mit %1: ihre Kalibrierung übernehmen</translation>
+    </message>
+    <message>
+        <source>Connect first: the strip test lights the strip through the running daemon.</source>
+        <translation>Erst verbinden: Der Streifentest lässt den Streifen über den laufenden Daemon leuchten.</translation>
     </message>
 </context>
 <context>

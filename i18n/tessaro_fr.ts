@@ -1465,6 +1465,10 @@ Ctrl+Z annule le tout.</translation>
         <source>%1 uses no %2: cleared.</source>
         <translation>%1 n’utilise pas %2&#xa0;: vidé.</translation>
     </message>
+    <message>
+        <source>No browser opened the help page: open %1 yourself.</source>
+        <translation>Aucun navigateur n’a ouvert la page d’aide&#xa0;: ouvrez %1 vous-même.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
@@ -1569,6 +1573,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Preview of the layout, LED %1 picked (%2)</source>
         <translation>Aperçu de la disposition, LED %1 choisie (%2)</translation>
+    </message>
+    <message>
+        <source>Match Colours… (connect the strip test first)</source>
+        <translation>Accorder les couleurs… (connectez d’abord le test du ruban)</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +1937,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>The daemon now runs %1: take its calibration</source>
         <translation>Le démon utilise maintenant %1 : prendre son étalonnage</translation>
+    </message>
+    <message>
+        <source>Connect first: the strip test lights the strip through the running daemon.</source>
+        <translation>Connectez d’abord&#xa0;: le test du ruban allume le ruban par le démon en marche.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,7 @@ struct Harness
     QTemporaryDir dir;
     QStringList errors;
     QList<QUrl> pages;
+    bool browser = true; // whether a browser takes the help pages
     QStringList proposals;
     QString answer; // what the save dialog returns; empty means cancel
     QList<QStringList> refusals; // the problems each "write anyway?" question listed
@@ -101,7 +102,10 @@ struct Harness
                 proposals << proposed;
                 return answer;
             },
-            [this](const QUrl &page) { pages << page; },
+            [this](const QUrl &page) {
+                pages << page;
+                return browser;
+            },
             [this](QWidget *, const std::vector<Problem> &problems) {
                 QStringList texts;
                 for (const Problem &problem : problems)
@@ -1000,6 +1004,14 @@ void TestMainWindow::links()
         QVERIFY(page.isLocalFile());
         QVERIFY2(QFile::exists(page.toLocalFile()), qPrintable(page.toLocalFile()));
     }
+    // No browser: the window says where the page is.
+    h.browser = false;
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    QTest::keyClick(h.window.get(), Qt::Key_F1);
+    QCOMPARE(h.pages.last().fileName(), "instructions.html");
+    QVERIFY2(h.label("writtenNotice").startsWith("No browser opened the help page: open "), qPrintable(h.label("writtenNotice")));
+    QVERIFY(h.field<QLabel>("writtenNotice")->toolTip().contains(h.pages.last().toLocalFile()));
 }
 
 void TestMainWindow::badPreviewFieldShowsMessage()
@@ -1103,7 +1115,8 @@ void TestMainWindow::tabOrder()
         QCOMPARE(inGroup, byRows);
     }
     auto at = [&](const char *name) { return chain.indexOf(h.field<QWidget>(name)); };
-    const char *reading[] = {"vantorixConfigLink", "ledsTopSpin",      "instructionsLink", "clockwiseButton",
+    const char *reading[] = {"vantorixConfigLink", "vantorixProjectLink", "ledsTopSpin", "startOffsetSpin",
+                             "aboutLink", "instructionsLink", "clockwiseButton",
                              "ledsLeftSpin",       "stripForwardButton", "previewCanvas", "cornerPaddingColumnsEdit", "commaButton",
                              "ledsBottomLeftSpin", "createConfigButton", "deviceNameEdit", "blueBlacklevelEdit"};
     for (size_t i = 1; i < std::size(reading); ++i)
@@ -1327,9 +1340,19 @@ void TestMainWindow::stripTestGroup()
     QTest::keyClicks(h.edit("stripAddressEdit"), address);
     auto *led = h.field<QPushButton>("stripLedButton");
     QVERIFY(!led->isEnabled());
+    // Greyed until connected, and saying so; Match Colours… waits for the connection too.
+    QVERIFY(h.field<QPushButton>("stripFindButton")->toolTip().contains("Connect first"));
+    QAction *match = nullptr;
+    for (QAction *action : h.canvas()->actions()) {
+        if (action->text().startsWith("Match Colours…"))
+            match = action;
+    }
+    QVERIFY(match && !match->isEnabled());
     h.field<QPushButton>("stripConnectButton")->click();
     QTRY_COMPARE(w.stripTestPanel()->status(), "Connected to " + address + ": the daemon runs this layout (50 lights).");
     QCOMPARE(h.field<QPushButton>("stripConnectButton")->text(), "Disconnect");
+    QVERIFY(match->isEnabled());
+    QVERIFY(!h.field<QPushButton>("stripFindButton")->toolTip().contains("Connect first"));
 
     led->click(); // nothing picked: the strip's first LED
     QTRY_COMPARE(daemon.colours.value("start1"), "1 0 0");
@@ -1349,6 +1372,10 @@ void TestMainWindow::stripTestGroup()
 
     QVERIFY(w.stripTestPanel()->status().startsWith("Sides: the first LED white"));
     const int left4 = w.preview()->selectedLed();
+    // The preview's cells show what the strip shows: the left column blue, the top red.
+    auto shownAt = [&h](QPoint point) { return QColor(h.canvas()->image().pixel(point)); };
+    QCOMPARE(shownAt({10, 200}), QColor(Qt::blue));
+    QCOMPARE(shownAt({380, 8}), QColor(Qt::red));
 
     // The walk starts at the picked LED; Pause says it stands and offers to resume.
     QList<int> walked;
@@ -1378,6 +1405,7 @@ void TestMainWindow::stripTestGroup()
     QCOMPARE(w.preview()->selectedLed(), left4);
     h.field<QPushButton>("stripSidesButton")->click();
     QCOMPARE(w.stripTestPanel()->status(), "Connected to " + address + ": the daemon runs this layout (50 lights).");
+    QVERIFY(shownAt({10, 200}) != QColor(Qt::blue)); // the sides gone, on the strip and the preview
 
     h.spin("ledsTopSpin")->setValue(15);
     QCOMPARE(w.stripTestPanel()->status(), "Connected to " + address
@@ -1738,8 +1766,11 @@ void TestMainWindow::pictureOnTheTv()
             pictures = action;
     }
     QVERIFY(pictures);
+    QVERIFY(!h.previewAction("Hide Picture")->isEnabled()); // nothing to hide yet
     pictures->menu()->actions().front()->trigger(); // From a File…
     QVERIFY(w.preview()->pictureShown());
+    QVERIFY(h.previewAction("Hide Picture")->isEnabled());
+    QVERIFY(pictures->menu()->actions().front()->isChecked()); // the menu marks the picture in use
     // The right column stands at the canvas's right edge, the left column at its left.
     const QString right = w.preview()->hintAt({765, 230});
     const QString left = w.preview()->hintAt({8, 230});
@@ -1892,6 +1923,7 @@ void TestMainWindow::matchingTheColours()
     colours->click();
     QVERIFY(w.colourMatchPanel()->isVisibleTo(&w));
     QTRY_VERIFY(everyLight("1 1 1")); // white: full is full in any gamma
+    QCOMPARE(QColor(h.canvas()->image().pixel(10, 200)), QColor(Qt::white)); // the preview shows it too
     h.edit("redAdjustEdit")->setText("0.5"); // wanted 0.5: (sqrt(0.4 / 0.9))
     QTRY_VERIFY(everyLight("0.666667 1 1"));
     QVERIFY2(w.stripTestPanel()->status().startsWith("Colours: White (1 of 11)"), qPrintable(w.stripTestPanel()->status()));
@@ -2049,7 +2081,8 @@ void TestMainWindow::pickingATypeClearsWhatItDoesNotUse()
     auto *type = h.field<QComboBox>("deviceTypeCombo");
     QCOMPARE(type->currentIndex(), type->findText("momo"));
     const Settings before = w.settings();
-    h.field<QComboBox>("outputDeviceCombo")->setCurrentText("cat > /dev/null");
+    auto *output = h.field<QComboBox>("outputDeviceCombo");
+    output->setCurrentText("cat > /dev/null");
     type->setCurrentIndex(type->findText("popen"));
     QCOMPARE(w.settings().baudrate, "");
     QCOMPARE(w.settings().prefix, "");
@@ -2060,6 +2093,8 @@ void TestMainWindow::pickingATypeClearsWhatItDoesNotUse()
     QCOMPARE(w.settings().deviceType, "popen");
     type->setCurrentText("atmo"); // typed: the list follows the text
     QCOMPARE(type->currentIndex(), type->findText("atmo"));
+    output->setCurrentText("tee -a /var/log/ambilight-frames.log > /dev/null"); // wider than the field
+    QVERIFY(output->toolTip().startsWith("tee -a /var/log/ambilight-frames.log > /dev/null\n\n"));
     QCOMPARE(h.errors, QStringList());
 }
 
@@ -2194,10 +2229,7 @@ void TestMainWindow::textsFitInEveryLanguage()
     MainWindow &w = h.open(WorkedExample);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    for (QAction *action : h.canvas()->actions()) {
-        if (action->text().startsWith(QCoreApplication::translate("Tessaro::PreviewWidget", "Match Colours…")))
-            action->trigger();
-    }
+    Q_EMIT w.preview()->matchColoursRequested(); // as the menu does once connected
     QVERIFY(w.colourMatchPanel()->isVisible());
     h.spin("startOffsetSpin")->setValue(95); // past the end: a note beside the caption
     QVERIFY(h.field<QLabel>("startInForceLabel")->isVisible());
