@@ -111,10 +111,11 @@ void ProblemsButton::refill()
     if (const int warnings = int(m_problems.size()) - errors; warnings > 0)
         parts << (warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
     const QString verdict = m_daemonStarts ? tr("the daemon starts") : tr("the daemon will not start");
-    QString text = parts.join(QStringLiteral(", ")) + QStringLiteral(": ") + verdict;
+    // The colon as each language sets it (French puts a no-break space before it).
+    QString text = tr("%1: %2").arg(parts.join(QStringLiteral(", ")), verdict);
     // Too long for one line, the verdict goes on a second.
     if (ui->problemsButton->fontMetrics().horizontalAdvance(text) > ui->problemsButton->width() - 16)
-        text = parts.join(QStringLiteral(", ")) + QStringLiteral(":\n") + verdict;
+        text = tr("%1:\n%2").arg(parts.join(QStringLiteral(", ")), verdict);
     ui->problemsButton->setText(text);
     // A screen reader hears the count change.
     ui->problemsButton->setAccessibleName(tr("Problems: %1").arg(QString(text).replace(u'\n', u' ')));

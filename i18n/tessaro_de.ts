@@ -1652,6 +1652,16 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
         <source>Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon.</source>
         <translation>%1 geschrieben. Kopieren Sie sie als /etc/vantorix.conf auf die Box und starten Sie den Daemon neu.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1:
+%2</source>
+        <translation>%1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::SettingsForm</name>

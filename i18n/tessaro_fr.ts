@@ -5,7 +5,7 @@
     <name>MainWindow</name>
     <message>
         <source>From TV size…</source>
-        <translation>Taille du TV…</translation>
+        <translation>Taille de l’écran…</translation>
     </message>
     <message>
         <source>Work out the LED counts from the TV&apos;s diagonal, its aspect ratio, the LEDs per metre of the strip and the stand&apos;s width</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>TV Rear View</source>
-        <translation>Arrière du TV</translation>
+        <translation>Vue arrière du téléviseur</translation>
     </message>
     <message>
         <source>orientation</source>
-        <translation>orientation</translation>
+        <translation>sens du ruban</translation>
     </message>
     <message>
         <source>Start position of your Vantorix LEDs</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Start with From TV size…, or set the LEDs of each side; hover a LED for its number.</source>
-        <translation>Commencez par Taille du TV… ou indiquez les LED de chaque côté&#xa0;; survolez une LED pour son numéro.</translation>
+        <translation>Commencez par Taille de l’écran… ou indiquez les LED de chaque côté&#xa0;; survolez une LED pour son numéro.</translation>
     </message>
 </context>
 <context>
@@ -440,11 +440,11 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
     </message>
     <message>
         <source>Blacklevel</source>
-        <translation>Niveau noir</translation>
+        <translation>Blacklevel</translation>
     </message>
     <message>
         <source>The order of each LED&apos;s channels on the strip: RGB, or GRB as many WS2812 strips have it, BRG, ... Tessaro gives red, green and blue their channels in this order.</source>
-        <translation>L’ordre des canaux de chaque LED sur le ruban : RGB, ou GRB comme sur beaucoup de rubans WS2812, BRG, ... Tessaro donne au rouge, au vert et au bleu leurs canaux dans cet ordre.</translation>
+        <translation>L’ordre des canaux de chaque LED sur le ruban&#xa0;: RGB, ou GRB comme sur beaucoup de rubans WS2812, BRG, ... Tessaro donne au rouge, au vert et au bleu leurs canaux dans cet ordre.</translation>
     </message>
     <message>
         <source>Channel Order</source>
@@ -909,7 +909,7 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     </message>
     <message>
         <source>the daemon took no more commands in 3 s; the connection is cut</source>
-        <translation>le démon n’a plus accepté de commandes pendant 3 s ; la connexion est coupée</translation>
+        <translation>le démon n’a plus accepté de commandes pendant 3 s&#xa0;; la connexion est coupée</translation>
     </message>
     <message>
         <source>this machine has no network that reaches the address</source>
@@ -1280,7 +1280,7 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     </message>
     <message>
         <source>The LED to light: type its number, or step with the arrow keys, Home, End, Page Up and Page Down</source>
-        <translation>La LED à allumer : tapez son numéro, ou avancez avec les flèches, Début, Fin, Page préc. et Page suiv.</translation>
+        <translation>La LED à allumer&#xa0;: tapez son numéro, ou avancez avec les flèches, Début, Fin, Page préc. et Page suiv.</translation>
     </message>
     <message>
         <source>LED</source>
@@ -1308,15 +1308,15 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
 The daemon runs %1 lights: its file needs at least as many as the strip has LEDs, listed in the order of their channels. Write a Test File… writes such a file.</source>
         <translation>La LED 1 du ruban est allumée en blanc. Cliquez à sa place sur le contour de l’aperçu, ou choisissez son bord avec une flèche et appuyez sur Entrée.
 
-Le démon gère %1 lumières : son fichier doit en avoir au moins autant que le ruban a de LED, dans l’ordre de leurs canaux. Écrire un fichier de test… écrit un tel fichier.</translation>
+Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant que le ruban a de LED, dans l’ordre de leurs canaux. Écrire un fichier de test… écrit un tel fichier.</translation>
     </message>
     <message>
         <source>LED 1 is on %1. Now LED 2 is lit: click where it is (or choose the way from LED 1 with an arrow key and press Return), which tells the strip&apos;s direction.</source>
-        <translation>La LED 1 est sur %1. La LED 2 est maintenant allumée : cliquez à sa place (ou choisissez la direction depuis la LED 1 avec une flèche et appuyez sur Entrée), ce qui donne le sens du ruban.</translation>
+        <translation>La LED 1 est sur %1. La LED 2 est maintenant allumée&#xa0;: cliquez à sa place (ou choisissez la direction depuis la LED 1 avec une flèche et appuyez sur Entrée), ce qui donne le sens du ruban.</translation>
     </message>
     <message>
         <source>Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and Page Down, or type its number) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
-        <translation>Déplacez la LED allumée avec ◀ et ▶ (ou les flèches, Début, Fin, Page préc. et Page suiv., ou tapez son numéro) et marquez la première LED après chaque coin, les LED des deux côtés de l’espace du pied (s’il y en a un) et la dernière LED du ruban. Une erreur ? Choisissez sa marque et Retirer la marque, puis marquez à nouveau.</translation>
+        <translation>Déplacez la LED allumée avec ◀ et ▶ (ou les flèches, Début, Fin, Page préc. et Page suiv., ou tapez son numéro) et marquez la première LED après chaque coin, les LED des deux côtés de l’espace du pied (s’il y en a un) et la dernière LED du ruban. Une erreur&#xa0;? Choisissez sa marque et Retirer la marque, puis marquez à nouveau.</translation>
     </message>
     <message>
         <source>of the %1 lights the daemon runs</source>
@@ -1431,7 +1431,7 @@ Ctrl+Z annule le tout.</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <translation>Annulé : %1</translation>
+        <translation>Annulé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Temperature %1 K.</source>
@@ -1652,6 +1652,16 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
         <source>Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon.</source>
         <translation>%1 écrit. Copiez-le sur le boîtier en /etc/vantorix.conf et redémarrez le démon.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1:
+%2</source>
+        <translation>%1&#xa0;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::SettingsForm</name>
@@ -1677,11 +1687,11 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     </message>
     <message>
         <source>Undo: %1 (Ctrl+Z)</source>
-        <translation>Annuler : %1 (Ctrl+Z)</translation>
+        <translation>Annuler&#xa0;: %1 (Ctrl+Z)</translation>
     </message>
     <message>
         <source>Redo: %1 (Ctrl+Shift+Z)</source>
-        <translation>Rétablir : %1 (Ctrl+Maj+Z)</translation>
+        <translation>Rétablir&#xa0;: %1 (Ctrl+Maj+Z)</translation>
     </message>
     <message>
         <source>Past the strip&apos;s end the offset wraps round: %1 comes to LED %2 after the gap, the offset in force.</source>
@@ -1727,7 +1737,7 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     </message>
     <message>
         <source>%1 is not a regular file (a pipe, socket or device); give a picture file</source>
-        <translation>%1 n’est pas un fichier ordinaire (un tube, une socket ou un périphérique) ; indiquez un fichier image</translation>
+        <translation>%1 n’est pas un fichier ordinaire (un tube, une socket ou un périphérique)&#xa0;; indiquez un fichier image</translation>
     </message>
 </context>
 <context>
@@ -1936,7 +1946,7 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     </message>
     <message>
         <source>The daemon now runs %1: take its calibration</source>
-        <translation>Le démon utilise maintenant %1 : prendre son étalonnage</translation>
+        <translation>Le démon utilise maintenant %1&#xa0;: prendre son étalonnage</translation>
     </message>
     <message>
         <source>Connect first: the strip test lights the strip through the running daemon.</source>

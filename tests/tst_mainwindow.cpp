@@ -2339,6 +2339,15 @@ void TestMainWindow::everyShownTextIsTranslated()
     look(&find);
     holes.removeDuplicates();
     QVERIFY2(holes.isEmpty(), qPrintable(holes.join(u'\n')));
+
+    // The problems' count takes the language's colon: French sets a no-break space before it.
+    auto *type = h.field<QComboBox>("deviceTypeCombo");
+    type->setCurrentIndex(type->findText("popen"));
+    h.edit("prefixEdit")->setText("41");
+    QVERIFY(!w.problems().empty());
+    const QString count = h.field<QToolButton>("problemsButton")->text();
+    QVERIFY2(count.contains(language == "fr" ? QStringLiteral("\u00a0:") : QStringLiteral(":")), qPrintable(count));
+    QVERIFY2(language != "fr" || !count.contains(QStringLiteral(" :")), qPrintable(count));
 }
 
 // The configuration and the settings file are the same bytes whatever language the window speaks.
