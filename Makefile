@@ -9,7 +9,7 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench check-sanitize fuzz install package check-package check-package-clean format lint update-translations clean
+.PHONY: all deps configure build run test bench screenshots check-sanitize fuzz install package check-package check-package-clean format lint update-translations clean
 
 all: build
 
@@ -63,6 +63,13 @@ bench: deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DTESSARO_BUILD_TESTS=OFF -DTESSARO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS)
 	@scripts/run-benchmarks $(BUILD_DIR)-bench
+
+# The user guide's pictures (docs/guide/LANGUAGE/), taken of the real window under Xvfb.
+screenshots:
+	@TESSARO_SCREENSHOT_DEPS=1 scripts/install-deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTESSARO_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tessaro-screenshots
+	@scripts/make-screenshots $(BUILD_DIR) docs/guide
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -120,6 +120,8 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     m_picture->setObjectName(QStringLiteral("findPicture"));
     // Its room is kept from the start, so that the dialog keeps its size when a result comes.
     m_picture->setFixedSize(Television.pictureSize / 4);
+    m_picture->setFrameShape(QFrame::StyledPanel);
+    m_picture->setAlignment(Qt::AlignCenter);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     QPushButton *testFile = buttons->addButton(tr("Write a Test File…"), QDialogButtonBox::ActionRole);
     testFile->setObjectName(QStringLiteral("findTestFileButton"));

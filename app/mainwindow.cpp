@@ -683,9 +683,9 @@ void MainWindow::openConfiguration(const QString &file)
                    .arg(differences.join(tr("; ")));
         ui->preview->showFileRegions(imported->differingRegions); // outlined until the next edit
     }
-    text += QStringLiteral("\n\nRecovered: %1.").arg(imported->recovered.join(QStringLiteral("; ")));
+    text += tr("\n\nRecovered: %1.").arg(imported->recovered.join(tr("; ")));
     if (!imported->notKept.isEmpty())
-        text += QStringLiteral("\n\nNot kept: %1.").arg(imported->notKept.join(QStringLiteral("; ")));
+        text += tr("\n\nNot kept: %1.").arg(imported->notKept.join(tr("; ")));
     text += tr("\n\nCtrl+Z takes it all back.");
     if (m_dialogs.showNotice)
         m_dialogs.showNotice(this, tr("Opened %1").arg(QFileInfo(path).fileName()), text);
@@ -921,8 +921,11 @@ void MainWindow::createConfig()
 void MainWindow::openHelpPage(const QString &page)
 {
     const QString path = documentationFolder() + u'/' + page;
+    // The guide's pictures in the window's language.
+    QUrl url = QUrl::fromLocalFile(path);
+    url.setQuery(QStringLiteral("lang=") + tr("en", "the language code of the help pages' pictures"));
     // Without a browser the desktop says nothing: the window says where the page is.
-    if (!m_dialogs.openPage(QUrl::fromLocalFile(path)))
+    if (!m_dialogs.openPage(url))
         ui->problemsIndicator->showNote(tr("No browser opened the help page: open %1 yourself."), path);
 }
 

@@ -1469,6 +1469,27 @@ Strg+Z nimmt alles zurück.</translation>
         <source>No browser opened the help page: open %1 yourself.</source>
         <translation>Kein Browser hat die Hilfeseite geöffnet: Öffnen Sie %1 selbst.</translation>
     </message>
+    <message>
+        <source>
+
+Recovered: %1.</source>
+        <translation>
+
+Übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>
+
+Not kept: %1.</source>
+        <translation>
+
+Nicht behalten: %1.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of the help pages&apos; pictures</comment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>

@@ -1469,6 +1469,27 @@ Ctrl+Z annule le tout.</translation>
         <source>No browser opened the help page: open %1 yourself.</source>
         <translation>Aucun navigateur n’a ouvert la page d’aide&#xa0;: ouvrez %1 vous-même.</translation>
     </message>
+    <message>
+        <source>
+
+Recovered: %1.</source>
+        <translation>
+
+Repris&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>
+
+Not kept: %1.</source>
+        <translation>
+
+Non gardé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language code of the help pages&apos; pictures</comment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>

@@ -1004,6 +1004,21 @@ void TestMainWindow::links()
         QVERIFY(page.isLocalFile());
         QVERIFY2(QFile::exists(page.toLocalFile()), qPrintable(page.toLocalFile()));
     }
+    // The guide has a picture of the real window for each of its tasks, in every language.
+    const QString guide = QString::fromUtf8(TestFixtures::readFile(QStringLiteral(TESSARO_DOCS "/instructions.html")));
+    const QRegularExpression shot(QStringLiteral("data-shot=\"([a-z-]+)\""));
+    QStringList shots;
+    for (const QRegularExpressionMatch &match : shot.globalMatch(guide))
+        shots << match.captured(1);
+    QCOMPARE(shots.size(), 7);
+    for (const char *language : {"en", "de", "fr"}) {
+        for (const QString &name : std::as_const(shots)) {
+            const QString picture = QStringLiteral(TESSARO_DOCS "/guide/%1/%2.png").arg(QLatin1String(language), name);
+            QVERIFY2(!QImage(picture).isNull(), qPrintable(picture));
+        }
+    }
+    QVERIFY(h.pages.front().query().startsWith("lang=")); // the pictures in the window's language
+
     // No browser: the window says where the page is.
     h.browser = false;
     h.window->show();

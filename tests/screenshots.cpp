@@ -1,0 +1,167 @@
+// The pictures of the user guide: the real window, one task at a time, photographed off the
+// screen it runs on (scripts/make-screenshots runs it under Xvfb with a window manager).
+//
+//   tessaro-screenshots LANGUAGE FOLDER
+//
+// writes FOLDER/describe.png, tv-size.png, find-strip.png, open.png, picture.png,
+// match-colours.png and strip-test.png, the window speaking LANGUAGE (en, de, fr).
+
+#include "colourmatchpanel.h"
+#include "fakedaemon.h"
+#include "findstripdialog.h"
+#include "lightlist.h"
+#include "mainwindow.h"
+#include "pictures.h"
+#include "previewwidget.h"
+#include "striptestpanel.h"
+#include "tvsizedialog.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWindow>
+
+#include <cstdio>
+
+using namespace Tessaro;
+
+namespace {
+
+// Lets the window and the window manager draw, for a bounded while.
+void settle(int milliseconds = 400)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Whether the condition came true within a few seconds.
+template <typename Condition>
+bool waitFor(Condition condition)
+{
+    const QDeadlineTimer deadline(5000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+// The screen where the window stands, frame and title included.
+bool photograph(const QWidget &window, const QString &path)
+{
+    settle();
+    const QRect frame = window.frameGeometry();
+    const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "tessaro-screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "usage: tessaro-screenshots LANGUAGE FOLDER\n");
+        return 2;
+    }
+    const QString language = arguments[1];
+    const QDir folder(arguments[2]);
+    if (!QDir().mkpath(folder.path()))
+        return 1;
+    installTranslations(QLocale(language));
+
+    QTemporaryDir home;
+    const QString settingsPath = home.filePath(QStringLiteral("tessaro.cfg"));
+    {
+        QFile settings(settingsPath);
+        if (!settings.open(QIODevice::WriteOnly))
+            return 1;
+        settings.write("[LEDsettings]\nLEDs_Top=16\nLEDs_Left=9\nLEDs_Right=9\nLEDs_BottomLeft=6\nLEDs_BottomRight=6\n"
+                       "LEDs_BottomCenter=4\n");
+    }
+    QPointer<QMessageBox> notice;
+    MainWindow::Dialogs dialogs = standardDialogs();
+    dialogs.showNotice = [&notice](QWidget *parent, const QString &title, const QString &text) {
+        notice = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->show();
+    };
+    dialogs.openPage = [](const QUrl &) { return true; };
+    auto window = std::make_unique<MainWindow>(settingsPath, dialogs);
+    MainWindow &w = *window;
+    w.move(20, 20);
+    w.show();
+    w.activateWindow();
+    settle(800);
+    bool ok = photograph(w, folder.filePath(QStringLiteral("describe.png")));
+
+    {
+        TvInputs inputs;
+        inputs.diagonal = QStringLiteral("55 in");
+        inputs.stand = QStringLiteral("30 cm");
+        TvSizeDialog tvSize(inputs, &w);
+        tvSize.show();
+        tvSize.move(w.geometry().center() - QPoint(tvSize.width() / 2, tvSize.height() / 2));
+        ok &= photograph(w, folder.filePath(QStringLiteral("tv-size.png")));
+    }
+
+    // A daemon whose file lists the layout's lights, for the strip test and Find My Strip.
+    const std::vector<LedRow> layout = ledRows(*buildLightList(w.settings()));
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    StripTestPanel *strip = w.stripTestPanel();
+    strip->findChild<QLineEdit *>(QStringLiteral("stripAddressEdit"))
+        ->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+    strip->toggleConnection();
+    auto *sides = strip->findChild<QPushButton *>(QStringLiteral("stripSidesButton"));
+    if (!waitFor([sides] { return sides->isEnabled(); })) {
+        std::fprintf(stderr, "tessaro-screenshots: the strip test did not connect\n");
+        return 1;
+    }
+    sides->click();
+    ok &= photograph(w, folder.filePath(QStringLiteral("strip-test.png")));
+    sides->click();
+
+    w.findStrip();
+    if (FindStripDialog *find = w.findStripDialog()) {
+        // LED 1 on the right side, LED 2 above it: the strip runs counter-clockwise.
+        const QSize overlay = w.preview()->size();
+        find->pointClicked(QPoint(overlay.width() - 4, overlay.height() / 2));
+        find->pointClicked(QPoint(overlay.width() - 4, overlay.height() / 2 - 30));
+        for (int step = 0; step < 8; ++step)
+            find->findChild<QPushButton *>(QStringLiteral("findForwardButton"))->click();
+        find->findChild<QPushButton *>(QStringLiteral("findCornerButton"))->click();
+        ok &= photograph(w, folder.filePath(QStringLiteral("find-strip.png")));
+        find->reject();
+        settle();
+    }
+
+    strip->findChild<QPushButton *>(QStringLiteral("stripColoursButton"))->click();
+    ok &= photograph(w, folder.filePath(QStringLiteral("match-colours.png")));
+    w.colourMatchPanel()->findChild<QToolButton *>(QStringLiteral("colourMatchClose"))->click();
+    strip->toggleConnection();
+
+    Q_EMIT w.preview()->pictureRequested(TestPictureNames.value(2));
+    ok &= photograph(w, folder.filePath(QStringLiteral("picture.png")));
+    Q_EMIT w.preview()->pictureRequested(QString());
+
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/two-devices.conf"));
+    if (notice)
+        notice->move(w.geometry().center() - QPoint(notice->width() / 2, notice->height() / 2));
+    ok &= photograph(w, folder.filePath(QStringLiteral("open.png")));
+    if (notice)
+        notice->close();
+
+    window->closeWithoutDialogs();
+    return ok ? 0 : 1;
+}
