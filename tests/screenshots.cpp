@@ -9,7 +9,10 @@
 #include "colourmatchpanel.h"
 #include "fakedaemon.h"
 #include "findstripdialog.h"
+#include "ledcells.h"
 #include "lightlist.h"
+#include "previewplan.h"
+#include "televisionarea.h"
 #include "mainwindow.h"
 #include "pictures.h"
 #include "previewwidget.h"
@@ -24,10 +27,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Tessaro;
@@ -134,13 +139,33 @@ int main(int argc, char **argv)
 
     w.findStrip();
     if (FindStripDialog *find = w.findStripDialog()) {
-        // LED 1 on the right side, LED 2 above it: the strip runs counter-clockwise.
-        const QSize overlay = w.preview()->size();
-        find->pointClicked(QPoint(overlay.width() - 4, overlay.height() / 2));
-        find->pointClicked(QPoint(overlay.width() - 4, overlay.height() / 2 - 30));
-        for (int step = 0; step < 8; ++step)
-            find->findChild<QPushButton *>(QStringLiteral("findForwardButton"))->click();
-        find->findChild<QPushButton *>(QStringLiteral("findCornerButton"))->click();
+        // LED 1 and LED 2 where the preview draws them, then every mark the strip needs, as a
+        // user makes them: the result and its picture show.
+        const PreviewPlan plan = planPreview(w.settings(), Television.previewGeometry());
+        const std::vector<int> leds = ledsOfCells(w.settings(), plan);
+        auto cellOf = [&](int led) {
+            const PreviewCell &cell = plan.cells[size_t(std::find(leds.begin(), leds.end(), led) - leds.begin())];
+            return QPoint((cell.x1 + cell.x2) / 2, (cell.y1 + cell.y2) / 2);
+        };
+        find->pointClicked(cellOf(0));
+        find->pointClicked(cellOf(1));
+        auto mark = [find](int led, const char *button) {
+            while (find->litLed() < led)
+                find->findChild<QPushButton *>(QStringLiteral("findForwardButton"))->click();
+            find->findChild<QPushButton *>(QLatin1String(button))->click();
+        };
+        for (size_t i = 1; i < layout.size(); ++i) {
+            const QByteArrayView side(layout[i].side), previous(layout[i - 1].side);
+            const bool bottom = side == "start" || side == "end";
+            const bool previousBottom = previous == "start" || previous == "end";
+            if (side != previous && !(bottom && previousBottom))
+                mark(int(i) + 1, "findCornerButton");
+        }
+        mark(int(layout.size()), "findLastButton");
+        // The stand's gap lies between the last LED and the first.
+        find->findChild<QPushButton *>(QStringLiteral("findBeforeGapButton"))->click();
+        find->findChild<QSpinBox *>(QStringLiteral("findLedSpin"))->setValue(1);
+        find->findChild<QPushButton *>(QStringLiteral("findAfterGapButton"))->click();
         ok &= photograph(w, folder.filePath(QStringLiteral("find-strip.png")));
         find->reject();
         settle();

@@ -1110,6 +1110,7 @@ void TestMainWindow::tabOrder()
     }
     const QList<QWidget *> all = w.findChildren<QWidget *>();
     QCOMPARE(chain.size(), std::count_if(all.begin(), all.end(), takesTab));
+    QVERIFY(!chain.contains(h.field<QWidget>("stripStatusArea"))); // the status is read, not visited
     for (QGroupBox *group : w.findChildren<QGroupBox *>()) {
         QList<QWidget *> inGroup;
         for (QWidget *control : chain) {
@@ -1547,6 +1548,7 @@ void TestMainWindow::findMyStrip()
     QVERIFY(dialog);
     QTRY_COMPARE(litLight(), QList<int>{0});
     QVERIFY(dialog->instructions().startsWith("LED 1 of the strip is lit white"));
+    const int startWidth = dialog->width();
 
     // The user clicks where LED 1 and LED 2 are on the preview's outline.
     const PreviewPlan plan = planPreview(fitted, Television.previewGeometry());
@@ -1647,6 +1649,15 @@ void TestMainWindow::findMyStrip()
                                                                           "bottom right 6; clockwise"),
              qPrintable(dialog->findChild<QLabel *>("findResult")->text()));
     QVERIFY(!dialog->findChild<QLabel *>("findPicture")->pixmap().isNull()); // the result as it will look
+    // All of it in sight, nothing over it, and the dialog as wide as it began.
+    QCOMPARE(dialog->width(), startWidth);
+    QApplication::processEvents();
+    const QRect picture = dialog->findChild<QLabel *>("findPicture")->geometry();
+    QVERIFY(dialog->rect().contains(picture));
+    for (const char *button : {"findApplyButton", "findTestFileButton"}) {
+        auto *control = dialog->findChild<QPushButton *>(QLatin1String(button));
+        QVERIFY2(!QRect(control->mapTo(dialog, QPoint(0, 0)), control->size()).intersects(picture), button);
+    }
 
     dialog->findChild<QPushButton *>("findApplyButton")->click();
     QTRY_VERIFY(!w.findStripDialog());
