@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tessaro {
 
@@ -55,20 +56,23 @@ private:
     int m_height;
 };
 
-// How the overlay's own pixels map to device pixels: one is scale x scale of them. Cells reaching
-// beyond the overlay are cut one pixel outside it, so that no coordinate can overflow.
+// How the overlay's own pixels map to device pixels: ratio of them across, any ratio a screen
+// has (1.5 too); an outline is as thick as the ratio rounds to. Cells reaching beyond the overlay
+// are cut one pixel outside it, so that no coordinate can overflow.
 struct DeviceGrid
 {
     QSize size;
-    int scale;
+    qreal ratio;
+    int thickness;
 
     explicit DeviceGrid(const QImage &overlay)
-        : size(overlay.deviceIndependentSize().toSize()), scale(std::max(1, qRound(overlay.devicePixelRatio())))
+        : size(overlay.deviceIndependentSize().toSize()), ratio(std::max<qreal>(1, overlay.devicePixelRatio())),
+          thickness(std::max(1, qRound(ratio)))
     {
     }
 };
 
-// The device pixels of a cell's outline, and how many device pixels an overlay pixel is.
+// The device pixels of a cell's outline, and how thick its lines are.
 struct DeviceBox
 {
     int left, top, right, bottom, scale;
@@ -76,11 +80,11 @@ struct DeviceBox
 
 DeviceBox deviceBox(const DeviceGrid &grid, const PreviewCell &cell)
 {
-    auto deviceX = [&](int x) { return std::clamp(x, -1, grid.size.width()) * grid.scale; };
-    auto deviceY = [&](int y) { return std::clamp(y, -1, grid.size.height()) * grid.scale; };
+    // An overlay pixel x covers the device pixels from x · ratio up to (x + 1) · ratio.
+    auto deviceX = [&](int x) { return int(std::floor(std::clamp(x, -1, grid.size.width() + 1) * grid.ratio)); };
+    auto deviceY = [&](int y) { return int(std::floor(std::clamp(y, -1, grid.size.height() + 1) * grid.ratio)); };
     return {deviceX(std::min(cell.x1, cell.x2)), deviceY(std::min(cell.y1, cell.y2)),
-            deviceX(std::max(cell.x1, cell.x2)) + grid.scale - 1, deviceY(std::max(cell.y1, cell.y2)) + grid.scale - 1,
-            grid.scale};
+            deviceX(std::max(cell.x1, cell.x2) + 1) - 1, deviceY(std::max(cell.y1, cell.y2) + 1) - 1, grid.thickness};
 }
 
 void outline(Pixels &pixels, const DeviceBox &box, QRgb colour)

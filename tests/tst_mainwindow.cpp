@@ -21,6 +21,7 @@
 #include "settingsstore.h"
 #include "normalised.h"
 #include "previewcanvas.h"
+#include "previewplan.h"
 #include "previewrender.h"
 #include "televisionarea.h"
 
@@ -1088,6 +1089,17 @@ void TestMainWindow::sharpOnEveryScreen()
     w.colourMatchPanel()->show();
     auto *white = w.colourMatchPanel()->findChild<QPushButton *>("testColour_white");
     QCOMPARE(white->icon().pixmap(white->iconSize(), ratio).size(), white->iconSize() * ratio);
+    // Every cell where it stands at scale 1: the right column's outline at its place times the
+    // ratio, its inside the TV's picture.
+    const PreviewPlan plan = planPreview(w.settings(), Television.previewGeometry());
+    const auto right = std::find_if(plan.cells.begin(), plan.cells.end(), [](const PreviewCell &cell) {
+        return cell.kind == CellKind::Column && cell.x1 > 388 && cell.y1 > 150 && cell.y2 < 350;
+    });
+    QVERIFY(right != plan.cells.end());
+    const int middle = int((right->y1 + right->y2) / 2 * ratio);
+    QCOMPARE(overlay.pixel(int(right->x1 * ratio), middle), ColumnOutline);
+    QCOMPARE(overlay.pixel(int((right->x2 + 1) * ratio) - 1, middle), ColumnOutline);
+    QVERIFY(overlay.pixel(int((right->x1 + right->x2) / 2 * ratio), middle) != ColumnOutline);
     // Where the parts stand is the design's, in the window's own units, at any scale.
     QCOMPARE(w.preview()->geometry(), QRect(202, 56, 776, 504));
     QCOMPARE(h.field<QWidget>("client")->size(), QSize(1182, 761));
