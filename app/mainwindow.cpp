@@ -51,6 +51,7 @@
 #include <QVersionNumber>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Tessaro {
@@ -184,7 +185,6 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(applicationIcon());
-    setMaximumSize(ui->client->minimumSize());
     fitToScreen();
     ui->settingsForm->lower(); // the other parts stand over its empty places
     ui->scrollArea->setFocusPolicy(Qt::NoFocus); // the controls in it take the focus, not the area
@@ -263,7 +263,12 @@ StripTestPanel *MainWindow::stripTestPanel() const
 // the scroll bars reach the rest.
 void MainWindow::fitToScreen()
 {
-    QSize size = ui->client->minimumSize();
+    // On a screen scaled by a fraction (1.5) the window's device pixels round to a size a little
+    // short of the design: one pixel to spare keeps the scroll bars away.
+    const qreal ratio = devicePixelRatioF();
+    const int spare = ratio != std::floor(ratio) ? 1 : 0;
+    setMaximumSize(ui->client->minimumSize() + QSize(spare, spare));
+    QSize size = maximumSize();
     if (const QScreen *screen = this->screen()) {
         const QSize available = screen->availableSize() - QSize(FrameAllowance, 2 * FrameAllowance);
         size = size.boundedTo(available.expandedTo(QSize(MinimumWindowSide, MinimumWindowSide)));
