@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "decimal.h"
+#include "lightedits.h"
 #include "lightlist.h"
 #include "ledtable.h"
 #include "stripfinder.h"
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void startOffsetRotatesTheRing_data();
     void startOffsetRotatesTheRing();
     void startOffsetBlocks();
+    void editingAFilesOwnLights();
     void cornerLedTakesTheSideAfterIt_data();
     void cornerLedTakesTheSideAfterIt();
     void findingTheStrip_data();
@@ -294,6 +296,66 @@ std::vector<Edge> edgesAlong(const Settings &s)
 }
 
 } // namespace
+
+// A file's own lights edited one at a time: only what the edit touches changes, each end to a
+// tenth of a percent, names checked, copies named anew, order kept otherwise.
+void TestLightList::editingAFilesOwnLights()
+{
+    const ConfigFile file = ConfigFile::read(TestFixtures::readFile(TestFixtures::dataPath("others/corners.conf")));
+    const QByteArray before = file.text();
+    const int lights = lightCount(file);
+    QVERIFY(lights > 4);
+    auto names = [](const ConfigFile &f) {
+        QStringList list;
+        for (int i = 0; i < lightCount(f); ++i)
+            list << lightName(f, i);
+        return list;
+    };
+
+    LightRegion region;
+    region.hscan[0] = 20.04;
+    region.hscan[1] = 10;
+    region.vscan[0] = -3;
+    region.vscan[1] = 5.25;
+    const ConfigFile moved = withLightRegion(file, 1, region);
+    QCOMPARE(file.text(), before); // the file given stays as it was
+    const LightRegion read = lightRegion(moved, 1);
+    QCOMPARE(read.hscan[0], 10.0);
+    QCOMPARE(read.hscan[1], 20.0);
+    QCOMPARE(read.vscan[0], 0.0);
+    QCOMPARE(float(read.vscan[1]), 5.3F); // read as the daemon reads it, a float
+    QVERIFY(moved.text().contains("hscan 10 20\nvscan 0 5.3\n"));
+    for (int i = 0; i < lights; ++i) {
+        if (i != 1) {
+            QCOMPARE(lightRegion(moved, i).hscan[0], lightRegion(file, i).hscan[0]);
+            QCOMPARE(lightRegion(moved, i).vscan[1], lightRegion(file, i).vscan[1]);
+        }
+    }
+
+    QVERIFY(!withLightName(file, 0, "two words"));
+    QVERIFY(!withLightName(file, 0, QString()));
+    const auto renamed = withLightName(file, 0, "corner_tl");
+    QVERIFY(renamed);
+    QCOMPARE(lightName(*renamed, 0), "corner_tl");
+    QCOMPARE(configSetup(*renamed).lights.front().name, "corner_tl");
+
+    const ConfigFile copied = withLightCopied(file, 0);
+    QCOMPARE(lightCount(copied), lights + 1);
+    QCOMPARE(lightName(copied, 1), lightName(file, 0) + "_2");
+    QCOMPARE(lightRegion(copied, 1).hscan[1], lightRegion(file, 0).hscan[1]);
+    QCOMPARE(configSetup(copied).lights[1].colours.size(), configSetup(file).lights[0].colours.size());
+
+    const ConfigFile removed = withoutLight(file, 0);
+    QCOMPARE(names(removed), names(file).mid(1));
+
+    QStringList order = names(file);
+    order.move(0, 2);
+    QCOMPARE(names(withLightMoved(file, 0, 2)), order);
+    order = names(file);
+    order.move(3, 1);
+    QCOMPARE(names(withLightMoved(file, 3, 1)), order);
+    QCOMPARE(names(ConfigFile::read(withLightMoved(file, 3, 1).text())), order); // and as written
+}
 
 void TestLightList::cornerLedTakesTheSideAfterIt_data()
 {

@@ -1,0 +1,169 @@
+#include "lightedits.h"
+
+#include "daemonnumbers.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tessaro {
+
+namespace {
+
+// The index in file.blocks of the light, or -1.
+int blockOf(const ConfigFile &file, int light)
+{
+    int seen = 0;
+    for (size_t i = 0; i < file.blocks.size(); ++i) {
+        if (file.blocks[i].section != ConfigSection::Light)
+            continue;
+        if (seen++ == light)
+            return int(i);
+    }
+    return -1;
+}
+
+QByteArray scanText(double from, double to)
+{
+    auto number = [](double value) {
+        QByteArray text = QByteArray::number(snappedScan(value), 'f', 1);
+        if (text.endsWith(".0"))
+            text.chop(2);
+        return text;
+    };
+    return number(std::min(from, to)) + ' ' + number(std::max(from, to));
+}
+
+// The first line of a key replaced by a line made now (or added at the end), later ones of it
+// removed: the daemon reads the first.
+void setKey(ConfigFile &file, ConfigBlock &block, QByteArrayView key, const QByteArray &value)
+{
+    const QByteArrayView kept = file.keep(value);
+    bool set = false;
+    std::erase_if(block.lines, [&](ConfigLine &line) {
+        if (line.key != key)
+            return false;
+        if (set)
+            return true;
+        line = ConfigLine{key, kept, {}, 0};
+        set = true;
+        return false;
+    });
+    if (!set)
+        block.lines.push_back(ConfigLine{file.keep(key.toByteArray()), kept, {}, 0});
+}
+
+bool usableName(const QString &name)
+{
+    return !name.isEmpty() && std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control;
+    });
+}
+
+} // namespace
+
+double snappedScan(double percent)
+{
+    return std::clamp(std::round(percent * 10) / 10, 0.0, 100.0);
+}
+
+int lightCount(const ConfigFile &file)
+{
+    return int(std::count_if(file.blocks.begin(), file.blocks.end(),
+                             [](const ConfigBlock &block) { return block.section == ConfigSection::Light; }));
+}
+
+LightRegion lightRegion(const ConfigFile &file, int light)
+{
+    LightRegion region;
+    const int index = blockOf(file, light);
+    if (index < 0)
+        return region;
+    const ConfigBlock &block = file.blocks[size_t(index)];
+    for (const auto &[key, ends] : {std::pair{QByteArrayView("hscan"), region.hscan}, std::pair{QByteArrayView("vscan"), region.vscan}}) {
+        if (const auto scan = readScan(block.value(key))) {
+            ends[0] = scan->first;
+            ends[1] = scan->second;
+        }
+    }
+    return region;
+}
+
+QString lightName(const ConfigFile &file, int light)
+{
+    const int index = blockOf(file, light);
+    return index < 0 ? QString() : QString::fromUtf8(file.blocks[size_t(index)].name());
+}
+
+ConfigFile withLightRegion(const ConfigFile &file, int light, LightRegion region)
+{
+    ConfigFile edited = file;
+    const int index = blockOf(edited, light);
+    if (index < 0)
+        return edited;
+    ConfigBlock &block = edited.blocks[size_t(index)];
+    setKey(edited, block, "hscan", scanText(region.hscan[0], region.hscan[1]));
+    setKey(edited, block, "vscan", scanText(region.vscan[0], region.vscan[1]));
+    return edited;
+}
+
+std::optional<ConfigFile> withLightName(const ConfigFile &file, int light, const QString &name)
+{
+    if (!usableName(name))
+        return std::nullopt;
+    ConfigFile edited = file;
+    const int index = blockOf(edited, light);
+    if (index >= 0)
+        setKey(edited, edited.blocks[size_t(index)], "name", name.toUtf8());
+    return edited;
+}
+
+ConfigFile withoutLight(const ConfigFile &file, int light)
+{
+    ConfigFile edited = file;
+    if (const int index = blockOf(edited, light); index >= 0)
+        edited.blocks.erase(edited.blocks.begin() + index);
+    return edited;
+}
+
+ConfigFile withLightCopied(const ConfigFile &file, int light)
+{
+    ConfigFile edited = file;
+    const int index = blockOf(edited, light);
+    if (index < 0)
+        return edited;
+    QSet<QByteArray> names;
+    for (const ConfigBlock &block : edited.blocks) {
+        if (block.section == ConfigSection::Light)
+            names.insert(block.name().toByteArray());
+    }
+    const QByteArray base = edited.blocks[size_t(index)].name().toByteArray();
+    QByteArray name;
+    for (int n = 2; name.isEmpty() || names.contains(name); ++n)
+        name = base + '_' + QByteArray::number(n);
+    ConfigBlock copy = edited.blocks[size_t(index)];
+    copy.line = 0; // a block made now: its header is written anew
+    setKey(edited, copy, "name", name);
+    edited.blocks.insert(edited.blocks.begin() + index + 1, std::move(copy));
+    return edited;
+}
+
+ConfigFile withLightMoved(const ConfigFile &file, int light, int to)
+{
+    ConfigFile edited = file;
+    const int from = blockOf(edited, light);
+    const int count = lightCount(edited);
+    to = std::clamp(to, 0, count - 1);
+    const int target = blockOf(edited, to);
+    if (from < 0 || target < 0 || from == target)
+        return edited;
+    ConfigBlock moved = std::move(edited.blocks[size_t(from)]);
+    edited.blocks.erase(edited.blocks.begin() + from);
+    // Light "to" of the others takes its place, or it follows the last.
+    const int place = to < count - 1 ? blockOf(edited, to) : blockOf(edited, count - 2) + 1;
+    edited.blocks.insert(edited.blocks.begin() + place, std::move(moved));
+    return edited;
+}
+
+} // namespace Tessaro

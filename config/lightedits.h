@@ -1,0 +1,42 @@
+#pragma once
+
+#include "configfile.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Tessaro {
+
+// A file's own lights as the window edits them, one edit at a time: each gives a new file and
+// leaves the one given alone, so that the window's Undo keeps the file before. Lights count from
+// 0 in file order; every line of a light an edit does not touch stays as it is written.
+
+// The region of a light: hscan from, to; vscan from, to (percent of the picture).
+struct LightRegion
+{
+    double hscan[2] = {0, 100};
+    double vscan[2] = {0, 100};
+};
+
+int lightCount(const ConfigFile &file);
+
+// The light's region as the daemon reads it (whole picture for a scan it lacks), its name.
+LightRegion lightRegion(const ConfigFile &file, int light);
+QString lightName(const ConfigFile &file, int light);
+
+// A light moved or resized: its hscan and vscan lines written anew, each end to a tenth of a
+// percent within 0–100, from before to.
+ConfigFile withLightRegion(const ConfigFile &file, int light, LightRegion region);
+// Renamed; a name that is blank or holds a blank or a control character is refused (nullopt).
+std::optional<ConfigFile> withLightName(const ConfigFile &file, int light, const QString &name);
+ConfigFile withoutLight(const ConfigFile &file, int light);
+// A copy right after it, named after it with a number no other light has, its channels kept.
+ConfigFile withLightCopied(const ConfigFile &file, int light);
+// Moved to another place in the file's order (and so the strip's).
+ConfigFile withLightMoved(const ConfigFile &file, int light, int to);
+
+// A tenth of a percent: where a dragged edge snaps and how a scan is written.
+double snappedScan(double percent);
+
+} // namespace Tessaro
