@@ -18,6 +18,7 @@
 #include "colourmatchpanel.h"
 #include "daemonclient.h"
 #include "glowbackdrop.h"
+#include "lighttable.h"
 #include "previewwidget.h"
 #include "problemsbutton.h"
 #include "settingsform.h"
@@ -338,6 +339,7 @@ void MainWindow::connectParts()
     connect(strip, &StripTestPanel::pictureStepRequested, this, &MainWindow::stepPicture);
     // Matching the colours: the strip's Colours mode and the panel go together.
     connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
+    connect(preview, &PreviewWidget::editLightsRequested, this, &MainWindow::editLights);
     connect(strip, &StripTestPanel::testColourChanged, this, [this](int index) {
         if (index >= 0 && m_colourMatch->isHidden())
             openColourMatch();
@@ -482,6 +484,8 @@ void MainWindow::showChanges(unsigned char affects)
     }
     // A test colour on the strip shows the colour fields at once.
     ui->stripTestPanel->followCalibration(settings());
+    if (m_lightTable && m_lightTable->isVisible() && (affects & (AffectsPreview | AffectsDirection)))
+        m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
     if (!m_colourMatch->isHidden()) {
         if (const auto colours = settingsColours(settings()))
             m_colourMatch->followAdjust({(*colours)[0].adjust, (*colours)[1].adjust, (*colours)[2].adjust});
@@ -612,6 +616,51 @@ void MainWindow::applyAsOneChange(const Settings &changed, const QString &what, 
     showSettings(changed);
     m_history.record(what, before, settings(), merging);
     showHistory();
+}
+
+// The lights the layout gives: a file's own, or those the fields make.
+std::shared_ptr<const ConfigFile> MainWindow::lightsInForce() const
+{
+    if (settings().ownLayout)
+        return settings().ownLayout;
+    const auto text = buildConfigText(settings(), QDateTime::currentDateTime());
+    return std::make_shared<const ConfigFile>(ConfigFile::read(text ? *text : QByteArray()));
+}
+
+void MainWindow::editLights()
+{
+    if (!m_lightTable) {
+        m_lightTable = new LightTable(this);
+        connect(m_lightTable, &LightTable::edited, this, &MainWindow::lightsEdited);
+        connect(m_lightTable, &LightTable::lightChosen, ui->preview, &PreviewWidget::selectLed);
+        connect(ui->preview, &PreviewWidget::selectionChanged, m_lightTable, &LightTable::selectLight);
+        connect(m_lightTable, &LightTable::describeWithFieldsRequested, this, [this] {
+            Settings changed = settings();
+            changed.ownLayout.reset();
+            applyAsOneChange(changed, tr("The fields describe the layout."));
+        });
+    }
+    m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
+    m_lightTable->show();
+    m_lightTable->raise();
+    m_lightTable->activateWindow();
+}
+
+// An edit in the table of lights: the lights become the layout's own, asked once when the fields
+// made them.
+void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what)
+{
+    if (!settings().ownLayout && !m_ownLightsConfirmed) {
+        if (!m_dialogs.confirmOwnLights || !m_dialogs.confirmOwnLights(this)) {
+            m_lightTable->showLights(lightsInForce(), false);
+            return;
+        }
+        m_ownLightsConfirmed = true;
+    }
+    Settings changed = settings();
+    changed.ownLayout = std::move(lights);
+    applyAsOneChange(changed, what);
+    m_lightTable->showLights(lightsInForce(), true);
 }
 
 void MainWindow::showHistory()

@@ -28,6 +28,7 @@ class TvSizeDialog;
 class FindStripDialog;
 class GlowBackdrop;
 class ColourMatchPanel;
+class LightTable;
 
 // The one window of Tessaro: the settings form around the preview, the strip test, the problems
 // indicator, and the flows that read and write files and ask the user. The settings form holds
@@ -57,6 +58,8 @@ public:
         std::function<QString(QWidget *parent)> askPictureToShow;
         // The configuration file the daemon runs, for matching the colours.
         std::function<QString(QWidget *parent, const QString &proposedFile)> askRunningConfiguration;
+        // Whether an edit of a light the fields make may make the lights the layout's own.
+        std::function<bool(QWidget *parent)> confirmOwnLights;
     };
 
     explicit MainWindow(const QString &settingsPath, QWidget *parent = nullptr);
@@ -90,6 +93,9 @@ public:
     FindStripDialog *findStripDialog() const { return m_findStrip; }
     GlowBackdrop *glowBackdrop() const { return m_glow; }
     ColourMatchPanel *colourMatchPanel() const { return m_colourMatch; }
+    // Edit Lights…: the table of the lights in force, beside the window.
+    void editLights();
+    LightTable *lightTable() const { return m_lightTable; }
     // Open Configuration…: a configuration file's settings into the fields as one change, which
     // Undo takes back; asks for the file when none is given.
     void openConfiguration(const QString &file = QString());
@@ -118,6 +124,8 @@ private:
     void showChanges(unsigned char affects);
     void applyAsOneChange(const Settings &changed, const QString &what, bool merging = false);
     void showHistory();
+    std::shared_ptr<const ConfigFile> lightsInForce() const;
+    void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what);
     void writeFindingFile();
     void showPicture(const QString &name);
     void stepPicture(int delta);
@@ -143,6 +151,8 @@ private:
     WindowSettings m_window;
     ChangeHistory m_history; // the whole-record changes Undo and Redo step through
     QString m_deviceType;    // the type shown, to tell a new pick from another edit
+    LightTable *m_lightTable = nullptr; // Edit Lights…, once opened
+    bool m_ownLightsConfirmed = false;  // the question before the fields' lights become own was answered
     QTimer *m_checkTimer;                  // the check waits for a pause in the typing
     QTimer *m_saveTimer;                   // so does storing the settings
     bool m_saveFailing = false;            // the last store failed and said so

@@ -120,10 +120,12 @@ void PreviewWidget::installMenu()
     offerMatchColours(false);
     QAction *hide = m_hidePictureAction;
     QAction *match = m_matchColoursAction;
+    auto *lights = new QAction(tr("Edit Lights…"), canvas);
+    connect(lights, &QAction::triggered, this, &PreviewWidget::editLightsRequested);
     auto *pictureSeparator = new QAction(canvas);
     pictureSeparator->setSeparator(true);
     canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), hide, match,
-                        pictureSeparator, open, save, copy});
+                        pictureSeparator, lights, open, save, copy});
 }
 
 void PreviewWidget::showLayout(const Settings &settings)
@@ -293,6 +295,11 @@ void PreviewWidget::selectAt(QPoint point)
 void PreviewWidget::clearSelection()
 {
     pick(NoLed);
+}
+
+void PreviewWidget::selectLed(int led)
+{
+    pick(std::find(m_cellLeds.begin(), m_cellLeds.end(), led) == m_cellLeds.end() ? NoLed : led);
 }
 
 void PreviewWidget::pick(int led)

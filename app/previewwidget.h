@@ -45,6 +45,8 @@ public:
     QString hintAt(QPoint point) const;
     void selectAt(QPoint point);
     void clearSelection();
+    // Picks the LED (NoLed for none) as a click on it does.
+    void selectLed(int led);
     // The picked LED (NoLed for none); marking one does not count as picking it.
     int selectedLed() const { return m_selectedLed; }
     void markLed(int led);
@@ -92,6 +94,7 @@ Q_SIGNALS:
     void startHereRequested(int led);
     void openConfigurationRequested();
     void matchColoursRequested();
+    void editLightsRequested();
     // Show Picture…, a test picture (by its name), or Hide Picture (an empty name).
     void pictureRequested(const QString &name);
     void savePictureRequested();

@@ -124,6 +124,17 @@ MainWindow::Dialogs standardDialogs()
                                                 startFolder(proposedFile),
                                                 QCoreApplication::translate("Tessaro::Dialogs", "Vantorix Config File (*.conf);;All files (*)"));
         },
+        [](QWidget *parent) {
+            return QMessageBox::question(
+                       parent, QCoreApplication::translate("Tessaro::Dialogs", "Edit the Lights Themselves?"),
+                       QCoreApplication::translate("Tessaro::Dialogs",
+                                                   "The layout fields make these lights. An edit of a light makes them the "
+                                                   "layout's own lights, which the fields no longer describe; typing into a "
+                                                   "layout field, or Describe with the Fields, makes the fields the layout "
+                                                   "again. Ctrl+Z takes the edit back."),
+                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+                   == QMessageBox::Ok;
+        },
     };
 }
 

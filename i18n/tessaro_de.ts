@@ -997,6 +997,14 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <source>The Configuration the Daemon Runs</source>
         <translation>Die Konfiguration, mit der der Daemon läuft</translation>
     </message>
+    <message>
+        <source>Edit the Lights Themselves?</source>
+        <translation>Die Lichter selbst bearbeiten?</translation>
+    </message>
+    <message>
+        <source>The layout fields make these lights. An edit of a light makes them the layout&apos;s own lights, which the fields no longer describe; typing into a layout field, or Describe with the Fields, makes the fields the layout again. Ctrl+Z takes the edit back.</source>
+        <translation>Die Layoutfelder bilden diese Lichter. Eine Änderung an einem Licht macht sie zu eigenen Lichtern des Layouts, die die Felder nicht mehr beschreiben; eine Eingabe in ein Layoutfeld oder Mit den Feldern beschreiben macht die Felder wieder zum Layout. Strg+Z nimmt die Änderung zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>
@@ -1356,6 +1364,77 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
     </message>
 </context>
 <context>
+    <name>Tessaro::LightTable</name>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Verdoppeln</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Hoch</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>&amp;Runter</translation>
+    </message>
+    <message>
+        <source>Describe with the Fields</source>
+        <translation>Mit den Feldern beschreiben</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>The nearest layout the fields can draw takes the place of the file&apos;s own lights, as one change Ctrl+Z takes back</source>
+        <translation>Das nächste Layout, das die Felder zeichnen können, tritt an die Stelle der eigenen Lichter der Datei, als eine Änderung, die Strg+Z zurücknimmt</translation>
+    </message>
+    <message>
+        <source>Light %1 duplicated.</source>
+        <translation>Licht %1 verdoppelt.</translation>
+    </message>
+    <message>
+        <source>Light %1 removed.</source>
+        <translation>Licht %1 entfernt.</translation>
+    </message>
+    <message>
+        <source>Light %1 moved to %2.</source>
+        <translation>Licht %1 an Stelle %2 verschoben.</translation>
+    </message>
+    <message>
+        <source>The layout is a file&apos;s own %1 lights: type a name or a region&apos;s end, or change the list.</source>
+        <translation>Das Layout sind die eigenen %1 Lichter einer Datei: Geben Sie einen Namen oder das Ende eines Bereichs ein, oder ändern Sie die Liste.</translation>
+    </message>
+    <message>
+        <source>The fields make these %1 lights. An edit here makes them the layout&apos;s own lights, which the fields no longer describe (Ctrl+Z takes it back).</source>
+        <translation>Die Felder bilden diese %1 Lichter. Eine Änderung hier macht sie zu eigenen Lichtern des Layouts, die die Felder nicht mehr beschreiben (Strg+Z nimmt sie zurück).</translation>
+    </message>
+    <message>
+        <source>Light %1 renamed %2.</source>
+        <translation>Licht %1 heißt jetzt %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no light name: one word, without blanks.</source>
+        <translation>„%1“ ist kein Lichtname: ein Wort, ohne Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no share of the picture: type a number from 0 to 100.</source>
+        <translation>„%1“ ist kein Anteil des Bildes: Geben Sie eine Zahl von 0 bis 100 ein.</translation>
+    </message>
+    <message>
+        <source>Light %1&apos;s region.</source>
+        <translation>Bereich von Licht %1.</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::MainWindow</name>
     <message>
         <source>Tessaro v%1.%2 - made by the Tessaro developers</source>
@@ -1490,6 +1569,10 @@ Nicht behalten: %1.</translation>
         <comment>the language code of the help pages&apos; pictures</comment>
         <translation>de</translation>
     </message>
+    <message>
+        <source>The fields describe the layout.</source>
+        <translation>Die Felder beschreiben das Layout.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
@@ -1598,6 +1681,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Match Colours… (connect the strip test first)</source>
         <translation>Farben abgleichen… (erst den Streifentest verbinden)</translation>
+    </message>
+    <message>
+        <source>Edit Lights…</source>
+        <translation>Lichter bearbeiten…</translation>
     </message>
 </context>
 <context>

@@ -997,6 +997,14 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <source>The Configuration the Daemon Runs</source>
         <translation>La configuration qu&apos;exécute le démon</translation>
     </message>
+    <message>
+        <source>Edit the Lights Themselves?</source>
+        <translation>Modifier les lumières elles-mêmes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The layout fields make these lights. An edit of a light makes them the layout&apos;s own lights, which the fields no longer describe; typing into a layout field, or Describe with the Fields, makes the fields the layout again. Ctrl+Z takes the edit back.</source>
+        <translation>Les champs de disposition font ces lumières. Modifier une lumière en fait les lumières propres de la disposition, que les champs ne décrivent plus&#xa0;; une saisie dans un champ de disposition, ou Décrire avec les champs, refait des champs la disposition. Ctrl+Z annule la modification.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>
@@ -1356,6 +1364,77 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
     </message>
 </context>
 <context>
+    <name>Tessaro::LightTable</name>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Dupliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>D&amp;escendre</translation>
+    </message>
+    <message>
+        <source>Describe with the Fields</source>
+        <translation>Décrire avec les champs</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Lumières</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>The nearest layout the fields can draw takes the place of the file&apos;s own lights, as one change Ctrl+Z takes back</source>
+        <translation>La disposition la plus proche que les champs peuvent dessiner remplace les lumières propres du fichier, en une modification que Ctrl+Z annule</translation>
+    </message>
+    <message>
+        <source>Light %1 duplicated.</source>
+        <translation>Lumière %1 dupliquée.</translation>
+    </message>
+    <message>
+        <source>Light %1 removed.</source>
+        <translation>Lumière %1 retirée.</translation>
+    </message>
+    <message>
+        <source>Light %1 moved to %2.</source>
+        <translation>Lumière %1 déplacée en %2.</translation>
+    </message>
+    <message>
+        <source>The layout is a file&apos;s own %1 lights: type a name or a region&apos;s end, or change the list.</source>
+        <translation>La disposition est faite des %1 lumières propres d’un fichier&#xa0;: tapez un nom ou le bord d’une zone, ou changez la liste.</translation>
+    </message>
+    <message>
+        <source>The fields make these %1 lights. An edit here makes them the layout&apos;s own lights, which the fields no longer describe (Ctrl+Z takes it back).</source>
+        <translation>Les champs font ces %1 lumières. Une modification ici en fait les lumières propres de la disposition, que les champs ne décrivent plus (Ctrl+Z l’annule).</translation>
+    </message>
+    <message>
+        <source>Light %1 renamed %2.</source>
+        <translation>Lumière %1 renommée %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no light name: one word, without blanks.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de lumière&#xa0;: un mot, sans espace.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no share of the picture: type a number from 0 to 100.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une part de l’image&#xa0;: tapez un nombre de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>Light %1&apos;s region.</source>
+        <translation>Zone de la lumière %1.</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::MainWindow</name>
     <message>
         <source>Tessaro v%1.%2 - made by the Tessaro developers</source>
@@ -1490,6 +1569,10 @@ Non gardé&#xa0;: %1.</translation>
         <comment>the language code of the help pages&apos; pictures</comment>
         <translation>fr</translation>
     </message>
+    <message>
+        <source>The fields describe the layout.</source>
+        <translation>Les champs décrivent la disposition.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
@@ -1598,6 +1681,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Match Colours… (connect the strip test first)</source>
         <translation>Accorder les couleurs… (connectez d’abord le test du ruban)</translation>
+    </message>
+    <message>
+        <source>Edit Lights…</source>
+        <translation>Modifier les lumières…</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "fakedaemon.h"
 #include "fixtures.h"
 #include "lightlist.h"
+#include "lightedits.h"
+#include "lighttable.h"
 #include "serialports.h"
 #include "striptest.h"
 #include "tvsizedialog.h"
@@ -62,6 +64,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QRegularExpression>
@@ -89,6 +92,8 @@ struct Harness
     QStringList notices;  // the notices shown, title and text
     QString pictureToShow; // what Show Picture… From a File chooses
     QString runningAnswer; // the file the daemon runs, as chosen for matching the colours
+    bool ownLights = true;  // the answer to making the fields' lights the layout's own
+    int ownLightsAsked = 0;
     std::unique_ptr<MainWindow> window;
 
     QString settingsPath() const { return dir.filePath("tessaro.cfg"); }
@@ -120,6 +125,10 @@ struct Harness
             [this](QWidget *, const QString &title, const QString &text) { notices << title + u'\n' + text; },
             [this](QWidget *) { return pictureToShow; },
             [this](QWidget *, const QString &) { return runningAnswer; },
+            [this](QWidget *) {
+                ++ownLightsAsked;
+                return ownLights;
+            },
         };
         window = std::make_unique<MainWindow>(settingsPath(), dialogs);
         return *window;
@@ -229,6 +238,7 @@ private Q_SLOTS:
     void findMyStrip_data();
     void findMyStrip();
     void openAConfiguration();
+    void editingLightsInTheTable();
     void pictureOnTheTv();
     void returnPressesFocusedButtons();
     void countsFromTheTvSize();
@@ -1784,6 +1794,72 @@ void TestMainWindow::openAConfiguration()
     QVERIFY2(h.errors.front().contains("no [light] sections"), qPrintable(h.errors.front()));
 }
 
+// The table of lights: a file's own lights typed into, one undo step each, written as typed; the
+// fields' lights become own after one question; Describe with the Fields gives the fields' file.
+void TestMainWindow::editingLightsInTheTable()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/two-devices.conf"));
+    QVERIFY(w.settings().ownLayout);
+    w.editLights();
+    LightTable *table = w.lightTable();
+    QVERIFY(table && table->isVisible());
+    auto *rows = table->findChild<QTableWidget *>("lightTableRows");
+    QCOMPARE(rows->rowCount(), lightCount(*w.settings().ownLayout));
+    QCOMPARE(rows->item(1, LightTable::Name)->text(), lightName(*w.settings().ownLayout, 1));
+
+    // Picking a row picks its LED in the preview, and back.
+    rows->setCurrentCell(2, LightTable::Name);
+    QCOMPARE(w.preview()->selectedLed(), 2);
+    w.preview()->selectLed(1);
+    QCOMPARE(table->selectedLight(), 1);
+
+    const QByteArray before = w.settings().ownLayout->text();
+    rows->item(1, LightTable::HscanTo)->setText("33.33");
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.3F);
+    h.answer = h.dir.filePath("edited.conf");
+    w.createConfig();
+    const ConfigFile written = ConfigFile::read(TestFixtures::readFile(h.answer));
+    QCOMPARE(float(lightRegion(written, 1).hscan[1]), 33.3F);
+    QCOMPARE(rows->item(1, LightTable::HscanTo)->text(), "33.3");
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings().ownLayout->text(), before);
+    QCOMPARE(rows->item(1, LightTable::HscanTo)->text(), QString::number(lightRegion(*w.settings().ownLayout, 1).hscan[1], 'f', 1));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.3F);
+
+    rows->item(0, LightTable::Name)->setText("two words");
+    QVERIFY(table->findChild<QLabel *>("lightTableStatus")->text().contains("no light name"));
+    QCOMPARE(rows->item(0, LightTable::Name)->text(), lightName(*w.settings().ownLayout, 0));
+    const int count = rows->rowCount();
+    rows->setCurrentCell(0, LightTable::Name);
+    table->findChild<QPushButton *>("lightDuplicateButton")->click();
+    QCOMPARE(rows->rowCount(), count + 1);
+    table->findChild<QPushButton *>("lightRemoveButton")->click();
+    QCOMPARE(rows->rowCount(), count);
+    QCOMPARE(h.ownLightsAsked, 0); // a file's own lights: nothing to ask
+
+    // The fields' lights: one question, then they are the layout's own; Describe with the Fields
+    // brings the fields' file back byte for byte.
+    MainWindow &fresh = h.open(WorkedExample);
+    const QByteArray fieldsFile = withoutDateLine(*buildConfigText(fresh.settings(), QDateTime::currentDateTime()));
+    fresh.editLights();
+    rows = fresh.lightTable()->findChild<QTableWidget *>("lightTableRows");
+    const QString first = rows->item(0, LightTable::Name)->text();
+    rows->item(0, LightTable::Name)->setText("gapright");
+    QCOMPARE(h.ownLightsAsked, 1);
+    QVERIFY(fresh.settings().ownLayout);
+    rows->item(0, LightTable::Name)->setText(first);
+    QCOMPARE(h.ownLightsAsked, 1);
+    fresh.lightTable()->findChild<QPushButton *>("describeWithFieldsButton")->click();
+    QVERIFY(!fresh.settings().ownLayout);
+    QCOMPARE(withoutDateLine(*buildConfigText(fresh.settings(), QDateTime::currentDateTime())), fieldsFile);
+    QCOMPARE(h.errors, QStringList());
+}
+
 // A picture red on its left half, blue on its right: seen from the rear, the set's right side (the
 // picture's left) turns red; the colour fields count at once; the choice is remembered.
 void TestMainWindow::pictureOnTheTv()
@@ -2375,6 +2451,8 @@ void TestMainWindow::everyShownTextIsTranslated()
     FindStripDialog find(&client, w.settings(), &w);
     find.show();
     look(&find);
+    w.editLights();
+    look(w.lightTable());
     holes.removeDuplicates();
     QVERIFY2(holes.isEmpty(), qPrintable(holes.join(u'\n')));
 

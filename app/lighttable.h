@@ -1,0 +1,58 @@
+#pragma once
+
+#include "configfile.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace Tessaro {
+
+// Lights: the lights of the layout in force, one row each in strip order (number, name, region,
+// colour lines). Names and region ends are typed in place; Duplicate, Remove, Up and Down change
+// the list. Each edit is one change the window records and Undo takes back; what the table shows
+// always comes from the window.
+class LightTable : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LightTable(QWidget *parent = nullptr);
+
+    // The lights shown: a file's own, or those the fields make.
+    void showLights(std::shared_ptr<const ConfigFile> lights, bool own);
+    // The light picked in the preview (-1 for none).
+    void selectLight(int light);
+    int selectedLight() const;
+
+    enum Column { Number, Name, HscanFrom, HscanTo, VscanFrom, VscanTo, Channels, ColumnCount };
+
+Q_SIGNALS:
+    // A row's edit: the lights as they are now, and what changed, in words.
+    void edited(std::shared_ptr<const ConfigFile> lights, const QString &what);
+    void lightChosen(int light);
+    // Describe with the fields: the fields' nearest layout instead of the file's own lights.
+    void describeWithFieldsRequested();
+
+private:
+    void cellEdited(int row, int column);
+    void change(const ConfigFile &lights, const QString &what, int select);
+
+    std::shared_ptr<const ConfigFile> m_lights;
+    QLabel *m_source;
+    QTableWidget *m_table;
+    QLabel *m_status;
+    QPushButton *m_duplicate;
+    QPushButton *m_remove;
+    QPushButton *m_up;
+    QPushButton *m_down;
+    QPushButton *m_describe;
+    bool m_own = false;
+    bool m_filling = false;
+};
+
+} // namespace Tessaro
