@@ -340,6 +340,10 @@ void MainWindow::connectParts()
     // Matching the colours: the strip's Colours mode and the panel go together.
     connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
     connect(preview, &PreviewWidget::editLightsRequested, this, &MainWindow::editLights);
+    connect(preview, &PreviewWidget::lightRegionDragged, this, [this](int led, const LightRegion &region) {
+        lightsEdited(std::make_shared<const ConfigFile>(withLightRegion(*lightsInForce(), led, region)),
+                     tr("Light %1 dragged.").arg(led + 1));
+    });
     connect(strip, &StripTestPanel::testColourChanged, this, [this](int index) {
         if (index >= 0 && m_colourMatch->isHidden())
             openColourMatch();
@@ -652,7 +656,9 @@ void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QS
 {
     if (!settings().ownLayout && !m_ownLightsConfirmed) {
         if (!m_dialogs.confirmOwnLights || !m_dialogs.confirmOwnLights(this)) {
-            m_lightTable->showLights(lightsInForce(), false);
+            if (m_lightTable)
+                m_lightTable->showLights(lightsInForce(), false);
+            ui->preview->showLayout(settings()); // the dragged light goes back
             return;
         }
         m_ownLightsConfirmed = true;
@@ -660,7 +666,8 @@ void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QS
     Settings changed = settings();
     changed.ownLayout = std::move(lights);
     applyAsOneChange(changed, what);
-    m_lightTable->showLights(lightsInForce(), true);
+    if (m_lightTable)
+        m_lightTable->showLights(lightsInForce(), true);
 }
 
 void MainWindow::showHistory()

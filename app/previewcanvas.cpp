@@ -62,4 +62,18 @@ void PreviewCanvas::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
+void PreviewCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) && draggedTo)
+        draggedTo(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PreviewCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && releasedAt)
+        releasedAt(event->position().toPoint());
+    QWidget::mouseReleaseEvent(event);
+}
+
 } // namespace Tessaro

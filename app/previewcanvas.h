@@ -19,6 +19,9 @@ public:
 
     std::function<QString(QPoint)> hintAt;      // empty: no hint
     std::function<void(QPoint)> clickedAt;
+    // The left button held down and moved, then let go: a drag of the picked light.
+    std::function<void(QPoint)> draggedTo;
+    std::function<void(QPoint)> releasedAt;
     // A key the canvas takes while it has the focus (arrows, Home, End); whether it was used.
     std::function<bool(int key)> keyPressed;
 
@@ -26,6 +29,8 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

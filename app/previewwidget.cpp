@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -66,9 +67,15 @@ void PreviewWidget::installMenu()
     PreviewCanvas *canvas = ui->previewCanvas;
     canvas->hintAt = [this](QPoint point) { return hintAt(point); };
     canvas->clickedAt = [this](QPoint point) {
+        const int before = m_selectedLed;
         selectAt(point);
         Q_EMIT pointClicked(point);
+        // A press on the light already picked takes hold of it: its edge, or the whole.
+        if (before != NoLed && m_selectedLed == before)
+            startDrag(point);
     };
+    canvas->draggedTo = [this](QPoint point) { drag(point); };
+    canvas->releasedAt = [this](QPoint) { endDrag(); };
     canvas->keyPressed = [this](int key) { return stepWithKey(key); };
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -191,6 +198,14 @@ void PreviewWidget::paintOverlay()
         paintSelection(image, m_plan.cells[size_t(index)]);
         paintLedLabels(image, m_plan, {{index, m_selectedLed + 1}});
     }
+    // A light being dragged: where it will be, over everything.
+    if (m_held != Held::Nothing) {
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor(0xFF, 0xD0, 0x20), 2, Qt::DashLine));
+        const double w = ui->previewCanvas->width() / 100.0, h = ui->previewCanvas->height() / 100.0;
+        painter.drawRect(QRectF(QPointF((100 - m_dragTo.hscan[1]) * w, m_dragTo.vscan[0] * h),
+                                QPointF((100 - m_dragTo.hscan[0]) * w, m_dragTo.vscan[1] * h)));
+    }
     // An opened file's own regions, seen from the rear as the cells are: the picture's left (hscan
     // 0) is the set's right.
     if (!m_fileRegions.empty()) {
@@ -295,6 +310,98 @@ void PreviewWidget::selectAt(QPoint point)
 void PreviewWidget::clearSelection()
 {
     pick(NoLed);
+}
+
+void PreviewWidget::startDrag(QPoint point)
+{
+    const auto row = ledRowOf(m_selectedLed);
+    const auto cell = std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed);
+    if (!row || cell == m_cellLeds.end())
+        return;
+    const PreviewCell &box = m_plan.cells[size_t(cell - m_cellLeds.begin())];
+    const QRect place = QRect(QPoint(box.x1, box.y1), QPoint(box.x2, box.y2)).normalized();
+    // An edge within a few pixels takes the edge; inside, the whole light moves.
+    constexpr int Reach = 4;
+    const bool narrow = place.width() < 3 * Reach, low = place.height() < 3 * Reach;
+    if (!narrow && std::abs(point.x() - place.left()) <= Reach)
+        m_held = Held::LeftEdge;
+    else if (!narrow && std::abs(point.x() - place.right()) <= Reach)
+        m_held = Held::RightEdge;
+    else if (!low && std::abs(point.y() - place.top()) <= Reach)
+        m_held = Held::TopEdge;
+    else if (!low && std::abs(point.y() - place.bottom()) <= Reach)
+        m_held = Held::BottomEdge;
+    else if (place.adjusted(-Reach, -Reach, Reach, Reach).contains(point))
+        m_held = Held::Light;
+    else
+        return;
+    m_dragStart = point;
+    std::copy(std::begin(row->hscan), std::end(row->hscan), std::begin(m_dragFrom.hscan));
+    std::copy(std::begin(row->vscan), std::end(row->vscan), std::begin(m_dragFrom.vscan));
+    m_dragTo = m_dragFrom;
+}
+
+void PreviewWidget::drag(QPoint point)
+{
+    if (m_held == Held::Nothing)
+        return;
+    // The preview is the rear view: a move to the right is towards the picture's left (hscan 0).
+    const QSize size = ui->previewCanvas->size();
+    const double across = -(point.x() - m_dragStart.x()) * 100.0 / size.width();
+    const double down = (point.y() - m_dragStart.y()) * 100.0 / size.height();
+    LightRegion region = m_dragFrom;
+    switch (m_held) {
+    case Held::Light: {
+        // The whole light, kept inside the picture.
+        const double dx = std::clamp(across, -region.hscan[0], 100 - region.hscan[1]);
+        const double dy = std::clamp(down, -region.vscan[0], 100 - region.vscan[1]);
+        for (double &end : region.hscan)
+            end = snappedScan(end + dx);
+        for (double &end : region.vscan)
+            end = snappedScan(end + dy);
+        break;
+    }
+    case Held::LeftEdge: // the cell's left is the region's hscan end
+        region.hscan[1] = snappedScan(std::max(region.hscan[0], region.hscan[1] + across));
+        break;
+    case Held::RightEdge:
+        region.hscan[0] = snappedScan(std::min(region.hscan[1], region.hscan[0] + across));
+        break;
+    case Held::TopEdge:
+        region.vscan[0] = snappedScan(std::min(region.vscan[1], region.vscan[0] + down));
+        break;
+    case Held::BottomEdge:
+        region.vscan[1] = snappedScan(std::max(region.vscan[0], region.vscan[1] + down));
+        break;
+    case Held::Nothing:
+        return;
+    }
+    m_dragTo = region;
+    // The values while dragging, beside the pointer; the region's outline follows it.
+    QToolTip::showText(ui->previewCanvas->mapToGlobal(point),
+                       tr("hscan %1–%2 %, vscan %3–%4 %")
+                           .arg(region.hscan[0], 0, 'f', 1)
+                           .arg(region.hscan[1], 0, 'f', 1)
+                           .arg(region.vscan[0], 0, 'f', 1)
+                           .arg(region.vscan[1], 0, 'f', 1),
+                       ui->previewCanvas);
+    paintOverlay();
+}
+
+void PreviewWidget::endDrag()
+{
+    const Held held = std::exchange(m_held, Held::Nothing);
+    if (held == Held::Nothing)
+        return;
+    QToolTip::hideText();
+    const auto same = [](const LightRegion &a, const LightRegion &b) {
+        return a.hscan[0] == b.hscan[0] && a.hscan[1] == b.hscan[1] && a.vscan[0] == b.vscan[0] && a.vscan[1] == b.vscan[1];
+    };
+    if (same(m_dragTo, m_dragFrom)) {
+        paintOverlay();
+        return;
+    }
+    Q_EMIT lightRegionDragged(m_selectedLed, m_dragTo);
 }
 
 void PreviewWidget::selectLed(int led)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ledtable.h"
+#include "lightedits.h"
 
 #include <optional>
 
@@ -95,6 +96,9 @@ Q_SIGNALS:
     void openConfigurationRequested();
     void matchColoursRequested();
     void editLightsRequested();
+    // The picked light dragged to a new region (moved, or an edge moved), snapped to a tenth of
+    // a percent: for the window to make it so.
+    void lightRegionDragged(int led, const LightRegion &region);
     // Show Picture…, a test picture (by its name), or Hide Picture (an empty name).
     void pictureRequested(const QString &name);
     void savePictureRequested();
@@ -112,6 +116,9 @@ private:
     void nameSelection();
     void paintOverlay();
     void pick(int led);
+    void startDrag(QPoint point);
+    void drag(QPoint point);
+    void endDrag();
     bool stepWithKey(int key);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -129,6 +136,12 @@ private:
     int m_menuLed = NoLed; // the LED under the pointer when the context menu opened
     std::vector<std::array<double, 4>> m_fileRegions;
     std::vector<QColor> m_stripColours; // by LED, while the strip shows them
+    // A drag of the picked light: what is held (the whole light or one edge), from where.
+    enum class Held : unsigned char { Nothing, Light, LeftEdge, RightEdge, TopEdge, BottomEdge };
+    Held m_held = Held::Nothing;
+    QPoint m_dragStart;
+    LightRegion m_dragFrom;
+    LightRegion m_dragTo;
     QAction *m_hidePictureAction = nullptr;
     QAction *m_matchColoursAction = nullptr;
     QActionGroup *m_pictureChoices = nullptr; // From a File… and the test pictures

@@ -1573,6 +1573,10 @@ Nicht behalten: %1.</translation>
         <source>The fields describe the layout.</source>
         <translation>Die Felder beschreiben das Layout.</translation>
     </message>
+    <message>
+        <source>Light %1 dragged.</source>
+        <translation>Licht %1 gezogen.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
@@ -1685,6 +1689,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Edit Lights…</source>
         <translation>Lichter bearbeiten…</translation>
+    </message>
+    <message>
+        <source>hscan %1–%2 %, vscan %3–%4 %</source>
+        <translation>hscan %1–%2 %, vscan %3–%4 %</translation>
     </message>
 </context>
 <context>

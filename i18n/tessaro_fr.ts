@@ -1573,6 +1573,10 @@ Non gardé&#xa0;: %1.</translation>
         <source>The fields describe the layout.</source>
         <translation>Les champs décrivent la disposition.</translation>
     </message>
+    <message>
+        <source>Light %1 dragged.</source>
+        <translation>Lumière %1 déplacée à la souris.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
@@ -1685,6 +1689,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Edit Lights…</source>
         <translation>Modifier les lumières…</translation>
+    </message>
+    <message>
+        <source>hscan %1–%2 %, vscan %3–%4 %</source>
+        <translation>hscan %1–%2&#xa0;%, vscan %3–%4&#xa0;%</translation>
     </message>
 </context>
 <context>

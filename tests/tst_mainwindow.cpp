@@ -239,6 +239,7 @@ private Q_SLOTS:
     void findMyStrip();
     void openAConfiguration();
     void editingLightsInTheTable();
+    void draggingALight();
     void pictureOnTheTv();
     void returnPressesFocusedButtons();
     void countsFromTheTvSize();
@@ -1857,6 +1858,70 @@ void TestMainWindow::editingLightsInTheTable()
     fresh.lightTable()->findChild<QPushButton *>("describeWithFieldsButton")->click();
     QVERIFY(!fresh.settings().ownLayout);
     QCOMPARE(withoutDateLine(*buildConfigText(fresh.settings(), QDateTime::currentDateTime())), fieldsFile);
+    QCOMPARE(h.errors, QStringList());
+}
+
+// A light dragged on the preview: an edge, then the whole light, each one undo step, the values
+// snapped to a tenth of a percent and written so.
+void TestMainWindow::draggingALight()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/corners.conf"));
+    const std::shared_ptr<const ConfigFile> opened = w.settings().ownLayout;
+    QVERIFY(opened);
+    // The preview's cells are the file's scans, seen from the rear.
+    const PreviewPlan plan = planPreview(w.settings(), Television.previewGeometry());
+    const QSize canvas = h.canvas()->size();
+    for (int light = 0; light < lightCount(*opened); ++light) {
+        const LightRegion region = lightRegion(*opened, light);
+        const PreviewCell &cell = plan.cells[size_t(light)];
+        QVERIFY(std::abs(std::min(cell.x1, cell.x2) - (100 - region.hscan[1]) * canvas.width() / 100) <= 1);
+        QVERIFY(std::abs(std::max(cell.y1, cell.y2) - region.vscan[1] * canvas.height() / 100) <= 1);
+    }
+    // A light whose cell is on top where it is clicked, wide enough to take by an edge.
+    int light = -1;
+    for (int i = 0; i < lightCount(*opened) && light < 0; ++i) {
+        const PreviewCell &c = plan.cells[size_t(i)];
+        const QRect r = QRect(QPoint(c.x1, c.y1), QPoint(c.x2, c.y2)).normalized();
+        QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, r.center());
+        if (w.preview()->selectedLed() == i && r.width() > 40 && r.height() > 20 && lightRegion(*opened, i).hscan[1] < 90)
+            light = i;
+    }
+    QVERIFY(light >= 0);
+    const PreviewCell &cell = plan.cells[size_t(light)];
+    const QRect place = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized();
+
+    // The cell's left edge is the region's hscan end: 20 pixels further left is 20 / 774 of the
+    // picture more.
+    const LightRegion before = lightRegion(*opened, light);
+    const QPoint edge(place.left(), place.center().y());
+    QTest::mousePress(h.canvas(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(h.canvas(), edge - QPoint(20, 0));
+    QTest::mouseRelease(h.canvas(), Qt::LeftButton, {}, edge - QPoint(20, 0));
+    const double expected = snappedScan(before.hscan[1] + 20 * 100.0 / canvas.width());
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[1]), float(expected));
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[0]), float(before.hscan[0]));
+    h.answer = h.dir.filePath("dragged.conf");
+    w.createConfig();
+    QCOMPARE(float(lightRegion(ConfigFile::read(TestFixtures::readFile(h.answer)), light).hscan[1]), float(expected));
+
+    // The whole light, 10 pixels down.
+    const QPoint middle = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized().center();
+    QTest::mousePress(h.canvas(), Qt::LeftButton, {}, middle);
+    QTest::mouseMove(h.canvas(), middle + QPoint(0, 10));
+    QTest::mouseRelease(h.canvas(), Qt::LeftButton, {}, middle + QPoint(0, 10));
+    const LightRegion moved = lightRegion(*w.settings().ownLayout, light);
+    QCOMPARE(float(moved.vscan[1] - moved.vscan[0]), float(before.vscan[1] - before.vscan[0]));
+    QVERIFY(moved.vscan[0] > before.vscan[0] || before.vscan[1] >= 100);
+
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings().ownLayout->text(), opened->text());
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[1]), float(expected));
     QCOMPARE(h.errors, QStringList());
 }
 
