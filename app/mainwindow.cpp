@@ -340,6 +340,7 @@ void MainWindow::connectParts()
     // Matching the colours: the strip's Colours mode and the panel go together.
     connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
     connect(preview, &PreviewWidget::editLightsRequested, this, &MainWindow::editLights);
+    connect(preview, &PreviewWidget::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
     connect(preview, &PreviewWidget::lightRegionDragged, this, [this](int led, const LightRegion &region) {
         lightsEdited(std::make_shared<const ConfigFile>(withLightRegion(*lightsInForce(), led, region)),
                      tr("Light %1 dragged.").arg(led + 1));
@@ -488,6 +489,12 @@ void MainWindow::showChanges(unsigned char affects)
     }
     // A test colour on the strip shows the colour fields at once.
     ui->stripTestPanel->followCalibration(settings());
+    if (affects & (AffectsPreview | AffectsDirection))
+        ui->preview->showOwnLayoutNote(
+            settings().ownLayout ? tr("The layout is a file's own %1 lights: Edit Lights… and Describe with the Fields "
+                                      "in the preview's menu; dragging a picked light moves it.")
+                                       .arg(ledTotal(settings()))
+                                 : QString());
     if (m_lightTable && m_lightTable->isVisible() && (affects & (AffectsPreview | AffectsDirection)))
         m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
     if (!m_colourMatch->isHidden()) {
@@ -638,16 +645,49 @@ void MainWindow::editLights()
         connect(m_lightTable, &LightTable::edited, this, &MainWindow::lightsEdited);
         connect(m_lightTable, &LightTable::lightChosen, ui->preview, &PreviewWidget::selectLed);
         connect(ui->preview, &PreviewWidget::selectionChanged, m_lightTable, &LightTable::selectLight);
-        connect(m_lightTable, &LightTable::describeWithFieldsRequested, this, [this] {
-            Settings changed = settings();
-            changed.ownLayout.reset();
-            applyAsOneChange(changed, tr("The fields describe the layout."));
-        });
+        connect(m_lightTable, &LightTable::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
     }
     m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
     m_lightTable->show();
     m_lightTable->raise();
     m_lightTable->activateWindow();
+}
+
+// The nearest layout the fields can draw in place of the file's own lights (as Open Configuration…
+// finds it), as one change; the note says what it changes.
+void MainWindow::describeWithFields()
+{
+    const std::shared_ptr<const ConfigFile> own = settings().ownLayout;
+    if (!own)
+        return;
+    Settings changed = settings();
+    changed.ownLayout.reset();
+    QString differences;
+    if (const auto nearest = importConfiguration(own->text())) {
+        const Settings &fields = nearest->settings;
+        for (int Settings::*count : {&Settings::ledsTop, &Settings::ledsLeft, &Settings::ledsRight, &Settings::ledsBottomLeft,
+                                     &Settings::ledsBottomRight, &Settings::bottomCenterPadding, &Settings::startOffset})
+            changed.*count = fields.*count;
+        for (QString Settings::*fraction : {&Settings::depthColumns, &Settings::depthRows, &Settings::cornerPaddingColumns,
+                                            &Settings::cornerPaddingRows, &Settings::borderMarginLeftRight,
+                                            &Settings::borderMarginTopBottom, &Settings::channelOrder})
+            changed.*fraction = fields.*fraction;
+        changed.clockwise = fields.clockwise;
+        changed = normalised(changed);
+        QStringList parts;
+        if (nearest->lightsDiffering > 0)
+            parts << tr("%1 show another region, by up to %2 % of the picture (%3)")
+                         .arg(nearest->lightsDiffering)
+                         .arg(QString::number(nearest->largestDifference, 'f', 1), nearest->differingLights.join(QStringLiteral(", ")));
+        if (nearest->namesDiffering > 0)
+            parts << tr("%1 show the same region under another name").arg(nearest->namesDiffering);
+        differences = parts.join(tr("; "));
+    }
+    applyAsOneChange(changed, tr("The fields describe the layout."));
+    ui->problemsIndicator->showNote(differences.isEmpty()
+                                        ? tr("The fields describe the layout. Ctrl+Z brings the file's own lights back.")
+                                        : tr("The fields describe the layout; of the file's lights %1. Ctrl+Z brings them back.")
+                                              .arg(differences));
 }
 
 // An edit in the table of lights: the lights become the layout's own, asked once when the fields

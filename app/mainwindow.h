@@ -95,6 +95,8 @@ public:
     ColourMatchPanel *colourMatchPanel() const { return m_colourMatch; }
     // Edit Lights…: the table of the lights in force, beside the window.
     void editLights();
+    // Describe with the Fields: the nearest layout the fields draw instead of a file's own lights.
+    void describeWithFields();
     LightTable *lightTable() const { return m_lightTable; }
     // Open Configuration…: a configuration file's settings into the fields as one change, which
     // Undo takes back; asks for the file when none is given.

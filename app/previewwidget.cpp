@@ -34,6 +34,7 @@ PreviewWidget::PreviewWidget(QWidget *parent) : QWidget(parent), ui(std::make_un
     showPictures();
     m_labelMetrics = labelMetrics();
     installMenu();
+    m_firstRunText = ui->firstRunHint->text();
     ui->firstRunHint->hide();
     ui->firstRunHint->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -129,10 +130,13 @@ void PreviewWidget::installMenu()
     QAction *match = m_matchColoursAction;
     auto *lights = new QAction(tr("Edit Lights…"), canvas);
     connect(lights, &QAction::triggered, this, &PreviewWidget::editLightsRequested);
+    m_describeAction = new QAction(tr("Describe with the Fields"), canvas);
+    m_describeAction->setEnabled(false);
+    connect(m_describeAction, &QAction::triggered, this, &PreviewWidget::describeWithFieldsRequested);
     auto *pictureSeparator = new QAction(canvas);
     pictureSeparator->setSeparator(true);
     canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), hide, match,
-                        pictureSeparator, lights, open, save, copy});
+                        pictureSeparator, lights, m_describeAction, open, save, copy});
 }
 
 void PreviewWidget::showLayout(const Settings &settings)
@@ -503,7 +507,29 @@ void PreviewWidget::showFileRegions(std::vector<std::array<double, 4>> regions)
 
 void PreviewWidget::showFirstRunHint(bool shown)
 {
-    ui->firstRunHint->setVisible(shown);
+    m_firstRun = shown;
+    showHint();
+}
+
+void PreviewWidget::showOwnLayoutNote(const QString &note)
+{
+    m_ownLayoutNote = note;
+    m_describeAction->setEnabled(!note.isEmpty());
+    showHint();
+}
+
+// The first-run hint, else what a file's own lights offer, in the same place over the TV.
+void PreviewWidget::showHint()
+{
+    if (m_firstRun) {
+        ui->firstRunHint->setText(m_firstRunText);
+        ui->firstRunHint->show();
+    } else if (!m_ownLayoutNote.isEmpty()) {
+        ui->firstRunHint->setText(m_ownLayoutNote);
+        ui->firstRunHint->show();
+    } else {
+        ui->firstRunHint->hide();
+    }
 }
 
 void PreviewWidget::markLed(int led)

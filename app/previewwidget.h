@@ -64,6 +64,8 @@ public:
     void showFileRegions(std::vector<std::array<double, 4>> regions);
     // What the strip shows in the Sides and Colours modes, LED by LED: the cells take it too.
     void showStripColours(const std::vector<QColor> &colours);
+    // Over the TV while a file's own lights are the layout (none: no note): what they offer.
+    void showOwnLayoutNote(const QString &note);
     // The picture on the TV by its name ("" none, a test picture's name, else a file): the menu
     // marks it, and offers Hide Picture only while there is one.
     void markPictureInUse(const QString &name);
@@ -96,6 +98,7 @@ Q_SIGNALS:
     void openConfigurationRequested();
     void matchColoursRequested();
     void editLightsRequested();
+    void describeWithFieldsRequested();
     // The picked light dragged to a new region (moved, or an edge moved), snapped to a tenth of
     // a percent: for the window to make it so.
     void lightRegionDragged(int led, const LightRegion &region);
@@ -116,6 +119,7 @@ private:
     void nameSelection();
     void paintOverlay();
     void pick(int led);
+    void showHint();
     void startDrag(QPoint point);
     void drag(QPoint point);
     void endDrag();
@@ -139,11 +143,15 @@ private:
     // A drag of the picked light: what is held (the whole light or one edge), from where.
     enum class Held : unsigned char { Nothing, Light, LeftEdge, RightEdge, TopEdge, BottomEdge };
     Held m_held = Held::Nothing;
+    bool m_firstRun = false;
+    QString m_firstRunText;
+    QString m_ownLayoutNote;
     QPoint m_dragStart;
     LightRegion m_dragFrom;
     LightRegion m_dragTo;
     QAction *m_hidePictureAction = nullptr;
     QAction *m_matchColoursAction = nullptr;
+    QAction *m_describeAction = nullptr;
     QActionGroup *m_pictureChoices = nullptr; // From a File… and the test pictures
     QImage m_picture;                      // the picture on the TV, or none
     QImage m_grab;                         // the picture as the daemon grabs it

@@ -1577,6 +1577,18 @@ Nicht behalten: %1.</translation>
         <source>Light %1 dragged.</source>
         <translation>Licht %1 gezogen.</translation>
     </message>
+    <message>
+        <source>The layout is a file&apos;s own %1 lights: Edit Lights… and Describe with the Fields in the preview&apos;s menu; dragging a picked light moves it.</source>
+        <translation>Das Layout sind die eigenen %1 Lichter einer Datei: Lichter bearbeiten… und Mit den Feldern beschreiben im Menü der Vorschau; ein gewähltes Licht lässt sich ziehen.</translation>
+    </message>
+    <message>
+        <source>The fields describe the layout. Ctrl+Z brings the file&apos;s own lights back.</source>
+        <translation>Die Felder beschreiben das Layout. Strg+Z holt die eigenen Lichter der Datei zurück.</translation>
+    </message>
+    <message>
+        <source>The fields describe the layout; of the file&apos;s lights %1. Ctrl+Z brings them back.</source>
+        <translation>Die Felder beschreiben das Layout; von den Lichtern der Datei %1. Strg+Z holt sie zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
@@ -1693,6 +1705,10 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>hscan %1–%2 %, vscan %3–%4 %</source>
         <translation>hscan %1–%2 %, vscan %3–%4 %</translation>
+    </message>
+    <message>
+        <source>Describe with the Fields</source>
+        <translation>Mit den Feldern beschreiben</translation>
     </message>
 </context>
 <context>

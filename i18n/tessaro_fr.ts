@@ -1577,6 +1577,18 @@ Non gardé&#xa0;: %1.</translation>
         <source>Light %1 dragged.</source>
         <translation>Lumière %1 déplacée à la souris.</translation>
     </message>
+    <message>
+        <source>The layout is a file&apos;s own %1 lights: Edit Lights… and Describe with the Fields in the preview&apos;s menu; dragging a picked light moves it.</source>
+        <translation>La disposition est faite des %1 lumières propres d’un fichier&#xa0;: Modifier les lumières… et Décrire avec les champs dans le menu de l’aperçu&#xa0;; une lumière choisie se déplace à la souris.</translation>
+    </message>
+    <message>
+        <source>The fields describe the layout. Ctrl+Z brings the file&apos;s own lights back.</source>
+        <translation>Les champs décrivent la disposition. Ctrl+Z ramène les lumières propres du fichier.</translation>
+    </message>
+    <message>
+        <source>The fields describe the layout; of the file&apos;s lights %1. Ctrl+Z brings them back.</source>
+        <translation>Les champs décrivent la disposition&#xa0;; des lumières du fichier, %1. Ctrl+Z les ramène.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>
@@ -1693,6 +1705,10 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>hscan %1–%2 %, vscan %3–%4 %</source>
         <translation>hscan %1–%2&#xa0;%, vscan %3–%4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Describe with the Fields</source>
+        <translation>Décrire avec les champs</translation>
     </message>
 </context>
 <context>

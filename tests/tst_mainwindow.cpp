@@ -1922,6 +1922,13 @@ void TestMainWindow::draggingALight()
     QCOMPARE(w.settings().ownLayout->text(), opened->text());
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[1]), float(expected));
+
+    // Describe with the Fields: the nearest layout of the fields, saying what it changes.
+    w.describeWithFields();
+    QVERIFY(!w.settings().ownLayout);
+    QVERIFY2(h.label("writtenNotice").contains("show another region"), qPrintable(h.label("writtenNotice")));
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(w.settings().ownLayout);
     QCOMPARE(h.errors, QStringList());
 }
 
