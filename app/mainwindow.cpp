@@ -491,8 +491,8 @@ void MainWindow::showChanges(unsigned char affects)
     ui->stripTestPanel->followCalibration(settings());
     if (affects & (AffectsPreview | AffectsDirection))
         ui->preview->showOwnLayoutNote(
-            settings().ownLayout ? tr("The layout is a file's own %1 lights: Edit Lights… and Describe with the Fields "
-                                      "in the preview's menu; dragging a picked light moves it.")
+            settings().ownLayout ? tr("A file's own %1 lights: right-click for Edit Lights… or Describe with the Fields; "
+                                      "drag a picked light to move it.")
                                        .arg(ledTotal(settings()))
                                  : QString());
     if (m_lightTable && m_lightTable->isVisible() && (affects & (AffectsPreview | AffectsDirection)))

@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QToolTip>
@@ -518,18 +519,18 @@ void PreviewWidget::showOwnLayoutNote(const QString &note)
     showHint();
 }
 
-// The first-run hint, else what a file's own lights offer, in the same place over the TV.
+// The first-run hint, else what a file's own lights offer, in the same place over the TV, as
+// tall as its text in the language shown.
 void PreviewWidget::showHint()
 {
-    if (m_firstRun) {
-        ui->firstRunHint->setText(m_firstRunText);
-        ui->firstRunHint->show();
-    } else if (!m_ownLayoutNote.isEmpty()) {
-        ui->firstRunHint->setText(m_ownLayoutNote);
-        ui->firstRunHint->show();
-    } else {
-        ui->firstRunHint->hide();
-    }
+    QLabel *hint = ui->firstRunHint;
+    if (!m_firstRunHeight)
+        m_firstRunHeight = hint->height();
+    const QString text = m_firstRun ? m_firstRunText : m_ownLayoutNote;
+    hint->setText(text);
+    hint->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        hint->resize(hint->width(), std::max(m_firstRunHeight, hint->heightForWidth(hint->width())));
 }
 
 void PreviewWidget::markLed(int led)

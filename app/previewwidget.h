@@ -146,6 +146,7 @@ private:
     bool m_firstRun = false;
     QString m_firstRunText;
     QString m_ownLayoutNote;
+    int m_firstRunHeight = 0; // as designed, for the first-run text
     QPoint m_dragStart;
     LightRegion m_dragFrom;
     LightRegion m_dragTo;

@@ -1578,8 +1578,8 @@ Nicht behalten: %1.</translation>
         <translation>Licht %1 gezogen.</translation>
     </message>
     <message>
-        <source>The layout is a file&apos;s own %1 lights: Edit Lights… and Describe with the Fields in the preview&apos;s menu; dragging a picked light moves it.</source>
-        <translation>Das Layout sind die eigenen %1 Lichter einer Datei: Lichter bearbeiten… und Mit den Feldern beschreiben im Menü der Vorschau; ein gewähltes Licht lässt sich ziehen.</translation>
+        <source>A file&apos;s own %1 lights: right-click for Edit Lights… or Describe with the Fields; drag a picked light to move it.</source>
+        <translation>Die eigenen %1 Lichter einer Datei: Rechtsklick für Lichter bearbeiten… oder Mit den Feldern beschreiben; ein gewähltes Licht lässt sich ziehen.</translation>
     </message>
     <message>
         <source>The fields describe the layout. Ctrl+Z brings the file&apos;s own lights back.</source>

@@ -1578,8 +1578,8 @@ Non gardé&#xa0;: %1.</translation>
         <translation>Lumière %1 déplacée à la souris.</translation>
     </message>
     <message>
-        <source>The layout is a file&apos;s own %1 lights: Edit Lights… and Describe with the Fields in the preview&apos;s menu; dragging a picked light moves it.</source>
-        <translation>La disposition est faite des %1 lumières propres d’un fichier&#xa0;: Modifier les lumières… et Décrire avec les champs dans le menu de l’aperçu&#xa0;; une lumière choisie se déplace à la souris.</translation>
+        <source>A file&apos;s own %1 lights: right-click for Edit Lights… or Describe with the Fields; drag a picked light to move it.</source>
+        <translation>Les %1 lumières propres d’un fichier&#xa0;: clic droit pour Modifier les lumières… ou Décrire avec les champs&#xa0;; une lumière choisie se déplace à la souris.</translation>
     </message>
     <message>
         <source>The fields describe the layout. Ctrl+Z brings the file&apos;s own lights back.</source>
