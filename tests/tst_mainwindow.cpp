@@ -2453,6 +2453,21 @@ void TestMainWindow::textsFitInEveryLanguage()
             overflowing << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(widget->objectName(), text).arg(needed).arg(widget->width());
     }
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
+
+    // The notice of a whole-record change, with Undo and Redo both offered.
+    h.field<QPushButton>("resetButton")->click();
+    w.colourMatchPanel()->findChild<QSlider *>("temperatureSlider")->setValue(3000);
+    w.undo();
+    QApplication::processEvents();
+    for (const char *name : {"undoResetButton", "redoButton"}) {
+        auto *button = h.field<QPushButton>(name);
+        QVERIFY(button->isVisible());
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        QVERIFY2(needed <= button->width() + 2, qPrintable(QStringLiteral("%1 \"%2\" needs %3, has %4")
+                                                              .arg(QLatin1String(name), button->text())
+                                                              .arg(needed)
+                                                              .arg(button->width())));
+    }
 }
 
 void TestMainWindow::everyShownTextIsTranslated_data()
