@@ -55,10 +55,13 @@ LightTable::LightTable(QWidget *parent)
     m_table->setAccessibleName(tr("Lights"));
     m_table->setColumnCount(ColumnCount);
     // The daemon's own words for a light's keys, as the colour columns keep theirs.
-    m_table->setHorizontalHeaderLabels({tr("LED"), QStringLiteral("name"), QStringLiteral("hscan ←"),
-                                        QStringLiteral("hscan →"), QStringLiteral("vscan ↑"), QStringLiteral("vscan ↓"),
-                                        QStringLiteral("color")});
+    m_table->setHorizontalHeaderLabels({tr("LED"), QStringLiteral("name"), tr("hscan from"), tr("hscan to"),
+                                        tr("vscan from"), tr("vscan to"), QStringLiteral("color")});
+    // Each column as wide as what it holds; the colour lines take the rest, on one line.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(Channels, QHeaderView::Stretch);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -85,7 +88,7 @@ LightTable::LightTable(QWidget *parent)
     layout->addWidget(m_table, 1);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
-    resize(640, 420);
+    resize(760, 420);
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(m_table, &QTableWidget::cellChanged, this, &LightTable::cellEdited);

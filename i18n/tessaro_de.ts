@@ -1433,6 +1433,22 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
         <source>Light %1&apos;s region.</source>
         <translation>Bereich von Licht %1.</translation>
     </message>
+    <message>
+        <source>hscan from</source>
+        <translation>hscan von</translation>
+    </message>
+    <message>
+        <source>hscan to</source>
+        <translation>hscan bis</translation>
+    </message>
+    <message>
+        <source>vscan from</source>
+        <translation>vscan von</translation>
+    </message>
+    <message>
+        <source>vscan to</source>
+        <translation>vscan bis</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::MainWindow</name>

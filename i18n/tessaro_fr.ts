@@ -1433,6 +1433,22 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
         <source>Light %1&apos;s region.</source>
         <translation>Zone de la lumière %1.</translation>
     </message>
+    <message>
+        <source>hscan from</source>
+        <translation>hscan de</translation>
+    </message>
+    <message>
+        <source>hscan to</source>
+        <translation>hscan à</translation>
+    </message>
+    <message>
+        <source>vscan from</source>
+        <translation>vscan de</translation>
+    </message>
+    <message>
+        <source>vscan to</source>
+        <translation>vscan à</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::MainWindow</name>

@@ -3,13 +3,14 @@
 //
 //   tessaro-screenshots LANGUAGE FOLDER
 //
-// writes FOLDER/describe.png, tv-size.png, find-strip.png, open.png, picture.png,
-// match-colours.png and strip-test.png, the window speaking LANGUAGE (en, de, fr).
+// writes FOLDER/describe.png, tv-size.png, find-strip.png, open.png, edit-lights.png,
+// picture.png, match-colours.png and strip-test.png, the window speaking LANGUAGE (en, de, fr).
 
 #include "colourmatchpanel.h"
 #include "fakedaemon.h"
 #include "findstripdialog.h"
 #include "ledcells.h"
+#include "lighttable.h"
 #include "lightlist.h"
 #include "previewplan.h"
 #include "televisionarea.h"
@@ -186,6 +187,15 @@ int main(int argc, char **argv)
     ok &= photograph(w, folder.filePath(QStringLiteral("open.png")));
     if (notice)
         notice->close();
+
+    // The file's own lights in the table, one of them picked.
+    w.editLights();
+    if (LightTable *table = w.lightTable()) {
+        table->move(w.geometry().center() - QPoint(table->width() / 2, table->height() / 2 - 120));
+        w.preview()->selectLed(2);
+        ok &= photograph(w, folder.filePath(QStringLiteral("edit-lights.png")));
+        table->close();
+    }
 
     window->closeWithoutDialogs();
     return ok ? 0 : 1;
