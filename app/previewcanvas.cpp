@@ -40,6 +40,10 @@ void PreviewCanvas::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() == Qt::NoModifier && keyPressed && keyPressed(event->key()))
         return;
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    if ((held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) && lightKeyPressed
+        && lightKeyPressed(event->key(), held & Qt::ShiftModifier))
+        return;
     QWidget::keyPressEvent(event);
 }
 

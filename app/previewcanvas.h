@@ -24,6 +24,8 @@ public:
     std::function<void(QPoint)> releasedAt;
     // A key the canvas takes while it has the focus (arrows, Home, End); whether it was used.
     std::function<bool(int key)> keyPressed;
+    // An arrow with Ctrl (and Shift): moving (resizing) the picked light; whether it was used.
+    std::function<bool(int key, bool resize)> lightKeyPressed;
 
 protected:
     bool event(QEvent *event) override;

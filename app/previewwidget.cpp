@@ -79,6 +79,7 @@ void PreviewWidget::installMenu()
     canvas->draggedTo = [this](QPoint point) { drag(point); };
     canvas->releasedAt = [this](QPoint) { endDrag(); };
     canvas->keyPressed = [this](int key) { return stepWithKey(key); };
+    canvas->lightKeyPressed = [this](int key, bool resize) { return moveWithKey(key, resize); };
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_ledNumbersAction = new QAction(tr("Show LED Numbers"), canvas);
@@ -469,6 +470,39 @@ bool PreviewWidget::stepWithKey(int key)
         return false;
     }
     pick(led);
+    return true;
+}
+
+// Ctrl+arrows move the picked light half a percent, Ctrl+Shift+arrows move its right or bottom
+// edge (wider, narrower, taller, lower), as the preview shows it: the plain arrows pick along the
+// strip.
+bool PreviewWidget::moveWithKey(int key, bool resize)
+{
+    constexpr double Step = 0.5;
+    const auto row = ledRowOf(m_selectedLed);
+    if (!row)
+        return false;
+    LightRegion region;
+    std::copy(std::begin(row->hscan), std::end(row->hscan), std::begin(region.hscan));
+    std::copy(std::begin(row->vscan), std::end(row->vscan), std::begin(region.vscan));
+    // On the screen right is towards the picture's left: hscan goes down.
+    const double across = key == Qt::Key_Right ? -Step : key == Qt::Key_Left ? Step : 0;
+    const double down = key == Qt::Key_Down ? Step : key == Qt::Key_Up ? -Step : 0;
+    if (across == 0 && down == 0)
+        return false;
+    if (resize) {
+        // The cell's right edge is the region's hscan start, its bottom the vscan end.
+        region.hscan[0] = snappedScan(std::clamp(region.hscan[0] + across, 0.0, region.hscan[1]));
+        region.vscan[1] = snappedScan(std::clamp(region.vscan[1] + down, region.vscan[0], 100.0));
+    } else {
+        const double dx = std::clamp(across, -region.hscan[0], 100 - region.hscan[1]);
+        const double dy = std::clamp(down, -region.vscan[0], 100 - region.vscan[1]);
+        for (double &end : region.hscan)
+            end = snappedScan(end + dx);
+        for (double &end : region.vscan)
+            end = snappedScan(end + dy);
+    }
+    Q_EMIT lightRegionDragged(m_selectedLed, region);
     return true;
 }
 

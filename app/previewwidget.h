@@ -124,6 +124,7 @@ private:
     void drag(QPoint point);
     void endDrag();
     bool stepWithKey(int key);
+    bool moveWithKey(int key, bool resize);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::unique_ptr<Ui::PreviewWidget> ui;

@@ -1923,6 +1923,19 @@ void TestMainWindow::draggingALight()
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[1]), float(expected));
 
+    // Ctrl+arrows move the picked light half a percent, Ctrl+Shift+arrows its right or bottom edge.
+    const LightRegion keyed = lightRegion(*w.settings().ownLayout, light);
+    h.canvas()->setFocus();
+    QTest::keyClick(h.canvas(), Qt::Key_Left, Qt::ControlModifier); // on the screen left: hscan up
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[0]), float(snappedScan(keyed.hscan[0] + 0.5)));
+    QTest::keyClick(h.canvas(), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).vscan[1]),
+             float(snappedScan(std::min(100.0, keyed.vscan[1] + 0.5))));
+    QCOMPARE(w.preview()->selectedLed(), light); // still picked
+    w.undo();
+    w.undo();
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[0]), float(keyed.hscan[0]));
+
     // Describe with the Fields: the nearest layout of the fields, saying what it changes.
     w.describeWithFields();
     QVERIFY(!w.settings().ownLayout);
