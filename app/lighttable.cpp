@@ -150,10 +150,37 @@ void LightTable::showLights(std::shared_ptr<const ConfigFile> lights, bool own)
     if (current >= 0 && current < count)
         m_table->setCurrentCell(current, m_table->currentColumn() < 0 ? Name : m_table->currentColumn());
     m_filling = false;
+    markProblems();
     const bool several = count > 1;
     m_remove->setEnabled(several);
     m_up->setEnabled(several);
     m_down->setEnabled(several);
+}
+
+void LightTable::showProblems(const QHash<QString, LightProblems> &problems)
+{
+    m_problems = problems;
+    markProblems();
+}
+
+// A light the daemon would say something of: its name red (an error) or amber (a warning), the
+// words in its hint, as the window marks its fields.
+void LightTable::markProblems()
+{
+    const QSignalBlocker blocked(m_table);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QTableWidgetItem *name = m_table->item(row, Name);
+        if (!name)
+            continue;
+        const auto found = m_problems.constFind(name->text());
+        if (found == m_problems.cend()) {
+            name->setBackground(QBrush());
+            name->setToolTip(QString());
+            continue;
+        }
+        name->setBackground(found->error ? QColor(0xF9, 0xD6, 0xD5) : QColor(0xFF, 0xF3, 0xC4));
+        name->setToolTip(found->messages.join(u'\n'));
+    }
 }
 
 void LightTable::selectLight(int light)

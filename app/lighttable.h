@@ -3,6 +3,8 @@
 #include "configfile.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,6 +27,13 @@ public:
 
     // The lights shown: a file's own, or those the fields make.
     void showLights(std::shared_ptr<const ConfigFile> lights, bool own);
+    // What the daemon would say of each light, by its name: whether it is an error, and the words.
+    struct LightProblems
+    {
+        bool error = false;
+        QStringList messages;
+    };
+    void showProblems(const QHash<QString, LightProblems> &problems);
     // The light picked in the preview (-1 for none).
     void selectLight(int light);
     int selectedLight() const;
@@ -41,8 +50,10 @@ Q_SIGNALS:
 private:
     void cellEdited(int row, int column);
     void change(const ConfigFile &lights, const QString &what, int select);
+    void markProblems();
 
     std::shared_ptr<const ConfigFile> m_lights;
+    QHash<QString, LightProblems> m_problems;
     QLabel *m_source;
     QTableWidget *m_table;
     QLabel *m_status;

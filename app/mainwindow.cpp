@@ -541,6 +541,17 @@ void MainWindow::checkWithDaemonRules()
     }
     ui->settingsForm->markProblems(errorByControl);
     ui->problemsIndicator->showProblems(std::move(problems), checked.daemonStarts(), checked.unlisted);
+    // The lights' own problems, for the table of lights.
+    m_lightProblems.clear();
+    for (const Finding &finding : checked.findings) {
+        if (finding.section != "light" || finding.block.isEmpty())
+            continue;
+        LightTable::LightProblems &problemsOfLight = m_lightProblems[QString::fromUtf8(finding.block)];
+        problemsOfLight.error |= finding.severity == Finding::Severity::Error;
+        problemsOfLight.messages << finding.message();
+    }
+    if (m_lightTable)
+        m_lightTable->showProblems(m_lightProblems);
 }
 
 void MainWindow::ledCountsFromTvSize()
@@ -648,6 +659,8 @@ void MainWindow::editLights()
         connect(m_lightTable, &LightTable::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
     }
     m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
+    problems(); // a check waiting for the typing to pause is made now
+    m_lightTable->showProblems(m_lightProblems);
     m_lightTable->show();
     m_lightTable->raise();
     m_lightTable->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "changehistory.h"
+#include "lighttable.h"
 #include "problems.h"
 #include "settings.h"
 #include "settingsstore.h"
@@ -155,6 +156,7 @@ private:
     QString m_deviceType;    // the type shown, to tell a new pick from another edit
     LightTable *m_lightTable = nullptr; // Edit Lights…, once opened
     bool m_ownLightsConfirmed = false;  // the question before the fields' lights become own was answered
+    QHash<QString, LightTable::LightProblems> m_lightProblems; // of the last check, by light name
     QTimer *m_checkTimer;                  // the check waits for a pause in the typing
     QTimer *m_saveTimer;                   // so does storing the settings
     bool m_saveFailing = false;            // the last store failed and said so

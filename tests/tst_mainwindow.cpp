@@ -1832,6 +1832,15 @@ void TestMainWindow::editingLightsInTheTable()
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.3F);
 
+    // The daemon's word on a light stands on its row: a name given twice.
+    rows->item(0, LightTable::Name)->setText(rows->item(3, LightTable::Name)->text());
+    w.problems();
+    QVERIFY(rows->item(3, LightTable::Name)->toolTip().contains("defined twice"));
+    QVERIFY(rows->item(3, LightTable::Name)->background() != QBrush());
+    QVERIFY(rows->item(5, LightTable::Name)->toolTip().isEmpty());
+    w.undo();
+    w.problems();
+    QVERIFY(rows->item(3, LightTable::Name)->toolTip().isEmpty());
     rows->item(0, LightTable::Name)->setText("two words");
     QVERIFY(table->findChild<QLabel *>("lightTableStatus")->text().contains("no light name"));
     QCOMPARE(rows->item(0, LightTable::Name)->text(), lightName(*w.settings().ownLayout, 0));
