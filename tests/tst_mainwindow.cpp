@@ -1363,6 +1363,22 @@ void TestMainWindow::pictureFromTheMenu()
     h.previewAction("Save Picture…")->trigger();
     QVERIFY(!QFile::exists(h.dir.filePath("window.png")));
     QCOMPARE(h.errors, QStringList());
+
+    // A file's own lights: tessaro-cli draws them as the window does.
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/corners.conf"));
+    QVERIFY(w.settings().ownLayout);
+    w.undo();
+    w.redo(); // the opened file's outlines go with an edit, as they do in the window
+    h.previewAction("Show LED Numbers")->trigger();
+    w.preview()->clearSelection();
+    h.pictureAnswer = h.dir.filePath("own.png");
+    h.previewAction("Save Picture…")->trigger();
+    w.close(); // stores the settings and the file's lights beside them
+    cli.start(QStringLiteral(TESSARO_CLI_PATH), {"preview", "--settings", h.settingsPath(), "--output", cliPicture});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(QImage(h.pictureAnswer).convertToFormat(QImage::Format_ARGB32),
+             QImage(cliPicture).convertToFormat(QImage::Format_ARGB32));
 }
 
 // The strip test's group against a fake daemon running the worked example: compare, each mode,
