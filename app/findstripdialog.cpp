@@ -167,8 +167,10 @@ FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWi
     }
     const std::pair<Qt::Key, int> jumps[] = {{Qt::Key_Home, -SpinMaximum}, {Qt::Key_End, SpinMaximum},
                                              {Qt::Key_PageUp, -10}, {Qt::Key_PageDown, 10}};
-    for (const auto &[key, delta] : jumps)
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, delta] { step(delta); });
+    for (const auto &jump : jumps) {
+        const int delta = jump.second;
+        connect(new QShortcut(QKeySequence(jump.first), this), &QShortcut::activated, this, [this, delta] { step(delta); });
+    }
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && size_t(row) < m_made.size() && m_made[size_t(row)].led - 1 != m_lit) {
             light(m_made[size_t(row)].led - 1);

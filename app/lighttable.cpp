@@ -106,8 +106,9 @@ LightTable::LightTable(QWidget *parent)
         if (row >= 0 && lightCount(*m_lights) > 1)
             change(withoutLight(*m_lights, row), tr("Light %1 removed.").arg(row + 1), std::min(row, lightCount(*m_lights) - 2));
     });
-    for (const auto &[button, step] : {std::pair{m_up, -1}, std::pair{m_down, 1}}) {
-        connect(button, &QPushButton::clicked, this, [this, step] {
+    for (const auto &move : {std::pair{m_up, -1}, std::pair{m_down, 1}}) {
+        const int step = move.second;
+        connect(move.first, &QPushButton::clicked, this, [this, step] {
             const int row = selectedLight();
             const int to = row + step;
             if (row >= 0 && to >= 0 && to < lightCount(*m_lights))
