@@ -1,6 +1,6 @@
 #include "findstripdialog.h"
 
-#include "daemonclient.h"
+#include "striptest.h"
 #include "televisionarea.h"
 
 #include <QCoreApplication>
@@ -19,8 +19,6 @@
 namespace Tessaro {
 
 namespace {
-
-constexpr LightColour White{1, 1, 1};
 
 QString markName(int kind)
 {
@@ -48,8 +46,8 @@ QString edgeName(Edge edge)
 
 } // namespace
 
-FindStripDialog::FindStripDialog(DaemonClient *client, const Settings &base, QWidget *parent)
-    : QDialog(parent), m_client(client), m_base(base), m_lights(int(client->lights().size())),
+FindStripDialog::FindStripDialog(StripTest *strip, const Settings &base, QWidget *parent)
+    : QDialog(parent), m_strip(strip), m_base(base), m_lights(strip->daemonLightCount()),
       m_instructions(new QLabel(this)), m_number(new QSpinBox(this)),
       m_counter(new QLabel(this)), m_back(new QPushButton(QStringLiteral("◀"), this)),
       m_forward(new QPushButton(QStringLiteral("▶"), this)), m_list(new QListWidget(this)),
@@ -202,14 +200,14 @@ FindStripDialog::~FindStripDialog() = default;
 
 void FindStripDialog::done(int result)
 {
-    m_client->show({}); // the strip goes dark, whichever way the dialog ends
+    m_strip->showDaemonLight(-1); // the strip goes dark, whichever way the dialog ends
     QDialog::done(result);
 }
 
 void FindStripDialog::light(int index)
 {
     m_lit = std::clamp(index, 0, std::max(0, m_lights - 1));
-    m_client->show({{m_lit, White}});
+    m_strip->showDaemonLight(m_lit);
 }
 
 void FindStripDialog::step(int delta)

@@ -15,7 +15,7 @@ class QSpinBox;
 
 namespace Tessaro {
 
-class DaemonClient;
+class StripTest;
 
 // Find My Strip: works the layout out from a strip already fitted to the set, through the running
 // daemon. LED 1 and LED 2 light in turn and the user clicks where each sits on the preview's
@@ -30,7 +30,8 @@ class FindStripDialog : public QDialog
 
 public:
     // base: the window's settings, whose margins and depths the picture of the result keeps.
-    FindStripDialog(DaemonClient *client, const Settings &base, QWidget *parent = nullptr);
+    // strip: the strip test's session, which lights the daemon's lights in turn.
+    FindStripDialog(StripTest *strip, const Settings &base, QWidget *parent = nullptr);
     ~FindStripDialog() override;
 
     // A click on the preview, in the overlay's pixels.
@@ -64,7 +65,7 @@ private:
     void refresh();
     Expected<FoundLayout> found() const;
 
-    DaemonClient *m_client;
+    StripTest *m_strip;
     Settings m_base;
     int m_lights = 0;   // what the daemon runs
     int m_lit = 0;      // the lit light, 0 for the first

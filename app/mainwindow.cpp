@@ -23,6 +23,7 @@
 #include "problemsbutton.h"
 #include "settingsform.h"
 #include "simulation.h"
+#include "striptest.h"
 #include "striptestpanel.h"
 #include "televisionarea.h"
 #include "tvlayout.h"
@@ -576,7 +577,7 @@ void MainWindow::findStrip()
         return;
     StripTestPanel *strip = ui->stripTestPanel;
     strip->stopMode();
-    m_findStrip = new FindStripDialog(strip->daemonClient(), settings(), this);
+    m_findStrip = new FindStripDialog(strip->stripTest(), settings(), this);
     m_findStrip->setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->preview, &PreviewWidget::pointClicked, m_findStrip, &FindStripDialog::pointClicked);
     connect(m_findStrip, &FindStripDialog::applied, this, [this](const FoundLayout &found) {
@@ -589,8 +590,7 @@ void MainWindow::findStrip()
     connect(m_findStrip, &FindStripDialog::testFileRequested, this, &MainWindow::writeFindingFile);
     connect(m_findStrip, &QObject::destroyed, this, [this] { m_findStrip = nullptr; });
     // A session that ends takes the dialog with it.
-    connect(strip->daemonClient(), &DaemonClient::closed, m_findStrip, &QDialog::reject);
-    connect(strip->daemonClient(), &DaemonClient::failed, m_findStrip, &QDialog::reject);
+    connect(strip->stripTest(), &StripTest::sessionEnded, m_findStrip, &QDialog::reject);
     // Inside the picture of the TV, clear of the outline the first clicks go to.
     m_findStrip->adjustSize();
     const QRect picture(ui->preview->mapToGlobal(QPoint(0, 0)), ui->preview->size());

@@ -69,7 +69,6 @@ public:
     void closeNow();
     QString status() const;
     StripTest *stripTest() const { return m_stripTest; }
-    DaemonClient *daemonClient() const { return m_daemon; }
     // Ends whatever the strip shows, for another user of the session (Find My Strip).
     void stopMode();
 

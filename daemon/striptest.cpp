@@ -81,8 +81,24 @@ Comparison compareLights(const std::vector<DaemonLight> &daemon, const std::vect
 StripTest::StripTest(DaemonClient *client, QObject *parent) : QObject(parent), m_client(client)
 {
     connect(client, &DaemonClient::ready, this, [this] { m_daemonLight.clear(); });
+    connect(client, &DaemonClient::closed, this, &StripTest::sessionEnded);
+    connect(client, &DaemonClient::failed, this, &StripTest::sessionEnded);
     m_walkTimer.setInterval(DefaultStepMilliseconds);
     connect(&m_walkTimer, &QTimer::timeout, this, [this] { step(1); });
+}
+
+void StripTest::showDaemonLight(int index)
+{
+    m_walkTimer.stop();
+    if (index < 0)
+        m_client->show({});
+    else
+        m_client->show({{index, White}});
+}
+
+int StripTest::daemonLightCount() const
+{
+    return int(m_client->lights().size());
 }
 
 void StripTest::setLayout(std::vector<LedRow> layout)

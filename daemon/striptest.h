@@ -83,9 +83,16 @@ public:
     // Every light dark; the session stays.
     void stop();
 
+    // Find My Strip's light: the daemon's light of this index, in the order the daemon runs them
+    // whatever the layout, white and the rest dark; -1 for all dark.
+    void showDaemonLight(int index);
+    int daemonLightCount() const;
+
 Q_SIGNALS:
     void walked(int index);
     void finished();
+    // The session is over: closed, or the daemon went away.
+    void sessionEnded();
 
 private:
     void light(const std::vector<std::pair<int, LightColour>> &byLed);

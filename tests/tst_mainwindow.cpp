@@ -2573,7 +2573,8 @@ void TestMainWindow::everyShownTextIsTranslated()
     tvSize.show();
     look(&tvSize);
     DaemonClient client;
-    FindStripDialog find(&client, w.settings(), &w);
+    StripTest strip(&client);
+    FindStripDialog find(&strip, w.settings(), &w);
     find.show();
     look(&find);
     w.editLights();
@@ -2629,7 +2630,8 @@ void TestMainWindow::everyControlHasAnAccessibleName()
             action->trigger();
     }
     DaemonClient client;
-    FindStripDialog find(&client, w.settings(), &w);
+    StripTest strip(&client);
+    FindStripDialog find(&strip, w.settings(), &w);
     TvSizeDialog tvSize(TvInputs{}, &w);
     QStringList nameless;
     for (QWidget *top : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&find), static_cast<QWidget *>(&tvSize)}) {
