@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
-#include <QPointer>
 #include <QRegion>
 #include <QWidget>
+
+#include <functional>
 
 namespace Tessaro {
 
 // The glow of a picture on the wall round the TV, painted behind the television picture into
-// whatever room the window leaves there: the places of the given widgets stay clear, so no
-// caption or field ever stands on coloured light. It takes no clicks.
+// whatever room the window leaves there: the window tells where that is, so no caption or field
+// ever stands on coloured light. It takes no clicks.
 class GlowBackdrop : public QWidget
 {
     Q_OBJECT
@@ -18,8 +18,9 @@ class GlowBackdrop : public QWidget
 public:
     explicit GlowBackdrop(QWidget *parent = nullptr);
 
-    // The widgets whose places the glow leaves clear, wherever they stand in the window.
-    void keepClearOf(const QList<QWidget *> &widgets);
+    // Where the glow may show, in this widget's pixels, asked for at every paint: the window
+    // knows its controls and which of them are shown.
+    std::function<QRegion()> freeRegion;
     // The glow, in this widget's own pixels; a null image hides it.
     void showGlow(const QImage &glow);
     // Where the glow shows, in this widget's pixels: its area less the places kept clear.
@@ -29,7 +30,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QList<QPointer<QWidget>> m_keptClear;
     QImage m_glow;
 };
 

@@ -194,12 +194,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     m_glow = new GlowBackdrop(ui->client);
     m_glow->setGeometry(PreviewWidget::glowArea().translated(ui->preview->pos()));
     m_glow->lower();
-    QList<QWidget *> controls = ui->settingsForm->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : ui->client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child != ui->settingsForm && child != ui->preview && child != m_glow)
-            controls.append(child);
-    }
-    m_glow->keepClearOf(controls);
+    m_glow->freeRegion = [this] { return glowRoom(); };
     connect(ui->preview, &PreviewWidget::pictureColoursChanged, m_glow, &GlowBackdrop::showGlow);
     // Matching the colours stands over the TV's picture, which it does not need meanwhile.
     m_colourMatch = new ColourMatchPanel(ui->client);
@@ -638,6 +633,32 @@ void MainWindow::applyAsOneChange(const Settings &changed, const QString &what, 
     showSettings(changed);
     m_history.record(what, before, settings(), merging);
     showHistory();
+}
+
+// Where a picture's glow may show, in the glow's pixels: its area less the places of the
+// window's controls shown, a little room round each. The window's parts (the settings form, the
+// strip test, the problems indicator, the colour panel) hold controls: theirs count one by one.
+QRegion MainWindow::glowRoom() const
+{
+    constexpr int ClearMargin = 3;
+    const QList<const QWidget *> parts{ui->settingsForm, ui->stripTestPanel, ui->problemsIndicator, m_colourMatch};
+    QRegion room(m_glow->rect());
+    std::function<void(const QWidget *)> keepClear = [&](const QWidget *widget) {
+        if (!widget->isVisibleTo(this))
+            return;
+        if (parts.contains(widget)) {
+            for (const QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                keepClear(child);
+            return;
+        }
+        const QRect place(m_glow->mapFrom(this, widget->mapTo(this, QPoint(0, 0))), widget->size());
+        room -= place.adjusted(-ClearMargin, -ClearMargin, ClearMargin, ClearMargin);
+    };
+    for (const QWidget *child : ui->client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != ui->preview && child != m_glow)
+            keepClear(child);
+    }
+    return room;
 }
 
 // The lights the layout gives: a file's own, or those the fields make.

@@ -128,6 +128,7 @@ private:
     void applyAsOneChange(const Settings &changed, const QString &what, bool merging = false);
     void showHistory();
     std::shared_ptr<const ConfigFile> lightsInForce() const;
+    QRegion glowRoom() const;
     void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what);
     void writeFindingFile();
     void showPicture(const QString &name);
