@@ -357,16 +357,9 @@ void PreviewWidget::drag(QPoint point)
     const double down = (point.y() - m_dragStart.y()) * 100.0 / size.height();
     LightRegion region = m_dragFrom;
     switch (m_held) {
-    case Held::Light: {
-        // The whole light, kept inside the picture.
-        const double dx = std::clamp(across, -region.hscan[0], 100 - region.hscan[1]);
-        const double dy = std::clamp(down, -region.vscan[0], 100 - region.vscan[1]);
-        for (double &end : region.hscan)
-            end = snappedScan(end + dx);
-        for (double &end : region.vscan)
-            end = snappedScan(end + dy);
+    case Held::Light:
+        region = movedRegion(region, across, down);
         break;
-    }
     case Held::LeftEdge: // the cell's left is the region's hscan end
         region.hscan[1] = snappedScan(std::max(region.hscan[0], region.hscan[1] + across));
         break;
@@ -495,12 +488,7 @@ bool PreviewWidget::moveWithKey(int key, bool resize)
         region.hscan[0] = snappedScan(std::clamp(region.hscan[0] + across, 0.0, region.hscan[1]));
         region.vscan[1] = snappedScan(std::clamp(region.vscan[1] + down, region.vscan[0], 100.0));
     } else {
-        const double dx = std::clamp(across, -region.hscan[0], 100 - region.hscan[1]);
-        const double dy = std::clamp(down, -region.vscan[0], 100 - region.vscan[1]);
-        for (double &end : region.hscan)
-            end = snappedScan(end + dx);
-        for (double &end : region.vscan)
-            end = snappedScan(end + dy);
+        region = movedRegion(region, across, down);
     }
     Q_EMIT lightRegionDragged(m_selectedLed, region);
     return true;

@@ -68,6 +68,17 @@ double snappedScan(double percent)
     return std::clamp(std::round(percent * 10) / 10, 0.0, 100.0);
 }
 
+LightRegion movedRegion(LightRegion region, double across, double down)
+{
+    const double dx = std::clamp(across, -region.hscan[0], 100 - region.hscan[1]);
+    const double dy = std::clamp(down, -region.vscan[0], 100 - region.vscan[1]);
+    for (double &end : region.hscan)
+        end = snappedScan(end + dx);
+    for (double &end : region.vscan)
+        end = snappedScan(end + dy);
+    return region;
+}
+
 int lightCount(const ConfigFile &file)
 {
     return int(std::count_if(file.blocks.begin(), file.blocks.end(),

@@ -36,6 +36,10 @@ ConfigFile withLightCopied(const ConfigFile &file, int light);
 // Moved to another place in the file's order (and so the strip's).
 ConfigFile withLightMoved(const ConfigFile &file, int light, int to);
 
+// The region moved by so many percent across (hscan) and down (vscan), kept inside the picture,
+// its ends snapped.
+LightRegion movedRegion(LightRegion region, double across, double down);
+
 // A tenth of a percent: where a dragged edge snaps and how a scan is written.
 double snappedScan(double percent);
 
