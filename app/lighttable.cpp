@@ -21,20 +21,14 @@ QString percent(double value)
 }
 
 // What a light drives: its colour lines as written, one after the other.
-QString channelsOf(const ConfigFile &file, int light)
+QString channelsOf(const ConfigBlock &light)
 {
-    int seen = 0;
-    for (const ConfigBlock &block : file.blocks) {
-        if (block.section != ConfigSection::Light || seen++ != light)
-            continue;
-        QStringList lines;
-        for (const ConfigLine &line : block.lines) {
-            if (line.key == "color")
-                lines << QString::fromUtf8(line.value.trimmed());
-        }
-        return lines.join(QStringLiteral("; "));
+    QStringList lines;
+    for (const ConfigLine &line : light.lines) {
+        if (line.key == "color")
+            lines << QString::fromUtf8(line.value.trimmed());
     }
-    return {};
+    return lines.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -130,13 +124,16 @@ void LightTable::showLights(std::shared_ptr<const ConfigFile> lights, bool own)
     const int current = m_table->currentRow();
     m_filling = true;
     const QSignalBlocker blocked(m_table);
-    const int count = lightCount(*m_lights);
+    const std::vector<const ConfigBlock *> blocks = m_lights->blocksOf(ConfigSection::Light);
+    const int count = int(blocks.size());
     m_table->setRowCount(count);
+    // One pass over the file: a light's row from its own block.
     for (int row = 0; row < count; ++row) {
-        const LightRegion region = lightRegion(*m_lights, row);
-        const QString texts[ColumnCount] = {QString::number(row + 1), lightName(*m_lights, row), percent(region.hscan[0]),
-                                            percent(region.hscan[1]), percent(region.vscan[0]), percent(region.vscan[1]),
-                                            channelsOf(*m_lights, row)};
+        const ConfigBlock &light = *blocks[size_t(row)];
+        const LightRegion region = lightRegion(light);
+        const QString texts[ColumnCount] = {QString::number(row + 1), QString::fromUtf8(light.name()),
+                                            percent(region.hscan[0]), percent(region.hscan[1]),
+                                            percent(region.vscan[0]), percent(region.vscan[1]), channelsOf(light)};
         for (int column = 0; column < ColumnCount; ++column) {
             QTableWidgetItem *item = m_table->item(row, column);
             if (!item) {

@@ -62,13 +62,17 @@ namespace {
 
 constexpr int HintMilliseconds = 15000;
 // The desktop's Redo and both keys other desktops use, each once: a key bound twice does nothing.
-QList<QKeySequence> redoKeys()
+// Worked out once: the event filter asks at every key pressed in a text field.
+const QList<QKeySequence> &redoKeys()
 {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence &other : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        if (!keys.contains(other))
-            keys << other;
-    }
+    static const QList<QKeySequence> keys = [] {
+        QList<QKeySequence> bound = QKeySequence::keyBindings(QKeySequence::Redo);
+        for (const QKeySequence &other : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+            if (!bound.contains(other))
+                bound << other;
+        }
+        return bound;
+    }();
     return keys;
 }
 
@@ -120,28 +124,6 @@ QList<QWidget *> focusableIn(QWidget *place)
             controls << widget;
     }
     return controls;
-}
-
-// The record without the device keys its type does not use, which the daemon would warn about:
-// what a user who picks a type would otherwise have to hunt down and clear. Names what went.
-Settings withoutUnusedDeviceKeys(const Settings &settings, QStringList *cleared)
-{
-    Settings kept = settings;
-    const DeviceType *type = deviceType(settings.deviceType.toUtf8());
-    if (!type || type->keysUsed.empty())
-        return kept; // a type the daemon does not judge key by key
-    for (const Field &field : settingsFields()) {
-        if (!field.daemonBlock || qstrcmp(field.daemonBlock, "device") != 0 || type->uses(field.daemonKey))
-            continue;
-        auto *text = std::get_if<QString Settings::*>(&field.member);
-        if (text && !(kept.**text).isEmpty()) {
-            (kept.**text).clear();
-            *cleared << QLatin1String(field.daemonKey);
-        }
-    }
-    if (kept.prefix.isEmpty())
-        kept.useMagicWord = false; // the word would make the prefix again
-    return kept;
 }
 
 } // namespace
@@ -689,6 +671,23 @@ void MainWindow::editLights()
 
 // The nearest layout the fields can draw in place of the file's own lights (as Open Configuration…
 // finds it), as one change; the note says what it changes.
+// What the nearest layout of the fields changes of a file's lights, so that the user knows what
+// it gives up: regions (by how much, the first named) and names; empty when neither.
+QString MainWindow::differenceWords(const ImportedConfiguration &nearest)
+{
+    QStringList parts;
+    if (nearest.lightsDiffering > 0)
+        parts << tr("%1 show another region, by up to %2 % of the picture (%3)")
+                     .arg(nearest.lightsDiffering)
+                     .arg(QString::number(nearest.largestDifference, 'f', 1),
+                          nearest.differingLights.join(QStringLiteral(", "))
+                              + (nearest.lightsDiffering > nearest.differingLights.size() ? QStringLiteral(", …")
+                                                                                          : QString()));
+    if (nearest.namesDiffering > 0)
+        parts << tr("%1 show the same region under another name").arg(nearest.namesDiffering);
+    return parts.join(tr("; "));
+}
+
 void MainWindow::describeWithFields()
 {
     const std::shared_ptr<const ConfigFile> own = settings().ownLayout;
@@ -698,24 +697,13 @@ void MainWindow::describeWithFields()
     changed.ownLayout.reset();
     QString differences;
     if (const auto nearest = importConfiguration(own->text())) {
-        const Settings &fields = nearest->settings;
-        for (int Settings::*count : {&Settings::ledsTop, &Settings::ledsLeft, &Settings::ledsRight, &Settings::ledsBottomLeft,
-                                     &Settings::ledsBottomRight, &Settings::bottomCenterPadding, &Settings::startOffset})
-            changed.*count = fields.*count;
-        for (QString Settings::*fraction : {&Settings::depthColumns, &Settings::depthRows, &Settings::cornerPaddingColumns,
-                                            &Settings::cornerPaddingRows, &Settings::borderMarginLeftRight,
-                                            &Settings::borderMarginTopBottom, &Settings::channelOrder})
-            changed.*fraction = fields.*fraction;
-        changed.clockwise = fields.clockwise;
+        // Every field that shapes the layout (as the field table marks them) from the nearest.
+        for (const Field &field : settingsFields()) {
+            if (bindingOf(field).affects & AffectsPreview)
+                std::visit([&](auto member) { changed.*member = nearest->settings.*member; }, field.member);
+        }
         changed = normalised(changed);
-        QStringList parts;
-        if (nearest->lightsDiffering > 0)
-            parts << tr("%1 show another region, by up to %2 % of the picture (%3)")
-                         .arg(nearest->lightsDiffering)
-                         .arg(QString::number(nearest->largestDifference, 'f', 1), nearest->differingLights.join(QStringLiteral(", ")));
-        if (nearest->namesDiffering > 0)
-            parts << tr("%1 show the same region under another name").arg(nearest->namesDiffering);
-        differences = parts.join(tr("; "));
+        differences = differenceWords(*nearest);
     }
     applyAsOneChange(changed, tr("The fields describe the layout."));
     ui->problemsIndicator->showNote(differences.isEmpty()
@@ -739,9 +727,7 @@ void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QS
     }
     Settings changed = settings();
     changed.ownLayout = std::move(lights);
-    applyAsOneChange(changed, what);
-    if (m_lightTable)
-        m_lightTable->showLights(lightsInForce(), true);
+    applyAsOneChange(changed, what); // the table follows, as it follows every change
 }
 
 void MainWindow::showHistory()
@@ -795,27 +781,15 @@ void MainWindow::openConfiguration(const QString &file)
     if (imported->layoutExact) {
         text = tr("The layout of its %1 lights is recovered exactly.").arg(imported->lights);
     } else {
-        // What the nearest layout of the fields changes, so that the user knows what typing into
-        // a layout field gives up: regions, names, or only how the lights are written.
-        QStringList differences;
-        if (imported->lightsDiffering > 0)
-            differences << tr("%1 show another region, by up to %2 % of the picture (%3)")
-                               .arg(imported->lightsDiffering)
-                               .arg(QString::number(imported->largestDifference, 'f', 1),
-                                    imported->differingLights.join(QStringLiteral(", "))
-                                        + (imported->lightsDiffering > imported->differingLights.size()
-                                               ? QStringLiteral(", …")
-                                               : QString()));
-        if (imported->namesDiffering > 0)
-            differences << tr("%1 show the same region under another name").arg(imported->namesDiffering);
+        QString differences = differenceWords(*imported);
         if (differences.isEmpty())
-            differences << tr("every light shows the same region under the same name, but the file's colour lines, "
-                              "devices or colours are written otherwise");
+            differences = tr("every light shows the same region under the same name, but the file's colour lines, "
+                             "devices or colours are written otherwise");
         text = tr("Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the "
                   "device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout "
                   "field makes the fields the layout.")
                    .arg(imported->lights)
-                   .arg(differences.join(tr("; ")));
+                   .arg(differences);
         ui->preview->showFileRegions(imported->differingRegions); // outlined until the next edit
     }
     text += tr("\n\nRecovered: %1.").arg(imported->recovered.join(tr("; ")));

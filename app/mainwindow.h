@@ -30,6 +30,7 @@ class FindStripDialog;
 class GlowBackdrop;
 class ColourMatchPanel;
 class LightTable;
+struct ImportedConfiguration;
 
 // The one window of Tessaro: the settings form around the preview, the strip test, the problems
 // indicator, and the flows that read and write files and ask the user. The settings form holds
@@ -129,6 +130,7 @@ private:
     void showHistory();
     std::shared_ptr<const ConfigFile> lightsInForce() const;
     QRegion glowRoom() const;
+    static QString differenceWords(const ImportedConfiguration &nearest);
     void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what);
     void writeFindingFile();
     void showPicture(const QString &name);

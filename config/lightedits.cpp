@@ -87,13 +87,15 @@ int lightCount(const ConfigFile &file)
 
 LightRegion lightRegion(const ConfigFile &file, int light)
 {
-    LightRegion region;
     const int index = blockOf(file, light);
-    if (index < 0)
-        return region;
-    const ConfigBlock &block = file.blocks[size_t(index)];
+    return index < 0 ? LightRegion() : lightRegion(file.blocks[size_t(index)]);
+}
+
+LightRegion lightRegion(const ConfigBlock &light)
+{
+    LightRegion region;
     for (const auto &[key, ends] : {std::pair{QByteArrayView("hscan"), region.hscan}, std::pair{QByteArrayView("vscan"), region.vscan}}) {
-        if (const auto scan = readScan(block.value(key))) {
+        if (const auto scan = readScan(light.value(key))) {
             ends[0] = scan->first;
             ends[1] = scan->second;
         }

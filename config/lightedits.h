@@ -23,6 +23,7 @@ int lightCount(const ConfigFile &file);
 
 // The light's region as the daemon reads it (whole picture for a scan it lacks), its name.
 LightRegion lightRegion(const ConfigFile &file, int light);
+LightRegion lightRegion(const ConfigBlock &light);
 QString lightName(const ConfigFile &file, int light);
 
 // A light moved or resized: its hscan and vscan lines written anew, each end to a tenth of a

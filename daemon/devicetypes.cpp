@@ -72,4 +72,24 @@ const DeviceType *deviceType(QByteArrayView name)
     return found == std::end(Types) ? nullptr : found;
 }
 
+Settings withoutUnusedDeviceKeys(const Settings &settings, QStringList *cleared)
+{
+    Settings kept = settings;
+    const DeviceType *type = deviceType(settings.deviceType.toUtf8());
+    if (!type || type->keysUsed.empty())
+        return kept; // a type the daemon does not judge key by key
+    for (const Field &field : settingsFields()) {
+        if (!field.daemonBlock || qstrcmp(field.daemonBlock, "device") != 0 || type->uses(field.daemonKey))
+            continue;
+        auto *text = std::get_if<QString Settings::*>(&field.member);
+        if (text && !(kept.**text).isEmpty()) {
+            (kept.**text).clear();
+            *cleared << QLatin1String(field.daemonKey);
+        }
+    }
+    if (kept.prefix.isEmpty())
+        kept.useMagicWord = false; // the word would make the prefix again
+    return kept;
+}
+
 } // namespace Tessaro

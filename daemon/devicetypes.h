@@ -1,7 +1,10 @@
 #pragma once
 
+#include "settings.h"
+
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -29,5 +32,9 @@ std::span<const DeviceType> deviceTypes();
 
 // The row of a type, or null for a type the daemon does not know.
 const DeviceType *deviceType(QByteArrayView name);
+
+// The record without the device keys its type does not use, which the daemon would warn about:
+// what a user who picks a type would otherwise have to hunt down and clear. Names what went.
+Settings withoutUnusedDeviceKeys(const Settings &settings, QStringList *cleared);
 
 } // namespace Tessaro
