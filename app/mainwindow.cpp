@@ -2,23 +2,26 @@
 
 #include "ui_mainwindow.h"
 
+#include "calibration.h"
+#include "changehistory.h"
+#include "colourmatchpanel.h"
 #include "configcheck.h"
+#include "configimport.h"
 #include "configtext.h"
 #include "daemonclient.h"
+#include "daemonnumbers.h"
+#include "deviceeditor.h"
 #include "devicetypes.h"
-#include "configimport.h"
 #include "fieldbindings.h"
-#include "findstripdialog.h"
 #include "fileio.h"
+#include "findstripdialog.h"
+#include "glowbackdrop.h"
 #include "keyfilters.h"
 #include "ledcount.h"
+#include "lightedits.h"
+#include "lighttable.h"
 #include "normalised.h"
 #include "pictures.h"
-#include "calibration.h"
-#include "colourmatchpanel.h"
-#include "daemonclient.h"
-#include "glowbackdrop.h"
-#include "lighttable.h"
 #include "previewwidget.h"
 #include "problemsbutton.h"
 #include "settingsform.h"
@@ -287,6 +290,7 @@ void MainWindow::connectParts()
         showHistory();
     });
     connect(form, &SettingsForm::resetRequested, this, &MainWindow::resetToDefaults);
+    connect(form, &SettingsForm::devicesRequested, this, &MainWindow::editDevices);
     connect(form, &SettingsForm::undoRequested, this, &MainWindow::undo);
     connect(form, &SettingsForm::redoRequested, this, &MainWindow::redo);
     connect(preview, &PreviewWidget::selectionChanged, strip, &StripTestPanel::followSelection);
@@ -475,6 +479,8 @@ void MainWindow::showChanges(unsigned char affects)
                                  : QString());
     if (m_lightTable && m_lightTable->isVisible() && (affects & (AffectsPreview | AffectsDirection)))
         m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
+    if (m_deviceEditor && m_deviceEditor->isVisible())
+        m_deviceEditor->showDevices(lightsInForce());
     if (!m_colourMatch->isHidden()) {
         if (const auto colours = settingsColours(settings()))
             m_colourMatch->followAdjust({(*colours)[0].adjust, (*colours)[1].adjust, (*colours)[2].adjust});
@@ -669,8 +675,50 @@ void MainWindow::editLights()
     m_lightTable->activateWindow();
 }
 
-// The nearest layout the fields can draw in place of the file's own lights (as Open Configuration…
-// finds it), as one change; the note says what it changes.
+void MainWindow::editDevices()
+{
+    if (!m_deviceEditor) {
+        m_deviceEditor = new DeviceEditor(this);
+        connect(m_deviceEditor, &DeviceEditor::keyEdited, this, &MainWindow::deviceKeyEdited);
+    }
+    m_deviceEditor->showDevices(lightsInForce());
+    m_deviceEditor->show();
+    m_deviceEditor->raise();
+    m_deviceEditor->activateWindow();
+}
+
+// A device key typed in Devices…: the first device's keys that the device group has go into its
+// fields (which write the first device); any other key makes the lights the layout's own, as an
+// edit of a light does.
+void MainWindow::deviceKeyEdited(int device, const QByteArray &key, const QString &value)
+{
+    const QString shown = value.trimmed();
+    const QString what = shown.isEmpty() ? tr("Removed %1 of the device").arg(QString::fromUtf8(key))
+                                         : tr("Device %1 %2").arg(QString::fromUtf8(key), shown);
+    const Field *field = device == 0 ? daemonField("device", key) : nullptr;
+    if (field && !holdsControlCharacter(shown)) {
+        Settings changed = settings();
+        if (auto *flag = std::get_if<bool Settings::*>(&field->member))
+            changed.**flag = readSwitch(shown.toUtf8());
+        else if (auto *text = std::get_if<QString Settings::*>(&field->member))
+            changed.**text = shown;
+        if (key == "prefix")
+            changed.useMagicWord = false; // the prefix typed, not the word's
+        m_deviceEditor->showRefusal(QString());
+        applyAsOneChange(changed, what);
+        return;
+    }
+    const auto edited = withDeviceKey(*lightsInForce(), device, key, value);
+    if (!edited) {
+        m_deviceEditor->showRefusal(key == "name" ? tr("A device's name is one word, without blanks.")
+                                                  : tr("A value is one line, without control characters."));
+        m_deviceEditor->showDevices(lightsInForce());
+        return;
+    }
+    m_deviceEditor->showRefusal(QString());
+    lightsEdited(std::make_shared<const ConfigFile>(*edited), what);
+}
+
 // What the nearest layout of the fields changes of a file's lights, so that the user knows what
 // it gives up: regions (by how much, the first named) and names; empty when neither.
 QString MainWindow::differenceWords(const ImportedConfiguration &nearest)
@@ -720,6 +768,8 @@ void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QS
         if (!m_dialogs.confirmOwnLights || !m_dialogs.confirmOwnLights(this)) {
             if (m_lightTable)
                 m_lightTable->showLights(lightsInForce(), false);
+            if (m_deviceEditor)
+                m_deviceEditor->showDevices(lightsInForce());
             ui->preview->showLayout(settings()); // the dragged light goes back
             return;
         }

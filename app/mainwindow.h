@@ -29,6 +29,7 @@ class TvSizeDialog;
 class FindStripDialog;
 class GlowBackdrop;
 class ColourMatchPanel;
+class DeviceEditor;
 class LightTable;
 struct ImportedConfiguration;
 
@@ -100,6 +101,9 @@ public:
     // Describe with the Fields: the nearest layout the fields draw instead of a file's own lights.
     void describeWithFields();
     LightTable *lightTable() const { return m_lightTable; }
+    // Devices…: every device of the layout in force with every key its type uses.
+    void editDevices();
+    DeviceEditor *deviceEditor() const { return m_deviceEditor; }
     // Open Configuration…: a configuration file's settings into the fields as one change, which
     // Undo takes back; asks for the file when none is given.
     void openConfiguration(const QString &file = QString());
@@ -132,6 +136,7 @@ private:
     QRegion glowRoom() const;
     static QString differenceWords(const ImportedConfiguration &nearest);
     void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what);
+    void deviceKeyEdited(int device, const QByteArray &key, const QString &value);
     void writeFindingFile();
     void showPicture(const QString &name);
     void stepPicture(int delta);
@@ -158,6 +163,7 @@ private:
     ChangeHistory m_history; // the whole-record changes Undo and Redo step through
     QString m_deviceType;    // the type shown, to tell a new pick from another edit
     LightTable *m_lightTable = nullptr; // Edit Lights…, once opened
+    DeviceEditor *m_deviceEditor = nullptr; // Devices…, once opened
     bool m_ownLightsConfirmed = false;  // the question before the fields' lights become own was answered
     QHash<QString, LightTable::LightProblems> m_lightProblems; // of the last check, by light name
     QTimer *m_checkTimer;                  // the check waits for a pause in the typing

@@ -78,6 +78,7 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     for (const Field &field : settingsFields())
         connectField(field);
     connect(ui->resetButton, &QPushButton::clicked, this, &SettingsForm::resetRequested);
+    connect(ui->devicesButton, &QPushButton::clicked, this, &SettingsForm::devicesRequested);
     connect(ui->undoResetButton, &QPushButton::clicked, this, &SettingsForm::undoRequested);
     connect(ui->redoButton, &QPushButton::clicked, this, &SettingsForm::redoRequested);
     // The usual places to start a strip, without counting LEDs.
@@ -277,7 +278,7 @@ void SettingsForm::installInputRules()
             control->installEventFilter(new WheelOnlyWhenFocused(control));
         }
     }
-    for (QPushButton *button : {ui->resetButton, ui->undoResetButton, ui->redoButton})
+    for (QPushButton *button : {ui->resetButton, ui->devicesButton, ui->undoResetButton, ui->redoButton})
         button->installEventFilter(new PressOnEnter(button));
 }
 

@@ -50,6 +50,8 @@ Q_SIGNALS:
     // taking the edit back.
     void ownLayoutDropped(std::shared_ptr<const ConfigFile> lights);
     void resetRequested();
+    // Devices… was pressed: every device and every key its type uses.
+    void devicesRequested();
     void undoRequested();
     void redoRequested();
 

@@ -128,10 +128,11 @@ MainWindow::Dialogs standardDialogs()
             return QMessageBox::question(
                        parent, QCoreApplication::translate("Tessaro::Dialogs", "Edit the Lights Themselves?"),
                        QCoreApplication::translate("Tessaro::Dialogs",
-                                                   "The layout fields make these lights. An edit of a light makes them the "
-                                                   "layout's own lights, which the fields no longer describe; typing into a "
-                                                   "layout field, or Describe with the Fields, makes the fields the layout "
-                                                   "again. Ctrl+Z takes the edit back."),
+                                                   "The layout fields make these lights. An edit of a light, or of a device "
+                                                   "key the device group does not have, makes them the layout's own "
+                                                   "lights, which the fields no longer describe; typing into a layout "
+                                                   "field, or Describe with the Fields, makes the fields the layout again. "
+                                                   "Ctrl+Z takes the edit back."),
                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
                    == QMessageBox::Ok;
         },

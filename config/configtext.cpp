@@ -1,9 +1,10 @@
 #include "configtext.h"
 
 #include "daemonnumbers.h"
-#include "fileio.h"
 #include "decimal.h"
+#include "fileio.h"
 #include "ledcount.h"
+#include "lightedits.h"
 #include "lightlist.h"
 
 #include <algorithm>
@@ -112,35 +113,6 @@ char *writeNumber(char *p, double value, char separator)
 }
 
 
-// Sets a key of a block: the first line of it takes the value (the daemon reads the first of a
-// device's keys, the last of a colour's: every later line of the key goes), or a new line comes
-// at the block's end.
-void setKey(ConfigFile &file, ConfigBlock &block, QByteArrayView key, const QByteArray &value)
-{
-    const QByteArrayView kept = file.keep(value);
-    bool set = false;
-    for (auto line = block.lines.begin(); line != block.lines.end();) {
-        if (line->key != key) {
-            ++line;
-            continue;
-        }
-        if (set) {
-            line = block.lines.erase(line);
-            continue;
-        }
-        *line = ConfigLine{line->key, kept, {}, 0};
-        set = true;
-        ++line;
-    }
-    if (!set)
-        block.lines.push_back({file.keep(key.toByteArray()), kept, {}, 0});
-}
-
-void removeKey(ConfigBlock &block, QByteArrayView key)
-{
-    std::erase_if(block.lines, [key](const ConfigLine &line) { return line.key == key; });
-}
-
 QByteArrayView trimmed(QByteArrayView text)
 {
     while (!text.isEmpty() && isBlank(text.front()))
@@ -199,7 +171,7 @@ ConfigFile withFields(const ConfigFile &file, const Settings &s)
                 const bool on = s.*std::get<bool Settings::*>(field->member);
                 const bool fileOn = readSwitch(firstWord(device.value(key)));
                 if (on != fileOn)
-                    setKey(out, device, key, on ? "on" : "off");
+                    out.setKey(device, key, on ? "on" : "off");
                 continue;
             }
             QString text = textOf(s, *field);
@@ -207,23 +179,11 @@ ConfigFile withFields(const ConfigFile &file, const Settings &s)
                 text = calculatePrefix(s.magicWord, ledTotal(s));
             const QByteArray value = text.trimmed().toUtf8();
             if (value.isEmpty())
-                removeKey(device, key);
+                ConfigFile::removeKey(device, key);
             else if (trimmed(device.value(key)) != value)
-                setKey(out, device, key, value);
+                out.setKey(device, key, value);
         }
-        // The colour lines follow a renamed device.
-        const QByteArray newName = device.name().toByteArray();
-        if (newName != oldName && !oldName.isEmpty()) {
-            for (ConfigBlock *light : out.blocksOf(ConfigSection::Light)) {
-                for (ConfigLine &line : light->lines) {
-                    const Words words = wordsOf(line.value);
-                    if (line.key != "color" || words.size() < 3 || words[1] != oldName)
-                        continue;
-                    QByteArray value = words[0].toByteArray() + ' ' + newName + ' ' + words[2].toByteArray();
-                    line = ConfigLine{line.key, out.keep(value), {}, 0};
-                }
-            }
-        }
+        renameDeviceInLights(out, device, oldName); // the colour lines follow a renamed device
     }
     const auto colours = out.blocksOf(ConfigSection::Color);
     const std::array<int, 3> mapped = fieldColours(out);
@@ -238,7 +198,7 @@ ConfigFile withFields(const ConfigFile &file, const Settings &s)
                 const Reading<std::uint32_t> mine = readHex(text.trimmed().toUtf8());
                 const Reading<std::uint32_t> theirs = readHex(firstWord(colour.value(key)));
                 if (mine.used > 0 && (theirs.used == 0 || mine.value != theirs.value))
-                    setKey(out, colour, key, text.trimmed().toUtf8());
+                    out.setKey(colour, key, text.trimmed().toUtf8());
                 continue;
             }
             const auto value = readFloat(text, s.decimalSeparator);
@@ -253,7 +213,7 @@ ConfigFile withFields(const ConfigFile &file, const Settings &s)
             const bool same = mine == theirs || (key == "blacklevel" && (mine == 0 || mine == 1)
                                                  && (theirs == 0 || theirs == 1));
             if (!same)
-                setKey(out, colour, key, text.trimmed().toUtf8());
+                out.setKey(colour, key, text.trimmed().toUtf8());
         }
     }
     return out;

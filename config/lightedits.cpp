@@ -1,6 +1,7 @@
 #include "lightedits.h"
 
 #include "daemonnumbers.h"
+#include "settings.h"
 
 #include <QSet>
 
@@ -33,25 +34,6 @@ QByteArray scanText(double from, double to)
         return text;
     };
     return number(std::min(from, to)) + ' ' + number(std::max(from, to));
-}
-
-// The first line of a key replaced by a line made now (or added at the end), later ones of it
-// removed: the daemon reads the first.
-void setKey(ConfigFile &file, ConfigBlock &block, QByteArrayView key, const QByteArray &value)
-{
-    const QByteArrayView kept = file.keep(value);
-    bool set = false;
-    std::erase_if(block.lines, [&](ConfigLine &line) {
-        if (line.key != key)
-            return false;
-        if (set)
-            return true;
-        line = ConfigLine{key, kept, {}, 0};
-        set = true;
-        return false;
-    });
-    if (!set)
-        block.lines.push_back(ConfigLine{file.keep(key.toByteArray()), kept, {}, 0});
 }
 
 bool usableName(const QString &name)
@@ -116,8 +98,8 @@ ConfigFile withLightRegion(const ConfigFile &file, int light, LightRegion region
     if (index < 0)
         return edited;
     ConfigBlock &block = edited.blocks[size_t(index)];
-    setKey(edited, block, "hscan", scanText(region.hscan[0], region.hscan[1]));
-    setKey(edited, block, "vscan", scanText(region.vscan[0], region.vscan[1]));
+    edited.setKey(block, "hscan", scanText(region.hscan[0], region.hscan[1]));
+    edited.setKey(block, "vscan", scanText(region.vscan[0], region.vscan[1]));
     return edited;
 }
 
@@ -128,7 +110,7 @@ std::optional<ConfigFile> withLightName(const ConfigFile &file, int light, const
     ConfigFile edited = file;
     const int index = blockOf(edited, light);
     if (index >= 0)
-        setKey(edited, edited.blocks[size_t(index)], "name", name.toUtf8());
+        edited.setKey(edited.blocks[size_t(index)], "name", name.toUtf8());
     return edited;
 }
 
@@ -157,9 +139,62 @@ ConfigFile withLightCopied(const ConfigFile &file, int light)
         name = base + '_' + QByteArray::number(n);
     ConfigBlock copy = edited.blocks[size_t(index)];
     copy.line = 0; // a block made now: its header is written anew
-    setKey(edited, copy, "name", name);
+    edited.setKey(copy, "name", name);
     edited.blocks.insert(edited.blocks.begin() + index + 1, std::move(copy));
     return edited;
+}
+
+int deviceCount(const ConfigFile &file)
+{
+    return int(file.blocksOf(ConfigSection::Device).size());
+}
+
+const ConfigBlock *deviceBlock(const ConfigFile &file, int device)
+{
+    const auto devices = file.blocksOf(ConfigSection::Device);
+    return device >= 0 && size_t(device) < devices.size() ? devices[size_t(device)] : nullptr;
+}
+
+std::optional<ConfigFile> withDeviceKey(const ConfigFile &file, int device, QByteArrayView key, const QString &value)
+{
+    const QString text = value.trimmed();
+    if (holdsControlCharacter(text) || (key == "name" && !usableName(text)))
+        return std::nullopt;
+    ConfigFile edited = file;
+    const auto devices = edited.blocksOf(ConfigSection::Device);
+    if (device < 0 || size_t(device) >= devices.size())
+        return edited;
+    ConfigBlock &block = *devices[size_t(device)];
+    const QByteArray oldName = block.name().toByteArray();
+    if (text.isEmpty())
+        ConfigFile::removeKey(block, key);
+    else
+        edited.setKey(block, key, text.toUtf8());
+    if (key == "name")
+        renameDeviceInLights(edited, block, oldName);
+    return edited;
+}
+
+void renameDeviceInLights(ConfigFile &file, const ConfigBlock &device, const QByteArray &oldName)
+{
+    const QByteArray newName = device.name().toByteArray();
+    if (newName == oldName || oldName.isEmpty())
+        return;
+    for (const ConfigBlock &block : file.blocks) {
+        if (&block == &device)
+            break;
+        if (block.section == ConfigSection::Device && block.name() == oldName)
+            return; // the colour lines mean that one
+    }
+    for (ConfigBlock *light : file.blocksOf(ConfigSection::Light)) {
+        for (ConfigLine &line : light->lines) {
+            const Words words = wordsOf(line.value);
+            if (line.key != "color" || words.size() < 3 || words[1] != oldName)
+                continue;
+            const QByteArray value = words[0].toByteArray() + ' ' + newName + ' ' + words[2].toByteArray();
+            line = ConfigLine{line.key, file.keep(value), {}, 0};
+        }
+    }
 }
 
 ConfigFile withLightMoved(const ConfigFile &file, int light, int to)

@@ -37,6 +37,17 @@ ConfigFile withLightCopied(const ConfigFile &file, int light);
 // Moved to another place in the file's order (and so the strip's).
 ConfigFile withLightMoved(const ConfigFile &file, int light, int to);
 
+// A file's devices, counted from 0 in file order, as the device editor changes them.
+int deviceCount(const ConfigFile &file);
+const ConfigBlock *deviceBlock(const ConfigFile &file, int device);
+// A device's key set to a value, or removed by a blank one. Refused (nullopt) for a value with a
+// line break or another control character, and for a name that is blank or holds a blank (the
+// daemon would take its first word). A renamed device takes the colour lines that name it along.
+std::optional<ConfigFile> withDeviceKey(const ConfigFile &file, int device, QByteArrayView key, const QString &value);
+// The colour lines that name a device by its old name name it by the new one, when no device
+// before it in the file has the old name too (a colour line means the first device of a name).
+void renameDeviceInLights(ConfigFile &file, const ConfigBlock &device, const QByteArray &oldName);
+
 // The region moved by so many percent across (hscan) and down (vscan), kept inside the picture,
 // its ends snapped.
 LightRegion movedRegion(LightRegion region, double across, double down);

@@ -1,5 +1,7 @@
 #include "devicetypes.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace Tessaro {
@@ -53,7 +55,50 @@ const DeviceType Types[] = {
      "The Open Lighting Architecture; only a daemon built with the ola library runs it."},
 };
 
+constexpr DeviceKey Keys[] = {
+    {"name", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "The device's name: its first word. The lights' colour lines name it.")},
+    {"type", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "The kind of controller: momo, popen, ws2801, …")},
+    {"output", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "The port the device is on (/dev/ttyUSB0), or the command a popen device runs.")},
+    {"channels", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "How many channels the device drives, three for each RGB LED; the lights' colour lines name channels 1 up to it.")},
+    {"rate", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "The serial port's baud rate, or an SPI port's clock in Hz.")},
+    {"interval", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "Microseconds between frames: 20000 is 50 frames a second.")},
+    {"prefix", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "Hex bytes sent before each frame, separated by blanks (41 64 61 …).")},
+    {"postfix", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "Hex bytes sent after each frame, separated by blanks.")},
+    {"bits", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "Bits per channel, up to 32: 12 sends a full channel as 4095. Not together with max.")},
+    {"max", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "The value the device takes for a full channel. Not together with bits.")},
+    {"precision", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "An Ambioder's precision, 15 to 255.")},
+    {"debug", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "on: the daemon logs every frame it sends (off when not set).")},
+    {"delayafteropen", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "Microseconds to wait after opening the port, for a controller that restarts when it is opened.")},
+    {"threadpriority", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "The real-time priority of the device's thread, 1 to 99; blank for the normal one.")},
+    {"allowsync", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "on: a client's sync command sends the frame at once, instead of the device's own interval.")},
+    {"period", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "The device's own period, where its type reads one.")},
+    {"latency", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "The device's latency in seconds, a fraction above 0, where its type reads one.")},
+    {"serial", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "A USB controller's serial number, to pick one of several.")},
+    {"bus", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "A USB controller's bus, 0 to 255.")},
+    {"address", QT_TRANSLATE_NOOP("Tessaro::DeviceKeys", "A USB controller's address on its bus, 0 to 255.")},
+};
+
 } // namespace
+
+std::span<const DeviceKey> deviceKeys()
+{
+    return Keys;
+}
+
+QList<QByteArray> keysToOffer(const QByteArray &type, const QList<QByteArray> &keysHeld)
+{
+    const DeviceType *row = deviceType(type);
+    QList<QByteArray> keys;
+    for (const DeviceKey &key : Keys) {
+        if (!row || row->keysUsed.empty() || row->uses(key.key) || keysHeld.contains(key.key))
+            keys << QByteArray(key.key);
+    }
+    for (const QByteArray &held : keysHeld) {
+        if (!keys.contains(held))
+            keys << held;
+    }
+    return keys;
+}
 
 bool DeviceType::uses(QByteArrayView key) const
 {

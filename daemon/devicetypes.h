@@ -2,7 +2,9 @@
 
 #include "settings.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,20 @@ std::span<const DeviceType> deviceTypes();
 
 // The row of a type, or null for a type the daemon does not know.
 const DeviceType *deviceType(QByteArrayView name);
+
+// A key of a [device] block: the daemon's word for it, and what it does, in the user's words.
+struct DeviceKey
+{
+    const char *key;
+    const char *hint; // translatable in the context "Tessaro::DeviceKeys"
+};
+
+// Every key the daemon reads in a [device] block, in the order a file has them.
+std::span<const DeviceKey> deviceKeys();
+
+// The keys to offer for a device: those its type uses (every key for a type the daemon does not
+// judge key by key), then any other the block holds, which the daemon ignores.
+QList<QByteArray> keysToOffer(const QByteArray &type, const QList<QByteArray> &keysHeld);
 
 // The record without the device keys its type does not use, which the daemon would warn about:
 // what a user who picks a type would otherwise have to hunt down and clear. Names what went.

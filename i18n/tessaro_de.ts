@@ -454,6 +454,14 @@ Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Geräte…</translation>
+    </message>
+    <message>
+        <source>Every device of the configuration with every key its type uses (bits, max, postfix, allowsync, …)</source>
+        <translation>Jedes Gerät der Konfiguration mit jedem Schlüssel, den sein Typ nutzt (bits, max, postfix, allowsync, …)</translation>
+    </message>
 </context>
 <context>
     <name>StripTestPanel</name>
@@ -924,6 +932,120 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     </message>
 </context>
 <context>
+    <name>Tessaro::DeviceEditor</name>
+    <message>
+        <source>A %1 device does not use it: the daemon ignores it. %2</source>
+        <translation>Ein Gerät vom Typ %1 nutzt ihn nicht: Der Daemon übergeht ihn. %2</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Gerät:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The daemon knows no type &quot;%1&quot;.</source>
+        <translation>Der Daemon kennt keinen Typ „%1“.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::DeviceKeys</name>
+    <message>
+        <source>The device&apos;s name: its first word. The lights&apos; colour lines name it.</source>
+        <translation>Der Name des Geräts: sein erstes Wort. Die Farbzeilen der Lichter nennen ihn.</translation>
+    </message>
+    <message>
+        <source>The kind of controller: momo, popen, ws2801, …</source>
+        <translation>Die Art des Controllers: momo, popen, ws2801, …</translation>
+    </message>
+    <message>
+        <source>The port the device is on (/dev/ttyUSB0), or the command a popen device runs.</source>
+        <translation>Der Anschluss des Geräts (/dev/ttyUSB0) oder der Befehl, den ein popen-Gerät ausführt.</translation>
+    </message>
+    <message>
+        <source>How many channels the device drives, three for each RGB LED; the lights&apos; colour lines name channels 1 up to it.</source>
+        <translation>Wie viele Kanäle das Gerät treibt, drei je RGB-LED; die Farbzeilen der Lichter nennen Kanäle von 1 bis dahin.</translation>
+    </message>
+    <message>
+        <source>The serial port&apos;s baud rate, or an SPI port&apos;s clock in Hz.</source>
+        <translation>Die Baudrate der seriellen Schnittstelle oder der Takt eines SPI-Anschlusses in Hz.</translation>
+    </message>
+    <message>
+        <source>Microseconds between frames: 20000 is 50 frames a second.</source>
+        <translation>Mikrosekunden zwischen zwei Bildern: 20000 sind 50 Bilder je Sekunde.</translation>
+    </message>
+    <message>
+        <source>Hex bytes sent before each frame, separated by blanks (41 64 61 …).</source>
+        <translation>Hex-Bytes vor jedem Bild, durch Leerzeichen getrennt (41 64 61 …).</translation>
+    </message>
+    <message>
+        <source>Hex bytes sent after each frame, separated by blanks.</source>
+        <translation>Hex-Bytes nach jedem Bild, durch Leerzeichen getrennt.</translation>
+    </message>
+    <message>
+        <source>Bits per channel, up to 32: 12 sends a full channel as 4095. Not together with max.</source>
+        <translation>Bits je Kanal, bis 32: Bei 12 wird ein voller Kanal als 4095 gesendet. Nicht zusammen mit max.</translation>
+    </message>
+    <message>
+        <source>The value the device takes for a full channel. Not together with bits.</source>
+        <translation>Der Wert, den das Gerät für einen vollen Kanal nimmt. Nicht zusammen mit bits.</translation>
+    </message>
+    <message>
+        <source>An Ambioder&apos;s precision, 15 to 255.</source>
+        <translation>Die Genauigkeit eines Ambioder, 15 bis 255.</translation>
+    </message>
+    <message>
+        <source>on: the daemon logs every frame it sends (off when not set).</source>
+        <translation>on: Der Daemon protokolliert jedes gesendete Bild (off, wenn nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>Microseconds to wait after opening the port, for a controller that restarts when it is opened.</source>
+        <translation>Mikrosekunden Wartezeit nach dem Öffnen des Anschlusses, für einen Controller, der beim Öffnen neu startet.</translation>
+    </message>
+    <message>
+        <source>The real-time priority of the device&apos;s thread, 1 to 99; blank for the normal one.</source>
+        <translation>Die Echtzeitpriorität des Geräte-Threads, 1 bis 99; leer für die normale.</translation>
+    </message>
+    <message>
+        <source>on: a client&apos;s sync command sends the frame at once, instead of the device&apos;s own interval.</source>
+        <translation>on: Der sync-Befehl eines Clients sendet das Bild sofort statt im eigenen Intervall des Geräts.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s own period, where its type reads one.</source>
+        <translation>Die eigene Periode des Geräts, wo sein Typ eine liest.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s latency in seconds, a fraction above 0, where its type reads one.</source>
+        <translation>Die Latenz des Geräts in Sekunden, eine Zahl über 0, wo sein Typ eine liest.</translation>
+    </message>
+    <message>
+        <source>A USB controller&apos;s serial number, to pick one of several.</source>
+        <translation>Die Seriennummer eines USB-Controllers, um einen von mehreren zu wählen.</translation>
+    </message>
+    <message>
+        <source>A USB controller&apos;s bus, 0 to 255.</source>
+        <translation>Der Bus eines USB-Controllers, 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>A USB controller&apos;s address on its bus, 0 to 255.</source>
+        <translation>Die Adresse eines USB-Controllers auf seinem Bus, 0 bis 255.</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::Dialogs</name>
     <message>
         <source>Save Vantorix Config file as</source>
@@ -1002,8 +1124,8 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <translation>Die Lichter selbst bearbeiten?</translation>
     </message>
     <message>
-        <source>The layout fields make these lights. An edit of a light makes them the layout&apos;s own lights, which the fields no longer describe; typing into a layout field, or Describe with the Fields, makes the fields the layout again. Ctrl+Z takes the edit back.</source>
-        <translation>Die Layoutfelder bilden diese Lichter. Eine Änderung an einem Licht macht sie zu eigenen Lichtern des Layouts, die die Felder nicht mehr beschreiben; eine Eingabe in ein Layoutfeld oder Mit den Feldern beschreiben macht die Felder wieder zum Layout. Strg+Z nimmt die Änderung zurück.</translation>
+        <source>The layout fields make these lights. An edit of a light, or of a device key the device group does not have, makes them the layout&apos;s own lights, which the fields no longer describe; typing into a layout field, or Describe with the Fields, makes the fields the layout again. Ctrl+Z takes the edit back.</source>
+        <translation>Die Layoutfelder bilden diese Lichter. Eine Änderung an einem Licht oder an einem Geräteschlüssel, den die Gerätegruppe nicht hat, macht sie zu eigenen Lichtern des Layouts, die die Felder nicht mehr beschreiben; eine Eingabe in ein Layoutfeld oder Mit den Feldern beschreiben macht die Felder wieder zum Layout. Strg+Z nimmt die Änderung zurück.</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1726,22 @@ Nicht behalten: %1.</translation>
     <message>
         <source>The fields describe the layout; of the file&apos;s lights %1. Ctrl+Z brings them back.</source>
         <translation>Die Felder beschreiben das Layout; von den Lichtern der Datei %1. Strg+Z holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Removed %1 of the device</source>
+        <translation>%1 des Geräts entfernt</translation>
+    </message>
+    <message>
+        <source>Device %1 %2</source>
+        <translation>Gerät: %1 %2</translation>
+    </message>
+    <message>
+        <source>A device&apos;s name is one word, without blanks.</source>
+        <translation>Der Name eines Geräts ist ein Wort, ohne Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>A value is one line, without control characters.</source>
+        <translation>Ein Wert ist eine Zeile, ohne Steuerzeichen.</translation>
     </message>
 </context>
 <context>

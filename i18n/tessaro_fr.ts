@@ -454,6 +454,14 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Appareils…</translation>
+    </message>
+    <message>
+        <source>Every device of the configuration with every key its type uses (bits, max, postfix, allowsync, …)</source>
+        <translation>Chaque appareil de la configuration avec chaque clé que son type utilise (bits, max, postfix, allowsync, …)</translation>
+    </message>
 </context>
 <context>
     <name>StripTestPanel</name>
@@ -924,6 +932,120 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     </message>
 </context>
 <context>
+    <name>Tessaro::DeviceEditor</name>
+    <message>
+        <source>A %1 device does not use it: the daemon ignores it. %2</source>
+        <translation>Un appareil %1 ne l&apos;utilise pas&#xa0;: le démon l&apos;ignore. %2</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>&amp;Device:</source>
+        <translation>&amp;Appareil&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The daemon knows no type &quot;%1&quot;.</source>
+        <translation>Le démon ne connaît aucun type «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::DeviceKeys</name>
+    <message>
+        <source>The device&apos;s name: its first word. The lights&apos; colour lines name it.</source>
+        <translation>Le nom de l&apos;appareil&#xa0;: son premier mot. Les lignes de couleur des lumières le nomment.</translation>
+    </message>
+    <message>
+        <source>The kind of controller: momo, popen, ws2801, …</source>
+        <translation>Le genre de contrôleur&#xa0;: momo, popen, ws2801, …</translation>
+    </message>
+    <message>
+        <source>The port the device is on (/dev/ttyUSB0), or the command a popen device runs.</source>
+        <translation>Le port de l&apos;appareil (/dev/ttyUSB0), ou la commande qu&apos;un appareil popen lance.</translation>
+    </message>
+    <message>
+        <source>How many channels the device drives, three for each RGB LED; the lights&apos; colour lines name channels 1 up to it.</source>
+        <translation>Combien de canaux l&apos;appareil pilote, trois par LED RVB&#xa0;; les lignes de couleur des lumières nomment des canaux de 1 jusque-là.</translation>
+    </message>
+    <message>
+        <source>The serial port&apos;s baud rate, or an SPI port&apos;s clock in Hz.</source>
+        <translation>Le débit du port série, ou l&apos;horloge d&apos;un port SPI en Hz.</translation>
+    </message>
+    <message>
+        <source>Microseconds between frames: 20000 is 50 frames a second.</source>
+        <translation>Microsecondes entre deux images&#xa0;: 20000 fait 50 images par seconde.</translation>
+    </message>
+    <message>
+        <source>Hex bytes sent before each frame, separated by blanks (41 64 61 …).</source>
+        <translation>Octets hexadécimaux envoyés avant chaque image, séparés par des espaces (41 64 61 …).</translation>
+    </message>
+    <message>
+        <source>Hex bytes sent after each frame, separated by blanks.</source>
+        <translation>Octets hexadécimaux envoyés après chaque image, séparés par des espaces.</translation>
+    </message>
+    <message>
+        <source>Bits per channel, up to 32: 12 sends a full channel as 4095. Not together with max.</source>
+        <translation>Bits par canal, jusqu&apos;à 32&#xa0;: avec 12, un canal plein est envoyé comme 4095. Pas avec max.</translation>
+    </message>
+    <message>
+        <source>The value the device takes for a full channel. Not together with bits.</source>
+        <translation>La valeur que l&apos;appareil prend pour un canal plein. Pas avec bits.</translation>
+    </message>
+    <message>
+        <source>An Ambioder&apos;s precision, 15 to 255.</source>
+        <translation>La précision d&apos;un Ambioder, de 15 à 255.</translation>
+    </message>
+    <message>
+        <source>on: the daemon logs every frame it sends (off when not set).</source>
+        <translation>on&#xa0;: le démon journalise chaque image envoyée (off sans valeur).</translation>
+    </message>
+    <message>
+        <source>Microseconds to wait after opening the port, for a controller that restarts when it is opened.</source>
+        <translation>Microsecondes d&apos;attente après l&apos;ouverture du port, pour un contrôleur qui redémarre quand on l&apos;ouvre.</translation>
+    </message>
+    <message>
+        <source>The real-time priority of the device&apos;s thread, 1 to 99; blank for the normal one.</source>
+        <translation>La priorité temps réel du fil de l&apos;appareil, de 1 à 99&#xa0;; vide pour la normale.</translation>
+    </message>
+    <message>
+        <source>on: a client&apos;s sync command sends the frame at once, instead of the device&apos;s own interval.</source>
+        <translation>on&#xa0;: la commande sync d&apos;un client envoie l&apos;image aussitôt, au lieu de l&apos;intervalle de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s own period, where its type reads one.</source>
+        <translation>La période propre de l&apos;appareil, là où son type en lit une.</translation>
+    </message>
+    <message>
+        <source>The device&apos;s latency in seconds, a fraction above 0, where its type reads one.</source>
+        <translation>La latence de l&apos;appareil en secondes, un nombre au-dessus de 0, là où son type en lit une.</translation>
+    </message>
+    <message>
+        <source>A USB controller&apos;s serial number, to pick one of several.</source>
+        <translation>Le numéro de série d&apos;un contrôleur USB, pour en choisir un parmi plusieurs.</translation>
+    </message>
+    <message>
+        <source>A USB controller&apos;s bus, 0 to 255.</source>
+        <translation>Le bus d&apos;un contrôleur USB, de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>A USB controller&apos;s address on its bus, 0 to 255.</source>
+        <translation>L&apos;adresse d&apos;un contrôleur USB sur son bus, de 0 à 255.</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::Dialogs</name>
     <message>
         <source>Save Vantorix Config file as</source>
@@ -1002,8 +1124,8 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <translation>Modifier les lumières elles-mêmes&#xa0;?</translation>
     </message>
     <message>
-        <source>The layout fields make these lights. An edit of a light makes them the layout&apos;s own lights, which the fields no longer describe; typing into a layout field, or Describe with the Fields, makes the fields the layout again. Ctrl+Z takes the edit back.</source>
-        <translation>Les champs de disposition font ces lumières. Modifier une lumière en fait les lumières propres de la disposition, que les champs ne décrivent plus&#xa0;; une saisie dans un champ de disposition, ou Décrire avec les champs, refait des champs la disposition. Ctrl+Z annule la modification.</translation>
+        <source>The layout fields make these lights. An edit of a light, or of a device key the device group does not have, makes them the layout&apos;s own lights, which the fields no longer describe; typing into a layout field, or Describe with the Fields, makes the fields the layout again. Ctrl+Z takes the edit back.</source>
+        <translation>Les champs de disposition font ces lumières. Modifier une lumière, ou une clé d&apos;appareil que le groupe de l&apos;appareil n&apos;a pas, en fait les lumières propres de la disposition, que les champs ne décrivent plus&#xa0;; une saisie dans un champ de disposition, ou Décrire avec les champs, refait des champs la disposition. Ctrl+Z annule la modification.</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1726,22 @@ Non gardé&#xa0;: %1.</translation>
     <message>
         <source>The fields describe the layout; of the file&apos;s lights %1. Ctrl+Z brings them back.</source>
         <translation>Les champs décrivent la disposition&#xa0;; des lumières du fichier, %1. Ctrl+Z les ramène.</translation>
+    </message>
+    <message>
+        <source>Removed %1 of the device</source>
+        <translation>%1 de l&apos;appareil retiré</translation>
+    </message>
+    <message>
+        <source>Device %1 %2</source>
+        <translation>Appareil&#xa0;: %1 %2</translation>
+    </message>
+    <message>
+        <source>A device&apos;s name is one word, without blanks.</source>
+        <translation>Le nom d&apos;un appareil est un seul mot, sans espace.</translation>
+    </message>
+    <message>
+        <source>A value is one line, without control characters.</source>
+        <translation>Une valeur tient sur une ligne, sans caractère de contrôle.</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,28 @@ QByteArrayView ConfigFile::keep(QByteArray bytes)
     return m_kept.back();
 }
 
+void ConfigFile::setKey(ConfigBlock &block, QByteArrayView key, const QByteArray &value)
+{
+    const QByteArrayView kept = keep(value);
+    bool set = false;
+    std::erase_if(block.lines, [&](ConfigLine &line) {
+        if (line.key != key)
+            return false;
+        if (set)
+            return true;
+        line = ConfigLine{line.key, kept, {}, 0};
+        set = true;
+        return false;
+    });
+    if (!set)
+        block.lines.push_back(ConfigLine{keep(key.toByteArray()), kept, {}, 0});
+}
+
+void ConfigFile::removeKey(ConfigBlock &block, QByteArrayView key)
+{
+    std::erase_if(block.lines, [key](const ConfigLine &line) { return line.key == key; });
+}
+
 std::vector<const ConfigBlock *> ConfigFile::blocksOf(ConfigSection section) const
 {
     std::vector<const ConfigBlock *> found;

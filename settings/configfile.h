@@ -66,6 +66,12 @@ public:
     // made or edited after reading.
     QByteArrayView keep(QByteArray bytes);
 
+    // A key of one of the file's blocks set: its first line takes the value (the daemon reads the
+    // first of a device's or light's keys, the last of a colour's: every later line of the key
+    // goes), or a new line comes at the block's end.
+    void setKey(ConfigBlock &block, QByteArrayView key, const QByteArray &value);
+    static void removeKey(ConfigBlock &block, QByteArrayView key);
+
     // The blocks of one section, in file order.
     std::vector<const ConfigBlock *> blocksOf(ConfigSection section) const;
     std::vector<ConfigBlock *> blocksOf(ConfigSection section);

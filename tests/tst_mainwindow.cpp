@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "lightlist.h"
 #include "lightedits.h"
+#include "deviceeditor.h"
 #include "lighttable.h"
 #include "serialports.h"
 #include "striptest.h"
@@ -239,6 +240,7 @@ private Q_SLOTS:
     void findMyStrip();
     void openAConfiguration();
     void editingLightsInTheTable();
+    void editingDevices();
     void draggingALight();
     void pictureOnTheTv();
     void returnPressesFocusedButtons();
@@ -1883,6 +1885,66 @@ void TestMainWindow::editingLightsInTheTable()
     fresh.lightTable()->findChild<QPushButton *>("describeWithFieldsButton")->click();
     QVERIFY(!fresh.settings().ownLayout);
     QCOMPARE(withoutDateLine(*buildConfigText(fresh.settings(), QDateTime::currentDateTime())), fieldsFile);
+    QCOMPARE(h.errors, QStringList());
+}
+
+// Devices…: every device of a file with the keys its type uses; the first device's keys that the
+// device group has are its fields, the others and every other device's are the file's own, each
+// one undo step, written as typed; a renamed device takes its colour lines along.
+void TestMainWindow::editingDevices()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/two-devices.conf"));
+    QVERIFY(w.settings().ownLayout);
+    w.findChild<QPushButton *>("devicesButton")->click();
+    DeviceEditor *editor = w.deviceEditor();
+    QVERIFY(editor && editor->isVisible());
+    auto *devices = editor->findChild<QComboBox *>("deviceEditorDevices");
+    QCOMPARE(devices->count(), 2);
+    QVERIFY(editor->keyField("bits") && editor->keyField("postfix")); // momo's keys
+    QVERIFY(!editor->keyField("precision"));                          // an Ambioder's
+    QVERIFY(!editor->keyField("bits")->toolTip().isEmpty());
+
+    auto type = [](QLineEdit *field, const QString &text) {
+        field->setText(text);
+        Q_EMIT field->editingFinished();
+    };
+    editor->selectDevice(1);
+    QCOMPARE(editor->keyField("allowsync")->text(), "on");
+    type(editor->keyField("bits"), "12");
+    type(editor->keyField("name"), "rear");
+    h.answer = h.dir.filePath("devices.conf");
+    w.createConfig();
+    ConfigSetup written = configSetup(ConfigFile::read(TestFixtures::readFile(h.answer)));
+    QCOMPARE(written.devices[1].name, "rear");
+    QCOMPARE(written.devices[1].maximum, 4095.0);
+    QCOMPARE(written.lights[4].colours[0].deviceName, "rear"); // d4 is on the second device
+    QCOMPARE(written.lights[4].colours[0].device, 1);
+    type(editor->keyField("name"), "two words");
+    QVERIFY(editor->findChild<QLabel *>("deviceEditorStatus")->text().contains("one word"));
+    QCOMPARE(editor->keyField("name")->text(), "rear");
+    w.undo();
+    QCOMPARE(QByteArrayView(deviceBlock(*w.settings().ownLayout, 1)->name()), "right");
+    QCOMPARE(editor->keyField("name")->text(), "right");
+    w.undo();
+    QVERIFY(deviceBlock(*w.settings().ownLayout, 1)->value("bits").isEmpty());
+
+    // The first device's output is the device group's field.
+    editor->selectDevice(0);
+    type(editor->keyField("output"), "/dev/ttyACM0");
+    QCOMPARE(w.settings().outputDevice, "/dev/ttyACM0");
+    QCOMPARE(w.findChild<QComboBox *>("outputDeviceCombo")->currentText(), "/dev/ttyACM0");
+    QCOMPARE(h.ownLightsAsked, 0);
+
+    // The fields' one device: a key the group lacks makes the lights the layout's own, asked once.
+    MainWindow &fresh = h.open(WorkedExample);
+    fresh.editDevices();
+    QCOMPARE(fresh.deviceEditor()->findChild<QComboBox *>("deviceEditorDevices")->count(), 1);
+    type(fresh.deviceEditor()->keyField("allowsync"), "on");
+    QCOMPARE(h.ownLightsAsked, 1);
+    QVERIFY(fresh.settings().ownLayout);
+    QCOMPARE(QByteArrayView(deviceBlock(*fresh.settings().ownLayout, 0)->value("allowsync")), "on");
     QCOMPARE(h.errors, QStringList());
 }
 

@@ -1,0 +1,145 @@
+#include "deviceeditor.h"
+
+#include "devicetypes.h"
+#include "lightedits.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Tessaro {
+
+namespace {
+
+QString keyHint(const QByteArray &key, const QByteArray &type)
+{
+    const auto keys = deviceKeys();
+    const auto found = std::find_if(keys.begin(), keys.end(), [&](const DeviceKey &row) { return key == row.key; });
+    QString hint = found == keys.end() ? QString() : QCoreApplication::translate("Tessaro::DeviceKeys", found->hint);
+    const DeviceType *row = deviceType(type);
+    if (row && !row->keysUsed.empty() && !row->uses(key))
+        hint = DeviceEditor::tr("A %1 device does not use it: the daemon ignores it. %2").arg(QString::fromUtf8(type), hint);
+    return hint.trimmed();
+}
+
+} // namespace
+
+DeviceEditor::DeviceEditor(QWidget *parent)
+    : QDialog(parent), m_devices(new QComboBox(this)), m_typeHint(new QLabel(this)), m_keys(new QFormLayout),
+      m_status(new QLabel(this))
+{
+    setObjectName(QStringLiteral("deviceEditor"));
+    setWindowTitle(tr("Devices"));
+    m_devices->setObjectName(QStringLiteral("deviceEditorDevices"));
+    m_devices->setAccessibleName(tr("Device"));
+    m_typeHint->setObjectName(QStringLiteral("deviceEditorTypeHint"));
+    m_typeHint->setWordWrap(true);
+    m_status->setObjectName(QStringLiteral("deviceEditorStatus"));
+    m_status->setWordWrap(true);
+    auto *top = new QFormLayout;
+    top->addRow(tr("&Device:"), m_devices);
+    auto *close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_typeHint);
+    layout->addLayout(m_keys);
+    layout->addWidget(m_status);
+    layout->addStretch();
+    layout->addWidget(close);
+    setMinimumWidth(460);
+    connect(m_devices, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            fillKeys();
+    });
+}
+
+void DeviceEditor::showDevices(std::shared_ptr<const ConfigFile> file)
+{
+    m_file = std::move(file);
+    const int kept = std::max(0, m_devices->currentIndex());
+    m_filling = true;
+    m_devices->clear();
+    for (int i = 0; i < deviceCount(*m_file); ++i) {
+        const ConfigBlock *device = deviceBlock(*m_file, i);
+        m_devices->addItem(tr("%1 (%2)").arg(QString::fromUtf8(device->name()),
+                                             QString::fromUtf8(device->value("type").trimmed())));
+    }
+    m_devices->setCurrentIndex(std::min(kept, m_devices->count() - 1));
+    m_devices->setEnabled(m_devices->count() > 1);
+    m_filling = false;
+    fillKeys();
+}
+
+void DeviceEditor::selectDevice(int device)
+{
+    m_devices->setCurrentIndex(device);
+}
+
+int DeviceEditor::selectedDevice() const
+{
+    return m_devices->currentIndex();
+}
+
+void DeviceEditor::showRefusal(const QString &why)
+{
+    m_status->setText(why);
+}
+
+// A field for each key the device's type uses and each other key it holds, as written.
+void DeviceEditor::fillKeys()
+{
+    const int index = m_devices->currentIndex();
+    const ConfigBlock *device = m_file ? deviceBlock(*m_file, index) : nullptr;
+    const QByteArray type = device->value("type").trimmed().toByteArray();
+    const DeviceType *row = deviceType(type);
+    m_typeHint->setText(row ? row->hintText() : tr("The daemon knows no type \"%1\".").arg(QString::fromUtf8(type)));
+    QList<QByteArray> held;
+    for (const ConfigLine &line : device->lines) {
+        if (!line.isComment() && !held.contains(line.key))
+            held << line.key.toByteArray();
+    }
+    const QList<QByteArray> keys = device ? keysToOffer(type, held) : QList<QByteArray>();
+    // The same keys of the same device (after an edit of one of them): the fields stay, with
+    // the values as they are now. The edited field may be the one whose signal brought us here.
+    if (index == m_fieldsOf && keys == m_keyOrder) {
+        for (const QByteArray &key : keys)
+            m_fields.value(key)->setText(QString::fromUtf8(device->value(key).trimmed()));
+        return;
+    }
+    while (m_keys->rowCount() > 0) {
+        const QFormLayout::TakeRowResult row = m_keys->takeRow(0);
+        row.labelItem->widget()->deleteLater();
+        row.fieldItem->widget()->deleteLater();
+        delete row.labelItem;
+        delete row.fieldItem;
+    }
+    m_fields.clear();
+    m_keyOrder = keys;
+    m_fieldsOf = index;
+    for (const QByteArray &key : keys) {
+        auto *field = new QLineEdit(QString::fromUtf8(device->value(key).trimmed()), this);
+        field->setObjectName(QStringLiteral("deviceKey_") + QString::fromUtf8(key));
+        field->setAccessibleName(QString::fromUtf8(key));
+        field->setPlaceholderText(tr("not set"));
+        const QString hint = keyHint(key, type);
+        field->setToolTip(hint);
+        field->setAccessibleDescription(hint);
+        connect(field, &QLineEdit::editingFinished, this, [this, index, key, field] {
+            const ConfigBlock *now = deviceBlock(*m_file, index);
+            if (now && field->text().trimmed() != QString::fromUtf8(now->value(key).trimmed()))
+                Q_EMIT keyEdited(index, key, field->text());
+        });
+        // The daemon's own word for the key, as the file has it.
+        m_keys->addRow(new QLabel(QString::fromUtf8(key) + u':', this), field);
+        m_fields.insert(key, field);
+    }
+}
+
+} // namespace Tessaro
