@@ -216,11 +216,14 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setReadingTabOrder();
     showStoredSettings(stored);
     problems(); // the window opens with its problems counted
-    if (settings().ownLayout)
-        ui->problemsIndicator->showNote(tr("The layout is a file's own %1 lights (%2). Typing into a layout field makes "
-                                           "the fields the layout.")
-                                            .arg(ledTotal(settings())),
-                                        ownLayoutPath(m_settingsPath));
+    if (const auto &own = settings().ownLayout)
+        ui->problemsIndicator->showNote(
+            own->origin.isEmpty()
+                ? tr("The layout is a file's own %1 lights (%2). Typing into a layout field makes the fields the layout.")
+                      .arg(ledTotal(settings()))
+                : tr("The layout is the own %1 lights of %2. Typing into a layout field makes the fields the layout.")
+                      .arg(ledTotal(settings())),
+            own->origin.isEmpty() ? ownLayoutPath(m_settingsPath) : own->origin);
     setAcceptDrops(true); // a configuration file dropped on the window opens
 }
 
@@ -472,11 +475,8 @@ void MainWindow::showChanges(unsigned char affects)
     // A test colour on the strip shows the colour fields at once.
     ui->stripTestPanel->followCalibration(settings());
     if (affects & (AffectsPreview | AffectsDirection))
-        ui->preview->showOwnLayoutNote(
-            settings().ownLayout ? tr("A file's own %1 lights: right-click for Edit Lights… or Describe with the Fields; "
-                                      "drag a picked light to move it.")
-                                       .arg(ledTotal(settings()))
-                                 : QString());
+        ui->preview->showOwnLayoutNote(settings().ownLayout ? ledTotal(settings()) : 0,
+                                       settings().ownLayout ? settings().ownLayout->origin : QString());
     if (m_lightTable && m_lightTable->isVisible() && (affects & (AffectsPreview | AffectsDirection)))
         m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
     if (m_deviceEditor && m_deviceEditor->isVisible())
@@ -821,7 +821,7 @@ void MainWindow::openConfiguration(const QString &file)
                       : tr("Cannot read %1: %2").arg(shown, content.reason));
         return;
     }
-    const auto imported = importConfiguration(content.data);
+    const auto imported = importConfiguration(content.data, QFileInfo(path).absoluteFilePath());
     if (!imported) {
         showError(QStringLiteral("%1: %2").arg(shown, imported.error()));
         return;

@@ -3,6 +3,7 @@
 #include "ui_previewwidget.h"
 
 #include "glow.h"
+#include "ledcount.h"
 #include "ledtable.h"
 #include "lightlist.h"
 #include "pictures.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -38,6 +40,12 @@ PreviewWidget::PreviewWidget(QWidget *parent) : QWidget(parent), ui(std::make_un
     m_firstRunText = ui->firstRunHint->text();
     ui->firstRunHint->hide();
     ui->firstRunHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(ui->firstRunHint, &QLabel::linkActivated, this, [this](const QString &link) {
+        if (link == QLatin1String("edit"))
+            Q_EMIT editLightsRequested();
+        else
+            Q_EMIT describeWithFieldsRequested();
+    });
 }
 
 PreviewWidget::~PreviewWidget() = default;
@@ -534,11 +542,26 @@ void PreviewWidget::showFirstRunHint(bool shown)
     showHint();
 }
 
-void PreviewWidget::showOwnLayoutNote(const QString &note)
+void PreviewWidget::showOwnLayoutNote(int lights, const QString &origin)
 {
+    QString note;
+    if (lights > 0) {
+        const QString links = QStringLiteral(" <a href=\"edit\">%1</a> · <a href=\"describe\">%2</a>")
+                                  .arg(tr("Edit Lights…"), tr("Describe with the Fields"));
+        note = (origin.isEmpty() ? tr("A file's own %1 lights.").arg(lights)
+                                 : tr("The own %1 lights of %2.").arg(lights).arg(QFileInfo(origin).fileName().toHtmlEscaped()))
+             + links;
+        ui->firstRunHint->setToolTip(tr("The layout is a file's own lights, kept as they are written: drag a picked "
+                                        "light to move it, Ctrl+arrows move it, Ctrl+Shift+arrows resize it. "
+                                        "Typing into a layout field makes the fields the layout.")
+                                     + (origin.isEmpty() ? QString() : u'\n' + QDir::toNativeSeparators(origin)));
+    } else {
+        ui->firstRunHint->setToolTip(QString());
+    }
     m_ownLayoutNote = note;
-    m_describeAction->setEnabled(!note.isEmpty());
+    m_describeAction->setEnabled(lights > 0);
     showHint();
+    describeLayout();
 }
 
 // The first-run hint, else what a file's own lights offer, in the same place over the TV, as
@@ -549,6 +572,10 @@ void PreviewWidget::showHint()
     if (!m_firstRunHeight)
         m_firstRunHeight = hint->height();
     const QString text = m_firstRun ? m_firstRunText : m_ownLayoutNote;
+    // The own layout's note takes clicks, for its links; the first-run hint lets them through.
+    const bool links = !m_firstRun && !text.isEmpty();
+    hint->setTextFormat(links ? Qt::RichText : Qt::PlainText);
+    hint->setAttribute(Qt::WA_TransparentForMouseEvents, !links);
     hint->setText(text);
     hint->setVisible(!text.isEmpty());
     if (!text.isEmpty())
@@ -566,7 +593,12 @@ void PreviewWidget::markLed(int led)
 void PreviewWidget::describeLayout()
 {
     const Settings &s = m_settings;
-    const int total = s.ledsTop + s.ledsRight + s.ledsLeft + s.ledsBottomLeft + s.ledsBottomRight;
+    if (s.ownLayout) {
+        ui->previewCanvas->setAccessibleDescription(tr("%1 lights of a file's own layout").arg(ledTotal(s)));
+        nameSelection();
+        return;
+    }
+    const int total = ledTotal(s);
     QString text = tr("%1 LEDs: top %2, right %3, left %4, bottom left %5, bottom right %6")
                        .arg(total)
                        .arg(s.ledsTop)

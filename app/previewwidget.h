@@ -64,8 +64,10 @@ public:
     void showFileRegions(std::vector<std::array<double, 4>> regions);
     // What the strip shows in the Sides and Colours modes, LED by LED: the cells take it too.
     void showStripColours(const std::vector<QColor> &colours);
-    // Over the TV while a file's own lights are the layout (none: no note): what they offer.
-    void showOwnLayoutNote(const QString &note);
+    // Over the TV while a file's own lights are the layout (0 lights: no note): how many, from
+    // which file, with Edit Lights… and Describe with the Fields as links.
+    void showOwnLayoutNote(int lights, const QString &origin);
+    QString ownLayoutNote() const { return m_ownLayoutNote; }
     // The picture on the TV by its name ("" none, a test picture's name, else a file): the menu
     // marks it, and offers Hide Picture only while there is one.
     void markPictureInUse(const QString &name);

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -286,7 +287,8 @@ int importSettings(const Options &options)
     if (!configuration)
         return ExitUsage;
     const QString &name = configuration->shownName;
-    const auto imported = importConfiguration(configuration->data);
+    const auto imported = importConfiguration(
+        configuration->data, options.checkedFile == QLatin1String("-") ? QString() : QFileInfo(options.checkedFile).absoluteFilePath());
     if (!imported) {
         printError(QStringLiteral("%1: %2").arg(name, imported.error()));
         return ExitUsage;

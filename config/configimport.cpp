@@ -491,10 +491,12 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights)
 
 } // namespace
 
-Expected<ImportedConfiguration> importConfiguration(QByteArrayView text)
+Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const QString &origin)
 {
     // Read once: kept as the layout's own lights when the fields cannot describe them.
-    const auto read = std::make_shared<const ConfigFile>(ConfigFile::read(text.toByteArray()));
+    auto readHere = std::make_shared<ConfigFile>(ConfigFile::read(text.toByteArray()));
+    readHere->origin = origin;
+    const std::shared_ptr<const ConfigFile> read = std::move(readHere);
     const ConfigFile &file = *read;
     ImportedConfiguration result;
     Settings &s = result.settings;

@@ -35,7 +35,8 @@ struct ImportedConfiguration
     QStringList notKept;          // what the settings cannot hold
 };
 
-// Reads any configuration text. Fails only when the file holds no light at all.
-Expected<ImportedConfiguration> importConfiguration(QByteArrayView text);
+// Reads any configuration text. Fails only when the file holds no light at all. The origin names
+// the file a layout of its own lights came from.
+Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const QString &origin = QString());
 
 } // namespace Tessaro

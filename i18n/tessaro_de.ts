@@ -1716,10 +1716,6 @@ Nicht behalten: %1.</translation>
         <translation>Licht %1 gezogen.</translation>
     </message>
     <message>
-        <source>A file&apos;s own %1 lights: right-click for Edit Lights… or Describe with the Fields; drag a picked light to move it.</source>
-        <translation>Die eigenen %1 Lichter einer Datei: Rechtsklick für Lichter bearbeiten… oder Mit den Feldern beschreiben; ein gewähltes Licht lässt sich ziehen.</translation>
-    </message>
-    <message>
         <source>The fields describe the layout. Ctrl+Z brings the file&apos;s own lights back.</source>
         <translation>Die Felder beschreiben das Layout. Strg+Z holt die eigenen Lichter der Datei zurück.</translation>
     </message>
@@ -1742,6 +1738,10 @@ Nicht behalten: %1.</translation>
     <message>
         <source>A value is one line, without control characters.</source>
         <translation>Ein Wert ist eine Zeile, ohne Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The layout is the own %1 lights of %2. Typing into a layout field makes the fields the layout.</source>
+        <translation>Das Layout sind die eigenen %1 Lichter von %2. Eine Eingabe in ein Layoutfeld macht die Felder zum Layout.</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1863,22 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Describe with the Fields</source>
         <translation>Mit den Feldern beschreiben</translation>
+    </message>
+    <message>
+        <source>A file&apos;s own %1 lights.</source>
+        <translation>Die eigenen %1 Lichter einer Datei.</translation>
+    </message>
+    <message>
+        <source>The own %1 lights of %2.</source>
+        <translation>Die eigenen %1 Lichter von %2.</translation>
+    </message>
+    <message>
+        <source>The layout is a file&apos;s own lights, kept as they are written: drag a picked light to move it, Ctrl+arrows move it, Ctrl+Shift+arrows resize it. Typing into a layout field makes the fields the layout.</source>
+        <translation>Das Layout sind die eigenen Lichter einer Datei, so wie sie geschrieben sind: Ein gewähltes Licht verschieben Sie durch Ziehen oder mit Strg+Pfeiltasten, Strg+Umschalt+Pfeiltasten ändern seine Größe. Eine Eingabe in ein Layoutfeld macht die Felder zum Layout.</translation>
+    </message>
+    <message>
+        <source>%1 lights of a file&apos;s own layout</source>
+        <translation>%1 Lichter des eigenen Layouts einer Datei</translation>
     </message>
 </context>
 <context>

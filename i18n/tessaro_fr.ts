@@ -1716,10 +1716,6 @@ Non gardé&#xa0;: %1.</translation>
         <translation>Lumière %1 déplacée à la souris.</translation>
     </message>
     <message>
-        <source>A file&apos;s own %1 lights: right-click for Edit Lights… or Describe with the Fields; drag a picked light to move it.</source>
-        <translation>Les %1 lumières propres d’un fichier&#xa0;: clic droit pour Modifier les lumières… ou Décrire avec les champs&#xa0;; une lumière choisie se déplace à la souris.</translation>
-    </message>
-    <message>
         <source>The fields describe the layout. Ctrl+Z brings the file&apos;s own lights back.</source>
         <translation>Les champs décrivent la disposition. Ctrl+Z ramène les lumières propres du fichier.</translation>
     </message>
@@ -1742,6 +1738,10 @@ Non gardé&#xa0;: %1.</translation>
     <message>
         <source>A value is one line, without control characters.</source>
         <translation>Une valeur tient sur une ligne, sans caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The layout is the own %1 lights of %2. Typing into a layout field makes the fields the layout.</source>
+        <translation>La disposition est faite des %1 lumières propres de %2. Une saisie dans un champ de disposition fait des champs la disposition.</translation>
     </message>
 </context>
 <context>
@@ -1863,6 +1863,22 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Describe with the Fields</source>
         <translation>Décrire avec les champs</translation>
+    </message>
+    <message>
+        <source>A file&apos;s own %1 lights.</source>
+        <translation>Les %1 lumières propres d&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>The own %1 lights of %2.</source>
+        <translation>Les %1 lumières propres de %2.</translation>
+    </message>
+    <message>
+        <source>The layout is a file&apos;s own lights, kept as they are written: drag a picked light to move it, Ctrl+arrows move it, Ctrl+Shift+arrows resize it. Typing into a layout field makes the fields the layout.</source>
+        <translation>La disposition est faite des lumières propres d&apos;un fichier, gardées telles qu&apos;écrites&#xa0;: faites glisser une lumière choisie pour la déplacer, Ctrl+flèches la déplacent, Ctrl+Maj+flèches la redimensionnent. Une saisie dans un champ de disposition fait des champs la disposition.</translation>
+    </message>
+    <message>
+        <source>%1 lights of a file&apos;s own layout</source>
+        <translation>%1 lumières de la disposition propre d&apos;un fichier</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QByteArrayList>
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -61,6 +62,8 @@ public:
 
     std::vector<ConfigLine> preamble; // before the first header: the daemon ignores them
     std::vector<ConfigBlock> blocks;
+    // The file it was read from, as the user chose it, to name it by; not part of the text.
+    QString origin;
 
     // Keeps bytes for the life of the file (and its copies) and gives a view of them, for a line
     // made or edited after reading.

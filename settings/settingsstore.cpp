@@ -164,6 +164,8 @@ struct KeyLine
 };
 
 // The line value of every field, in the order of the table.
+constexpr char OwnLightsFromKey[] = "OwnLightsFrom";
+
 std::vector<KeyLine> keyLines(const Settings &settings)
 {
     const auto fields = settingsFields();
@@ -185,6 +187,10 @@ std::vector<KeyLine> keyLines(const Settings &settings)
             field.member);
         lines.push_back({field.storedKey, value});
     }
+    // Where a layout of a file's own lights came from, to name the file to the user; read only
+    // while there is such a layout.
+    if (settings.ownLayout)
+        lines.push_back({OwnLightsFromKey, storedValue(settings.ownLayout->origin)});
     return lines;
 }
 
@@ -341,7 +347,7 @@ QString ownLayoutPath(const QString &settingsPath)
 namespace {
 
 // The own layout beside a settings file, if there is one that holds lights.
-std::shared_ptr<const ConfigFile> readOwnLayout(const QString &settingsPath, QStringList *notTaken)
+std::shared_ptr<const ConfigFile> readOwnLayout(const QString &settingsPath, const QString &origin, QStringList *notTaken)
 {
     const QString path = ownLayoutPath(settingsPath);
     if (isSpecialFile(path))
@@ -356,6 +362,7 @@ std::shared_ptr<const ConfigFile> readOwnLayout(const QString &settingsPath, QSt
         return nullptr;
     }
     auto layout = std::make_shared<ConfigFile>(ConfigFile::read(file.data));
+    layout->origin = origin;
     if (layout->blocksOf(ConfigSection::Light).empty()) {
         if (notTaken)
             *notTaken << QStringLiteral("the layout of its own lights, %1, holds no [light]; using the fields' layout")
@@ -384,7 +391,11 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window,
     if (window)
         *window = parseWindowSettings(file.data);
     Settings settings = parseSettings(file.data, notTaken);
-    settings.ownLayout = readOwnLayout(path, notTaken);
+    CSimpleIniA ini;
+    configure(ini);
+    load(ini, file.data);
+    const char *origin = ini.GetValue(SettingsSection, OwnLightsFromKey, "");
+    settings.ownLayout = readOwnLayout(path, unquoted(origin), notTaken);
     return settings;
 }
 

@@ -1823,7 +1823,11 @@ void TestMainWindow::editingLightsInTheTable()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/two-devices.conf"));
     QVERIFY(w.settings().ownLayout);
-    w.editLights();
+    // The note over the TV names the file and offers the table by a link.
+    QVERIFY(w.preview()->ownLayoutNote().contains("8 lights of two-devices.conf"));
+    auto *note = w.preview()->findChild<QLabel *>("firstRunHint");
+    QVERIFY(note->isVisible() && !note->testAttribute(Qt::WA_TransparentForMouseEvents));
+    Q_EMIT note->linkActivated("edit");
     LightTable *table = w.lightTable();
     QVERIFY(table && table->isVisible());
     auto *rows = table->findChild<QTableWidget *>("lightTableRows");
@@ -1869,6 +1873,12 @@ void TestMainWindow::editingLightsInTheTable()
     table->findChild<QPushButton *>("lightRemoveButton")->click();
     QCOMPARE(rows->rowCount(), count);
     QCOMPARE(h.ownLightsAsked, 0); // a file's own lights: nothing to ask
+    w.close();
+    MainWindow &restarted = h.open();
+    QVERIFY(restarted.preview()->ownLayoutNote().contains("two-devices.conf")); // named after a restart too
+    restarted.describeWithFields();
+    restarted.close(); // the fields' layout: the file's lights are no longer kept
+    QVERIFY(!QFile::exists(ownLayoutPath(h.settingsPath())));
 
     // The fields' lights: one question, then they are the layout's own; Describe with the Fields
     // brings the fields' file back byte for byte.
