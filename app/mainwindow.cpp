@@ -23,6 +23,7 @@
 #include "normalised.h"
 #include "pictures.h"
 #include "previewwidget.h"
+#include "runningconfiguration.h"
 #include "problemsbutton.h"
 #include "settingsform.h"
 #include "simulation.h"
@@ -182,6 +183,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     m_glow->freeRegion = [this] { return glowRoom(); };
     connect(ui->preview, &PreviewWidget::pictureColoursChanged, m_glow, &GlowBackdrop::showGlow);
     // Matching the colours stands over the TV's picture, which it does not need meanwhile.
+    m_running = new RunningConfiguration(this);
     m_colourMatch = new ColourMatchPanel(ui->client);
     m_colourMatch->hide();
     ui->createConfigButton->setIcon(QPixmap::fromImage(createConfigPicture(devicePixelRatioF())));
@@ -210,7 +212,8 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
             m_pictureFile = m_window.picture;
     }
     ui->stripTestPanel->setAddress(m_window.stripTestAddress);
-    ui->stripTestPanel->setRunningFiles(m_window.runningConfig, m_window.writtenConfig);
+    m_running->setFiles(m_window.runningConfig, m_window.writtenConfig);
+    ui->stripTestPanel->useRunningConfiguration(m_running);
     connectParts();
     installShortcuts();
     setReadingTabOrder();
@@ -335,8 +338,8 @@ void MainWindow::connectParts()
             openColourMatch();
         m_colourMatch->followColour(index);
     });
-    connect(strip, &StripTestPanel::calibrationNoteChanged, this, &MainWindow::showCalibrationNote);
-    connect(strip, &StripTestPanel::runningFilesChanged, this, [this](const QString &running, const QString &written) {
+    connect(m_running, &RunningConfiguration::changed, this, &MainWindow::showCalibrationNote);
+    connect(m_running, &RunningConfiguration::filesChanged, this, [this](const QString &running, const QString &written) {
         m_window.runningConfig = running;
         m_window.writtenConfig = written;
         m_saveTimer->start();
@@ -345,7 +348,7 @@ void MainWindow::connectParts()
     connect(m_colourMatch, &ColourMatchPanel::colourRequested, strip, &StripTestPanel::showTestColour);
     connect(m_colourMatch, &ColourMatchPanel::temperatureChosen, this, &MainWindow::setTemperature);
     connect(m_colourMatch, &ColourMatchPanel::chooseRunningFileRequested, this, &MainWindow::chooseRunningFile);
-    connect(m_colourMatch, &ColourMatchPanel::restartConfirmed, strip, &StripTestPanel::confirmRestart);
+    connect(m_colourMatch, &ColourMatchPanel::restartConfirmed, m_running, &RunningConfiguration::confirmRestart);
     connect(m_colourMatch, &ColourMatchPanel::closeRequested, this, &MainWindow::closeColourMatch);
     connect(strip, &StripTestPanel::findStripRequested, this, &MainWindow::findStrip);
     connect(strip, &StripTestPanel::addressEdited, this,
@@ -354,7 +357,7 @@ void MainWindow::connectParts()
                 m_saveTimer->start();
             });
     connect(ui->problemsIndicator, &ProblemsButton::controlChosen, form, &SettingsForm::focusControl);
-    connect(ui->problemsIndicator, &ProblemsButton::restartConfirmed, strip, &StripTestPanel::confirmRestart);
+    connect(ui->problemsIndicator, &ProblemsButton::restartConfirmed, m_running, &RunningConfiguration::confirmRestart);
     connect(m_checkTimer, &QTimer::timeout, this, &MainWindow::checkWithDaemonRules);
     connect(m_saveTimer, &QTimer::timeout, this, &MainWindow::storeSoon);
     connect(ui->createConfigButton, &QToolButton::clicked, this, &MainWindow::createConfig);
@@ -952,7 +955,7 @@ void MainWindow::closeColourMatch()
 
 void MainWindow::showCalibrationNote()
 {
-    m_colourMatch->showCalibrationNote(ui->stripTestPanel->calibrationNote(), ui->stripTestPanel->writtenFile());
+    m_colourMatch->showCalibrationNote(m_running->note(), m_running->writtenPath());
 }
 
 // The temperature's white in the three Adjust fields, as one change.
@@ -979,7 +982,7 @@ void MainWindow::chooseRunningFile()
                                                                            : m_window.runningConfig)
                              : QString();
     if (!path.isEmpty())
-        ui->stripTestPanel->setRunningFiles(path, QString());
+        m_running->setFiles(path, QString());
 }
 
 void MainWindow::savePicture()
@@ -1072,8 +1075,8 @@ void MainWindow::createConfig()
         showError(failure->message);
         return;
     }
-    ui->stripTestPanel->fileWritten(path); // the daemon runs it now, or once it is restarted
-    ui->problemsIndicator->showWritten(path, !ui->stripTestPanel->writtenFile().isEmpty());
+    m_running->fileWritten(path); // the daemon runs it now, or once it is restarted
+    ui->problemsIndicator->showWritten(path, !m_running->writtenPath().isEmpty());
 }
 
 // The help pages ship with the program; a link names its page.

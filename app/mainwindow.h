@@ -31,6 +31,7 @@ class GlowBackdrop;
 class ColourMatchPanel;
 class DeviceEditor;
 class LightTable;
+class RunningConfiguration;
 struct ImportedConfiguration;
 
 // The one window of Tessaro: the settings form around the preview, the strip test, the problems
@@ -96,6 +97,7 @@ public:
     FindStripDialog *findStripDialog() const { return m_findStrip; }
     GlowBackdrop *glowBackdrop() const { return m_glow; }
     ColourMatchPanel *colourMatchPanel() const { return m_colourMatch; }
+    RunningConfiguration *runningConfiguration() const { return m_running; }
     // Edit Lights…: the table of the lights in force, beside the window.
     void editLights();
     // Describe with the Fields: the nearest layout the fields draw instead of a file's own lights.
@@ -162,6 +164,7 @@ private:
     WindowSettings m_window;
     ChangeHistory m_history; // the whole-record changes Undo and Redo step through
     QString m_deviceType;    // the type shown, to tell a new pick from another edit
+    RunningConfiguration *m_running = nullptr; // which file the daemon runs: the strip test's and the colour matching's
     LightTable *m_lightTable = nullptr; // Edit Lights…, once opened
     DeviceEditor *m_deviceEditor = nullptr; // Devices…, once opened
     bool m_ownLightsConfirmed = false;  // the question before the fields' lights become own was answered

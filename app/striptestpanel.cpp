@@ -7,6 +7,7 @@
 #include "fileio.h"
 #include "keyfilters.h"
 #include "lightlist.h"
+#include "runningconfiguration.h"
 #include "striptest.h"
 
 #include <QCoreApplication>
@@ -54,12 +55,15 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     connect(m_daemon, &DaemonClient::failed, this, [this](const QString &message) {
         // A daemon that drops the connection or refuses it has stopped: restarted, it may well
         // run the file written since.
-        if (!m_writtenPath.isEmpty())
-            m_daemonStoppedSinceWrite = true;
+        if (m_running)
+            m_running->sessionEnded(true);
         endMode();
         showStatus(message);
     });
-    connect(ui->stripRestartedButton, &QPushButton::clicked, this, &StripTestPanel::confirmRestart);
+    connect(ui->stripRestartedButton, &QPushButton::clicked, this, [this] {
+        if (m_running)
+            m_running->confirmRestart();
+    });
     for (QPushButton *mode : modeButtons())
         connect(mode, &QPushButton::clicked, this, [this, mode](bool checked) { onModeClicked(mode, checked); });
     connect(ui->stripPauseButton, &QPushButton::toggled, this, &StripTestPanel::onPaused);
@@ -96,6 +100,8 @@ void StripTestPanel::toggleConnection()
 {
     if (m_daemon->isActive()) {
         m_daemon->close();
+        if (m_running)
+            m_running->sessionEnded(false);
         endMode();
         showStatus(tr("Not connected."));
         return;
@@ -136,9 +142,8 @@ void StripTestPanel::onReady()
         mode->setEnabled(true);
     ui->stripFindButton->setEnabled(true);
     sayWhyModesWait(true);
-    m_runningRead = false; // each session reads the running file as it is now
-    checkRunningFile();
-    adoptWrittenFileIfRunning();
+    if (m_running)
+        m_running->sessionStarted(m_daemon->lights());
     compare();
 }
 
@@ -247,13 +252,14 @@ void StripTestPanel::sendCalibrated()
     std::vector<SimulatedColour> window = m_windowColours;
     if (window.size() != 3)
         window = {{"red", {1, 0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}};
+    const RunningCalibration calibration = m_running ? m_running->calibration() : RunningCalibration();
     auto colourOf = [](const Compensation &compensation) {
         return LightColour{float(compensation.sent[0]), float(compensation.sent[1]), float(compensation.sent[2])};
     };
     if (m_stripTest->mode() == StripTest::Mode::Colours) {
         const LightColour &test = TestColours[m_colourIndex].colour;
         const Compensation compensation =
-            compensate(calibrated({test.red, test.green, test.blue}, window), m_running);
+            compensate(calibrated({test.red, test.green, test.blue}, window), calibration);
         m_lastLimit = limitText(compensation);
         m_stripTest->showColour(colourOf(compensation));
         showColoursStatus();
@@ -263,7 +269,7 @@ void StripTestPanel::sendCalibrated()
     colours.reserve(m_pictureValues.size());
     m_lastLimit.clear();
     for (const auto &values : m_pictureValues) {
-        const Compensation compensation = compensate(values, m_running);
+        const Compensation compensation = compensate(values, calibration);
         if (m_lastLimit.isEmpty())
             m_lastLimit = limitText(compensation);
         colours.push_back(colourOf(compensation));
@@ -325,147 +331,25 @@ void StripTestPanel::showTestColour(int index)
     Q_EMIT testColourChanged(m_colourIndex);
 }
 
-namespace {
-
-// A configuration's colours and lights, or why there are none.
-std::optional<SimulationSetup> readRunningFile(const QString &path, QString *problem)
+void StripTestPanel::useRunningConfiguration(RunningConfiguration *running)
 {
-    // A pipe or a device would block the window on a read that may never end.
-    if (isSpecialFile(path)) {
-        *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "%1 is not a regular file").arg(QDir::toNativeSeparators(path));
-        return std::nullopt;
-    }
-    const FileContent content = readFileUpTo(path, MostConfigurationBytes);
-    const QString shown = QDir::toNativeSeparators(path);
-    if (content.state == FileContent::State::Read) {
-        if (const ConfigFile file = ConfigFile::read(content.data); !file.blocksOf(ConfigSection::Light).empty())
-            return simulationSetup(file);
-        *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "%1 holds no lights").arg(shown);
-    } else if (content.state == FileContent::State::Missing) {
-        *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "%1 is gone").arg(shown);
-    } else {
-        *problem = QCoreApplication::translate("Tessaro::StripTestPanel", "cannot read %1").arg(shown);
-    }
-    return std::nullopt;
-}
-
-Comparison compareWithDaemon(const std::vector<DaemonLight> &daemon, const SimulationSetup &file)
-{
-    std::vector<LedRow> rows;
-    rows.reserve(file.lights.size());
-    for (const SimulatedLight &light : file.lights) {
-        LedRow &row = rows.emplace_back();
-        row.name = light.name;
-        std::copy(std::begin(light.hscan), std::end(light.hscan), std::begin(row.hscan));
-        std::copy(std::begin(light.vscan), std::end(light.vscan), std::begin(row.vscan));
-    }
-    return compareLights(daemon, rows);
-}
-
-} // namespace
-
-void StripTestPanel::setRunningFiles(QString running, QString written)
-{
-    const bool changed = running != m_runningPath || written != m_writtenPath;
-    m_runningPath = std::move(running);
-    m_writtenPath = std::move(written);
-    // Read when a session needs it, not at every start of the window.
-    m_runningFile.reset();
-    m_runningProblem.clear();
-    m_runningRead = false;
-    checkRunningFile();
+    m_running = running;
+    connect(m_running, &RunningConfiguration::changed, this, [this] {
+        showRestartOffer();
+        if (m_stripTest->mode() == StripTest::Mode::Picture || showsColours())
+            sendCalibrated();
+    });
     showRestartOffer();
-    if (changed)
-        Q_EMIT runningFilesChanged(m_runningPath, m_writtenPath);
-}
-
-// A file written over the running one's own path keeps the calibration read before: the daemon
-// still runs the old text until it is restarted.
-void StripTestPanel::fileWritten(const QString &path)
-{
-    if (m_runningPath.isEmpty()) {
-        setRunningFiles(path, QString());
-        return;
-    }
-    m_writtenPath = path;
-    m_daemonStoppedSinceWrite = false;
-    Q_EMIT runningFilesChanged(m_runningPath, m_writtenPath);
-    Q_EMIT calibrationNoteChanged(m_calibrationNote);
-    showRestartOffer();
-}
-
-void StripTestPanel::confirmRestart()
-{
-    if (!m_writtenPath.isEmpty())
-        setRunningFiles(m_writtenPath, QString());
-    m_daemonStoppedSinceWrite = false;
-    showRestartOffer();
-}
-
-// A file written since, whose lights the daemon now runs, after the daemon stopped (the
-// connection dropped) or while the older file's lights it does not: the daemon was restarted
-// with it.
-void StripTestPanel::adoptWrittenFileIfRunning()
-{
-    if (m_writtenPath.isEmpty())
-        return;
-    if (daemonRunsLightsOf(m_writtenPath) && (m_daemonStoppedSinceWrite || !daemonRunsLightsOf(m_runningPath)))
-        confirmRestart();
 }
 
 // Daemon Restarted, where the strip test is, while a file written since waits for the restart.
 void StripTestPanel::showRestartOffer()
 {
-    const bool offered = !m_writtenPath.isEmpty();
-    ui->stripRestartedButton->setVisible(offered);
+    const QString written = m_running ? m_running->writtenPath() : QString();
+    ui->stripRestartedButton->setVisible(!written.isEmpty());
     ui->stripRestartedButton->setToolTip(
-        tr("The daemon now runs %1: take its calibration").arg(QDir::toNativeSeparators(m_writtenPath)));
-    ui->stripStatusArea->setFixedHeight(offered ? RoomForStatusWithOffer : RoomForStatus);
-}
-
-bool StripTestPanel::daemonRunsLightsOf(const QString &path) const
-{
-    QString problem;
-    const auto file = readRunningFile(path, &problem);
-    return m_daemon->isReady() && file && compareWithDaemon(m_daemon->lights(), *file).same;
-}
-
-// The running file counts once its lights are the daemon's; until then, or without one, the
-// daemon is taken to correct nothing.
-void StripTestPanel::checkRunningFile()
-{
-    const QString shown = QDir::toNativeSeparators(m_runningPath);
-    const QString none = tr("the daemon is taken to correct nothing.");
-    m_running = RunningCalibration();
-    if (!m_runningPath.isEmpty() && !m_runningRead && m_daemon->isReady()) {
-        m_runningFile = readRunningFile(m_runningPath, &m_runningProblem);
-        m_runningRead = true;
-    }
-    if (m_runningPath.isEmpty()) {
-        m_calibrationNote = tr("No file known to run: ") + none
-                          + tr(" Choose the file the daemon runs, or write it with Create Config.");
-    } else if (!m_daemon->isReady()) {
-        m_calibrationNote = tr("Taken to run: %1 (its lights are compared with the daemon's once connected).")
-                                .arg(shown);
-    } else if (!m_runningFile) {
-        m_calibrationNote = m_runningProblem + QStringLiteral(": ") + none;
-    } else {
-        const Comparison comparison = compareWithDaemon(m_daemon->lights(), *m_runningFile);
-        if (comparison.same) {
-            m_running = runningCalibration(*m_runningFile);
-            m_calibrationNote = tr("Taken to run: %1, whose lights are the daemon's.").arg(shown);
-            if (!m_running.plainPrimaries)
-                m_calibrationNote += tr(" Its colours mix, so the strip comes only near the colours asked for.");
-        } else {
-            m_calibrationNote = tr("%1 is not what the daemon runs (%2): ")
-                                    .arg(shown, comparison.message.section(u':', 0, 0))
-                              + none;
-        }
-    }
-    if (m_stripTest->mode() == StripTest::Mode::Picture || showsColours()) {
-        sendCalibrated();
-    }
-    Q_EMIT calibrationNoteChanged(m_calibrationNote);
+        tr("The daemon now runs %1: take its calibration").arg(QDir::toNativeSeparators(written)));
+    ui->stripStatusArea->setFixedHeight(written.isEmpty() ? RoomForStatus : RoomForStatusWithOffer);
 }
 
 // The walk's keys step the walk, switch the pictures of the Picture mode or the test colours.

@@ -23,6 +23,7 @@ class StripTestPanel;
 namespace Tessaro {
 
 class DaemonClient;
+class RunningConfiguration;
 class StripTest;
 
 // The Strip test group: a session with the running daemon that lights the real strip. It compares
@@ -47,17 +48,9 @@ public:
     void followPicture(const QString &title, std::vector<std::array<double, 3>> values);
     // The window's colours and corrections: the Picture and Colours modes show them at once.
     void followCalibration(const Settings &settings);
-    // The configuration file the daemon is taken to run, whose calibration it applies to what is
-    // sent (none: it corrects nothing), used once its lights are the daemon's; and a file written
-    // since, which runs once the daemon is restarted with it.
-    void setRunningFiles(QString running, QString written); // by value: confirmRestart passes a member
-    QString writtenFile() const { return m_writtenPath; }
-    // Create Config wrote a file: the first is taken to run at once, a later one after a restart.
-    void fileWritten(const QString &path);
-    // The daemon was restarted with the file written last. Found out alone when the connection
-    // dropped after the write (the daemon stopped) and the daemon then runs that file's lights.
-    void confirmRestart();
-    QString calibrationNote() const { return m_calibrationNote; }
+    // Which file the daemon runs, and so what it does to the Picture and Colours modes' values:
+    // shared with the colour matching; the session tells it what the daemon runs.
+    void useRunningConfiguration(RunningConfiguration *running);
     // Every LED in a test colour (an index into TestColours), in the window's calibration; the
     // Colours mode starts when it is not on.
     void showTestColour(int index);
@@ -83,10 +76,6 @@ Q_SIGNALS:
     void pictureStepRequested(int delta);
     // The Colours mode began, showed another test colour, or ended (-1).
     void testColourChanged(int index);
-    // Which file's calibration is taken to run, in words.
-    void calibrationNoteChanged(const QString &note);
-    // The running or the written file changed, to be remembered.
-    void runningFilesChanged(const QString &running, const QString &written);
     void statusChanged(const QString &status);
     // What the Sides and Colours modes light, LED by LED in strip order, for the preview to show
     // as the strip does; none in the other modes.
@@ -106,12 +95,9 @@ private:
     void showPictureStatus();
     void showColoursStatus();
     void sendCalibrated();
-    void checkRunningFile();
-    void adoptWrittenFileIfRunning();
     void showRestartOffer();
     void showColoursOnPreview();
     void sayWhyModesWait(bool connected);
-    bool daemonRunsLightsOf(const QString &path) const;
     QString limitText(const Compensation &compensation) const;
     void stepKey(int delta);
     std::array<QPushButton *, 5> modeButtons() const; // LED, Walk, Sides, Picture, Colours
@@ -127,15 +113,8 @@ private:
     std::vector<std::array<double, 3>> m_pictureValues; // what each LED takes from it
     std::vector<SimulatedColour> m_windowColours;       // the window's calibration
     int m_colourIndex = 0;                               // the test colour of the Colours mode
-    QString m_runningPath;                               // the file the daemon is taken to run
-    QString m_writtenPath;                               // written since, until the daemon runs it
-    std::optional<SimulationSetup> m_runningFile;        // its colours and lights, once read
-    bool m_runningRead = false;                          // read since the path was set
-    QString m_runningProblem;                            // why it could not be read
-    RunningCalibration m_running;                        // what the daemon is taken to apply
-    QString m_calibrationNote;
+    RunningConfiguration *m_running = nullptr;
     QString m_lastLimit;                                 // what the running calibration hides
-    bool m_daemonStoppedSinceWrite = false;              // the connection dropped after the write
     std::vector<QColor> m_previewColours;                // what the preview was told the strip shows
     bool m_connected = false;                            // as last said with connectedChanged
 };

@@ -8,9 +8,10 @@
 #include "ledtable.h"
 #include "lightlist.h"
 #include "normalised.h"
+#include "runningconfiguration.h"
 #include "serialports.h"
-#include "simulation.h"
 #include "settingsstore.h"
+#include "simulation.h"
 #include "striptest.h"
 #include "televisionarea.h"
 #include "terminationsignals.h"
@@ -82,6 +83,7 @@ struct Options
     QSize grab{64, 64};
     bool png = false; // --format png: the television area with the LEDs' colours
     QString configPath; // simulate --config: a configuration's own lights and colours
+    QString runningPath; // test --colour --running: the file the daemon runs
 };
 
 void printError(const QString &message)
@@ -513,6 +515,20 @@ int stripTest(const Options &options)
     DaemonClient client;
     StripTest test(&client);
     test.setLayout(std::move(layout));
+    // With the file the daemon runs: what the settings' colours make of the colour, sent so that
+    // the daemon's calibration gives just that.
+    RunningConfiguration running;
+    running.setFiles(options.runningPath, QString());
+    const auto windowColours = settingsColours(*shown);
+    auto colourToSend = [&](RunningConfiguration &file, const std::vector<DaemonLight> &lights) {
+        file.sessionStarted(lights);
+        std::fprintf(stderr, "tessaro-cli: %s\n", qUtf8Printable(file.note()));
+        const LightColour &c = options.colour;
+        const std::array<double, 3> wanted =
+            windowColours ? calibrated({c.red, c.green, c.blue}, *windowColours) : std::array<double, 3>{c.red, c.green, c.blue};
+        const Compensation sent = compensate(wanted, file.calibration());
+        return LightColour{float(sent.sent[0]), float(sent.sent[1]), float(sent.sent[2])};
+    };
     QTimer hold;
     hold.setSingleShot(true);
     int status = ExitOk;
@@ -570,7 +586,7 @@ int stripTest(const Options &options)
             hold.start(options.holdMilliseconds);
             return;
         case Options::Test::Colour:
-            test.showColour(options.colour);
+            test.showColour(options.runningPath.isEmpty() ? options.colour : colourToSend(running, client.lights()));
             hold.start(options.holdMilliseconds);
             return;
         case Options::Test::Walk:
@@ -663,6 +679,10 @@ const OptionRow OptionRows[] = {
     {"colour", "COLOUR",
      "test: every LED in one colour for --hold seconds: white, grey75, grey50, grey25, grey5, red, green, blue, cyan, "
      "magenta, yellow, or RRGGBB in hexadecimal. The daemon applies its own calibration, as to a picture."},
+    {"running", "FILE",
+     "test --colour: the configuration file the daemon runs. Once its lights are the daemon's, the colour is sent "
+     "so that the daemon's calibration turns it into the colour through the settings' colours, as the window's "
+     "colour matching does; standard error says which file is taken to run."},
     {"hold", "SECONDS", "How long --led, --sides and --colour keep the strip lit (default 5)."},
     {"step", "MS", "Milliseconds between the LEDs of --walk (default 250)."},
     {"picture", "IMAGE", "simulate: the picture the TV shows (PNG, JPEG, ...; at most 100 megapixels)."},
@@ -716,7 +736,8 @@ const Command Commands[] = {
     {"ports", "", "List the serial ports this machine has, with what is on them.", {}, false, ports},
     {"test", "",
      "Light the strip through the running daemon: --compare, --led N, --sides, --walk or --colour C (one of them).",
-     {"settings", "host", "port", "compare", "led", "sides", "walk", "colour", "hold", "step"}, false, stripTest},
+     {"settings", "host", "port", "compare", "led", "sides", "walk", "colour", "running", "hold", "step"}, false,
+     stripTest},
 };
 
 const Command *commandNamed(const QString &name)
@@ -818,7 +839,8 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &args)
 MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
 {
     for (const auto &[name, target] : {std::pair{"settings", &options.settingsPath}, {"output", &options.outputPath},
-                                       {"into", &options.intoPath}, {"config", &options.configPath}}) {
+                                       {"into", &options.intoPath}, {"config", &options.configPath},
+                                       {"running", &options.runningPath}}) {
         if (!parser.isSet(QLatin1String(name)))
             continue;
         *target = parser.value(QLatin1String(name));
@@ -939,6 +961,8 @@ MaybeFailure checkCommand(const QCommandLineParser &parser, const Command &comma
         return Failure{QStringLiteral("simulate needs --picture IMAGE")};
     if (options.command == QStringLiteral("test") && options.test == Options::Test::None)
         return Failure{QStringLiteral("test needs one of --compare, --led N, --sides, --walk and --colour C")};
+    if (!options.runningPath.isEmpty() && options.test != Options::Test::Colour)
+        return Failure{QStringLiteral("--running goes with --colour")};
     if (options.command == QStringLiteral("layout")) {
         if (!parser.isSet(QStringLiteral("diagonal")) || !parser.isSet(QStringLiteral("density")))
             return Failure{QStringLiteral("layout needs --diagonal and --density")};

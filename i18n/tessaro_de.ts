@@ -563,6 +563,25 @@ Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
     </message>
 </context>
 <context>
+    <name>Tessaro</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 holds no lights</source>
+        <translation>%1 enthält keine Lichter</translation>
+    </message>
+    <message>
+        <source>%1 is gone</source>
+        <translation>%1 ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::ColourMatchPanel</name>
     <message>
         <source>Tessaro test colour</source>
@@ -1966,6 +1985,37 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     </message>
 </context>
 <context>
+    <name>Tessaro::RunningConfiguration</name>
+    <message>
+        <source>the daemon is taken to correct nothing.</source>
+        <translation>Tessaro geht davon aus, dass der Daemon nichts korrigiert.</translation>
+    </message>
+    <message>
+        <source>No file known to run: </source>
+        <translation>Keine laufende Datei bekannt: </translation>
+    </message>
+    <message>
+        <source> Choose the file the daemon runs, or write it with Create Config.</source>
+        <translation> Wählen Sie die Datei, mit der der Daemon läuft, oder schreiben Sie sie mit Create Config.</translation>
+    </message>
+    <message>
+        <source>Taken to run: %1 (its lights are compared with the daemon&apos;s once connected).</source>
+        <translation>Als laufend angenommen: %1 (seine Lichter werden nach dem Verbinden mit denen des Daemons verglichen).</translation>
+    </message>
+    <message>
+        <source>Taken to run: %1, whose lights are the daemon&apos;s.</source>
+        <translation>Als laufend angenommen: %1, dessen Lichter die des Daemons sind.</translation>
+    </message>
+    <message>
+        <source> Its colours mix, so the strip comes only near the colours asked for.</source>
+        <translation> Ihre Farben mischen sich, daher kommt der Streifen den gewünschten Farben nur nahe.</translation>
+    </message>
+    <message>
+        <source>%1 is not what the daemon runs (%2): </source>
+        <translation>%1 ist nicht das, womit der Daemon läuft (%2): </translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::SettingsForm</name>
     <message>
         <source>At the Gap</source>
@@ -2171,46 +2221,6 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
         <translation>Farben: %1 (%2 von %3), in den Farben des Fensters. ◀ ▶ die anderen Farben.</translation>
     </message>
     <message>
-        <source>%1 holds no lights</source>
-        <translation>%1 enthält keine Lichter</translation>
-    </message>
-    <message>
-        <source>%1 is gone</source>
-        <translation>%1 ist nicht mehr da</translation>
-    </message>
-    <message>
-        <source>cannot read %1</source>
-        <translation>%1 lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>the daemon is taken to correct nothing.</source>
-        <translation>Tessaro geht davon aus, dass der Daemon nichts korrigiert.</translation>
-    </message>
-    <message>
-        <source>No file known to run: </source>
-        <translation>Keine laufende Datei bekannt: </translation>
-    </message>
-    <message>
-        <source> Choose the file the daemon runs, or write it with Create Config.</source>
-        <translation> Wählen Sie die Datei, mit der der Daemon läuft, oder schreiben Sie sie mit Create Config.</translation>
-    </message>
-    <message>
-        <source>Taken to run: %1 (its lights are compared with the daemon&apos;s once connected).</source>
-        <translation>Als laufend angenommen: %1 (seine Lichter werden nach dem Verbinden mit denen des Daemons verglichen).</translation>
-    </message>
-    <message>
-        <source>Taken to run: %1, whose lights are the daemon&apos;s.</source>
-        <translation>Als laufend angenommen: %1, dessen Lichter die des Daemons sind.</translation>
-    </message>
-    <message>
-        <source> Its colours mix, so the strip comes only near the colours asked for.</source>
-        <translation> Ihre Farben mischen sich, daher kommt der Streifen den gewünschten Farben nur nahe.</translation>
-    </message>
-    <message>
-        <source>%1 is not what the daemon runs (%2): </source>
-        <translation>%1 ist nicht das, womit der Daemon läuft (%2): </translation>
-    </message>
-    <message>
         <source>Picture: no picture to show. Choose one with Show Picture in the preview&apos;s menu.</source>
         <translation>Bild: kein Bild zum Zeigen. Wählen Sie eines mit Bild zeigen im Menü der Vorschau.</translation>
     </message>
@@ -2241,10 +2251,6 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file</source>
-        <translation>%1 ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>The daemon now runs %1: take its calibration</source>

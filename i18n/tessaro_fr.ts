@@ -563,6 +563,25 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
     </message>
 </context>
 <context>
+    <name>Tessaro</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 holds no lights</source>
+        <translation>%1 ne contient aucune lumière</translation>
+    </message>
+    <message>
+        <source>%1 is gone</source>
+        <translation>%1 n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::ColourMatchPanel</name>
     <message>
         <source>Tessaro test colour</source>
@@ -1966,6 +1985,37 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     </message>
 </context>
 <context>
+    <name>Tessaro::RunningConfiguration</name>
+    <message>
+        <source>the daemon is taken to correct nothing.</source>
+        <translation>le démon est supposé ne rien corriger.</translation>
+    </message>
+    <message>
+        <source>No file known to run: </source>
+        <translation>Aucun fichier en cours connu&#xa0;: </translation>
+    </message>
+    <message>
+        <source> Choose the file the daemon runs, or write it with Create Config.</source>
+        <translation> Choisissez le fichier qu&apos;exécute le démon, ou écrivez-le avec Create Config.</translation>
+    </message>
+    <message>
+        <source>Taken to run: %1 (its lights are compared with the daemon&apos;s once connected).</source>
+        <translation>Supposé en cours&#xa0;: %1 (ses lumières seront comparées à celles du démon une fois connecté).</translation>
+    </message>
+    <message>
+        <source>Taken to run: %1, whose lights are the daemon&apos;s.</source>
+        <translation>Supposé en cours&#xa0;: %1, dont les lumières sont celles du démon.</translation>
+    </message>
+    <message>
+        <source> Its colours mix, so the strip comes only near the colours asked for.</source>
+        <translation> Ses couleurs se mélangent&#xa0;: le ruban n&apos;approche donc que les couleurs demandées.</translation>
+    </message>
+    <message>
+        <source>%1 is not what the daemon runs (%2): </source>
+        <translation>%1 n&apos;est pas ce qu&apos;exécute le démon (%2)&#xa0;: </translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::SettingsForm</name>
     <message>
         <source>At the Gap</source>
@@ -2171,46 +2221,6 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
         <translation>Couleurs&#xa0;: %1 (%2 sur %3), dans les couleurs de la fenêtre. ◀ ▶ les autres couleurs.</translation>
     </message>
     <message>
-        <source>%1 holds no lights</source>
-        <translation>%1 ne contient aucune lumière</translation>
-    </message>
-    <message>
-        <source>%1 is gone</source>
-        <translation>%1 n&apos;existe plus</translation>
-    </message>
-    <message>
-        <source>cannot read %1</source>
-        <translation>impossible de lire %1</translation>
-    </message>
-    <message>
-        <source>the daemon is taken to correct nothing.</source>
-        <translation>le démon est supposé ne rien corriger.</translation>
-    </message>
-    <message>
-        <source>No file known to run: </source>
-        <translation>Aucun fichier en cours connu&#xa0;: </translation>
-    </message>
-    <message>
-        <source> Choose the file the daemon runs, or write it with Create Config.</source>
-        <translation> Choisissez le fichier qu&apos;exécute le démon, ou écrivez-le avec Create Config.</translation>
-    </message>
-    <message>
-        <source>Taken to run: %1 (its lights are compared with the daemon&apos;s once connected).</source>
-        <translation>Supposé en cours&#xa0;: %1 (ses lumières seront comparées à celles du démon une fois connecté).</translation>
-    </message>
-    <message>
-        <source>Taken to run: %1, whose lights are the daemon&apos;s.</source>
-        <translation>Supposé en cours&#xa0;: %1, dont les lumières sont celles du démon.</translation>
-    </message>
-    <message>
-        <source> Its colours mix, so the strip comes only near the colours asked for.</source>
-        <translation> Ses couleurs se mélangent&#xa0;: le ruban n&apos;approche donc que les couleurs demandées.</translation>
-    </message>
-    <message>
-        <source>%1 is not what the daemon runs (%2): </source>
-        <translation>%1 n&apos;est pas ce qu&apos;exécute le démon (%2)&#xa0;: </translation>
-    </message>
-    <message>
         <source>Picture: no picture to show. Choose one with Show Picture in the preview&apos;s menu.</source>
         <translation>Image&#xa0;: aucune image à montrer. Choisissez-en une avec Afficher une image dans le menu de l&apos;aperçu.</translation>
     </message>
@@ -2241,10 +2251,6 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file</source>
-        <translation>%1 n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The daemon now runs %1: take its calibration</source>

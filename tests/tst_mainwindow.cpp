@@ -8,6 +8,7 @@
 #include "lightedits.h"
 #include "deviceeditor.h"
 #include "lighttable.h"
+#include "runningconfiguration.h"
 #include "serialports.h"
 #include "striptest.h"
 #include "tvsizedialog.h"
@@ -2184,8 +2185,8 @@ void TestMainWindow::runningFileThatIsAPipe()
     h.edit("stripAddressEdit")->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
     h.field<QPushButton>("stripConnectButton")->click();
     QTRY_VERIFY(h.field<QPushButton>("stripColoursButton")->isEnabled());
-    QTRY_VERIFY2(w.stripTestPanel()->calibrationNote().contains("is not a regular file"),
-                 qPrintable(w.stripTestPanel()->calibrationNote()));
+    QTRY_VERIFY2(w.runningConfiguration()->note().contains("is not a regular file"),
+                 qPrintable(w.runningConfiguration()->note()));
     ::close(writer);
 }
 
@@ -2209,7 +2210,7 @@ void TestMainWindow::matchingTheColours()
     h.field<QPushButton>("stripConnectButton")->click();
     auto *colours = h.field<QPushButton>("stripColoursButton");
     QTRY_VERIFY(colours->isEnabled());
-    const QString note = w.stripTestPanel()->calibrationNote();
+    const QString note = w.runningConfiguration()->note();
     QVERIFY2(note.contains("running.conf, whose lights are the daemon's"), qPrintable(note));
     auto everyLight = [&daemon, &layout](const QByteArray &sent) {
         return std::all_of(layout.begin(), layout.end(),
@@ -2255,7 +2256,7 @@ void TestMainWindow::matchingTheColours()
     QTRY_VERIFY(everyLight(QByteArray::number(std::sqrt((0.25 - 0.1) / 0.9), 'g', 6) + " 0.12675 0.03875"));
     restarted->click();
     QVERIFY(!restarted->isVisibleTo(&w));
-    QVERIFY(w.stripTestPanel()->calibrationNote().contains("new.conf"));
+    QVERIFY(w.runningConfiguration()->note().contains("new.conf"));
     QTRY_VERIFY(everyLight("0.25 0.25 0.25")); // the new file corrects as the window does: sent as it is
 
     // The same colour over this display, gone at any key.
@@ -2299,29 +2300,29 @@ void TestMainWindow::daemonRestartIsNoticed()
     QVERIFY(!offer->isVisible() && !noteOffer->isVisible()); // the first file is taken to run
     h.edit("stripAddressEdit")->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
     h.field<QPushButton>("stripConnectButton")->click();
-    QTRY_VERIFY(w.stripTestPanel()->calibrationNote().contains("running.conf, whose lights"));
+    QTRY_VERIFY(w.runningConfiguration()->note().contains("running.conf, whose lights"));
 
     h.edit("redGammaEdit")->setText("2.0");
     h.answer = h.dir.filePath("new.conf");
     w.createConfig();
     QVERIFY(offer->isVisible() && noteOffer->isVisible());
     QVERIFY(h.label("writtenNotice").contains("Daemon Restarted"));
-    QVERIFY(w.stripTestPanel()->calibrationNote().contains("running.conf"));
+    QVERIFY(w.runningConfiguration()->note().contains("running.conf"));
 
     daemon.restart();
     QTRY_VERIFY(!h.field<QPushButton>("stripLedButton")->isEnabled()); // the connection dropped
     h.field<QPushButton>("stripConnectButton")->click();
-    QTRY_VERIFY2(w.stripTestPanel()->calibrationNote().contains("new.conf, whose lights"),
-                 qPrintable(w.stripTestPanel()->calibrationNote()));
+    QTRY_VERIFY2(w.runningConfiguration()->note().contains("new.conf, whose lights"),
+                 qPrintable(w.runningConfiguration()->note()));
     QVERIFY(!offer->isVisible());
 
     // Without a drop the older file stays until the user says otherwise, in the note or the panel.
     h.edit("redGammaEdit")->setText("1.5");
     h.answer = h.dir.filePath("third.conf");
     w.createConfig();
-    QVERIFY(w.stripTestPanel()->calibrationNote().contains("new.conf"));
+    QVERIFY(w.runningConfiguration()->note().contains("new.conf"));
     QTest::mouseClick(noteOffer, Qt::LeftButton);
-    QTRY_VERIFY(w.stripTestPanel()->calibrationNote().contains("third.conf, whose lights"));
+    QTRY_VERIFY(w.runningConfiguration()->note().contains("third.conf, whose lights"));
     QVERIFY(!offer->isVisible() && !noteOffer->isVisible());
     h.edit("redGammaEdit")->setText("1.2");
     w.createConfig();

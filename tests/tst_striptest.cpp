@@ -1,3 +1,4 @@
+#include "configtext.h"
 #include "daemonclient.h"
 #include "fakedaemon.h"
 #include "fixtures.h"
@@ -264,23 +265,38 @@ void TestStripTest::sidesInTheirColours()
 void TestStripTest::everyLedInOneColour_data()
 {
     QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("runningGamma"); // the gamma of the file the daemon runs; none: not given
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("white") << "white" << QByteArray("1 1 1");
-    QTest::newRow("a grey") << "grey25" << QByteArray("0.25 0.25 0.25");
-    QTest::newRow("a mix") << "magenta" << QByteArray("1 0 1");
-    QTest::newRow("hexadecimal") << "FF8000" << QByteArray("1 0.501961 0");
+    QTest::newRow("white") << "white" << QString() << QByteArray("1 1 1");
+    QTest::newRow("a grey") << "grey25" << QString() << QByteArray("0.25 0.25 0.25");
+    QTest::newRow("a mix") << "magenta" << QString() << QByteArray("1 0 1");
+    QTest::newRow("hexadecimal") << "FF8000" << QString() << QByteArray("1 0.501961 0");
+    // The daemon squares what it is sent: the root of the grey is sent, so that the grey shows.
+    QTest::newRow("through the running file's gamma") << "grey25" << "2.0" << QByteArray("0.5 0.5 0.5");
+    QTest::newRow("a running file without the gamma") << "grey25" << "1.0" << QByteArray("0.25 0.25 0.25");
 }
 
 void TestStripTest::everyLedInOneColour()
 {
     QFETCH(QString, colour);
+    QFETCH(QString, runningGamma);
     QFETCH(QByteArray, sent);
     const std::vector<LedRow> layout = exampleLayout();
     FakeDaemon daemon(FakeDaemon::lightsOf(layout));
-    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--colour", colour,
-                "--hold", "0.1"},
-               m_dir->path());
-    QCOMPARE(cli.finish().status, 0);
+    QStringList arguments{"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--colour", colour,
+                          "--hold", "0.1"};
+    if (!runningGamma.isNull()) {
+        Settings running = TestFixtures::exampleA();
+        running.redGamma = running.greenGamma = running.blueGamma = runningGamma;
+        const QString runningFile = m_dir->filePath("running.conf");
+        TestFixtures::writeFile(runningFile, *buildConfigText(running, QDateTime::currentDateTime()));
+        arguments << "--running" << runningFile;
+    }
+    CliRun cli(arguments, m_dir->path());
+    const auto finished = cli.finish();
+    QCOMPARE(finished.status, 0);
+    if (!runningGamma.isNull())
+        QVERIFY2(finished.err.contains("whose lights are the daemon's"), finished.err.constData());
     QHash<int, QByteArray> all;
     for (int i = 0; i < int(layout.size()); ++i)
         all.insert(i, sent);
