@@ -22,6 +22,7 @@
 #include "lighttable.h"
 #include "normalised.h"
 #include "pictures.h"
+#include "pictureontv.h"
 #include "previewwidget.h"
 #include "runningconfiguration.h"
 #include "problemsbutton.h"
@@ -184,6 +185,9 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     connect(ui->preview, &PreviewWidget::pictureColoursChanged, m_glow, &GlowBackdrop::showGlow);
     // Matching the colours stands over the TV's picture, which it does not need meanwhile.
     m_running = new RunningConfiguration(this);
+    m_picture = new PictureOnTv(this);
+    ui->preview->followPicture(m_picture);
+    ui->stripTestPanel->followPicture(m_picture);
     m_colourMatch = new ColourMatchPanel(ui->client);
     m_colourMatch->hide();
     ui->createConfigButton->setIcon(QPixmap::fromImage(createConfigPicture(devicePixelRatioF())));
@@ -206,9 +210,9 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     const auto stored = readSettingsFile(m_settingsPath, &m_window);
     ui->preview->showLedNumbers(m_window.ledNumbers);
     if (!m_window.picture.isEmpty()) {
-        ui->preview->showPicture(pictureNamed(m_window.picture, true)); // gone since: none
-        ui->preview->markPictureInUse(ui->preview->pictureShown() ? m_window.picture : QString());
-        if (ui->preview->pictureShown() && !TestPictureNames.contains(m_window.picture))
+        m_picture->show(m_window.picture, pictureNamed(m_window.picture, true)); // gone since: none
+        ui->preview->markPictureInUse(m_picture->name());
+        if (m_picture->isShown() && !TestPictureNames.contains(m_window.picture))
             m_pictureFile = m_window.picture;
     }
     ui->stripTestPanel->setAddress(m_window.stripTestAddress);
@@ -323,7 +327,6 @@ void MainWindow::connectParts()
     connect(strip, &StripTestPanel::ledShown, preview, &PreviewWidget::markLed);
     connect(strip, &StripTestPanel::stripColoursChanged, preview, &PreviewWidget::showStripColours);
     connect(strip, &StripTestPanel::connectedChanged, preview, &PreviewWidget::offerMatchColours);
-    connect(preview, &PreviewWidget::pictureColoursChanged, this, &MainWindow::followPictureOnStrip);
     connect(strip, &StripTestPanel::pictureStepRequested, this, &MainWindow::stepPicture);
     // Matching the colours: the strip's Colours mode and the panel go together.
     connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
@@ -469,11 +472,14 @@ void MainWindow::showSettings(const Settings &settings)
 // The other parts follow a change of the record.
 void MainWindow::showChanges(unsigned char affects)
 {
+    // What the LEDs show of a picture first: the preview paints it.
+    if (affects & (AffectsPreview | AffectsDirection) || m_picture->isShown())
+        m_picture->followSettings(settings()); // the colours and corrections change it too
     if (affects & (AffectsPreview | AffectsDirection)) {
         ui->preview->showLayout(settings());
         ui->stripTestPanel->followLayout(settings());
-    } else if (ui->preview->pictureShown()) {
-        ui->preview->showLayout(settings()); // the colours and corrections change what the LEDs show
+    } else if (m_picture->isShown()) {
+        ui->preview->showLayout(settings());
     }
     // A test colour on the strip shows the colour fields at once.
     ui->stripTestPanel->followCalibration(settings());
@@ -899,7 +905,7 @@ void MainWindow::showPicture(const QString &name)
     m_window.picture = chosen;
     if (!chosen.isEmpty() && !TestPictureNames.contains(chosen))
         m_pictureFile = chosen;
-    ui->preview->showPicture(picture);
+    m_picture->show(chosen, picture);
     ui->preview->markPictureInUse(chosen);
     m_saveTimer->start();
 }
@@ -915,19 +921,6 @@ void MainWindow::stepPicture(int delta)
         showPicture(names.front());
     else if (delta != 0)
         showPicture(names[(shown + delta + names.size()) % names.size()]);
-}
-
-void MainWindow::followPictureOnStrip()
-{
-    const std::vector<SimulatedLed> &leds = ui->preview->simulatedLeds();
-    std::vector<std::array<double, 3>> values;
-    values.reserve(leds.size());
-    for (const SimulatedLed &led : leds) {
-        std::array<double, 3> &channels = values.emplace_back();
-        for (size_t j = 0; j < 3 && j < led.channels.size(); ++j)
-            channels[j] = led.channels[j].value;
-    }
-    ui->stripTestPanel->followPicture(PreviewWidget::pictureTitle(m_window.picture), std::move(values));
 }
 
 void MainWindow::openColourMatch()

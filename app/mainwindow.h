@@ -31,6 +31,7 @@ class GlowBackdrop;
 class ColourMatchPanel;
 class DeviceEditor;
 class LightTable;
+class PictureOnTv;
 class RunningConfiguration;
 struct ImportedConfiguration;
 
@@ -98,6 +99,7 @@ public:
     GlowBackdrop *glowBackdrop() const { return m_glow; }
     ColourMatchPanel *colourMatchPanel() const { return m_colourMatch; }
     RunningConfiguration *runningConfiguration() const { return m_running; }
+    PictureOnTv *pictureOnTv() const { return m_picture; }
     // Edit Lights…: the table of the lights in force, beside the window.
     void editLights();
     // Describe with the Fields: the nearest layout the fields draw instead of a file's own lights.
@@ -142,7 +144,6 @@ private:
     void writeFindingFile();
     void showPicture(const QString &name);
     void stepPicture(int delta);
-    void followPictureOnStrip();
     void openColourMatch();
     void closeColourMatch();
     void showCalibrationNote();
@@ -164,6 +165,7 @@ private:
     WindowSettings m_window;
     ChangeHistory m_history; // the whole-record changes Undo and Redo step through
     QString m_deviceType;    // the type shown, to tell a new pick from another edit
+    PictureOnTv *m_picture = nullptr; // the picture on the TV: the preview's, the glow's and the strip test's
     RunningConfiguration *m_running = nullptr; // which file the daemon runs: the strip test's and the colour matching's
     LightTable *m_lightTable = nullptr; // Edit Lights…, once opened
     DeviceEditor *m_deviceEditor = nullptr; // Devices…, once opened

@@ -123,7 +123,7 @@ void PreviewWidget::installMenu()
     m_pictureChoices->addAction(fromFile);
     pictures->addSeparator();
     for (const QString &name : TestPictureNames) {
-        QAction *choice = pictures->addAction(pictureTitle(name));
+        QAction *choice = pictures->addAction(PictureOnTv::titleOf(name));
         choice->setData(name);
         connect(choice, &QAction::triggered, this, [this, name] { Q_EMIT pictureRequested(name); });
         m_pictureChoices->addAction(choice);
@@ -156,20 +156,12 @@ void PreviewWidget::showLayout(const Settings &settings)
     ui->clockwiseArrow->setVisible(settings.clockwise);
     m_plan = planPreview(settings, Television.previewGeometry(), m_marker);
     m_cellLeds = ledsOfCells(settings, m_plan);
-    const bool hadColours = !m_simulated.empty();
-    bool simulated = false;
-    if (!m_picture.isNull()) {
-        if (const auto setup = simulationSetup(settings)) {
-            simulate(*setup, m_grab, m_simulated); // into the last frame's LEDs
-            simulated = true;
-        }
-    }
-    if (!simulated)
-        m_simulated.clear();
-    if (hadColours || !m_simulated.empty())
-        Q_EMIT pictureColoursChanged(m_simulated.empty() ? QImage()
-                                                         : paintGlow(m_plan, Television.overlay.size(), m_cellLeds,
-                                                                     m_simulated, GlowReach, GlowShrink));
+    const std::vector<SimulatedLed> &leds = simulatedLeds();
+    if (m_glowShown || !leds.empty())
+        Q_EMIT pictureColoursChanged(leds.empty() ? QImage()
+                                                  : paintGlow(m_plan, Television.overlay.size(), m_cellLeds, leds,
+                                                              GlowReach, GlowShrink));
+    m_glowShown = !leds.empty();
     if (std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed) == m_cellLeds.end())
         m_selectedLed = NoLed; // the strip has no such LED any more
     paintOverlay();
@@ -185,11 +177,11 @@ void PreviewWidget::showLayout(const Settings &settings)
 void PreviewWidget::paintOverlay()
 {
     QImage &image = ui->previewCanvas->image();
-    if (m_picture.isNull()) {
+    if (!pictureShown()) {
         paintPreview(image, m_television, m_plan);
     } else {
         paintPreview(image, m_pictureBackground, m_plan);
-        fillLedCells(image, m_plan, m_cellLeds, m_simulated);
+        fillLedCells(image, m_plan, m_cellLeds, simulatedLeds());
     }
     if (!m_stripColours.empty()) {
         // The strip's colours inside each cell's outline, as the picture's colours are shown.
@@ -270,9 +262,10 @@ std::optional<LedRow> PreviewWidget::ledRowOf(int led) const
 
 QString PreviewWidget::simulatedText(int led) const
 {
-    if (led < 0 || size_t(led) >= m_simulated.size())
+    const std::vector<SimulatedLed> &leds = simulatedLeds();
+    if (led < 0 || size_t(led) >= leds.size())
         return {};
-    const SimulatedLed &shown = m_simulated[size_t(led)];
+    const SimulatedLed &shown = leds[size_t(led)];
     QStringList values;
     for (const SimulatedLed::Channel &channel : shown.channels)
         values << QString::number(channel.value, 'f', 3) + QStringLiteral(" (%1)").arg(channel.byte);
@@ -281,37 +274,29 @@ QString PreviewWidget::simulatedText(int led) const
              QString::number(shown.mean[2], 'f', 3), values.join(u' '));
 }
 
-QString PreviewWidget::pictureTitle(const QString &name)
-{
-    const std::pair<QString, const char *> tests[] = {
-        {TestPictureNames[0], QT_TRANSLATE_NOOP("Tessaro::PreviewWidget", "Colour Bars")},
-        {TestPictureNames[1], QT_TRANSLATE_NOOP("Tessaro::PreviewWidget", "Film Frame 21:9")},
-        {TestPictureNames[2], QT_TRANSLATE_NOOP("Tessaro::PreviewWidget", "Sunset")},
-        {TestPictureNames[3], QT_TRANSLATE_NOOP("Tessaro::PreviewWidget", "Four Quarters")}};
-    for (const auto &[word, title] : tests) {
-        if (name == word)
-            return tr(title);
-    }
-    return QFileInfo(name).fileName();
-}
-
 QRect PreviewWidget::glowArea()
 {
     return Television.overlay.adjusted(-GlowReach, -GlowReach, GlowReach, GlowReach);
 }
 
-void PreviewWidget::showPicture(const QImage &picture)
+void PreviewWidget::followPicture(const PictureOnTv *picture)
 {
-    m_picture = picture;
-    // Scaled once: a layout edit only measures the grab again and paints over the same background.
-    m_grab = picture.isNull() ? QImage() : grabbed(picture, QSize(64, 64));
-    m_pictureBackground = QImage();
-    if (!picture.isNull()) {
-        // Seen from the rear the picture's left is on the right: each LED sits beside what it mirrors.
-        m_pictureBackground = m_television.copy();
-        paintMirroredPicture(m_pictureBackground, picture, ui->previewCanvas->size());
-    }
-    showLayout(m_settings);
+    m_pictureOnTv = picture;
+    connect(picture, &PictureOnTv::pictureChanged, this, [this] {
+        m_pictureBackground = QImage();
+        if (m_pictureOnTv->isShown()) {
+            // Seen from the rear the picture's left is on the right: each LED sits beside what it mirrors.
+            m_pictureBackground = m_television.copy();
+            paintMirroredPicture(m_pictureBackground, m_pictureOnTv->picture(), ui->previewCanvas->size());
+        }
+        showLayout(m_settings);
+    });
+}
+
+const std::vector<SimulatedLed> &PreviewWidget::simulatedLeds() const
+{
+    static const std::vector<SimulatedLed> none;
+    return m_pictureOnTv ? m_pictureOnTv->leds() : none;
 }
 
 // A click beside every LED, or on the gap, lets the picked one go.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ledcells.h"
+#include "pictureontv.h"
 #include "simulation.h"
 #include "previewplan.h"
 #include "settings.h"
@@ -75,16 +76,13 @@ public:
     void offerMatchColours(bool connected);
     size_t fileRegionCount() const { return m_fileRegions.size(); }
 
-    // A picture on the TV, mirrored as the rear view shows it, and every LED's cell filled with
-    // what the daemon makes of it; a null image hides it again.
-    void showPicture(const QImage &picture);
-    bool pictureShown() const { return !m_picture.isNull(); }
+    // The picture on the TV, mirrored as the rear view shows it, and every LED's cell filled with
+    // what it shows of it; the glow round the TV goes with it. Followed from then on: the owner
+    // tells it the settings before the preview's own showLayout.
+    void followPicture(const PictureOnTv *picture);
+    bool pictureShown() const { return m_pictureOnTv && m_pictureOnTv->isShown(); }
     // The LED's computed colour line for the hint, empty without a picture.
     QString simulatedText(int led) const;
-    // What each LED shows of the picture, in strip order; empty without one.
-    const std::vector<SimulatedLed> &simulatedLeds() const { return m_simulated; }
-    // What the window calls a picture: a test picture by its title, a file by its name.
-    static QString pictureTitle(const QString &name);
     // Where the glow of a picture lies in this widget's pixels (beyond the widget itself).
     static QRect glowArea();
 
@@ -116,6 +114,7 @@ Q_SIGNALS:
 private:
     std::optional<LedRow> ledRowOf(int led) const;
     void showPictures();
+    const std::vector<SimulatedLed> &simulatedLeds() const; // what each LED shows of the picture
     void installMenu();
     void describeLayout();
     void nameSelection();
@@ -157,10 +156,9 @@ private:
     QAction *m_matchColoursAction = nullptr;
     QAction *m_describeAction = nullptr;
     QActionGroup *m_pictureChoices = nullptr; // From a File… and the test pictures
-    QImage m_picture;                      // the picture on the TV, or none
-    QImage m_grab;                         // the picture as the daemon grabs it
+    const PictureOnTv *m_pictureOnTv = nullptr;
     QImage m_pictureBackground;            // the TV with the picture on it, mirrored
-    std::vector<SimulatedLed> m_simulated; // what each LED shows of it, in strip order
+    bool m_glowShown = false;              // a glow was last sent
 };
 
 } // namespace Tessaro

@@ -7,6 +7,7 @@
 #include "fileio.h"
 #include "keyfilters.h"
 #include "lightlist.h"
+#include "pictureontv.h"
 #include "runningconfiguration.h"
 #include "striptest.h"
 
@@ -216,17 +217,18 @@ void StripTestPanel::followSelection(int led)
     }
 }
 
-void StripTestPanel::followPicture(const QString &title, std::vector<std::array<double, 3>> values)
+void StripTestPanel::followPicture(const PictureOnTv *picture)
 {
-    m_pictureTitle = title;
-    m_pictureValues = std::move(values);
-    if (m_stripTest->mode() != StripTest::Mode::Picture)
-        return;
-    if (m_pictureValues.empty()) { // the picture was hidden: so is the frame on the wall
-        stopMode();
-        return;
-    }
-    sendCalibrated();
+    m_picture = picture;
+    connect(picture, &PictureOnTv::ledsChanged, this, [this] {
+        if (m_stripTest->mode() != StripTest::Mode::Picture)
+            return;
+        if (m_picture->leds().empty()) { // the picture was hidden: so is the frame on the wall
+            stopMode();
+            return;
+        }
+        sendCalibrated();
+    });
 }
 
 void StripTestPanel::followCalibration(const Settings &settings)
@@ -266,9 +268,11 @@ void StripTestPanel::sendCalibrated()
         return;
     }
     std::vector<LightColour> colours;
-    colours.reserve(m_pictureValues.size());
+    const std::vector<std::array<double, 3>> pictureValues =
+        m_picture ? m_picture->channelValues() : std::vector<std::array<double, 3>>();
+    colours.reserve(pictureValues.size());
     m_lastLimit.clear();
-    for (const auto &values : m_pictureValues) {
+    for (const auto &values : pictureValues) {
         const Compensation compensation = compensate(values, calibration);
         if (m_lastLimit.isEmpty())
             m_lastLimit = limitText(compensation);
@@ -301,7 +305,7 @@ QString StripTestPanel::limitText(const Compensation &compensation) const
 void StripTestPanel::showPictureStatus()
 {
     showStatus(tr("Picture: %1 on the strip, in the window's colours. ◀ ▶ switch pictures.")
-                   .arg(m_pictureTitle)
+                   .arg(m_picture ? m_picture->title() : QString())
                + (m_lastLimit.isEmpty() ? QString() : u' ' + m_lastLimit));
 }
 
@@ -395,10 +399,11 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
         // From the LED picked in the preview, else from the first.
         m_stripTest->startWalk(StripTest::DefaultStepMilliseconds, m_selectedLed == NoLed ? 0 : m_selectedLed);
     } else if (button == ui->stripPictureButton) {
-        if (m_pictureValues.empty())
-            Q_EMIT pictureStepRequested(0); // a picture on the TV first; it arrives through followPicture
+        const auto shows = [this] { return m_picture && !m_picture->leds().empty(); };
+        if (!shows())
+            Q_EMIT pictureStepRequested(0); // a picture on the TV first
         m_stripTest->showPicture({});
-        if (m_pictureValues.empty())
+        if (!shows())
             showStatus(tr("Picture: no picture to show. Choose one with Show Picture in the preview's menu."));
         else
             sendCalibrated();

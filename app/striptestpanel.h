@@ -23,6 +23,7 @@ class StripTestPanel;
 namespace Tessaro {
 
 class DaemonClient;
+class PictureOnTv;
 class RunningConfiguration;
 class StripTest;
 
@@ -42,10 +43,9 @@ public:
     // The layout the strip test lights, and the LED picked in the preview.
     void followLayout(const Settings &settings);
     void followSelection(int led);
-    // The picture on the TV, by its title, and the channel values every LED takes from it in the
-    // window's calibration, in strip order; none when there is no picture. The Picture mode shows
-    // them on the strip.
-    void followPicture(const QString &title, std::vector<std::array<double, 3>> values);
+    // The picture on the TV: the Picture mode shows on the strip the channel values every LED
+    // takes from it in the window's calibration.
+    void followPicture(const PictureOnTv *picture);
     // The window's colours and corrections: the Picture and Colours modes show them at once.
     void followCalibration(const Settings &settings);
     // Which file the daemon runs, and so what it does to the Picture and Colours modes' values:
@@ -109,8 +109,7 @@ private:
     Settings m_settings; // the layout to compare and light
     int m_selectedLed = NoLed; // picked in the preview
     QString m_comparison;      // what the daemon runs against the layout, while connected
-    QString m_pictureTitle;    // the picture on the TV
-    std::vector<std::array<double, 3>> m_pictureValues; // what each LED takes from it
+    const PictureOnTv *m_picture = nullptr;
     std::vector<SimulatedColour> m_windowColours;       // the window's calibration
     int m_colourIndex = 0;                               // the test colour of the Colours mode
     RunningConfiguration *m_running = nullptr;

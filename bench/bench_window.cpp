@@ -4,6 +4,7 @@
 #include "fakedaemon.h"
 #include "lightlist.h"
 #include "mainwindow.h"
+#include "pictureontv.h"
 #include "previewwidget.h"
 #include "simulation.h"
 #include "striptestpanel.h"
@@ -58,7 +59,7 @@ void keystrokeInLayoutField(benchmark::State &state)
     setEverySide(window, perSide, perSide);
     // With a picture on the TV every keystroke also measures what each LED shows and its glow.
     if (state.range(1) != 0)
-        window.preview()->showPicture(testPicture(QStringLiteral("film")));
+        window.pictureOnTv()->show(QStringLiteral("film"), testPicture(QStringLiteral("film")));
     window.findChild<QCheckBox *>(QStringLiteral("useMagicWordCheck"))->setChecked(true);
     auto *depth = window.findChild<QLineEdit *>(QStringLiteral("depthRowsEdit"));
     bool flip = false;

@@ -8,6 +8,7 @@
 #include "lightedits.h"
 #include "deviceeditor.h"
 #include "lighttable.h"
+#include "pictureontv.h"
 #include "runningconfiguration.h"
 #include "serialports.h"
 #include "striptest.h"
@@ -2120,7 +2121,7 @@ void TestMainWindow::stripShowsThePicture()
     auto *picture = h.field<QPushButton>("stripPictureButton");
     QTRY_VERIFY(picture->isEnabled());
     auto sentMatchesTheValues = [&] {
-        const std::vector<SimulatedLed> &leds = w.preview()->simulatedLeds();
+        const std::vector<SimulatedLed> &leds = w.pictureOnTv()->leds();
         if (leds.size() != layout.size())
             return false;
         for (const SimulatedLed &led : leds) {
@@ -2150,7 +2151,7 @@ void TestMainWindow::stripShowsThePicture()
     QTRY_VERIFY(sentMatchesTheValues());
     // No running file known: the daemon is taken to correct nothing, so the window's red adjust is sent.
     h.edit("redAdjustEdit")->setText("0.5");
-    QVERIFY(w.preview()->simulatedLeds().front().channels[0].value <= 0.5);
+    QVERIFY(w.pictureOnTv()->leds().front().channels[0].value <= 0.5);
     QTRY_VERIFY(sentMatchesTheValues());
     QTRY_VERIFY(std::any_of(daemon.colours.begin(), daemon.colours.end(),
                             [](const QByteArray &c) { return c.startsWith("0.5 "); }));
