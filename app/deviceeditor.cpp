@@ -21,11 +21,14 @@ namespace {
 QString keyHint(const QByteArray &key, const QByteArray &type)
 {
     const auto keys = deviceKeys();
-    const auto found = std::find_if(keys.begin(), keys.end(), [&](const DeviceKey &row) { return key == row.key; });
-    QString hint = found == keys.end() ? QString() : QCoreApplication::translate("Tessaro::DeviceKeys", found->hint);
+    const auto found =
+        std::find_if(keys.begin(), keys.end(), [&](const DeviceKey &row) { return key == row.key; });
+    QString hint =
+        found == keys.end() ? QString() : QCoreApplication::translate("Tessaro::DeviceKeys", found->hint);
     const DeviceType *row = deviceType(type);
     if (row && !row->keysUsed.empty() && !row->uses(key))
-        hint = DeviceEditor::tr("A %1 device does not use it: the daemon ignores it. %2").arg(QString::fromUtf8(type), hint);
+        hint = DeviceEditor::tr("A %1 device does not use it: the daemon ignores it. %2")
+                   .arg(QString::fromUtf8(type), hint);
     return hint.trimmed();
 }
 
@@ -102,7 +105,8 @@ void DeviceEditor::fillKeys()
     const ConfigBlock *device = m_file ? deviceBlock(*m_file, index) : nullptr;
     const QByteArray type = device->value("type").trimmed().toByteArray();
     const DeviceType *row = deviceType(type);
-    m_typeHint->setText(row ? row->hintText() : tr("The daemon knows no type \"%1\".").arg(QString::fromUtf8(type)));
+    m_typeHint->setText(row ? row->hintText()
+                            : tr("The daemon knows no type \"%1\".").arg(QString::fromUtf8(type)));
     QList<QByteArray> held;
     for (const ConfigLine &line : device->lines) {
         if (!line.isComment() && !held.contains(line.key))

@@ -1,6 +1,6 @@
 #include "devicetypes.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -26,33 +26,33 @@ constexpr const char *AmbioderRequired[] = {"name", "output", "channels", "rate"
 
 const DeviceType Types[] = {
     {"atmo", true, false, true, SerialKeys, SerialRequired,
-     "An AtmoLight controller on a serial port; its header is fixed."},
-    {"dioder", true, false, true, SerialKeys, SerialRequired, "An IKEA Dioder with its serial controller."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "An AtmoLight controller on a serial port; its header is fixed.")},
+    {"dioder", true, false, true, SerialKeys, SerialRequired, QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "An IKEA Dioder with its serial controller.")},
     {"ibelight", false, true, true, {}, {},
-     "An iBeLight USB controller; only a daemon built with the ibelight library runs it."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "An iBeLight USB controller; only a daemon built with the ibelight library runs it.")},
     {"karate", true, false, true, SerialKeys, SerialRequired,
-     "A Karatelight controller on a serial port; its header is fixed."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "A Karatelight controller on a serial port; its header is fixed.")},
     {"lpd8806", false, false, true, SpiKeys, SerialRequired,
-     "An LPD8806 strip on an SPI port (Output Device /dev/spidev…); Baudrate is the SPI clock in Hz."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "An LPD8806 strip on an SPI port (Output Device /dev/spidev…); Baudrate is the SPI clock in Hz.")},
     {"ltbl", true, false, true, SerialKeys, SerialRequired,
-     "A serial controller speaking the LTBL protocol; its header is fixed."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "A serial controller speaking the LTBL protocol; its header is fixed.")},
     {"momo", true, false, true, MomoKeys, SerialRequired,
-     "A serial controller that takes a header (Prefix) and one byte per channel, as Arduino-based Adalight "
-     "sketches do."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "A serial controller that takes a header (Prefix) and one byte per channel, as Arduino-based Adalight "
+     "sketches do.")},
     {"popen", false, false, true, PopenKeys, PopenRequired,
-     "Runs Output Device as a command and writes the channel values to it, one line per frame."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "Runs Output Device as a command and writes the channel values to it, one line per frame.")},
     {"sedu", true, false, true, SerialKeys, SerialRequired,
-     "A SEDU controller on a serial port; its header is fixed."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "A SEDU controller on a serial port; its header is fixed.")},
     {"sound", false, true, true, {}, {},
-     "Drives a sound card instead of lights; only a daemon built with the sound library runs it."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "Drives a sound card instead of lights; only a daemon built with the sound library runs it.")},
     {"ws2801", false, false, true, SpiKeys, SerialRequired,
-     "A WS2801 strip on an SPI port (Output Device /dev/spidev…); Baudrate is the SPI clock in Hz."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "A WS2801 strip on an SPI port (Output Device /dev/spidev…); Baudrate is the SPI clock in Hz.")},
     {"ambioder", true, false, false, AmbioderKeys, AmbioderRequired,
-     "An Ambioder controller on a serial port, with a precision of 15 to 255."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "An Ambioder controller on a serial port, with a precision of 15 to 255.")},
     {"lightpack", false, true, false, {}, {},
-     "A Lightpack USB controller; only a daemon built with the lightpack library runs it."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "A Lightpack USB controller; only a daemon built with the lightpack library runs it.")},
     {"ola", false, true, false, {}, {},
-     "The Open Lighting Architecture; only a daemon built with the ola library runs it."},
+     QT_TRANSLATE_NOOP("Tessaro::DeviceTypes", "The Open Lighting Architecture; only a daemon built with the ola library runs it.")},
 };
 
 constexpr DeviceKey Keys[] = {
@@ -98,6 +98,11 @@ QList<QByteArray> keysToOffer(const QByteArray &type, const QList<QByteArray> &k
             keys << held;
     }
     return keys;
+}
+
+QString DeviceType::hintText() const
+{
+    return QCoreApplication::translate("Tessaro::DeviceTypes", hint);
 }
 
 bool DeviceType::uses(QByteArrayView key) const

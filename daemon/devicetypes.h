@@ -23,10 +23,11 @@ struct DeviceType
     bool offered;              // in the window's Type drop-down
     std::span<const char *const> keysUsed;     // the others are accepted and ignored
     std::span<const char *const> keysRequired; // refused at build without them
-    const char *hint;          // what the daemon does with it
+    const char *hint;          // what the daemon does with it, translatable in "Tessaro::DeviceTypes"
 
     bool uses(QByteArrayView key) const;
-    QString hintText() const { return QString::fromUtf8(hint); }
+    // In the user's language.
+    QString hintText() const;
 };
 
 // Every type the daemon knows, the drop-down's in its order first.

@@ -29,7 +29,8 @@ std::optional<SimulationSetup> readRunningFile(const QString &path, QString *pro
     }
     const FileContent content = readFileUpTo(path, MostConfigurationBytes);
     if (content.state == FileContent::State::Read) {
-        if (const ConfigFile file = ConfigFile::read(content.data); !file.blocksOf(ConfigSection::Light).empty())
+        if (const ConfigFile file = ConfigFile::read(content.data);
+            !file.blocksOf(ConfigSection::Light).empty())
             return simulationSetup(file);
         *problem = tr("%1 holds no lights").arg(shown);
     } else if (content.state == FileContent::State::Missing) {
@@ -136,10 +137,11 @@ void RunningConfiguration::check()
         m_runningRead = true;
     }
     if (m_runningPath.isEmpty()) {
-        m_note = tr("No file known to run: ") + none
-               + tr(" Choose the file the daemon runs, or write it with Create Config.");
+        m_note = tr("No file known to run: ") + none +
+                 tr(" Choose the file the daemon runs, or write it with Create Config.");
     } else if (!m_lights) {
-        m_note = tr("Taken to run: %1 (its lights are compared with the daemon's once connected).").arg(shown);
+        m_note =
+            tr("Taken to run: %1 (its lights are compared with the daemon's once connected).").arg(shown);
     } else if (!m_runningFile) {
         m_note = m_runningProblem + QStringLiteral(": ") + none;
     } else if (const Comparison comparison = compareWithDaemon(*m_lights, *m_runningFile); comparison.same) {
@@ -149,7 +151,9 @@ void RunningConfiguration::check()
         if (!m_calibration.plainPrimaries)
             m_note += tr(" Its colours mix, so the strip comes only near the colours asked for.");
     } else {
-        m_note = tr("%1 is not what the daemon runs (%2): ").arg(shown, comparison.message.section(u':', 0, 0)) + none;
+        m_note =
+            tr("%1 is not what the daemon runs (%2): ").arg(shown, comparison.message.section(u':', 0, 0)) +
+            none;
     }
     Q_EMIT changed();
 }

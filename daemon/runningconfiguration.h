@@ -67,9 +67,9 @@ private:
     QString m_runningPath;
     QString m_writtenPath;
     std::optional<std::vector<DaemonLight>> m_lights; // the session's, while there is one
-    std::optional<SimulationSetup> m_runningFile;      // its colours and lights, once read
-    bool m_runningRead = false;                        // read since the path was set or the session began
-    QString m_runningProblem;                          // why it could not be read
+    std::optional<SimulationSetup> m_runningFile;     // its colours and lights, once read
+    bool m_runningRead = false;                       // read since the path was set or the session began
+    QString m_runningProblem;                         // why it could not be read
     RunningCalibration m_calibration;
     bool m_known = false;
     QString m_note;

@@ -1065,6 +1065,65 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     </message>
 </context>
 <context>
+    <name>Tessaro::DeviceTypes</name>
+    <message>
+        <source>An AtmoLight controller on a serial port; its header is fixed.</source>
+        <translation>Ein AtmoLight-Controller an einer seriellen Schnittstelle; sein Vorspann ist fest.</translation>
+    </message>
+    <message>
+        <source>An IKEA Dioder with its serial controller.</source>
+        <translation>Ein IKEA Dioder mit seinem seriellen Controller.</translation>
+    </message>
+    <message>
+        <source>An iBeLight USB controller; only a daemon built with the ibelight library runs it.</source>
+        <translation>Ein iBeLight-USB-Controller; nur ein mit der ibelight-Bibliothek gebauter Daemon treibt ihn.</translation>
+    </message>
+    <message>
+        <source>A Karatelight controller on a serial port; its header is fixed.</source>
+        <translation>Ein Karatelight-Controller an einer seriellen Schnittstelle; sein Vorspann ist fest.</translation>
+    </message>
+    <message>
+        <source>An LPD8806 strip on an SPI port (Output Device /dev/spidev…); Baudrate is the SPI clock in Hz.</source>
+        <translation>Ein LPD8806-Streifen an einem SPI-Anschluss (Ausgabe /dev/spidev…); Baudrate ist der SPI-Takt in Hz.</translation>
+    </message>
+    <message>
+        <source>A serial controller speaking the LTBL protocol; its header is fixed.</source>
+        <translation>Ein serieller Controller mit dem LTBL-Protokoll; sein Vorspann ist fest.</translation>
+    </message>
+    <message>
+        <source>A serial controller that takes a header (Prefix) and one byte per channel, as Arduino-based Adalight sketches do.</source>
+        <translation>Ein serieller Controller, der einen Vorspann (Präfix) und ein Byte je Kanal nimmt, wie Adalight-Sketche auf Arduino.</translation>
+    </message>
+    <message>
+        <source>Runs Output Device as a command and writes the channel values to it, one line per frame.</source>
+        <translation>Führt die Ausgabe als Befehl aus und schreibt ihm die Kanalwerte, eine Zeile je Bild.</translation>
+    </message>
+    <message>
+        <source>A SEDU controller on a serial port; its header is fixed.</source>
+        <translation>Ein SEDU-Controller an einer seriellen Schnittstelle; sein Vorspann ist fest.</translation>
+    </message>
+    <message>
+        <source>Drives a sound card instead of lights; only a daemon built with the sound library runs it.</source>
+        <translation>Treibt eine Soundkarte statt Lichtern; nur ein mit der sound-Bibliothek gebauter Daemon treibt sie.</translation>
+    </message>
+    <message>
+        <source>A WS2801 strip on an SPI port (Output Device /dev/spidev…); Baudrate is the SPI clock in Hz.</source>
+        <translation>Ein WS2801-Streifen an einem SPI-Anschluss (Ausgabe /dev/spidev…); Baudrate ist der SPI-Takt in Hz.</translation>
+    </message>
+    <message>
+        <source>An Ambioder controller on a serial port, with a precision of 15 to 255.</source>
+        <translation>Ein Ambioder-Controller an einer seriellen Schnittstelle, mit einer Genauigkeit von 15 bis 255.</translation>
+    </message>
+    <message>
+        <source>A Lightpack USB controller; only a daemon built with the lightpack library runs it.</source>
+        <translation>Ein Lightpack-USB-Controller; nur ein mit der lightpack-Bibliothek gebauter Daemon treibt ihn.</translation>
+    </message>
+    <message>
+        <source>The Open Lighting Architecture; only a daemon built with the ola library runs it.</source>
+        <translation>Die Open Lighting Architecture; nur ein mit der ola-Bibliothek gebauter Daemon treibt sie.</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::Dialogs</name>
     <message>
         <source>Save Vantorix Config file as</source>

@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Device Info</source>
-        <translation>Périphérique</translation>
+        <translation>Appareil</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1062,6 +1062,65 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>A USB controller&apos;s address on its bus, 0 to 255.</source>
         <translation>L&apos;adresse d&apos;un contrôleur USB sur son bus, de 0 à 255.</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::DeviceTypes</name>
+    <message>
+        <source>An AtmoLight controller on a serial port; its header is fixed.</source>
+        <translation>Un contrôleur AtmoLight sur un port série&#xa0;; son en-tête est fixe.</translation>
+    </message>
+    <message>
+        <source>An IKEA Dioder with its serial controller.</source>
+        <translation>Un IKEA Dioder avec son contrôleur série.</translation>
+    </message>
+    <message>
+        <source>An iBeLight USB controller; only a daemon built with the ibelight library runs it.</source>
+        <translation>Un contrôleur USB iBeLight&#xa0;; seul un démon construit avec la bibliothèque ibelight le pilote.</translation>
+    </message>
+    <message>
+        <source>A Karatelight controller on a serial port; its header is fixed.</source>
+        <translation>Un contrôleur Karatelight sur un port série&#xa0;; son en-tête est fixe.</translation>
+    </message>
+    <message>
+        <source>An LPD8806 strip on an SPI port (Output Device /dev/spidev…); Baudrate is the SPI clock in Hz.</source>
+        <translation>Un ruban LPD8806 sur un port SPI (Sortie /dev/spidev…)&#xa0;; Débit est l&apos;horloge SPI en Hz.</translation>
+    </message>
+    <message>
+        <source>A serial controller speaking the LTBL protocol; its header is fixed.</source>
+        <translation>Un contrôleur série qui parle le protocole LTBL&#xa0;; son en-tête est fixe.</translation>
+    </message>
+    <message>
+        <source>A serial controller that takes a header (Prefix) and one byte per channel, as Arduino-based Adalight sketches do.</source>
+        <translation>Un contrôleur série qui prend un en-tête (Préfixe) et un octet par canal, comme les croquis Adalight sur Arduino.</translation>
+    </message>
+    <message>
+        <source>Runs Output Device as a command and writes the channel values to it, one line per frame.</source>
+        <translation>Lance la Sortie comme commande et lui écrit les valeurs des canaux, une ligne par image.</translation>
+    </message>
+    <message>
+        <source>A SEDU controller on a serial port; its header is fixed.</source>
+        <translation>Un contrôleur SEDU sur un port série&#xa0;; son en-tête est fixe.</translation>
+    </message>
+    <message>
+        <source>Drives a sound card instead of lights; only a daemon built with the sound library runs it.</source>
+        <translation>Pilote une carte son au lieu de lumières&#xa0;; seul un démon construit avec la bibliothèque sound la pilote.</translation>
+    </message>
+    <message>
+        <source>A WS2801 strip on an SPI port (Output Device /dev/spidev…); Baudrate is the SPI clock in Hz.</source>
+        <translation>Un ruban WS2801 sur un port SPI (Sortie /dev/spidev…)&#xa0;; Débit est l&apos;horloge SPI en Hz.</translation>
+    </message>
+    <message>
+        <source>An Ambioder controller on a serial port, with a precision of 15 to 255.</source>
+        <translation>Un contrôleur Ambioder sur un port série, avec une précision de 15 à 255.</translation>
+    </message>
+    <message>
+        <source>A Lightpack USB controller; only a daemon built with the lightpack library runs it.</source>
+        <translation>Un contrôleur USB Lightpack&#xa0;; seul un démon construit avec la bibliothèque lightpack le pilote.</translation>
+    </message>
+    <message>
+        <source>The Open Lighting Architecture; only a daemon built with the ola library runs it.</source>
+        <translation>L&apos;Open Lighting Architecture&#xa0;; seul un démon construit avec la bibliothèque ola la pilote.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "fakedaemon.h"
 #include "findstripdialog.h"
 #include "ledcells.h"
+#include "deviceeditor.h"
 #include "lighttable.h"
 #include "lightlist.h"
 #include "previewplan.h"
@@ -195,6 +196,15 @@ int main(int argc, char **argv)
         w.preview()->selectLed(2);
         ok &= photograph(w, folder.filePath(QStringLiteral("edit-lights.png")));
         table->close();
+    }
+
+    // Its second device, with the keys its type uses.
+    w.editDevices();
+    if (DeviceEditor *devices = w.deviceEditor()) {
+        devices->selectDevice(1);
+        devices->move(w.geometry().center() - QPoint(devices->width() / 2, devices->height() / 2));
+        ok &= photograph(w, folder.filePath(QStringLiteral("devices.png")));
+        devices->close();
     }
 
     window->closeWithoutDialogs();
