@@ -32,7 +32,7 @@ MainWindow::Dialogs silentDialogs()
 {
     return {.showError = [](QWidget *, const QString &) {},
             .askConfigFileName = [](QWidget *, const QString &) { return QString(); },
-            .openPage = [](const QUrl &) {},
+            .openPage = [](const QUrl &) { return true; },
             .confirmWriteAnyway = [](QWidget *, const std::vector<Problem> &) { return false; },
             .askPictureFileName = [](QWidget *, const QString &) { return QString(); },
             .askTvSize = [](TvSizeDialog &) { return false; },
