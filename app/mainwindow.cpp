@@ -704,15 +704,8 @@ void MainWindow::deviceKeyEdited(int device, const QByteArray &key, const QStrin
     const QString shown = value.trimmed();
     const QString what = shown.isEmpty() ? tr("Removed %1 of the device").arg(QString::fromUtf8(key))
                                          : tr("Device %1 %2").arg(QString::fromUtf8(key), shown);
-    const Field *field = device == 0 ? daemonField("device", key) : nullptr;
-    if (field && !holdsControlCharacter(shown)) {
-        Settings changed = settings();
-        if (auto *flag = std::get_if<bool Settings::*>(&field->member))
-            changed.**flag = readSwitch(shown.toUtf8());
-        else if (auto *text = std::get_if<QString Settings::*>(&field->member))
-            changed.**text = shown;
-        if (key == "prefix")
-            changed.useMagicWord = false; // the prefix typed, not the word's
+    // The first device's keys that the device group has are its fields, which write that device.
+    if (Settings changed = settings(); device == 0 && setDeviceKey(changed, key, value)) {
         m_deviceEditor->showRefusal(QString());
         applyAsOneChange(changed, what);
         return;
@@ -954,15 +947,7 @@ void MainWindow::showCalibrationNote()
 // The temperature's white in the three Adjust fields, as one change.
 void MainWindow::setTemperature(int kelvin)
 {
-    const std::array<double, 3> white = whiteAdjust(kelvin);
-    Settings changed = settings();
-    QString *fields[] = {&changed.redAdjust, &changed.greenAdjust, &changed.blueAdjust};
-    for (size_t j = 0; j < 3; ++j) {
-        QString text = QString::number(white[j], 'f', 3);
-        while (text.endsWith(u'0') && !text.endsWith(QStringLiteral(".0")))
-            text.chop(1);
-        *fields[j] = text.replace(u'.', changed.decimalSeparator);
-    }
+    const Settings changed = withWhiteOf(settings(), kelvin);
     if (changed != settings())
         applyAsOneChange(changed, tr("Temperature %1 K.").arg(kelvin), true);
 }

@@ -140,4 +140,18 @@ std::array<double, 3> whiteAdjust(double kelvin)
     return adjust;
 }
 
+Settings withWhiteOf(const Settings &settings, double kelvin)
+{
+    const std::array<double, 3> white = whiteAdjust(kelvin);
+    Settings changed = settings;
+    QString *fields[] = {&changed.redAdjust, &changed.greenAdjust, &changed.blueAdjust};
+    for (size_t j = 0; j < 3; ++j) {
+        QString text = QString::number(white[j], 'f', 3);
+        while (text.endsWith(u'0') && !text.endsWith(QStringLiteral(".0")))
+            text.chop(1);
+        *fields[j] = text.replace(u'.', changed.decimalSeparator);
+    }
+    return changed;
+}
+
 } // namespace Tessaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings.h"
 #include "simulation.h"
 
 #include <QString>
@@ -59,5 +60,9 @@ std::array<double, 2> blackBodyChromaticity(double kelvin);
 // The three Adjust values that turn a strip's white, as 6500 K, into the white of a black body at
 // this temperature: its linear sRGB relative to that of 6500 K, the largest channel 1.
 std::array<double, 3> whiteAdjust(double kelvin);
+
+// The record with that white in its three Adjust fields, written to three places with the
+// separator in force.
+Settings withWhiteOf(const Settings &settings, double kelvin);
 
 } // namespace Tessaro

@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "daemonnumbers.h"
 #include "decimal.h"
 
 #include <algorithm>
@@ -238,6 +239,23 @@ const QStringList &baudrateChoices()
         QStringLiteral("460800"), QStringLiteral("921600"),
     };
     return choices;
+}
+
+bool setDeviceKey(Settings &settings, QByteArrayView key, const QString &value)
+{
+    const Field *field = daemonField("device", key);
+    const QString text = value.trimmed();
+    if (!field || holdsControlCharacter(text))
+        return false;
+    if (auto *flag = std::get_if<bool Settings::*>(&field->member))
+        settings.**flag = readSwitch(text.toUtf8());
+    else if (auto *member = std::get_if<QString Settings::*>(&field->member))
+        settings.**member = text;
+    else
+        return false;
+    if (key == "prefix")
+        settings.useMagicWord = false; // the prefix typed, not the word's
+    return true;
 }
 
 } // namespace Tessaro

@@ -147,6 +147,11 @@ int wholeNumberMaximum(const Field &field);
 // The field written as key of the configuration block ("device", "red", "green", "blue"), or null.
 const Field *daemonField(QByteArrayView block, QByteArrayView key);
 
+// The record with a [device] key of the first device set as the device group's field of that key
+// holds it (a switch read as the daemon reads it; a prefix typed turns the magic word off). False,
+// leaving it alone, for a key no field holds, or a value with a control character.
+bool setDeviceKey(Settings &settings, QByteArrayView key, const QString &value);
+
 // Applies a field's own rule to the text just typed into it: an emptied number field reads "0".
 QString fieldText(const Field &field, const QString &typed);
 
