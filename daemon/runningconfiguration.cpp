@@ -128,34 +128,39 @@ bool RunningConfiguration::daemonRunsLightsOf(const QString &path) const
 
 void RunningConfiguration::check()
 {
-    const QString shown = QDir::toNativeSeparators(m_runningPath);
-    const QString none = tr("the daemon is taken to correct nothing.");
     m_calibration = RunningCalibration();
     m_known = false;
     if (!m_runningPath.isEmpty() && !m_runningRead && m_lights) {
         m_runningFile = readRunningFile(m_runningPath, &m_runningProblem);
         m_runningRead = true;
     }
-    if (m_runningPath.isEmpty()) {
-        m_note = tr("No file known to run: ") + none +
-                 tr(" Choose the file the daemon runs, or write it with Create Config.");
-    } else if (!m_lights) {
-        m_note =
-            tr("Taken to run: %1 (its lights are compared with the daemon's once connected).").arg(shown);
-    } else if (!m_runningFile) {
-        m_note = m_runningProblem + QStringLiteral(": ") + none;
-    } else if (const Comparison comparison = compareWithDaemon(*m_lights, *m_runningFile); comparison.same) {
-        m_calibration = runningCalibration(*m_runningFile);
-        m_known = true;
-        m_note = tr("Taken to run: %1, whose lights are the daemon's.").arg(shown);
-        if (!m_calibration.plainPrimaries)
-            m_note += tr(" Its colours mix, so the strip comes only near the colours asked for.");
-    } else {
-        m_note =
-            tr("%1 is not what the daemon runs (%2): ").arg(shown, comparison.message.section(u':', 0, 0)) +
-            none;
-    }
+    m_note = judged();
     Q_EMIT changed();
+}
+
+// The note of the running file as it stands; its calibration, once its lights are the daemon's.
+QString RunningConfiguration::judged()
+{
+    const QString shown = QDir::toNativeSeparators(m_runningPath);
+    const QString none = tr("the daemon is taken to correct nothing.");
+    if (m_runningPath.isEmpty())
+        return tr("No file known to run: ") + none +
+               tr(" Choose the file the daemon runs, or write it with Create Config.");
+    if (!m_lights)
+        return tr("Taken to run: %1 (its lights are compared with the daemon's once connected).").arg(shown);
+    if (!m_runningFile)
+        return m_runningProblem + QStringLiteral(": ") + none;
+    const Comparison comparison = compareWithDaemon(*m_lights, *m_runningFile);
+    if (!comparison.same)
+        return tr("%1 is not what the daemon runs (%2): ")
+                   .arg(shown, comparison.message.section(u':', 0, 0)) +
+               none;
+    m_calibration = runningCalibration(*m_runningFile);
+    m_known = true;
+    QString note = tr("Taken to run: %1, whose lights are the daemon's.").arg(shown);
+    if (!m_calibration.plainPrimaries)
+        note += tr(" Its colours mix, so the strip comes only near the colours asked for.");
+    return note;
 }
 
 } // namespace Tessaro

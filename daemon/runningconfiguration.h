@@ -61,6 +61,7 @@ Q_SIGNALS:
 
 private:
     void check();
+    QString judged();
     void adoptWrittenFileIfRunning();
     bool daemonRunsLightsOf(const QString &path) const;
 
