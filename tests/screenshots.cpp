@@ -3,8 +3,9 @@
 //
 //   tessaro-screenshots LANGUAGE FOLDER
 //
-// writes FOLDER/describe.png, tv-size.png, find-strip.png, open.png, edit-lights.png,
-// picture.png, match-colours.png and strip-test.png, the window speaking LANGUAGE (en, de, fr).
+// writes FOLDER/describe.png, tv-size.png, find-strip.png, open.png, edit-lights.png, drag.png,
+// devices.png, picture.png, match-colours.png and strip-test.png, the window speaking LANGUAGE
+// (en, de, fr).
 
 #include "colourmatchpanel.h"
 #include "fakedaemon.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -197,6 +199,27 @@ int main(int argc, char **argv)
         ok &= photograph(w, folder.filePath(QStringLiteral("edit-lights.png")));
         table->close();
     }
+
+    // A light's edge dragged, the values beside the pointer, with a picture on the TV.
+    Q_EMIT w.preview()->pictureRequested(TestPictureNames.value(2));
+    if (auto *canvas = w.preview()->findChild<QWidget *>(QStringLiteral("previewCanvas"))) {
+        const PreviewPlan plan = planPreview(w.settings(), Television.previewGeometry());
+        const PreviewCell &cell = plan.cells.at(2); // on the top row
+        const QRect place = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized();
+        const QPoint edge(place.center().x(), place.bottom());
+        auto send = [canvas](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton, buttons, {});
+            QCoreApplication::sendEvent(canvas, &event);
+        };
+        w.preview()->selectLed(2);
+        send(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            send(QEvent::MouseMove, edge + QPoint(0, 10 * step), Qt::LeftButton);
+        ok &= photograph(w, folder.filePath(QStringLiteral("drag.png")));
+        send(QEvent::MouseButtonRelease, edge + QPoint(0, 40), Qt::NoButton);
+        w.undo();
+    }
+    Q_EMIT w.preview()->pictureRequested(QString());
 
     // Its second device, with the keys its type uses.
     w.editDevices();
