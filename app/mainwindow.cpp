@@ -209,6 +209,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     // One read of the file: the window's own choices shape the parts set up next.
     const auto stored = readSettingsFile(m_settingsPath, &m_window);
     ui->preview->showLedNumbers(m_window.ledNumbers);
+    showClient();
     if (!m_window.picture.isEmpty()) {
         m_picture->show(m_window.picture, pictureNamed(m_window.picture, true)); // gone since: none
         ui->preview->markPictureInUse(m_picture->name());
@@ -321,6 +322,13 @@ void MainWindow::connectParts()
     });
     connect(preview, &PreviewWidget::openConfigurationRequested, this, [this] { openConfiguration(); });
     connect(preview, &PreviewWidget::pictureRequested, this, &MainWindow::showPicture);
+    connect(preview, &PreviewWidget::clientRequested, this, [this](const QString &choice, const QString &gamma) {
+        m_window.captureClient = choice;
+        m_window.clientGamma = gamma;
+        showClient();
+        ui->preview->showLayout(settings()); // what the LEDs show of the picture changed
+        m_saveTimer->start();
+    });
     connect(preview, &PreviewWidget::savePictureRequested, this, &MainWindow::savePicture);
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
@@ -901,6 +909,13 @@ void MainWindow::showPicture(const QString &name)
     m_picture->show(chosen, picture);
     ui->preview->markPictureInUse(chosen);
     m_saveTimer->start();
+}
+
+// The capture client the window's choice names: the picture is grabbed as it grabs it.
+void MainWindow::showClient()
+{
+    m_picture->setClient(chosenClient(m_window.captureClient, m_window.clientGamma));
+    ui->preview->markClientInUse(m_window.captureClient, m_window.clientGamma);
 }
 
 // The pictures the strip's Picture mode goes through: the last file shown, then the test pictures.

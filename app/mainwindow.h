@@ -144,6 +144,7 @@ private:
     void writeFindingFile();
     void showPicture(const QString &name);
     void stepPicture(int delta);
+    void showClient();
     void openColourMatch();
     void closeColourMatch();
     void showCalibrationNote();

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QToolTip>
@@ -130,6 +131,7 @@ void PreviewWidget::installMenu()
     }
     for (QAction *choice : m_pictureChoices->actions())
         choice->setCheckable(true);
+    QMenu *clients = clientMenu();
     m_hidePictureAction = new QAction(tr("Hide Picture"), canvas);
     m_hidePictureAction->setEnabled(false);
     connect(m_hidePictureAction, &QAction::triggered, this, [this] { Q_EMIT pictureRequested(QString()); });
@@ -145,7 +147,7 @@ void PreviewWidget::installMenu()
     connect(m_describeAction, &QAction::triggered, this, &PreviewWidget::describeWithFieldsRequested);
     auto *pictureSeparator = new QAction(canvas);
     pictureSeparator->setSeparator(true);
-    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), hide, match,
+    canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), clients->menuAction(), hide, match,
                         pictureSeparator, lights, m_describeAction, open, save, copy});
 }
 
@@ -498,6 +500,56 @@ void PreviewWidget::markPictureInUse(const QString &name)
     for (QAction *action : m_pictureChoices->actions())
         action->setChecked(!choice.isEmpty() && action->data().toString() == choice);
     m_hidePictureAction->setEnabled(!name.isEmpty());
+}
+
+// Capture Client: who grabs the picture, and with which gamma, as the real clients grab it.
+QMenu *PreviewWidget::clientMenu()
+{
+    auto *menu = new QMenu(tr("Capture Client"), this);
+    m_clientChoices = new QActionGroup(menu);
+    const std::pair<const char *, const char *> clients[] = {
+        {"desktop", QT_TR_NOOP("Desktop Client (64 × 64 pixels, gamma 2.2)")},
+        {"desktop-slow", QT_TR_NOOP("Desktop Client, Slow Method (16 × 16)")},
+        {"video", QT_TR_NOOP("Video Client (capture card, 64 × 64)")},
+        {"mediacentre", QT_TR_NOOP("Media-Centre Add-on (32 × 32, no gamma)")},
+        {"mediacentre:smooth", QT_TR_NOOP("Media-Centre Add-on, Smooth Preset")},
+        {"mediacentre:action", QT_TR_NOOP("Media-Centre Add-on, Action Preset")},
+        {"plain", QT_TR_NOOP("Plain Mean (smooth scale, no gamma)")}};
+    for (const auto &[word, title] : clients) {
+        QAction *choice = menu->addAction(tr(title));
+        choice->setCheckable(true);
+        choice->setData(QLatin1String(word));
+        m_clientChoices->addAction(choice);
+        connect(choice, &QAction::triggered, this,
+                [this, word = QString::fromLatin1(word)] { Q_EMIT clientRequested(word, m_gammaInUse); });
+    }
+    menu->addSection(tr("Client Gamma"));
+    m_gammaChoices = new QActionGroup(menu);
+    QAction *own = menu->addAction(tr("The Client's Own"));
+    own->setData(QString());
+    m_gammaChoices->addAction(own);
+    for (const char *gamma : ClientGammas) {
+        QAction *choice = menu->addAction(QLocale().toString(QString::fromLatin1(gamma).toDouble(), 'f', 1));
+        choice->setData(QLatin1String(gamma));
+        m_gammaChoices->addAction(choice);
+    }
+    for (QAction *choice : m_gammaChoices->actions()) {
+        choice->setCheckable(true);
+        connect(choice, &QAction::triggered, this,
+                [this, choice] { Q_EMIT clientRequested(m_clientInUse, choice->data().toString()); });
+    }
+    markClientInUse(QStringLiteral("desktop"), QString());
+    return menu;
+}
+
+void PreviewWidget::markClientInUse(const QString &choice, const QString &gamma)
+{
+    m_clientInUse = choice;
+    m_gammaInUse = gamma;
+    for (QAction *action : m_clientChoices->actions())
+        action->setChecked(action->data().toString() == choice);
+    for (QAction *action : m_gammaChoices->actions())
+        action->setChecked(action->data().toString() == gamma);
 }
 
 void PreviewWidget::offerMatchColours(bool connected)

@@ -19,6 +19,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QActionGroup;
 
 namespace Ui {
@@ -72,6 +73,9 @@ public:
     // The picture on the TV by its name ("" none, a test picture's name, else a file): the menu
     // marks it, and offers Hide Picture only while there is one.
     void markPictureInUse(const QString &name);
+    // The capture client the picture is grabbed by, as the menu offers it (a word of
+    // ClientChoices), and its gamma ("" for the client's own): the menu marks them.
+    void markClientInUse(const QString &choice, const QString &gamma);
     // Match Colours… lights the strip: offered once the strip test is connected.
     void offerMatchColours(bool connected);
     size_t fileRegionCount() const { return m_fileRegions.size(); }
@@ -104,6 +108,8 @@ Q_SIGNALS:
     void lightRegionDragged(int led, const LightRegion &region);
     // Show Picture…, a test picture (by its name), or Hide Picture (an empty name).
     void pictureRequested(const QString &name);
+    // Capture Client: another client, or another client gamma ("" for the client's own).
+    void clientRequested(const QString &choice, const QString &gamma);
     void savePictureRequested();
     void copyPictureRequested();
     void failed(const QString &message); // a field that is no number stopped the redraw
@@ -114,6 +120,7 @@ Q_SIGNALS:
 private:
     std::optional<LedRow> ledRowOf(int led) const;
     void showPictures();
+    QMenu *clientMenu();
     const std::vector<SimulatedLed> &simulatedLeds() const; // what each LED shows of the picture
     void installMenu();
     void describeLayout();
@@ -156,6 +163,10 @@ private:
     QAction *m_matchColoursAction = nullptr;
     QAction *m_describeAction = nullptr;
     QActionGroup *m_pictureChoices = nullptr; // From a File… and the test pictures
+    QActionGroup *m_clientChoices = nullptr;  // Capture Client's clients
+    QActionGroup *m_gammaChoices = nullptr;   // and its gammas
+    QString m_clientInUse;
+    QString m_gammaInUse;
     const PictureOnTv *m_pictureOnTv = nullptr;
     QImage m_pictureBackground;            // the TV with the picture on it, mirrored
     bool m_glowShown = false;              // a glow was last sent

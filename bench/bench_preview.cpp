@@ -101,10 +101,11 @@ void simulateLargest(benchmark::State &state)
         for (int x = 0; x < 64; ++x)
             frame.setPixel(x, y, qRgb(4 * x, 4 * y, 255 - 2 * (x + y)));
     }
-    const QImage grab = grabbed(frame, QSize(64, 64));
+    const ClientOptions client = clientDefaults(CaptureClient::Desktop);
+    const ClientGrab grab = grabbedBy(frame, client);
     std::vector<SimulatedLed> leds; // the window keeps the last frame's, as here
     for (auto _ : state) {
-        simulate(*setup, grab, leds);
+        simulate(*setup, grab, client, leds);
         benchmark::ClobberMemory();
     }
 }
@@ -125,7 +126,7 @@ void pictureCellsAndGlowLargest(benchmark::State &state)
     const Settings s = largestLayout();
     const PreviewPlan plan = planPreview(s, Television.previewGeometry());
     const std::vector<int> cellLeds = ledsOfCells(s, plan);
-    const auto leds = simulate(*simulationSetup(s), grabbed(testPicture(QStringLiteral("sunset")), QSize(64, 64)));
+    const auto leds = simulate(*simulationSetup(s), testPicture(QStringLiteral("sunset")).scaled(64, 64));
     QImage overlay(Television.overlay.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         fillLedCells(overlay, plan, cellLeds, leds);

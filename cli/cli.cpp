@@ -80,7 +80,7 @@ struct Options
     std::optional<TvSize> tv;
     // simulate
     QString picturePath;
-    QSize grab{64, 64};
+    ClientOptions client; // simulate --client, --client-option, --grab
     bool png = false; // --format png: the television area with the LEDs' colours
     QString configPath; // simulate --config: a configuration's own lights and colours
     QString runningPath; // test --colour --running: the file the daemon runs
@@ -421,7 +421,7 @@ int simulatePicture(const Options &options)
         return ExitUsage;
     }
     const QImage &picture = *read;
-    const std::vector<SimulatedLed> leds = simulate(*setup, grabbed(picture, options.grab));
+    const std::vector<SimulatedLed> leds = simulate(*setup, grabbedBy(picture, options.client), options.client);
     if (options.png) {
         const auto area = renderTelevisionArea(*shown, picture, leds);
         if (!area) {
@@ -686,7 +686,18 @@ const OptionRow OptionRows[] = {
     {"hold", "SECONDS", "How long --led, --sides and --colour keep the strip lit (default 5)."},
     {"step", "MS", "Milliseconds between the LEDs of --walk (default 250)."},
     {"picture", "IMAGE", "simulate: the picture the TV shows (PNG, JPEG, ...; at most 100 megapixels)."},
-    {"grab", "WxH", "simulate: the size the grabbing client scales the picture to (default 64x64)."},
+    {"client", "CLIENT",
+     "simulate: the capture client that grabs the picture: desktop (the daemon project's desktop client, the "
+     "default: 64x64 single pixels, gamma 2.2), desktop-slow (its -x method: 16x16 single pixels, gamma 2.2), video "
+     "(the capture-card client: FFmpeg's fast bilinear scaler, 64x64, gamma 2.2), mediacentre (the Kodi add-on: "
+     "32x32 from the player's bilinear scaler, no gamma) or plain (a smooth scale and a plain mean)."},
+    {"client-option", "NAME=VALUE",
+     "simulate: an option of the client as it spells it (-o NAME=VALUE), again for more: gamma (0.01-10), threshold "
+     "(0-255), saturation and value (0-20), saturationmin, saturationmax, valuemin, valuemax (0-1), speed (0-100), "
+     "or preset=smooth|action|custom (the Kodi add-on's presets)."},
+    {"grab", "WxH",
+     "simulate: the size the video client (-w) or a plain client scales the picture to (default 64x64); the desktop "
+     "client and the add-on grab their own size."},
     {"config", "FILE", "simulate: the lights and colours of this configuration file instead of the settings'."},
     {"help", nullptr, "Show this text, or with a command, that command's."},
     {"version", nullptr, "Show the version."},
@@ -728,7 +739,8 @@ const Command Commands[] = {
     {"simulate", "",
      "What every LED shows for a picture, as the daemon computes it: the mean colour of its pixels and each channel's "
      "value and byte, one row per LED in strip order.",
-     {"settings", "config", "picture", "grab", "format", "output"}, true, simulatePicture},
+     {"settings", "config", "picture", "client", "client-option", "grab", "format", "output"}, true,
+     simulatePicture},
     {"layout", "",
      "The LED counts for a TV from --diagonal, --aspect, --density and --gap. Prints them as settings lines; the "
      "picture size goes to stderr.",
@@ -853,6 +865,20 @@ MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
         if (options.picturePath.isEmpty())
             return Failure{QStringLiteral("--picture needs a file name")};
     }
+    if (parser.isSet(QStringLiteral("client"))) {
+        const QString word = parser.value(QStringLiteral("client"));
+        const auto client = clientNamed(word);
+        if (!client)
+            return Failure{QStringLiteral("--client %1: choose desktop, desktop-slow, video, mediacentre or plain")
+                               .arg(elided(word))};
+        options.client = clientDefaults(*client);
+    }
+    for (const QString &assignment : parser.values(QStringLiteral("client-option"))) {
+        const auto set = withClientOption(options.client, assignment);
+        if (!set)
+            return Failure{QStringLiteral("--client-option %1").arg(elided(set.error()))};
+        options.client = *set;
+    }
     if (parser.isSet(QStringLiteral("grab"))) {
         const QString grab = parser.value(QStringLiteral("grab"));
         const QStringList sides = grab.split(u'x');
@@ -860,7 +886,12 @@ MaybeFailure readValues(const QCommandLineParser &parser, Options &options)
         const int width = sides.value(0).toInt(&wide), height = sides.value(1).toInt(&high);
         if (sides.size() != 2 || !wide || !high || width < 1 || height < 1 || width > 1024 || height > 1024)
             return Failure{QStringLiteral("--grab %1: write WxH, each from 1 to 1024, such as 64x64").arg(elided(grab))};
-        options.grab = QSize(width, height);
+        if (!grabSizeSettable(options.client.client))
+            return Failure{QStringLiteral("--grab: the %1 client grabs %2x%3 always; the video and a plain client take --grab")
+                               .arg(QLatin1String(clientWord(options.client.client)))
+                               .arg(options.client.grab.width())
+                               .arg(options.client.grab.height())};
+        options.client.grab = QSize(width, height);
     }
     options.png = parser.value(QStringLiteral("format")) == QStringLiteral("png");
     if (parser.isSet(QStringLiteral("format")) && !options.png) {

@@ -580,6 +580,22 @@ Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
         <source>cannot read %1</source>
         <translation>%1 lässt sich nicht lesen</translation>
     </message>
+    <message>
+        <source>%1: give a client option as NAME=VALUE</source>
+        <translation>%1: Geben Sie eine Client-Option als NAME=WERT an</translation>
+    </message>
+    <message>
+        <source>preset=%1: the presets are smooth, action and custom</source>
+        <translation>preset=%1: Die Voreinstellungen sind smooth, action und custom</translation>
+    </message>
+    <message>
+        <source>%1: no client option of that name (%2)</source>
+        <translation>%1: Keine Client-Option dieses Namens (%2)</translation>
+    </message>
+    <message>
+        <source>%1=%2: give a number from %3 to %4</source>
+        <translation>%1=%2: Geben Sie eine Zahl von %3 bis %4 an</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::ColourMatchPanel</name>
@@ -1957,6 +1973,46 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>%1 lights of a file&apos;s own layout</source>
         <translation>%1 Lichter des eigenen Layouts einer Datei</translation>
+    </message>
+    <message>
+        <source>Capture Client</source>
+        <translation>Erfassungs-Client</translation>
+    </message>
+    <message>
+        <source>Desktop Client (64 × 64 pixels, gamma 2.2)</source>
+        <translation>Desktop-Client (64 × 64 Pixel, Gamma 2,2)</translation>
+    </message>
+    <message>
+        <source>Desktop Client, Slow Method (16 × 16)</source>
+        <translation>Desktop-Client, langsame Methode (16 × 16)</translation>
+    </message>
+    <message>
+        <source>Video Client (capture card, 64 × 64)</source>
+        <translation>Video-Client (Capture-Karte, 64 × 64)</translation>
+    </message>
+    <message>
+        <source>Media-Centre Add-on (32 × 32, no gamma)</source>
+        <translation>Mediacenter-Add-on (32 × 32, ohne Gamma)</translation>
+    </message>
+    <message>
+        <source>Media-Centre Add-on, Smooth Preset</source>
+        <translation>Mediacenter-Add-on, Voreinstellung „smooth“</translation>
+    </message>
+    <message>
+        <source>Media-Centre Add-on, Action Preset</source>
+        <translation>Mediacenter-Add-on, Voreinstellung „action“</translation>
+    </message>
+    <message>
+        <source>Plain Mean (smooth scale, no gamma)</source>
+        <translation>Einfacher Mittelwert (glatt skaliert, ohne Gamma)</translation>
+    </message>
+    <message>
+        <source>Client Gamma</source>
+        <translation>Client-Gamma</translation>
+    </message>
+    <message>
+        <source>The Client&apos;s Own</source>
+        <translation>Das des Clients</translation>
     </message>
 </context>
 <context>

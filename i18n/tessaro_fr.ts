@@ -580,6 +580,22 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
         <source>cannot read %1</source>
         <translation>impossible de lire %1</translation>
     </message>
+    <message>
+        <source>%1: give a client option as NAME=VALUE</source>
+        <translation>%1&#xa0;: donnez une option du client sous la forme NOM=VALEUR</translation>
+    </message>
+    <message>
+        <source>preset=%1: the presets are smooth, action and custom</source>
+        <translation>preset=%1&#xa0;: les préréglages sont smooth, action et custom</translation>
+    </message>
+    <message>
+        <source>%1: no client option of that name (%2)</source>
+        <translation>%1&#xa0;: aucune option du client de ce nom (%2)</translation>
+    </message>
+    <message>
+        <source>%1=%2: give a number from %3 to %4</source>
+        <translation>%1=%2&#xa0;: donnez un nombre de %3 à %4</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::ColourMatchPanel</name>
@@ -1957,6 +1973,46 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>%1 lights of a file&apos;s own layout</source>
         <translation>%1 lumières de la disposition propre d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>Capture Client</source>
+        <translation>Client de capture</translation>
+    </message>
+    <message>
+        <source>Desktop Client (64 × 64 pixels, gamma 2.2)</source>
+        <translation>Client de bureau (64 × 64 pixels, gamma 2,2)</translation>
+    </message>
+    <message>
+        <source>Desktop Client, Slow Method (16 × 16)</source>
+        <translation>Client de bureau, méthode lente (16 × 16)</translation>
+    </message>
+    <message>
+        <source>Video Client (capture card, 64 × 64)</source>
+        <translation>Client vidéo (carte d&apos;acquisition, 64 × 64)</translation>
+    </message>
+    <message>
+        <source>Media-Centre Add-on (32 × 32, no gamma)</source>
+        <translation>Extension du centre multimédia (32 × 32, sans gamma)</translation>
+    </message>
+    <message>
+        <source>Media-Centre Add-on, Smooth Preset</source>
+        <translation>Extension du centre multimédia, préréglage «&#xa0;smooth&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Media-Centre Add-on, Action Preset</source>
+        <translation>Extension du centre multimédia, préréglage «&#xa0;action&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Plain Mean (smooth scale, no gamma)</source>
+        <translation>Moyenne simple (mise à l&apos;échelle douce, sans gamma)</translation>
+    </message>
+    <message>
+        <source>Client Gamma</source>
+        <translation>Gamma du client</translation>
+    </message>
+    <message>
+        <source>The Client&apos;s Own</source>
+        <translation>Celui du client</translation>
     </message>
 </context>
 <context>

@@ -14,9 +14,21 @@ void PictureOnTv::show(const QString &name, const QImage &picture)
     m_name = picture.isNull() ? QString() : name;
     m_picture = picture;
     // Scaled once: a change of the settings only measures the grab again.
-    m_grab = picture.isNull() ? QImage() : grabbed(picture, QSize(64, 64));
+    m_grab = picture.isNull() ? ClientGrab() : grabbedBy(picture, m_client);
     simulateLeds();
     Q_EMIT pictureChanged();
+    Q_EMIT ledsChanged();
+}
+
+void PictureOnTv::setClient(const ClientOptions &client)
+{
+    if (client == m_client)
+        return;
+    m_client = client;
+    if (m_picture.isNull())
+        return;
+    m_grab = grabbedBy(m_picture, m_client);
+    simulateLeds();
     Q_EMIT ledsChanged();
 }
 
@@ -33,7 +45,7 @@ void PictureOnTv::simulateLeds()
 {
     if (!m_picture.isNull()) {
         if (const auto setup = simulationSetup(m_settings)) {
-            simulate(*setup, m_grab, m_leds); // into the last frame's LEDs
+            simulate(*setup, m_grab, m_client, m_leds); // into the last frame's LEDs
             return;
         }
     }

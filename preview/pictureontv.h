@@ -1,5 +1,6 @@
 #pragma once
 
+#include "captureclient.h"
 #include "settings.h"
 #include "simulation.h"
 
@@ -12,10 +13,10 @@
 
 namespace Tessaro {
 
-// The picture on the TV: which one, the picture as the daemon grabs it, and what every LED of
-// the layout shows of it in the calibration of the settings. The preview paints it, its glow and
-// the strip test's Picture mode follow what the LEDs show; the picture is grabbed once, a change
-// of the settings only measures the grab again.
+// The picture on the TV: which one, the picture as the capture client grabs it, and what every
+// LED of the layout shows of it in the calibration of the settings. The preview paints it, its glow and
+// the strip test's Picture mode follow what the LEDs show; the picture is grabbed once per picture
+// and client, a change of the settings only measures the grab again.
 class PictureOnTv : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     void show(const QString &name, const QImage &picture);
     // The layout and calibration the LEDs take the picture in.
     void followSettings(const Settings &settings);
+    // The client that grabs it, with its options: the picture is grabbed anew.
+    void setClient(const ClientOptions &client);
+    const ClientOptions &client() const { return m_client; }
 
     QString name() const { return m_name; }
     // What the window calls it: a test picture by its title, a file by its name.
@@ -51,7 +55,8 @@ private:
 
     QString m_name;
     QImage m_picture;
-    QImage m_grab;
+    ClientOptions m_client;
+    ClientGrab m_grab;
     Settings m_settings;
     std::vector<SimulatedLed> m_leds;
 };

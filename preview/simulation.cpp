@@ -179,13 +179,6 @@ Expected<QImage> readPicture(const QString &path, const QString &shownName)
     return picture;
 }
 
-QImage grabbed(const QImage &picture, QSize grab)
-{
-    const QImage image = picture.size() == grab ? picture
-                                                : picture.scaled(grab, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 void colourValues(const std::array<double, 3> &sent, const std::vector<SimulatedColour> &colours,
                   const std::vector<int> &lightColours, std::vector<double> &values)
 {
@@ -238,27 +231,34 @@ double corrected(double value, const SimulatedColour &colour)
     return v;
 }
 
-std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab)
+std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const ClientGrab &grab, const ClientOptions &client)
 {
     std::vector<SimulatedLed> leds;
-    simulate(setup, grab, leds);
+    simulate(setup, grab, client, leds);
     return leds;
 }
 
-void simulate(const SimulationSetup &setup, const QImage &grab, std::vector<SimulatedLed> &leds)
+std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab)
 {
-    const int width = grab.width(), height = grab.height();
+    ClientOptions plain = clientDefaults(CaptureClient::Plain);
+    plain.grab = grab.size();
+    return simulate(setup, grabbedBy(grab, plain), plain);
+}
+
+void simulate(const SimulationSetup &setup, const ClientGrab &grab, const ClientOptions &client,
+              std::vector<SimulatedLed> &leds)
+{
+    const int width = grab.width, height = grab.height;
     // Sums of every rectangle from the top left corner, so that each light's sum takes four
     // look-ups however many pixels it covers.
     const qsizetype stride = width + 1;
-    std::vector<std::array<long long, 3>> sums(size_t(stride * (height + 1)), {0, 0, 0});
+    std::vector<std::array<double, 3>> sums(size_t(stride * (height + 1)), {0, 0, 0});
     for (int y = 0; y < height; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(grab.constScanLine(y));
-        std::array<long long, 3> row{};
+        const std::array<float, 3> *line = grab.pixels.data() + size_t(y) * size_t(width);
+        std::array<double, 3> row{};
         for (int x = 0; x < width; ++x) {
-            row[0] += qRed(line[x]);
-            row[1] += qGreen(line[x]);
-            row[2] += qBlue(line[x]);
+            for (size_t j = 0; j < 3; ++j)
+                row[j] += double(line[x][j]);
             const auto &above = sums[size_t(y * stride + x + 1)];
             sums[size_t((y + 1) * stride + x + 1)] = {above[0] + row[0], above[1] + row[1], above[2] + row[2]};
         }
@@ -280,13 +280,14 @@ void simulate(const SimulationSetup &setup, const QImage &grab, std::vector<Simu
         const long y2 = std::min(long(height - 1), std::lround(light.vscan[1] / 100 * (height - 1)));
         if (x1 <= x2 && y1 <= y2) {
             const double count = double((x2 - x1 + 1) * (y2 - y1 + 1));
-            auto at = [&sums, stride](long x, long y) -> const std::array<long long, 3> & {
+            auto at = [&sums, stride](long x, long y) -> const std::array<double, 3> & {
                 return sums[size_t(y * stride + x)];
             };
             for (size_t j = 0; j < 3; ++j) {
-                const long long sum = at(x2 + 1, y2 + 1)[j] - at(x1, y2 + 1)[j] - at(x2 + 1, y1)[j] + at(x1, y1)[j];
-                led.mean[j] = std::clamp(double(sum) / count / 255.0, 0.0, 1.0);
+                const double sum = at(x2 + 1, y2 + 1)[j] - at(x1, y2 + 1)[j] - at(x2 + 1, y1)[j] + at(x1, y1)[j];
+                led.mean[j] = std::clamp(sum / count / 255.0, 0.0, 1.0);
             }
+            led.mean = withSaturationAndValue(led.mean, client);
         }
         lightColours.clear();
         for (const auto &[colour, channel] : light.channels)

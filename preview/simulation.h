@@ -1,5 +1,6 @@
 #pragma once
 
+#include "captureclient.h"
 #include "configfile.h"
 #include "expected.h"
 #include "settings.h"
@@ -96,14 +97,15 @@ std::array<double, 3> shownColour(const SimulatedLed &led);
 // than 100 megapixels (told from its header, before anything is decoded).
 Expected<QImage> readPicture(const QString &path, const QString &shownName);
 
-// The picture as the grabbing client sees it, W × H pixels: scaled smoothly, or as it is when it
-// already has that size.
-QImage grabbed(const QImage &picture, QSize grab);
-
-// Every LED's colour and channels for a grabbed picture, as the daemon computes them.
-std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab);
+// Every LED's colour and channels for a picture a client grabbed, as the daemon computes them:
+// each light's mean of the grab (after the client's gamma and threshold) through the client's
+// saturation and value is the colour sent, and its mean.
+std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const ClientGrab &grab, const ClientOptions &client);
 // The same into the LEDs of an earlier frame, whose memory it takes again.
-void simulate(const SimulationSetup &setup, const QImage &grab, std::vector<SimulatedLed> &leds);
+void simulate(const SimulationSetup &setup, const ClientGrab &grab, const ClientOptions &client,
+              std::vector<SimulatedLed> &leds);
+// A grid already grabbed, taken as it is by a client that sets no gamma.
+std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &grab);
 
 // The daemon's arithmetic for one light, from the colour sent (0–1 per channel): each of its
 // colours' value before the channel corrections, into values (one per light colour).

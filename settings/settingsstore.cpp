@@ -209,6 +209,8 @@ constexpr WindowText WindowTexts[] = {
     {"Picture", [](WindowSettings &w) -> QString & { return w.picture; }},
     {"RunningConfig", [](WindowSettings &w) -> QString & { return w.runningConfig; }},
     {"WrittenConfig", [](WindowSettings &w) -> QString & { return w.writtenConfig; }},
+    {"CaptureClient", [](WindowSettings &w) -> QString & { return w.captureClient; }},
+    {"ClientGamma", [](WindowSettings &w) -> QString & { return w.clientGamma; }},
 };
 
 std::vector<KeyLine> keyLines(WindowSettings window)

@@ -36,6 +36,8 @@ struct WindowSettings
     QString picture;          // the picture shown in the preview: a test picture's name or a file
     QString runningConfig;    // the configuration file the daemon is taken to run
     QString writtenConfig;    // a file written since, until the daemon is known to run it
+    QString captureClient = QStringLiteral("desktop"); // who grabs the picture on the TV, as the menu offers it
+    QString clientGamma;      // and its gamma; empty for the client's own
 
     friend bool operator==(const WindowSettings &, const WindowSettings &) = default;
 };

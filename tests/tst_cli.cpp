@@ -86,6 +86,8 @@ private Q_SLOTS:
     void importKeepsOthersFiles_data();
     void importKeepsOthersFiles();
     void simulateAPicture();
+    void simulateEachClient_data();
+    void simulateEachClient();
     void lightFormats();
     void layoutFromTheTvSize();
     void ports();
@@ -794,7 +796,7 @@ void TestCli::simulateAPicture()
                  .status,
              2);
     const Run json = runCli({"simulate", "--settings", settings, "--picture", picture, "--format", "json",
-                             "--grab", "16x16"}, m_dir->path());
+                             "--client", "plain", "--grab", "16x16"}, m_dir->path());
     QCOMPARE(json.status, 0);
     QVERIFY(json.out.contains("\"red_byte\": "));
     // The picture of it: the set's right side (the card's left, red above) in red.
@@ -816,6 +818,50 @@ void TestCli::simulateAPicture()
     QCOMPARE(runCli({"simulate", "--settings", settings, "--picture", huge}, m_dir->path()).status, 2);
     QCOMPARE(runCli({"simulate", "--settings", settings, "--picture", picture, "--grab", "64"}, m_dir->path()).status,
              2);
+}
+
+void TestCli::simulateEachClient_data()
+{
+    QTest::addColumn<QStringList>("client");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("mean"); // every LED's mean red of a flat grey 128
+    QTest::newRow("the desktop client by default, gamma 2.2") << QStringList() << 0 << QByteArray("0.219520");
+    QTest::newRow("its gamma set to 1") << QStringList{"--client", "desktop", "--client-option", "gamma=1"} << 0
+                                        << QByteArray("0.501961");
+    QTest::newRow("the slow method") << QStringList{"--client", "desktop-slow"} << 0 << QByteArray("0.219520");
+    // FFmpeg's scaler works in YUV, as a capture card delivers the frame: the grey comes out 127.
+    QTest::newRow("the video client, 32x32") << QStringList{"--client", "video", "--grab", "32x32"} << 0
+                                             << QByteArray("0.215764");
+    QTest::newRow("plain") << QStringList{"--client", "plain"} << 0 << QByteArray("0.501961");
+    QTest::newRow("the add-on's smooth preset: value 10") << QStringList{"--client", "mediacentre", "--client-option",
+                                                                          "preset=smooth"}
+                                                          << 0 << QByteArray("1.000000");
+    QTest::newRow("an unknown client") << QStringList{"--client", "kodi"} << 2 << QByteArray();
+    QTest::newRow("the desktop client's grab is its own") << QStringList{"--grab", "32x32"} << 2 << QByteArray();
+    QTest::newRow("an option out of range") << QStringList{"--client-option", "threshold=300"} << 2 << QByteArray();
+}
+
+// Each capture client on a flat grey: the means are the colour the client sends.
+void TestCli::simulateEachClient()
+{
+    QFETCH(QStringList, client);
+    QFETCH(int, status);
+    QFETCH(QByteArray, mean);
+    QImage grey(160, 90, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    const QString picture = path("grey.png");
+    QVERIFY(grey.save(picture));
+    const Run run = runCli(QStringList{"simulate", "--settings", TestFixtures::dataPath("cli-settings.cfg"), "--picture",
+                                       picture, "--format", "tsv"}
+                               + client,
+                           m_dir->path());
+    QCOMPARE(run.status, status);
+    if (status != 0)
+        return;
+    const QByteArrayList rows = run.out.trimmed().split('\n');
+    QVERIFY(rows.size() > 1);
+    for (const QByteArray &row : rows.mid(1))
+        QCOMPARE(row.split('\t').at(2), mean);
 }
 
 // The table and JSON say what the TSV says; a comma layout lists with periods; a field that is

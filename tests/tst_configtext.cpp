@@ -525,7 +525,7 @@ void TestConfigText::importKeepsOthersFiles()
     // What each device channel shows, as the daemon computes it.
     auto channels = [](const SimulationSetup &setup, const QImage &picture) {
         QMap<QPair<QByteArray, int>, double> values;
-        for (const SimulatedLed &led : simulate(setup, grabbed(picture, {64, 64}))) {
+        for (const SimulatedLed &led : simulate(setup, grabbedBy(picture, clientDefaults(CaptureClient::Plain)), clientDefaults(CaptureClient::Plain))) {
             for (const SimulatedLed::Channel &channel : led.channels)
                 values[{channel.device, channel.channel}] = channel.value;
         }

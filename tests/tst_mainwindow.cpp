@@ -149,6 +149,16 @@ struct Harness
     QSpinBox *spin(const char *name) const { return field<QSpinBox>(name); }
     QString label(const char *name) const { return field<QLabel>(name)->text(); }
     PreviewCanvas *canvas() const { return field<PreviewCanvas>("previewCanvas"); }
+    // An entry of the preview menu's Capture Client.
+    QAction *clientAction(const QString &text) const
+    {
+        for (QAction *action : previewAction(QStringLiteral("Capture Client"))->menu()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        qFatal("no client action %s", qPrintable(text));
+    }
+
     QAction *previewAction(const QString &text) const
     {
         for (QAction *action : canvas()->actions()) {
@@ -227,6 +237,7 @@ private Q_SLOTS:
     void pictureFromTheMenu();
     void stripTestGroup();
     void stripShowsThePicture();
+    void captureClientFromTheMenu();
     void matchingTheColours();
     void everyColourStepOpens();
     void daemonRestartIsNoticed();
@@ -947,7 +958,7 @@ void TestMainWindow::pastedLineBreaksStayOnOneLine()
     const QByteArray settings = TestFixtures::readFile(h.settingsPath());
     // The two section headers and the pasted text's two brackets.
     QCOMPARE(settings.count('['), 4);
-    QCOMPARE(settings.count('\n'), 40 + 11); // and [Window] after a blank line, with its 9 keys
+    QCOMPARE(settings.count('\n'), 40 + 13); // and [Window] after a blank line, with its 11 keys
 }
 
 void TestMainWindow::createConfigWritesTheFile()
@@ -2107,6 +2118,43 @@ void TestMainWindow::pictureOnTheTv()
     QCOMPARE(h.errors, QStringList());
 }
 
+// The picture menu's capture client and gamma: the cells and the hint take the picture as that
+// client grabs it, and the choice is remembered.
+void TestMainWindow::captureClientFromTheMenu()
+{
+    Harness h;
+    MainWindow &w = h.open(WorkedExample);
+    Q_EMIT w.preview()->pictureRequested(QStringLiteral("sunset"));
+    const QImage sunset = testPicture(QStringLiteral("sunset"));
+    const SimulationSetup setup = *simulationSetup(w.settings());
+    auto means = [](const std::vector<SimulatedLed> &leds) {
+        std::vector<std::array<double, 3>> all;
+        for (const SimulatedLed &led : leds)
+            all.push_back(led.mean);
+        return all;
+    };
+    const ClientOptions desktop = clientDefaults(CaptureClient::Desktop);
+    QVERIFY(h.clientAction("Desktop Client (64 × 64 pixels, gamma 2.2)")->isChecked()); // the default
+    QCOMPARE(means(w.pictureOnTv()->leds()), means(simulate(setup, grabbedBy(sunset, desktop), desktop)));
+
+    h.clientAction("Plain Mean (smooth scale, no gamma)")->trigger();
+    const ClientOptions plain = clientDefaults(CaptureClient::Plain);
+    QCOMPARE(means(w.pictureOnTv()->leds()), means(simulate(setup, grabbedBy(sunset, plain), plain)));
+    QVERIFY(means(w.pictureOnTv()->leds()) != means(simulate(setup, grabbedBy(sunset, desktop), desktop)));
+    const SimulatedLed &first = w.pictureOnTv()->leds().front();
+    QVERIFY(w.preview()->simulatedText(0).contains(QString::number(first.mean[0], 'f', 3)));
+
+    h.clientAction("Desktop Client, Slow Method (16 × 16)")->trigger();
+    h.clientAction(QLocale().toString(1.8, 'f', 1))->trigger();
+    QCOMPARE(w.pictureOnTv()->client(), *withClientOption(clientDefaults(CaptureClient::DesktopSlow), "gamma=1.8"));
+    w.close();
+    MainWindow &again = h.open();
+    QCOMPARE(again.pictureOnTv()->client().client, CaptureClient::DesktopSlow);
+    QCOMPARE(again.pictureOnTv()->client().gamma, 1.8);
+    QVERIFY(h.clientAction("Desktop Client, Slow Method (16 × 16)")->isChecked());
+    QCOMPARE(h.errors, QStringList());
+}
+
 // The Picture mode: every light in its colour of the picture on the TV (a test picture when none is
 // shown) as the window's calibration gives it, the walk's keys switching pictures, and the strip
 // dark once the picture goes.
@@ -2148,6 +2196,10 @@ void TestMainWindow::stripShowsThePicture()
     h.field<QPushButton>("stripBackButton")->click();
     h.field<QPushButton>("stripBackButton")->click(); // round to the last test picture
     QVERIFY2(w.stripTestPanel()->status().contains("Four Quarters"), qPrintable(w.stripTestPanel()->status()));
+    QTRY_VERIFY(sentMatchesTheValues());
+    // Another capture client: the strip is sent what that client would send.
+    h.clientAction("Video Client (capture card, 64 × 64)")->trigger();
+    QCOMPARE(w.pictureOnTv()->client().client, CaptureClient::Video);
     QTRY_VERIFY(sentMatchesTheValues());
     // No running file known: the daemon is taken to correct nothing, so the window's red adjust is sent.
     h.edit("redAdjustEdit")->setText("0.5");

@@ -13,6 +13,11 @@
 
 #include <QTest>
 
+extern "C" {
+#include <libavutil/pixfmt.h>
+#include <libswscale/swscale.h>
+}
+
 using namespace Tessaro;
 
 namespace {
@@ -87,6 +92,14 @@ private Q_SLOTS:
     void startOffsetMovesTheStart_data();
     void startOffsetMovesTheStart();
     void simulationPixels();
+    void clientGrids_data();
+    void clientGrids();
+    void videoClientIsFfmpegsScaler();
+    void clientGammaAndThreshold();
+    void saturationAndValue_data();
+    void saturationAndValue();
+    void clientOptions_data();
+    void clientOptions();
     void simulationColours_data();
     void simulationColours();
     void simulationCorrections_data();
@@ -568,7 +581,164 @@ void TestPreview::simulationPixels()
     QCOMPARE(leds[2].channels[0].value, 180 / 255.0); // the usual three colours pass each part as it is
     QCOMPARE(leds[2].channels[0].byte, 180);
     QCOMPARE(leds[2].channels[2].byte, 255);
-    QCOMPARE(grabbed(grab, QSize(4, 4)), grab); // already the grab's size: used as it is
+    ClientOptions desktop = clientDefaults(CaptureClient::Desktop);
+    desktop.grab = grab.size();
+    QCOMPARE(clientGrid(grab, desktop), grab); // already the grab's size: used as it is
+}
+
+// Each client's own grid, on pictures whose grid is known by hand: the desktop client takes the one
+// pixel under each cell's centre, its slow method the pixel at (size − 1) × x / 16.
+void TestPreview::clientGrids_data()
+{
+    QTest::addColumn<QString>("client");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QPoint>("dot");      // the one white pixel of a black picture
+    QTest::addColumn<QPoint>("gridPixel"); // the grid pixel that takes it, or (-1, -1): none
+    // 640 / 64: cell 0 spans pixels 0–9, its centre 5.0 is pixel 5.
+    QTest::newRow("desktop: a dot at a cell's centre") << "desktop" << QSize(640, 640) << QPoint(5, 5) << QPoint(0, 0);
+    QTest::newRow("desktop: a dot beside it") << "desktop" << QSize(640, 640) << QPoint(4, 5) << QPoint(-1, -1);
+    QTest::newRow("desktop: a later cell") << "desktop" << QSize(640, 320) << QPoint(635, 162) << QPoint(63, 32);
+    // 100 wide: (99 × 3) / 16 = 18 in whole numbers, (99 × 15) / 16 = 92.
+    QTest::newRow("slow: column 18") << "desktop-slow" << QSize(100, 100) << QPoint(18, 0) << QPoint(3, 0);
+    QTest::newRow("slow: column 92") << "desktop-slow" << QSize(100, 100) << QPoint(92, 92) << QPoint(15, 15);
+    QTest::newRow("slow: column 19 is nobody's") << "desktop-slow" << QSize(100, 100) << QPoint(19, 0) << QPoint(-1, -1);
+}
+
+void TestPreview::clientGrids()
+{
+    QFETCH(QString, client);
+    QFETCH(QSize, picture);
+    QFETCH(QPoint, dot);
+    QFETCH(QPoint, gridPixel);
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image.setPixel(dot, qRgb(255, 255, 255));
+    const ClientOptions options = clientDefaults(*clientNamed(client));
+    const QImage grid = clientGrid(image, options);
+    QCOMPARE(grid.size(), options.grab);
+    QList<QPoint> lit;
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            if (grid.pixel(x, y) != qRgb(0, 0, 0))
+                lit << QPoint(x, y);
+        }
+    }
+    QCOMPARE(lit, gridPixel.x() < 0 ? QList<QPoint>() : QList<QPoint>{gridPixel});
+}
+
+// The video client's grid is FFmpeg's fast bilinear scaler's output, byte for byte.
+void TestPreview::videoClientIsFfmpegsScaler()
+{
+    QImage picture(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(7 * x, 11 * y, (x * y) % 256));
+    }
+    ClientOptions video = clientDefaults(CaptureClient::Video);
+    video.grab = QSize(8, 6);
+    QImage theirs(video.grab, QImage::Format_RGB32);
+    SwsContext *context = sws_getContext(picture.width(), picture.height(), AV_PIX_FMT_RGB32, 8, 6, AV_PIX_FMT_RGB32,
+                                         SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    QVERIFY(context);
+    const uint8_t *source[] = {picture.constBits()};
+    const int sourceStride[] = {int(picture.bytesPerLine())};
+    uint8_t *target[] = {theirs.bits()};
+    const int targetStride[] = {int(theirs.bytesPerLine())};
+    sws_scale(context, source, sourceStride, 0, picture.height(), target, targetStride);
+    sws_freeContext(context);
+    QCOMPARE(clientGrid(picture, video), theirs);
+    // and not a smooth scale's
+    QVERIFY(clientGrid(picture, clientDefaults(CaptureClient::Plain)).scaled(8, 6) != theirs);
+}
+
+// The client's gamma on every pixel before the mean, and the threshold: a pixel below it adds
+// nothing but still counts.
+void TestPreview::clientGammaAndThreshold()
+{
+    SimulationSetup setup;
+    setup.colours = {{"red", {1, 0, 0}}, {"green", {0, 1, 0}}, {"blue", {0, 0, 1}}};
+    SimulatedLight all;
+    all.name = QStringLiteral("all");
+    all.hscan[1] = all.vscan[1] = 100;
+    all.channels = {{0, 1}, {1, 2}, {2, 3}};
+    setup.lights = {all};
+    QImage grey(2, 1, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    ClientOptions desktop = clientDefaults(CaptureClient::Desktop);
+    desktop.grab = grey.size();
+    // A mid grey through 2.2: (128 / 255)^2.2 in single precision (0.5 would give 0.2176).
+    const double expected = double(std::pow(128.0F / 255.0F, 2.2F));
+    QVERIFY(std::abs(simulate(setup, grabbedBy(grey, desktop), desktop)[0].mean[1] - expected) < 1e-6);
+    QVERIFY(std::abs(std::pow(0.5, 2.2) - 0.2176) < 1e-4);
+    ClientOptions plain = clientDefaults(CaptureClient::Plain);
+    plain.grab = grey.size();
+    QCOMPARE(simulate(setup, grabbedBy(grey, plain), plain)[0].mean[1], 128 / 255.0);
+
+    QImage two(2, 1, QImage::Format_RGB32);
+    two.setPixel(0, 0, qRgb(10, 10, 10));
+    two.setPixel(1, 0, qRgb(200, 0, 0));
+    plain.threshold = 50;
+    const SimulatedLed led = simulate(setup, grabbedBy(two, plain), plain)[0];
+    QCOMPARE(led.mean[0], 200 / 2.0 / 255);
+    QCOMPARE(led.mean[1], 0.0);
+}
+
+void TestPreview::saturationAndValue_data()
+{
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<QList<double>>("mean");
+    QTest::addColumn<QList<double>>("sent");
+    QTest::newRow("defaults change nothing") << QStringList() << QList<double>{0.3, 0.2, 0.1} << QList<double>{0.3, 0.2, 0.1};
+    QTest::newRow("a grey stays grey") << QStringList{"saturation=3"} << QList<double>{0.5, 0.5, 0.5}
+                                       << QList<double>{0.5, 0.5, 0.5};
+    QTest::newRow("value 10 makes a dark red full red") << QStringList{"value=10"} << QList<double>{0.2, 0, 0}
+                                                        << QList<double>{1, 0, 0};
+    // S = 0.5 → 1, V kept: the smallest channel goes to 0, the middle one keeps its place in the hue.
+    QTest::newRow("saturation 2 on an orange") << QStringList{"saturation=2"} << QList<double>{0.8, 0.6, 0.4}
+                                               << QList<double>{0.8, 0.4, 0};
+    QTest::newRow("value held to its maximum") << QStringList{"value=2", "valuemax=0.5"} << QList<double>{0.1, 0.4, 0.2}
+                                               << QList<double>{0.125, 0.5, 0.25};
+    QTest::newRow("the smooth preset") << QStringList{"preset=smooth"} << QList<double>{0.1, 0.05, 0.05}
+                                       << QList<double>{1, 0, 0};
+}
+
+void TestPreview::saturationAndValue()
+{
+    QFETCH(QStringList, set);
+    QFETCH(QList<double>, mean);
+    QFETCH(QList<double>, sent);
+    ClientOptions options = clientDefaults(CaptureClient::MediaCentre);
+    for (const QString &assignment : std::as_const(set))
+        options = *withClientOption(options, assignment);
+    const std::array<double, 3> result = withSaturationAndValue({mean[0], mean[1], mean[2]}, options);
+    for (size_t j = 0; j < 3; ++j)
+        QVERIFY2(std::abs(result[j] - sent[qsizetype(j)]) < 1e-9,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(result[0]).arg(result[1]).arg(result[2])));
+}
+
+void TestPreview::clientOptions_data()
+{
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QString>("refusal"); // empty: taken
+    QTest::newRow("gamma") << "gamma=1.8" << "";
+    QTest::newRow("upper case name") << "Threshold=20" << "";
+    QTest::newRow("unknown name") << "brightness=2" << "no client option of that name";
+    QTest::newRow("out of range") << "threshold=256" << "from 0 to 255";
+    QTest::newRow("not a number") << "value=lots" << "from 0 to 20";
+    QTest::newRow("no value") << "gamma" << "NAME=VALUE";
+    QTest::newRow("unknown preset") << "preset=cinema" << "smooth, action and custom";
+}
+
+void TestPreview::clientOptions()
+{
+    QFETCH(QString, assignment);
+    QFETCH(QString, refusal);
+    const auto set = withClientOption(clientDefaults(CaptureClient::Desktop), assignment);
+    QCOMPARE(bool(set), refusal.isEmpty());
+    if (!set)
+        QVERIFY2(set.error().contains(refusal), qPrintable(set.error()));
+    QCOMPARE(clientNamed(u"desktop-slow"), std::optional(CaptureClient::DesktopSlow));
+    QCOMPARE(clientNamed(u"kodi"), std::nullopt);
 }
 
 void TestPreview::simulationColours_data()

@@ -262,7 +262,7 @@ void TestSettingsStore::windowSettingsHaveTheirOwnSection()
     numbers.ledNumbers = true;
     const QByteArray after = renderSettings(before, s, numbers);
     QVERIFY2(after.endsWith("[Third]\na=b\n\n[Window]\nLedNumbers=1\nStripTestAddress=\nTvDiagonal=55 in\n"
-                            "TvAspect=16:9\nTvDensity=60\nTvStand=0 cm\nPicture=\nRunningConfig=\nWrittenConfig=\n"),
+                            "TvAspect=16:9\nTvDensity=60\nTvStand=0 cm\nPicture=\nRunningConfig=\nWrittenConfig=\nCaptureClient=desktop\nClientGamma=\n"),
              after);
     QCOMPARE(parseWindowSettings(after), numbers);
     QCOMPARE(parseSettings(after), s);
