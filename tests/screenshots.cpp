@@ -4,8 +4,8 @@
 //   tessaro-screenshots LANGUAGE FOLDER
 //
 // writes FOLDER/describe.png, tv-size.png, find-strip.png, open.png, edit-lights.png, drag.png,
-// devices.png, picture.png, match-colours.png and strip-test.png, the window speaking LANGUAGE
-// (en, de, fr).
+// devices.png, picture.png, clients.png, match-colours.png and strip-test.png, the window
+// speaking LANGUAGE (en, de, fr).
 
 #include "colourmatchpanel.h"
 #include "fakedaemon.h"
@@ -26,8 +26,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -182,6 +184,43 @@ int main(int argc, char **argv)
 
     Q_EMIT w.preview()->pictureRequested(TestPictureNames.value(2));
     ok &= photograph(w, folder.filePath(QStringLiteral("picture.png")));
+    // The same picture as two capture clients grab it, side by side: the TV with its cells.
+    {
+        const QRect tv = Television.overlay.translated(w.preview()->mapTo(&w, QPoint(0, 0)));
+        auto tvAs = [&](const QString &choice) {
+            Q_EMIT w.preview()->clientRequested(choice, QString());
+            settle();
+            return w.grab(tv).toImage();
+        };
+        const QImage desktop = tvAs(QStringLiteral("desktop"));
+        const QImage plain = tvAs(QStringLiteral("plain"));
+        Q_EMIT w.preview()->clientRequested(QStringLiteral("desktop"), QString());
+        const int caption = 28;
+        QImage both(desktop.width() + plain.width() + 12, desktop.height() + caption, QImage::Format_RGB32);
+        both.fill(w.palette().window().color());
+        QPainter painter(&both);
+        painter.drawImage(0, caption, desktop);
+        painter.drawImage(desktop.width() + 12, caption, plain);
+        QFont font = w.font();
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(w.palette().windowText().color());
+        const QMenu *clients = nullptr;
+        for (QAction *action : w.preview()->findChild<QWidget *>(QStringLiteral("previewCanvas"))->actions()) {
+            if (action->menu() && action->menu()->actions().size() > 7)
+                clients = action->menu();
+        }
+        if (clients) {
+            painter.drawText(QRect(0, 0, desktop.width(), caption), Qt::AlignCenter, clients->actions().value(0)->text());
+            painter.drawText(QRect(desktop.width() + 12, 0, plain.width(), caption), Qt::AlignCenter,
+                             clients->actions().value(6)->text());
+        }
+        painter.end();
+        if (!both.save(folder.filePath(QStringLiteral("clients.png")))) {
+            std::fprintf(stderr, "tessaro-screenshots: cannot write clients.png\n");
+            ok = false;
+        }
+    }
     Q_EMIT w.preview()->pictureRequested(QString());
 
     w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/two-devices.conf"));

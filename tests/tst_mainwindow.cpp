@@ -1037,7 +1037,7 @@ void TestMainWindow::links()
     QStringList shots;
     for (const QRegularExpressionMatch &match : shot.globalMatch(guide))
         shots << match.captured(1);
-    QCOMPARE(shots.size(), 10);
+    QCOMPARE(shots.size(), 11);
     for (const char *language : {"en", "de", "fr"}) {
         for (const QString &name : std::as_const(shots)) {
             const QString picture = QStringLiteral(TESSARO_DOCS "/guide/%1/%2.png").arg(QLatin1String(language), name);
