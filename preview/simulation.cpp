@@ -245,6 +245,19 @@ std::vector<SimulatedLed> simulate(const SimulationSetup &setup, const QImage &g
     return simulate(setup, grabbedBy(grab, plain), plain);
 }
 
+namespace {
+
+// Takes the text of the setup unless it already shares it: on the frames after the first the LEDs
+// hold the setup's own names, and a copy would cost two atomic counts each, 20 000 a frame.
+template <typename Text>
+void share(Text &to, const Text &from)
+{
+    if (to.constData() != from.constData() || to.size() != from.size())
+        to = from;
+}
+
+} // namespace
+
 void simulate(const SimulationSetup &setup, const ClientGrab &grab, const ClientOptions &client,
               std::vector<SimulatedLed> &leds)
 {
@@ -271,7 +284,7 @@ void simulate(const SimulationSetup &setup, const ClientGrab &grab, const Client
         const SimulatedLight &light = setup.lights[index];
         SimulatedLed &led = leds[index];
         led.number = int(index) + 1;
-        led.name = light.name;
+        share(led.name, light.name);
         led.mean = {0, 0, 0};
         // The light's pixels: both ends of each range included.
         const long x1 = std::max(0L, std::lround(light.hscan[0] / 100 * (width - 1)));
@@ -302,9 +315,12 @@ void simulate(const SimulationSetup &setup, const ClientGrab &grab, const Client
                 i < light.devices.size() && size_t(light.devices[i]) < setup.devices.size()
                     ? &setup.devices[size_t(light.devices[i])]
                     : nullptr;
-            channel.colour = colour.name;
+            share(channel.colour, colour.name);
             channel.rgb = colour.rgb;
-            channel.device = device ? device->name : QByteArray();
+            if (device)
+                share(channel.device, device->name);
+            else
+                channel.device.clear();
             channel.channel = light.channels[i].second;
             channel.value = v;
             // A value past 0–1 (an adjust the daemon let through) still sends no byte past the device's range.
