@@ -219,19 +219,18 @@ ConfigFile withFields(const ConfigFile &file, const Settings &s)
     return out;
 }
 
-// The lines of a [device] or [color] block in the order the file has them, each with the field it
-// comes from; the daemon reads them in any order, but a file that stays the same from version to
-// version is easier to compare.
+// The lines of a [device] or [color] block in the order the field table gives them; the daemon
+// reads them in any order, but a file that stays the same from version to version is easier to
+// compare. Every field of the block is among them: none can be left out by forgetting a list.
 std::vector<const Field *> fieldsOfBlock(QByteArrayView block)
 {
-    static constexpr const char *LineOrder[] = {"name",     "type",  "output", "prefix",         "interval",
-                                                "rate",     "debug", "delayafteropen", "threadpriority", "rgb",
-                                                "adjust",   "blacklevel", "gamma"};
     std::vector<const Field *> fields;
-    for (const char *key : LineOrder) {
-        if (const Field *field = daemonField(block, key))
-            fields.push_back(field);
+    for (const Field &field : settingsFields()) {
+        if (field.daemonBlock && block == field.daemonBlock)
+            fields.push_back(&field);
     }
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const Field *a, const Field *b) { return a->lineInBlock < b->lineInBlock; });
     return fields;
 }
 

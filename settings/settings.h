@@ -126,6 +126,7 @@ struct Field
     const char *daemonKey;     // its key in that block, or null
     bool emptyMeansZero;       // an emptied field reads "0"
     bool colourCalibration;    // rewritten to the separator in force when it changes
+    unsigned char lineInBlock = 0; // where its line stands among the block's lines the fields write
 };
 
 // Every setting, in the order of the settings file.

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "simulation.h"
 #include "normalised.h"
+#include "settingsstore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,6 +43,8 @@ class TestConfigText : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyDaemonFieldIsWrittenAndReadBack_data();
+    void everyDaemonFieldIsWrittenAndReadBack();
     void golden_data();
     void golden();
     void colourLinesOmittedWhenOne_data();
@@ -541,4 +544,46 @@ void TestConfigText::importKeepsOthersFiles()
 }
 
 QTEST_GUILESS_MAIN(TestConfigText)
+// Every field the field table gives a daemon key reaches the file on its line and comes back
+// from it: a field nobody listed elsewhere is neither lost on writing nor on opening.
+void TestConfigText::everyDaemonFieldIsWrittenAndReadBack_data()
+{
+    QTest::addColumn<QByteArray>("storedKey");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("line"); // as written in its block
+    const QHash<QByteArray, QByteArray> values = {
+        {"name", "Den"},      {"type", "ltbl"},        {"output", "/dev/ttyUSB7"}, {"prefix", "41 42 43"},
+        {"interval", "12345"}, {"rate", "57600"},     {"debug", "1"},             {"delayafteropen", "4321"},
+        {"threadpriority", "42"}, {"gamma", "1.5"},   {"adjust", "0.75"},         {"blacklevel", "0.25"}};
+    const QHash<QByteArray, QByteArray> rgbs = {{"red", "FE0000"}, {"green", "00FE00"}, {"blue", "0000FE"}};
+    int rows = 0;
+    for (const Field &field : settingsFields()) {
+        if (!field.daemonKey)
+            continue;
+        const QByteArray key(field.daemonKey);
+        const QByteArray value = key == "rgb" ? rgbs.value(field.daemonBlock) : values.value(key);
+        QVERIFY2(!value.isEmpty(), field.daemonKey); // a new daemon field needs a value here
+        const QByteArray written = key == "debug" ? QByteArray("on") : value;
+        QTest::newRow(field.storedKey) << QByteArray(field.storedKey) << value << key.leftJustified(16, ' ') + written;
+        ++rows;
+    }
+    QCOMPARE(rows, 21);
+}
+
+void TestConfigText::everyDaemonFieldIsWrittenAndReadBack()
+{
+    QFETCH(QByteArray, storedKey);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, line);
+    const Settings settings = parseSettings("[LEDsettings]\n" + storedKey + '=' + value + '\n');
+    const auto text = buildConfigText(settings, QDateTime::currentDateTime());
+    QVERIFY(text);
+    QVERIFY2(text->contains('\n' + line + '\n'), text->constData());
+    const auto imported = importConfiguration(*text);
+    QVERIFY(imported);
+    const Field &field = *std::find_if(settingsFields().begin(), settingsFields().end(),
+                                       [&](const Field &f) { return storedKey == f.storedKey; });
+    std::visit([&](auto member) { QCOMPARE(imported->settings.*member, settings.*member); }, field.member);
+}
+
 #include "tst_configtext.moc"
