@@ -212,7 +212,7 @@ ColourMatchPanel::ColourMatchPanel(QWidget *parent) : QFrame(parent)
     m_fullScreenBox->setObjectName(QStringLiteral("fullScreenColourBox"));
     m_fullScreenBox->setToolTip(tr("For a TV that is this computer's screen: the same colour on the "
                                                "picture and on the wall"));
-    connect(m_fullScreenBox, &QCheckBox::toggled, this, &ColourMatchPanel::showFullScreen);
+    connect(m_fullScreenBox, &QCheckBox::toggled, this, &ColourMatchPanel::showColourFullScreen);
     layout->addWidget(m_fullScreenBox);
 
     m_status = wrappedLabel(QStringLiteral("colourMatchStatus"), this);
@@ -309,7 +309,7 @@ void ColourMatchPanel::showStep(int step)
                                          && i < Steps[step].firstColour + Steps[step].colourCount);
 }
 
-void ColourMatchPanel::showFullScreen(bool shown)
+void ColourMatchPanel::showColourFullScreen(bool shown)
 {
     if (!shown) {
         if (m_fullScreen)

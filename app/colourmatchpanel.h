@@ -53,7 +53,7 @@ Q_SIGNALS:
 
 private:
     void fitHeight();
-    void showFullScreen(bool shown);
+    void showColourFullScreen(bool shown);
     void paintFullScreen();
 
     QLabel *m_note;

@@ -566,7 +566,7 @@ void MainWindow::ledCountsFromTvSize()
     if (!counts)
         return;
     Settings changed = settings();
-    applyTvCounts(changed, *counts);
+    applyLedCounts(changed, *counts);
     changed.ownLayout.reset(); // the counts make the layout now; Ctrl+Z brings a file's own lights back
     applyAsOneChange(changed, tr("LED counts from the TV's size."));
 }
@@ -606,7 +606,7 @@ void MainWindow::writeFindingFile()
     spare.ownLayout.reset(); // lights to spare in channel order, whatever the layout in force
     if (const auto size = readTvSize(m_window.tv, {})) {
         if (const auto counts = countsForTv(*size))
-            applyTvCounts(spare, *counts);
+            applyLedCounts(spare, *counts);
     }
     for (int Settings::*count : {&Settings::ledsTop, &Settings::ledsLeft, &Settings::ledsRight,
                                  &Settings::ledsBottomLeft, &Settings::ledsBottomRight})

@@ -7,9 +7,9 @@
 
 namespace Tessaro {
 
-// Shows the preview image. The window draws straight into image() and then calls update();
-// painting here only puts the image on screen. What a point of the preview holds is the window's
-// business: the canvas asks it for the hint to show there and tells it of clicks.
+// Shows the preview image. The preview widget draws straight into image() and then calls
+// update(); painting here only puts the image on screen. What a point of the preview holds is the
+// preview widget's business: the canvas asks it for the hint to show there and tells it of clicks.
 class PreviewCanvas : public QWidget
 {
 public:

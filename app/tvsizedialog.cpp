@@ -132,7 +132,7 @@ void TvSizeDialog::recount()
                           .arg(result->left)
                           .arg(result->right)
                           .arg(result->bottomLeft)
-                          .arg(result->bottomCenter)
+                          .arg(result->gap)
                           .arg(result->bottomRight)
                           .arg(result->total()));
 }

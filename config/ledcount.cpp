@@ -8,8 +8,7 @@ int ledTotal(const Settings &settings)
 {
     if (settings.ownLayout)
         return int(settings.ownLayout->blocksOf(ConfigSection::Light).size());
-    return settings.ledsTop + settings.ledsLeft + settings.ledsRight + settings.ledsBottomLeft
-           + settings.ledsBottomRight;
+    return fieldsLedTotal(settings);
 }
 
 QString calculatePrefix(const QString &magicWord, int total)

@@ -8,7 +8,7 @@ namespace Tessaro {
 
 inline constexpr int ChannelsPerLED = 3;
 
-// LEDs on the five sides; the bottom gap holds none.
+// The LEDs of the layout in force: a file's own lights, else the fields' five sides.
 int ledTotal(const Settings &settings);
 
 // The Adalight-style header in front of every burst of colour data: the magic word's UTF-8

@@ -114,12 +114,7 @@ Expected<FoundLayout> findLayout(const StripMarks &marks)
 
 void applyFoundLayout(Settings &settings, const FoundLayout &found)
 {
-    settings.ledsTop = clampSpin(found.top);
-    settings.ledsLeft = clampSpin(found.left);
-    settings.ledsRight = clampSpin(found.right);
-    settings.ledsBottomLeft = clampSpin(found.bottomLeft);
-    settings.ledsBottomRight = clampSpin(found.bottomRight);
-    settings.bottomCenterPadding = clampSpin(found.gap);
+    applyLedCounts(settings, found);
     settings.clockwise = found.clockwise;
     settings.startOffset = std::clamp(found.startOffset, 0, StartOffsetMaximum);
 }

@@ -24,15 +24,10 @@ struct StripMarks
 };
 
 // The layout those marks describe.
-struct FoundLayout
+// Its gap is in LED places: the top's count less the two bottom halves', as the bottom runs the
+// same density.
+struct FoundLayout : LedCounts
 {
-    int top = 0;
-    int left = 0;
-    int right = 0;
-    int bottomLeft = 0;
-    int bottomRight = 0;
-    int gap = 0; // in LED places: the top's count less the two bottom halves', as the bottom runs
-                 // the same density
     bool clockwise = false;
     int startOffset = 0;
 };

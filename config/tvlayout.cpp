@@ -32,16 +32,6 @@ std::optional<double> plainNumber(QString text)
 
 } // namespace
 
-void applyTvCounts(Settings &settings, const TvCounts &counts)
-{
-    settings.ledsTop = clampSpin(counts.top);
-    settings.ledsLeft = clampSpin(counts.left);
-    settings.ledsRight = clampSpin(counts.right);
-    settings.ledsBottomLeft = clampSpin(counts.bottomLeft);
-    settings.bottomCenterPadding = clampSpin(counts.bottomCenter);
-    settings.ledsBottomRight = clampSpin(counts.bottomRight);
-}
-
 Expected<TvCounts> countsForTv(const TvSize &size)
 {
     const double diagonalUnits = std::hypot(double(size.aspectWidth), double(size.aspectHeight));
@@ -63,8 +53,8 @@ Expected<TvCounts> countsForTv(const TvSize &size)
     const int bottom = counts.top;
     // A stand wider than the picture takes the whole bottom row.
     const double gap = std::floor(size.gapMetres * size.ledsPerMetre + 0.5 + Slack); // halves up
-    counts.bottomCenter = gap < bottom ? int(gap) : bottom;
-    const int rest = bottom - counts.bottomCenter;
+    counts.gap = gap < bottom ? int(gap) : bottom;
+    const int rest = bottom - counts.gap;
     counts.bottomLeft = rest / 2;
     counts.bottomRight = rest - counts.bottomLeft;
     return counts;

@@ -19,19 +19,11 @@ struct TvSize
     double gapMetres = 0;
 };
 
-// The six LED counts of the window and the settings file.
-struct TvCounts
+// The LED counts for a set, and the picture they were made for.
+struct TvCounts : LedCounts
 {
-    int top = 0;
-    int left = 0;
-    int right = 0;
-    int bottomLeft = 0;
-    int bottomCenter = 0;
-    int bottomRight = 0;
-    double widthMetres = 0; // the picture the counts were made for
+    double widthMetres = 0;
     double heightMetres = 0;
-
-    int total() const { return top + left + right + bottomLeft + bottomRight; }
 };
 
 // The counts for a set: as many whole LEDs as fit along each side of the picture (a strip is cut
@@ -40,8 +32,6 @@ struct TvCounts
 // when a count would pass 1000, what a count field holds, or when not one LED fits.
 Expected<TvCounts> countsForTv(const TvSize &size);
 
-// The six counts into the record's count fields, each held within what a field takes.
-void applyTvCounts(Settings &settings, const TvCounts &counts);
 
 // A length as people write it: "55", "55in", "55 in", "139.7 cm", with a period or a comma. A bare
 // number is in the given unit, "in" or "cm". Fails, naming the text, for anything else and for a

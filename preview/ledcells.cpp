@@ -94,8 +94,7 @@ std::vector<int> ledsOfCells(const Settings &settings, const PreviewPlan &plan)
         return leds;
     }
     // The ring's LED at the offset in force is the strip's first.
-    const int total = settings.ledsTop + settings.ledsLeft + settings.ledsRight + settings.ledsBottomLeft
-                    + settings.ledsBottomRight;
+    const int total = fieldsLedTotal(settings);
     const int offset = startOffsetInForce(settings);
     for (const Run &run : runsOf(settings)) {
         for (int i = 0; i < run.count && leds.size() < plan.cells.size(); ++i) {

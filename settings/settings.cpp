@@ -95,9 +95,24 @@ const QStringList &channelOrderChoices()
     return choices;
 }
 
+void applyLedCounts(Settings &settings, const LedCounts &counts)
+{
+    settings.ledsTop = clampSpin(counts.top);
+    settings.ledsLeft = clampSpin(counts.left);
+    settings.ledsRight = clampSpin(counts.right);
+    settings.ledsBottomLeft = clampSpin(counts.bottomLeft);
+    settings.bottomCenterPadding = clampSpin(counts.gap);
+    settings.ledsBottomRight = clampSpin(counts.bottomRight);
+}
+
+int fieldsLedTotal(const Settings &s)
+{
+    return s.ledsTop + s.ledsLeft + s.ledsRight + s.ledsBottomLeft + s.ledsBottomRight;
+}
+
 int startOffsetInForce(const Settings &s)
 {
-    const int total = s.ledsTop + s.ledsLeft + s.ledsRight + s.ledsBottomLeft + s.ledsBottomRight;
+    const int total = fieldsLedTotal(s);
     return total > 0 ? s.startOffset % total : 0;
 }
 

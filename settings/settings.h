@@ -132,6 +132,26 @@ struct Field
 // Every setting, in the order of the settings file.
 std::span<const Field> settingsFields();
 
+// The six counts of the layout the fields make: the five sides and the bottom gap (in LED places).
+struct LedCounts
+{
+    int top = 0;
+    int left = 0;
+    int right = 0;
+    int bottomLeft = 0;
+    int gap = 0;
+    int bottomRight = 0;
+
+    int total() const { return top + left + right + bottomLeft + bottomRight; }
+};
+
+// The counts into the record's count fields, each held within what a field takes.
+void applyLedCounts(Settings &settings, const LedCounts &counts);
+
+// The LEDs of the layout the fields make: the five sides' counts (the bottom gap holds none).
+// ledTotal() (ledcount.h) is the layout's in force, a file's own lights included.
+int fieldsLedTotal(const Settings &settings);
+
 // The strip as a ring: the LED next to the gap first, then in the running direction round the
 // set. The first LED of the strip is the ring's LED at the offset in force: the start offset
 // modulo the LED count (0 without LEDs).

@@ -98,7 +98,7 @@ void TestLedCount::countsFromTheTvSize()
                  .arg(result->left)
                  .arg(result->right)
                  .arg(result->bottomLeft)
-                 .arg(result->bottomCenter)
+                 .arg(result->gap)
                  .arg(result->bottomRight),
              counts);
     QCOMPARE(result->total(), result->top + result->left + result->right + result->bottomLeft + result->bottomRight);
