@@ -126,10 +126,27 @@ void StripTestPanel::closeNow()
     m_daemon->closeNow();
 }
 
+// Every mode in one row: its button, whether ◀ ▶ (and Pause) step it, how it starts, and what it
+// sends again when the layout changes. A mode without a row has no button that does anything.
+std::array<StripTestPanel::ModeRow, 5> StripTestPanel::modes() const
+{
+    return {{{StripTest::Mode::Led, ui->stripLedButton, false, false, &StripTestPanel::startLedMode,
+              &StripTestPanel::lightSelectedLed},
+             {StripTest::Mode::Walk, ui->stripWalkButton, true, true, &StripTestPanel::startWalkMode, nullptr},
+             {StripTest::Mode::Sides, ui->stripSidesButton, false, false, &StripTestPanel::startSidesMode,
+              &StripTestPanel::lightSides},
+             {StripTest::Mode::Picture, ui->stripPictureButton, true, false, &StripTestPanel::startPictureMode,
+              &StripTestPanel::sendCalibrated},
+             {StripTest::Mode::Colours, ui->stripColoursButton, true, false, &StripTestPanel::startColoursMode,
+              &StripTestPanel::sendCalibrated}}};
+}
+
 std::array<QPushButton *, 5> StripTestPanel::modeButtons() const
 {
-    return {ui->stripLedButton, ui->stripWalkButton, ui->stripSidesButton, ui->stripPictureButton,
-            ui->stripColoursButton};
+    std::array<QPushButton *, 5> buttons{};
+    const auto rows = modes();
+    std::transform(rows.begin(), rows.end(), buttons.begin(), [](const ModeRow &row) { return row.button; });
+    return buttons;
 }
 
 std::array<QPushButton *, 3> StripTestPanel::walkKeys() const
@@ -164,20 +181,9 @@ void StripTestPanel::compare()
     m_stripTest->setLayout(rows ? *rows : std::vector<LedRow>());
     const Comparison comparison = compareLights(m_daemon->lights(), m_stripTest->layout());
     m_comparison = tr("Connected to %1: %2.").arg(m_daemon->address(), comparison.message);
-    switch (m_stripTest->mode()) {
-    case StripTest::Mode::Led:
-        m_stripTest->showLed(m_selectedLed);
-        break;
-    case StripTest::Mode::Sides:
-        m_stripTest->showSides();
-        break;
-    case StripTest::Mode::Picture:
-    case StripTest::Mode::Colours:
-        sendCalibrated();
-        break;
-    case StripTest::Mode::Walk:
-    case StripTest::Mode::Off:
-        break;
+    for (const ModeRow &row : modes()) {
+        if (row.mode == m_stripTest->mode() && row.follow)
+            (this->*row.follow)();
     }
     showColoursOnPreview();
     // A layout that no longer matches is news in every mode; else the mode keeps its status.
@@ -374,49 +380,78 @@ void StripTestPanel::onModeClicked(QPushButton *button, bool checked)
         if (mode != button)
             mode->setChecked(false);
     }
-    const bool walking = checked && button == ui->stripWalkButton;
-    const bool stepping = checked && (button == ui->stripPictureButton || button == ui->stripColoursButton);
+    const auto rows = modes();
+    const auto row = std::find_if(rows.begin(), rows.end(), [button](const ModeRow &r) { return r.button == button; });
+    const bool started = checked && row != rows.end();
+    const bool walking = started && row->mode == StripTest::Mode::Walk;
     const bool wasColours = showsColours();
     for (QPushButton *walkKey : walkKeys())
-        walkKey->setEnabled(walking || (stepping && walkKey != ui->stripPauseButton));
+        walkKey->setEnabled(started && (walkKey == ui->stripPauseButton ? row->pause : row->walkKeys));
     ui->stripPauseButton->setChecked(false);
-    if (wasColours && !(checked && button == ui->stripColoursButton))
+    if (wasColours && !(started && row->mode == StripTest::Mode::Colours))
         Q_EMIT testColourChanged(-1);
     // The walk's outline goes with the walk: the preview shows the LED picked there again.
     if (wasWalking && !walking)
         Q_EMIT ledShown(m_selectedLed);
-    if (!checked) {
+    if (!started) {
         m_stripTest->stop();
         showStatus(m_comparison);
-    } else if (button == ui->stripLedButton) {
-        if (m_selectedLed == NoLed && !m_stripTest->layout().empty()) {
-            m_selectedLed = 0; // the strip's first LED, until another is picked
-            Q_EMIT ledShown(0);
-        }
-        m_stripTest->showLed(m_selectedLed);
-        showStatus(tr("LED: %1 lit red.").arg(ledName(m_selectedLed)));
-    } else if (button == ui->stripWalkButton) {
-        // From the LED picked in the preview, else from the first.
-        m_stripTest->startWalk(StripTest::DefaultStepMilliseconds, m_selectedLed == NoLed ? 0 : m_selectedLed);
-    } else if (button == ui->stripPictureButton) {
-        const auto shows = [this] { return m_picture && !m_picture->leds().empty(); };
-        if (!shows())
-            Q_EMIT pictureStepRequested(0); // a picture on the TV first
-        m_stripTest->showPicture({});
-        if (!shows())
-            showStatus(tr("Picture: no picture to show. Choose one with Show Picture in the preview's menu."));
-        else
-            sendCalibrated();
-    } else if (button == ui->stripColoursButton) {
-        m_stripTest->showColour(Black);
-        sendCalibrated();
-        Q_EMIT testColourChanged(m_colourIndex);
     } else {
-        m_stripTest->showSides();
-        showStatus(tr("Sides: the first LED white, the top red, the right side green, the left side blue, "
-                                  "the bottom yellow."));
+        (this->*row->start)();
     }
     showColoursOnPreview();
+}
+
+void StripTestPanel::startLedMode()
+{
+    if (m_selectedLed == NoLed && !m_stripTest->layout().empty()) {
+        m_selectedLed = 0; // the strip's first LED, until another is picked
+        Q_EMIT ledShown(0);
+    }
+    lightSelectedLed();
+    showStatus(tr("LED: %1 lit red.").arg(ledName(m_selectedLed)));
+}
+
+void StripTestPanel::lightSelectedLed()
+{
+    m_stripTest->showLed(m_selectedLed);
+}
+
+// From the LED picked in the preview, else from the first.
+void StripTestPanel::startWalkMode()
+{
+    m_stripTest->startWalk(StripTest::DefaultStepMilliseconds, m_selectedLed == NoLed ? 0 : m_selectedLed);
+}
+
+void StripTestPanel::startSidesMode()
+{
+    lightSides();
+    showStatus(tr("Sides: the first LED white, the top red, the right side green, the left side blue, "
+                  "the bottom yellow."));
+}
+
+void StripTestPanel::lightSides()
+{
+    m_stripTest->showSides();
+}
+
+void StripTestPanel::startPictureMode()
+{
+    const auto shows = [this] { return m_picture && !m_picture->leds().empty(); };
+    if (!shows())
+        Q_EMIT pictureStepRequested(0); // a picture on the TV first
+    m_stripTest->showPicture({});
+    if (!shows())
+        showStatus(tr("Picture: no picture to show. Choose one with Show Picture in the preview's menu."));
+    else
+        sendCalibrated();
+}
+
+void StripTestPanel::startColoursMode()
+{
+    m_stripTest->showColour(Black);
+    sendCalibrated();
+    Q_EMIT testColourChanged(m_colourIndex);
 }
 
 void StripTestPanel::showColoursOnPreview()

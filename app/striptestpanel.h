@@ -5,6 +5,7 @@
 #include "ledcells.h"
 #include "ledtable.h"
 #include "settings.h"
+#include "striptest.h"
 
 #include <QColor>
 #include <QWidget>
@@ -100,7 +101,24 @@ private:
     void sayWhyModesWait(bool connected);
     QString limitText(const Compensation &compensation) const;
     void stepKey(int delta);
+    struct ModeRow
+    {
+        StripTest::Mode mode;
+        QPushButton *button;
+        bool walkKeys; // ◀ ▶ step it
+        bool pause;    // and Pause stops it
+        void (StripTestPanel::*start)();
+        void (StripTestPanel::*follow)(); // what it sends again for a new layout; null: nothing
+    };
+    std::array<ModeRow, 5> modes() const;
     std::array<QPushButton *, 5> modeButtons() const; // LED, Walk, Sides, Picture, Colours
+    void startLedMode();
+    void startWalkMode();
+    void startSidesMode();
+    void startPictureMode();
+    void startColoursMode();
+    void lightSelectedLed();
+    void lightSides();
     std::array<QPushButton *, 3> walkKeys() const;    // back, Pause, forward
 
     std::unique_ptr<Ui::StripTestPanel> ui;
