@@ -737,8 +737,8 @@ const Command Commands[] = {
      "ranges it mirrors.",
      {"settings", "output", "format"}, false, lights},
     {"simulate", "",
-     "What every LED shows for a picture, as the daemon computes it: the mean colour of its pixels and each channel's "
-     "value and byte, one row per LED in strip order.",
+     "What every LED shows for a picture, as a capture client grabs it (--client) and the daemon computes it: the "
+     "colour the client sends and each channel's value and byte, one row per LED in strip order.",
      {"settings", "config", "picture", "client", "client-option", "grab", "format", "output"}, true,
      simulatePicture},
     {"layout", "",
