@@ -746,6 +746,8 @@ QString MainWindow::differenceWords(const ImportedConfiguration &nearest)
     return parts.join(tr("; "));
 }
 
+// The nearest layout the fields can draw in place of the file's own lights (as Open Configuration…
+// finds it), as one change; the note says what it changes.
 void MainWindow::describeWithFields()
 {
     const std::shared_ptr<const ConfigFile> own = settings().ownLayout;
