@@ -10,6 +10,19 @@ using namespace Tessaro;
 
 namespace {
 
+// The rules by name, in the order of their enum: what the table below pins each finding to.
+constexpr const char *RuleNames[] = {"BomHidesHeader", "LinesBeforeHeader", "NoValue", "UnknownKey", "KeyTwice", "NotWholeNumber", "OctalNumber", "NumberCutShort", "NumberWraps", "HexByte", "HexBytesJoined", "NotFraction", "FractionRange", "CommaPastRange", "NotFinite", "GammaZero", "NameCutAtBlank", "PortRange", "BelowOne", "ThreadPriorityRange", "NotASwitch", "BitsRange", "ByteRange", "LatencyRange", "OutputCarriageReturn", "OutputComment", "RgbRange", "RgbShort", "ColorLineWords", "ColorLineExtraWords", "ChannelBelowOne", "ScanComma", "ScanNeedsTwoNumbers", "ScanRange", "ScanReadOtherwise", "LightTwice", "NoInterface", "ColourWithoutName", "ColourTwice", "NoColours", "DeviceWithoutType", "OptionalLibrary", "UnknownType", "MissingKey", "BitsAndMax", "PrecisionRange", "SerialRate", "KeyIgnored", "DeviceTwice", "NoDevices", "NoLights", "LightWithoutName", "UnknownColour", "UnknownDevice", "ChannelPastDevice"};
+
+static_assert(std::size(RuleNames) == size_t(Rule::ChannelPastDevice) + 1, "a rule without its name");
+
+QString ruleNames(const CheckResult &result)
+{
+    QStringList names;
+    for (const Finding &finding : result.findings)
+        names << QLatin1String(RuleNames[size_t(finding.rule)]);
+    return names.join(u' ');
+}
+
 // A small configuration the daemon starts with, one thing per line.
 const QByteArrayList ValidLines = {
     "[global]",          // 1
@@ -97,112 +110,125 @@ void TestConfigCheck::rules_data()
     QTest::addColumn<QStringList>("edits");
     QTest::addColumn<QString>("expected");    // line:severity of every finding, in order
     QTest::addColumn<QString>("firstSays");   // part of the first finding's message
+    QTest::addColumn<QString>("rules");       // the rule of every finding, in order: the window groups by it
 
-    auto row = [](const char *name, const QStringList &edits, const char *expected, const char *says) {
-        QTest::addRow("%s", name) << edits << QString::fromLatin1(expected) << QString::fromUtf8(says);
+    auto row = [](const char *name, const QStringList &edits, const char *expected, const char *says,
+                  const char *rules) {
+        QTest::addRow("%s", name) << edits << QString::fromLatin1(expected) << QString::fromUtf8(says)
+                                  << QString::fromLatin1(rules);
     };
-    row("valid", {}, "", "");
+    row("valid", {}, "", "", "");
     // The file.
     row("lines before the first header", {"1|hello", "2|[global]", "3|interface 127.0.0.1"}, "1:warning",
-        "before the first section header");
-    row("comment lines", {"4|# a note", "12|   #another"}, "", "");
-    row("semicolon is no comment", {"4|; note"}, "4:error", "unknown key ;");
-    row("misspelt header", {"13|[colors]"}, "13:error 14:warning 15:error", "no value for key [colors]");
+        "before the first section header", "LinesBeforeHeader");
+    row("comment lines", {"4|# a note", "12|   #another"}, "", "", "");
+    row("semicolon is no comment", {"4|; note"}, "4:error", "unknown key ;", "UnknownKey");
+    row("misspelt header", {"13|[colors]"}, "13:error 14:warning 15:error", "no value for key [colors]", "NoValue KeyTwice UnknownKey");
     row("blanks inside a header", {"17|[ light ]"}, "17:error 18:warning 19:error 20:error 21:error",
-        "unknown key [");
-    row("key without value", {"11|interval"}, "11:error", "no value for key interval");
-    row("key given twice", {"0|", "12|interval 30000"}, "12:warning", "uses the first, on line 11");
-    row("no interface", {"2|#"}, "0:warning", "anyone on the network");
-    row("port out of range", {"3|port 70000"}, "3:error", "0 to 65535");
+        "unknown key [", "UnknownKey KeyTwice UnknownKey UnknownKey UnknownKey");
+    row("key without value", {"11|interval"}, "11:error", "no value for key interval", "NoValue");
+    row("key given twice", {"0|", "12|interval 30000"}, "12:warning", "uses the first, on line 11", "KeyTwice");
+    row("no interface", {"2|#"}, "0:warning", "anyone on the network", "NoInterface");
+    row("port out of range", {"3|port 70000"}, "3:error", "0 to 65535", "PortRange");
     // [device]
-    row("interval 0", {"11|interval 0"}, "11:error", "whole numbers from 1");
-    row("delayafteropen 0", {"12|delayafteropen 0"}, "12:error", "wrong value 0 for key delayafteropen");
+    row("interval 0", {"11|interval 0"}, "11:error", "whole numbers from 1", "BelowOne");
+    row("delayafteropen 0", {"12|delayafteropen 0"}, "12:error", "wrong value 0 for key delayafteropen", "BelowOne");
     // Judged in 64 bits, used in 32: the daemon starts, and the delay wraps.
-    row("delayafteropen past 32 bits", {"12|delayafteropen 4294967295"}, "12:warning", "reads this as -1");
-    row("interval 2^32 is 0 only after the check", {"11|interval 4294967296"}, "11:warning", "reads this as 0");
-    row("octal interval", {"11|interval 020000"}, "11:warning", "octal number, 8192");
-    row("fraction for a whole number", {"11|interval 2.9"}, "11:warning", "whole number at its start, 2");
-    row("not a number", {"11|interval abc"}, "11:error", "wrong value abc for key interval");
-    row("octal baud rate", {"10|rate 0115200"}, "10:warning 10:warning", "octal number, 39552");
-    row("baud rate a port will not take", {"10|rate 12345"}, "10:warning", "does not take this baud rate");
-    row("thread priority 100", {"12|threadpriority 100"}, "12:error", "threadpriority must be between 1 and 99");
-    row("thread priority 0", {"12|threadpriority 0"}, "12:error", "between 1 and 99");
-    row("prefix ABC", {"12|prefix ABC"}, "12:error", "up to FF");
-    row("prefix in one word", {"12|prefix 41646100184D"}, "12:warning", "only the byte FF");
-    row("prefix word of four bytes", {"12|prefix FF7FA022"}, "12:warning", "only the byte 22");
-    row("prefix with blanks", {"12|prefix 41 64 61 00 18 4D"}, "", "");
-    row("debug in capitals", {"12|debug ON"}, "12:error", "lower case");
-    row("debug off", {"12|debug off"}, "", "");
-    row("device name with a blank", {"6|name Living Room"}, "6:warning 19:error", "called \"Living\"");
-    row("output with a comment", {"8|output dd bs=1 # raw"}, "8:warning", "the comment included");
-    row("unknown type", {"7|type fancy"}, "7:error", "unknown type fancy");
-    row("type needing a library", {"7|type sound"}, "7:warning", "was built without sound");
-    row("missing output", {"8|#"}, "5:error", "device box has no output");
-    row("popen without rate is fine", {"7|type popen", "10|#"}, "", "");
-    row("key the type ignores", {"7|type popen"}, "10:warning", "a popen device does not use this key");
-    row("bits and max", {"12|bits 8\nmax 255"}, "13:error", "both bits and max set");
-    row("ambioder precision", {"7|type ambioder", "12|precision 10"}, "12:error", "15 to 255");
-    row("no devices", {"5|#", "6|#", "7|#", "8|#", "9|#", "10|#", "11|#"}, "0:error", "no devices defined");
+    row("delayafteropen past 32 bits", {"12|delayafteropen 4294967295"}, "12:warning", "reads this as -1", "NumberWraps");
+    row("interval 2^32 is 0 only after the check", {"11|interval 4294967296"}, "11:warning", "reads this as 0", "NumberWraps");
+    row("octal interval", {"11|interval 020000"}, "11:warning", "octal number, 8192", "OctalNumber");
+    row("fraction for a whole number", {"11|interval 2.9"}, "11:warning", "whole number at its start, 2", "NumberCutShort");
+    row("not a number", {"11|interval abc"}, "11:error", "wrong value abc for key interval", "NotWholeNumber");
+    row("octal baud rate", {"10|rate 0115200"}, "10:warning 10:warning", "octal number, 39552", "OctalNumber SerialRate");
+    row("baud rate a port will not take", {"10|rate 12345"}, "10:warning", "does not take this baud rate", "SerialRate");
+    row("thread priority 100", {"12|threadpriority 100"}, "12:error", "threadpriority must be between 1 and 99", "ThreadPriorityRange");
+    row("thread priority 0", {"12|threadpriority 0"}, "12:error", "between 1 and 99", "ThreadPriorityRange");
+    row("prefix ABC", {"12|prefix ABC"}, "12:error", "up to FF", "HexByte");
+    row("prefix in one word", {"12|prefix 41646100184D"}, "12:warning", "only the byte FF", "HexBytesJoined");
+    row("prefix word of four bytes", {"12|prefix FF7FA022"}, "12:warning", "only the byte 22", "HexBytesJoined");
+    row("prefix with blanks", {"12|prefix 41 64 61 00 18 4D"}, "", "", "");
+    row("debug in capitals", {"12|debug ON"}, "12:error", "lower case", "NotASwitch");
+    row("debug off", {"12|debug off"}, "", "", "");
+    row("device name with a blank", {"6|name Living Room"}, "6:warning 19:error", "called \"Living\"", "NameCutAtBlank UnknownDevice");
+    row("output with a comment", {"8|output dd bs=1 # raw"}, "8:warning", "the comment included", "OutputComment");
+    row("unknown type", {"7|type fancy"}, "7:error", "unknown type fancy", "UnknownType");
+    row("type needing a library", {"7|type sound"}, "7:warning", "was built without sound", "OptionalLibrary");
+    row("missing output", {"8|#"}, "5:error", "device box has no output", "MissingKey");
+    row("popen without rate is fine", {"7|type popen", "10|#"}, "", "", "");
+    row("key the type ignores", {"7|type popen"}, "10:warning", "a popen device does not use this key", "KeyIgnored");
+    row("bits and max", {"12|bits 8\nmax 255"}, "13:error", "both bits and max set", "BitsAndMax");
+    row("ambioder precision", {"7|type ambioder", "12|precision 10"}, "12:error", "15 to 255", "PrecisionRange");
+    row("no devices", {"5|#", "6|#", "7|#", "8|#", "9|#", "10|#", "11|#"}, "0:error", "no devices defined", "NoDevices");
     // [color]
-    row("short rgb", {"15|rgb F00"}, "15:warning", "000F00");
-    row("rgb with #", {"15|rgb #FF0000"}, "15:error", "without #");
-    row("adjust 1.5", {"0|[color]", "0|name blue", "0|adjust 1.5"}, "24:error", "0 to 1");
-    row("adjust 1,5 slips past", {"15|adjust 1,5"}, "15:warning", "uses 1.5");
-    row("gamma 2,2 is used as 2.2", {"15|gamma 2,2"}, "", "");
-    row("blacklevel -0,5", {"15|blacklevel -0,5"}, "15:warning", "uses -0.5");
-    row("gamma 0", {"15|gamma 0"}, "15:warning", "fully on");
-    row("gamma negative", {"15|gamma -1"}, "15:error", "from 0");
-    row("adjust nan", {"15|adjust nan"}, "15:warning", "not a finite number");
-    row("no colours", {"13|#", "14|#", "15|#"}, "0:error", "no colors defined");
-    row("colour defined twice", {"16|[color]\nname red"}, "17:warning", "defined twice");
+    row("short rgb", {"15|rgb F00"}, "15:warning", "000F00", "RgbShort");
+    row("rgb with #", {"15|rgb #FF0000"}, "15:error", "without #", "RgbRange");
+    row("adjust 1.5", {"0|[color]", "0|name blue", "0|adjust 1.5"}, "24:error", "0 to 1", "FractionRange");
+    row("adjust 1,5 slips past", {"15|adjust 1,5"}, "15:warning", "uses 1.5", "CommaPastRange");
+    row("gamma 2,2 is used as 2.2", {"15|gamma 2,2"}, "", "", "");
+    row("blacklevel -0,5", {"15|blacklevel -0,5"}, "15:warning", "uses -0.5", "CommaPastRange");
+    row("gamma 0", {"15|gamma 0"}, "15:warning", "fully on", "GammaZero");
+    row("gamma negative", {"15|gamma -1"}, "15:error", "from 0", "FractionRange");
+    row("adjust nan", {"15|adjust nan"}, "15:warning", "not a finite number", "NotFinite");
+    row("no colours", {"13|#", "14|#", "15|#"}, "0:error", "no colors defined", "NoColours");
+    row("colour defined twice", {"16|[color]\nname red"}, "17:warning", "defined twice", "ColourTwice");
     // [light]
-    row("comma scan", {"20|hscan 43,8 50"}, "20:error", "reads numbers with a period and refuses this line; choose Force Period");
-    row("comma in the second number", {"20|hscan 0 12,5"}, "20:warning", "reads this as 0 to 12");
-    row("scan turned round", {"20|hscan 50 40"}, "20:error", "first must not pass the second");
-    row("scan past 100", {"21|vscan 90 100.5"}, "21:error", "from 0 to 100");
-    row("scan with one number", {"21|vscan 10"}, "21:error", "not enough values");
-    row("scan not finite", {"20|hscan nan 50"}, "20:warning", "not a finite number");
-    row("light name with a blank", {"18|name Top Left"}, "18:warning", "called \"Top\"");
-    row("light defined twice", {"0|[light]", "0|name top1"}, "23:warning", "reach only the last");
-    row("channel past the device", {"19|color red box 4"}, "19:error", "channel 4 wanted but device box has 3 channels");
-    row("channel 0", {"19|color red box 0"}, "19:error", "channels count from 1");
-    row("unknown colour", {"19|color blue box 1"}, "19:error", "no color with name blue");
-    row("unknown device", {"19|color red tv 1"}, "19:error", "no device with name tv");
-    row("colour line with a blank name", {"19|color red Living Room 1"}, "19:error", "more than a colour");
-    row("no lights", {"17|#", "18|#", "19|#", "20|#", "21|#"}, "0:error", "no lights defined");
+    row("comma scan", {"20|hscan 43,8 50"}, "20:error", "reads numbers with a period and refuses this line; choose Force Period", "ScanComma");
+    row("comma in the second number", {"20|hscan 0 12,5"}, "20:warning", "reads this as 0 to 12", "ScanReadOtherwise");
+    row("scan turned round", {"20|hscan 50 40"}, "20:error", "first must not pass the second", "ScanRange");
+    row("scan past 100", {"21|vscan 90 100.5"}, "21:error", "from 0 to 100", "ScanRange");
+    row("scan with one number", {"21|vscan 10"}, "21:error", "not enough values", "ScanNeedsTwoNumbers");
+    row("scan not finite", {"20|hscan nan 50"}, "20:warning", "not a finite number", "NotFinite");
+    row("light name with a blank", {"18|name Top Left"}, "18:warning", "called \"Top\"", "NameCutAtBlank");
+    row("light defined twice", {"0|[light]", "0|name top1"}, "23:warning", "reach only the last", "LightTwice");
+    row("channel past the device", {"19|color red box 4"}, "19:error", "channel 4 wanted but device box has 3 channels", "ChannelPastDevice");
+    row("channel 0", {"19|color red box 0"}, "19:error", "channels count from 1", "ChannelBelowOne");
+    row("unknown colour", {"19|color blue box 1"}, "19:error", "no color with name blue", "UnknownColour");
+    row("unknown device", {"19|color red tv 1"}, "19:error", "no device with name tv", "UnknownDevice");
+    row("colour line with a blank name", {"19|color red Living Room 1"}, "19:error", "more than a colour", "ColorLineWords");
+    row("no lights", {"17|#", "18|#", "19|#", "20|#", "21|#"}, "0:error", "no lights defined", "NoLights");
     // As the daemon reads them: words after the channel are ignored...
-    row("a word after the channel", {"19|color red box 1 x"}, "19:warning", "ignores the rest");
-    row("a comment after the channel", {"19|color red box 1 # note"}, "", "");
-    row("a comment glued to the channel", {"19|color red box 1# note"}, "19:warning", "whole number at its start, 1");
-    row("a device name with a blank and a number", {"19|color red box 2 1"}, "19:warning", "channel 2, and ignores");
+    row("a word after the channel", {"19|color red box 1 x"}, "19:warning", "ignores the rest", "ColorLineExtraWords");
+    row("a comment after the channel", {"19|color red box 1 # note"}, "", "", "");
+    row("a comment glued to the channel", {"19|color red box 1# note"}, "19:warning", "whole number at its start, 1", "NumberCutShort");
+    row("a device name with a blank and a number", {"19|color red box 2 1"}, "19:warning", "channel 2, and ignores", "ColorLineExtraWords");
     // ...every line of a colour is applied, so the last of a key counts...
-    row("a colour's second name", {"14|name blue\nname red"}, "15:warning", "uses the last, on line 15");
+    row("a colour's second name", {"14|name blue\nname red"}, "15:warning", "uses the last, on line 15", "KeyTwice");
     row("a colour known by its second name", {"14|name red\nname blue"}, "15:warning 20:error",
-        "uses the last");
+        "uses the last", "KeyTwice UnknownColour");
     // ...the keys of every build are known, with their ranges...
-    row("serial", {"12|serial 0123"}, "12:warning", "does not use this key");
-    row("bus in range", {"12|bus 255"}, "12:warning", "does not use this key");
-    row("bus past 255", {"12|bus 256"}, "12:error 12:warning", "0 to 255");
-    row("address below 0", {"12|address -1"}, "12:error 12:warning", "0 to 255");
-    row("latency 0", {"12|latency 0"}, "12:error 12:warning", "above 0");
-    row("latency", {"12|latency 0.5"}, "12:warning", "does not use this key");
+    row("serial", {"12|serial 0123"}, "12:warning", "does not use this key", "KeyIgnored");
+    row("bus in range", {"12|bus 255"}, "12:warning", "does not use this key", "KeyIgnored");
+    row("bus past 255", {"12|bus 256"}, "12:error 12:warning", "0 to 255", "ByteRange KeyIgnored");
+    row("address below 0", {"12|address -1"}, "12:error 12:warning", "0 to 255", "ByteRange KeyIgnored");
+    row("latency 0", {"12|latency 0"}, "12:error 12:warning", "above 0", "LatencyRange KeyIgnored");
+    row("latency", {"12|latency 0.5"}, "12:warning", "does not use this key", "KeyIgnored");
     // ...fractions are read as glibc reads them, into a float...
-    row("an exponent without digits", {"20|hscan 1e 50"}, "", "");
-    row("an exponent sign without digits", {"20|hscan 1e+ 50"}, "", "");
-    row("0x alone", {"15|gamma 0x"}, "15:error", "not a number");
-    row("adjust past a float", {"15|adjust 1e400"}, "15:error", "0 to 1");
-    row("gamma past a float", {"15|gamma 1e39"}, "15:warning", "not a finite number");
-    row("nan with a tail", {"20|hscan nan(1) 50"}, "20:error", "not enough values");
-    row("a scan a float rounds to 100", {"21|vscan 0 100.000001"}, "", "");
+    row("an exponent without digits", {"20|hscan 1e 50"}, "", "", "");
+    row("an exponent sign without digits", {"20|hscan 1e+ 50"}, "", "", "");
+    row("0x alone", {"15|gamma 0x"}, "15:error", "not a number", "NotFraction");
+    row("adjust past a float", {"15|adjust 1e400"}, "15:error", "0 to 1", "FractionRange");
+    row("gamma past a float", {"15|gamma 1e39"}, "15:warning", "not a finite number", "NotFinite");
+    row("nan with a tail", {"20|hscan nan(1) 50"}, "20:error", "not enough values", "ScanNeedsTwoNumbers");
+    row("a scan a float rounds to 100", {"21|vscan 0 100.000001"}, "", "", "");
     // ...and whole numbers keep their low 32 bits.
-    row("port 4294967296 is 0", {"3|port 4294967296"}, "3:warning", "reads this as 0");
-    row("channels 4294967296 are none", {"9|channels 4294967296"}, "9:warning 19:error", "reads this as 0");
+    row("port 4294967296 is 0", {"3|port 4294967296"}, "3:warning", "reads this as 0", "NumberWraps");
+    row("channels 4294967296 are none", {"9|channels 4294967296"}, "9:warning 19:error", "reads this as 0", "NumberWraps ChannelPastDevice");
     row("precision 4294967396 is 100", {"7|type ambioder", "12|precision 4294967396"}, "12:warning",
-        "reads this as 100");
-    row("past 64 bits is -1", {"11|interval 99999999999999999999"}, "11:warning", "reads this as -1");
+        "reads this as 100", "NumberWraps");
+    row("past 64 bits is -1", {"11|interval 99999999999999999999"}, "11:warning", "reads this as -1", "NumberWraps");
+    // The rules no other row meets.
+    row("a byte-order mark before the first header", {"1|\xEF\xBB\xBF[global]"}, "1:warning 0:warning", "hides the first section header", "BomHidesHeader NoInterface");
+    row("bits past 32", {"12|bits 33"}, "12:error", "at most 32", "BitsRange");
+    row("output ending in a carriage return", {"8|output /dev/ttyACM0\r"}, "8:warning", "carriage return", "OutputCarriageReturn");
+    row("colour without a name", {"14|#"}, "13:error", "without a name", "ColourWithoutName");
+    row("device without a type", {"7|#"}, "5:error", "has no type", "DeviceWithoutType");
+    row("two devices of one name",
+        {"0|[device]\nname box\ntype momo\noutput /dev/ttyACM1\nchannels 3\nrate 115200\ninterval 20000"}, "23:warning", "defined twice; color lines use the first",
+        "DeviceTwice");
+    row("light without a name", {"18|#"}, "17:error", "without a name", "LightWithoutName");
     // The daemon builds only when every line is good, and stops at the first build error.
-    row("line errors hide build errors", {"11|interval 0", "19|color blue tv 1"}, "11:error", "from 1");
-    row("first build error only", {"8|#", "19|color blue tv 1"}, "5:error", "has no output");
+    row("line errors hide build errors", {"11|interval 0", "19|color blue tv 1"}, "11:error", "from 1", "BelowOne");
+    row("first build error only", {"8|#", "19|color blue tv 1"}, "5:error", "has no output", "MissingKey");
 }
 
 void TestConfigCheck::rules()
@@ -210,9 +236,11 @@ void TestConfigCheck::rules()
     QFETCH(QStringList, edits);
     QFETCH(QString, expected);
     QFETCH(QString, firstSays);
+    QFETCH(QString, rules);
     const QByteArray text = edited(edits);
     const CheckResult result = checkConfiguration(text);
     QCOMPARE(verdicts(result), expected);
+    QCOMPARE(ruleNames(result), rules);
     if (!firstSays.isEmpty())
         QVERIFY2(result.findings.front().message().contains(firstSays), qPrintable(result.findings.front().message()));
     QCOMPARE(result.daemonStarts(), !expected.contains("error"));
