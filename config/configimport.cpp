@@ -489,20 +489,12 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights)
     }
 }
 
-} // namespace
+// The phases of reading a file back, in order. Each takes what the ones before found.
 
-Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const QString &origin)
+// Every light of the file: its name, and its scans as written where it has both.
+std::vector<FileLight> lightsOf(const std::vector<const ConfigBlock *> &lightBlocks)
 {
-    // Read once: kept as the layout's own lights when the fields cannot describe them.
-    auto readHere = std::make_shared<ConfigFile>(ConfigFile::read(text.toByteArray()));
-    readHere->origin = origin;
-    const std::shared_ptr<const ConfigFile> read = std::move(readHere);
-    const ConfigFile &file = *read;
-    ImportedConfiguration result;
-    Settings &s = result.settings;
-
     std::vector<FileLight> lights;
-    const auto lightBlocks = file.blocksOf(ConfigSection::Light);
     lights.reserve(lightBlocks.size());
     for (const ConfigBlock *block : lightBlocks) {
         FileLight &light = lights.emplace_back();
@@ -532,12 +524,12 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
             light.vscan[0] = vs->first, light.vscan[1] = vs->second;
         }
     }
-    if (lights.empty())
-        return Failure{QCoreApplication::translate("Tessaro::ConfigImport", "The file has no [light] sections: there is no layout to read.")};
-    const int n = int(lights.size());
-    result.lights = n;
+    return lights;
+}
 
-    // The decimal separator the numbers were written with.
+// The decimal separator the numbers were written with.
+void readSeparator(const ConfigFile &file, ImportedConfiguration &result)
+{
     bool comma = false;
     for (const ConfigBlock &block : file.blocks) {
         for (const ConfigLine &line : block.lines) {
@@ -546,44 +538,51 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
                 comma = comma || line.value.contains(',');
         }
     }
-    const QChar separator = comma ? CommaSeparator : PeriodSeparator;
-    s.decimalSeparator = separator;
-    s.separatorSelected = true;
+    result.settings.decimalSeparator = comma ? CommaSeparator : PeriodSeparator;
+    result.settings.separatorSelected = true;
     if (comma)
         result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the decimal comma");
+}
 
-    // [device]: the first one's keys as written, into the fields; a blank field for a key it has not.
+// [device]: the first one's keys as written, into the fields; a blank field for a key it has not.
+void readDevice(const ConfigFile &file, int lights, ImportedConfiguration &result)
+{
+    Settings &s = result.settings;
     const auto devices = file.blocksOf(ConfigSection::Device);
-    if (!devices.empty()) {
-        const ConfigBlock &device = *devices.front();
-        QStringList taken;
-        for (const Field *field : fieldsOfBlock("device")) {
-            const QByteArrayView value = device.value(field->daemonKey);
-            const QByteArrayView word = firstWord(value);
-            if (field->kind == FieldKind::Flag) {
-                s.*std::get<bool Settings::*>(field->member) = readSwitch(word);
-            } else {
-                QByteArrayView kept = value;
-                while (!kept.isEmpty() && isBlank(kept.back()))
-                    kept.chop(1);
-                s.*std::get<QString Settings::*>(field->member) = QString::fromUtf8(kept);
-            }
-            if (device.first(field->daemonKey))
-                taken << QLatin1String(field->daemonKey);
+    if (devices.empty())
+        return;
+    const ConfigBlock &device = *devices.front();
+    QStringList taken;
+    for (const Field *field : fieldsOfBlock("device")) {
+        const QByteArrayView value = device.value(field->daemonKey);
+        const QByteArrayView word = firstWord(value);
+        if (field->kind == FieldKind::Flag) {
+            s.*std::get<bool Settings::*>(field->member) = readSwitch(word);
+        } else {
+            QByteArrayView kept = value;
+            while (!kept.isEmpty() && isBlank(kept.back()))
+                kept.chop(1);
+            s.*std::get<QString Settings::*>(field->member) = QString::fromUtf8(kept);
         }
-        result.recovered << QStringLiteral("the device's %1").arg(taken.join(QStringLiteral(", ")));
-        if (const auto word = magicWordOf(device.value("prefix").toByteArray(), n)) {
-            s.useMagicWord = true;
-            s.magicWord = *word;
-            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the magic word %1").arg(quoted(word->toUtf8()));
-        }
+        if (device.first(field->daemonKey))
+            taken << QLatin1String(field->daemonKey);
     }
+    result.recovered << QStringLiteral("the device's %1").arg(taken.join(QStringLiteral(", ")));
+    if (const auto word = magicWordOf(device.value("prefix").toByteArray(), lights)) {
+        s.useMagicWord = true;
+        s.magicWord = *word;
+        result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the magic word %1").arg(quoted(word->toUtf8()));
+    }
+}
 
-    // [color]: the colours the red, green and blue fields stand for.
+// [color]: the colours the red, green and blue fields stand for.
+void readColours(const ConfigFile &file, ImportedConfiguration &result)
+{
+    Settings &s = result.settings;
     const auto colours = file.blocksOf(ConfigSection::Color);
     const std::array<int, 3> mapped = fieldColours(file);
     const char *const names[] = {"red", "green", "blue"};
-    const QString one = QStringLiteral("1.0").replace(u'.', separator);
+    const QString one = QStringLiteral("1.0").replace(u'.', s.decimalSeparator);
     for (size_t k = 0; k < 3; ++k) {
         const ConfigBlock *colour = mapped[k] >= 0 ? colours[size_t(mapped[k])] : nullptr;
         for (const Field *field : fieldsOfBlock(names[k])) {
@@ -594,35 +593,39 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
         if (colour)
             result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the colour %1").arg(shownText(colour->name()));
     }
+}
 
-    // The channel order: where the first light's red, green and blue go among its three channels.
-    {
-        std::array<long long, 3> channels{-1, -1, -1};
-        for (const ConfigLine &line : lightBlocks.front()->lines) {
-            const Words words = wordsOf(line.value);
-            if (line.key != "color" || words.size() < 3)
-                continue;
-            for (size_t k = 0; k < 3; ++k) {
-                if (mapped[k] >= 0 && words[0] == colours[size_t(mapped[k])]->name())
-                    channels[k] = readWhole(words[2]).value;
-            }
-        }
-        const long long first = *std::min_element(channels.begin(), channels.end());
-        QString order(3, u' ');
+// The channel order: where the first light's red, green and blue go among its three channels.
+void readChannelOrder(const ConfigFile &file, const ConfigBlock &firstLight, Settings &s)
+{
+    const auto colours = file.blocksOf(ConfigSection::Color);
+    const std::array<int, 3> mapped = fieldColours(file);
+    std::array<long long, 3> channels{-1, -1, -1};
+    for (const ConfigLine &line : firstLight.lines) {
+        const Words words = wordsOf(line.value);
+        if (line.key != "color" || words.size() < 3)
+            continue;
         for (size_t k = 0; k < 3; ++k) {
-            const long long place = channels[k] - first;
-            if (first >= 1 && place >= 0 && place < 3)
-                order[qsizetype(place)] = QLatin1Char("RGB"[k]);
+            if (mapped[k] >= 0 && words[0] == colours[size_t(mapped[k])]->name())
+                channels[k] = readWhole(words[2]).value;
         }
-        if (channelOrderChoices().contains(order))
-            s.channelOrder = order;
     }
+    const long long first = *std::min_element(channels.begin(), channels.end());
+    QString order(3, u' ');
+    for (size_t k = 0; k < 3; ++k) {
+        const long long place = channels[k] - first;
+        if (first >= 1 && place >= 0 && place < 3)
+            order[qsizetype(place)] = QLatin1Char("RGB"[k]);
+    }
+    if (channelOrderChoices().contains(order))
+        s.channelOrder = order;
+}
 
-    describeWithFields(s, lights, separator);
-    if (s.useMagicWord)
-        s.prefix = calculatePrefix(s.magicWord, ledTotal(s));
-
-    // The fields describe the file when the file they give shapes the output as this one does.
+// The fields nearest the file's lights, starting from the layout its names and ends suggest: exact
+// when the file they give shapes the output as this one does; otherwise how far it is.
+Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lights,
+                       const std::vector<const ConfigBlock *> &lightBlocks, Settings &s, bool *exact)
+{
     const QByteArray shape = outputShape(file);
     auto exactly = [&shape](const Settings &candidate) {
         const auto generated = generatedFile(candidate);
@@ -633,7 +636,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
         return generated ? distanceByChannel(lights, lightBlocks, configSetup(*generated))
                          : Distance{int(lights.size()), 100, {}, 1e300, 0, {}};
     };
-    bool exact = exactly(s);
+    *exact = exactly(s);
     // Only Tessaro's own files (its light names, as many lights as the fields make) can come back
     // exactly: for them the fields' decimals are searched.
     const bool tessaroNames = std::all_of(lights.begin(), lights.end(), [](const FileLight &light) {
@@ -641,22 +644,22 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
         edgeOfName(light.name, &known);
         return known;
     });
-    if (!exact && tessaroNames && ledTotal(s) == n) {
+    if (!*exact && tessaroNames && ledTotal(s) == int(lights.size())) {
         refineFractions(s, lights);
-        exact = exactly(s);
+        *exact = exactly(s);
     }
     // The gap's width in lights is the least certain of the numbers, read from rounded ends: its
     // neighbours are tried too, and the one nearest the file kept.
     Distance best = distanceOf(s);
     const int estimate = s.bottomCenterPadding;
     for (int gap : {estimate - 1, estimate + 1, estimate - 2, estimate + 2}) {
-        if (exact || gap < 0 || gap > SpinMaximum)
+        if (*exact || gap < 0 || gap > SpinMaximum)
             continue;
         Settings candidate = s;
         candidate.bottomCenterPadding = gap;
         if (exactly(candidate)) {
             s = candidate;
-            exact = true;
+            *exact = true;
             best = {};
         } else if (const Distance d = distanceOf(candidate);
                    d.differing < best.differing || (d.differing == best.differing && d.total < best.total)) {
@@ -664,73 +667,118 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
             s = candidate;
         }
     }
-    result.layoutExact = exact;
-    if (exact) {
-        best = {};
-        // What the fields' file does not keep: [global] lines other than Tessaro's own, and
-        // other sections' words.
-        for (const ConfigBlock *global : file.blocksOf(ConfigSection::Global)) {
-            for (const ConfigLine &line : global->lines) {
-                if (line.isComment())
-                    continue;
-                const QByteArrayView value = firstWord(line.value);
-                if (!(line.key == "interface" && value == DaemonInterface)
-                    && !(line.key == "port" && value == QByteArray::number(DaemonPort)))
-                    result.notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2")
-                                          .arg(shownText(line.key), quoted(line.value));
-            }
+    return *exact ? Distance{} : best;
+}
+
+// What the fields' file does not keep: [global] lines other than Tessaro's own.
+QStringList globalLinesNotKept(const ConfigFile &file)
+{
+    QStringList notKept;
+    for (const ConfigBlock *global : file.blocksOf(ConfigSection::Global)) {
+        for (const ConfigLine &line : global->lines) {
+            if (line.isComment())
+                continue;
+            const QByteArrayView value = firstWord(line.value);
+            if (!(line.key == "interface" && value == DaemonInterface)
+                && !(line.key == "port" && value == QByteArray::number(DaemonPort)))
+                notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2")
+                               .arg(shownText(line.key), quoted(line.value));
         }
-    } else {
-        // The file's own lights are the layout; the fields show the nearest they can draw.
-        s.ownLayout = read;
     }
+    return notKept;
+}
+
+// The fields write Tessaro's own text: how many comments of the user's own the next write loses.
+int ownCommentsLost(const ConfigFile &file, const Settings &s)
+{
+    const auto generated = generatedFile(s);
+    if (!generated)
+        return 0;
+    QSet<QByteArrayView> ours;
+    auto commentsOf = [](const ConfigFile &text, const auto &take) {
+        for (const ConfigLine &line : text.preamble)
+            take(line);
+        for (const ConfigBlock &block : text.blocks) {
+            for (const ConfigLine &line : block.lines)
+                take(line);
+        }
+    };
+    auto isNote = [](const ConfigLine &line) { return line.key.startsWith('#') && !line.raw.startsWith("# Date:"); };
+    commentsOf(*generated, [&](const ConfigLine &line) {
+        if (isNote(line))
+            ours.insert(line.raw);
+    });
+    int theirs = 0;
+    commentsOf(file, [&](const ConfigLine &line) { theirs += isNote(line) && !ours.contains(line.raw); });
+    return theirs;
+}
+
+// Whether the file's own lights, written with the fields applied, shape the output as the file
+// does: unless the fields change a device or colour (judged on those blocks alone, which are few
+// however many lights there are).
+bool ownLightsReproduced(const ConfigFile &file, const Settings &s)
+{
+    ConfigFile head;
+    for (const ConfigBlock &block : file.blocks) {
+        if (block.section != ConfigSection::Light)
+            head.blocks.push_back(block);
+    }
+    return !refuseControlCharacters(s) && outputShape(withFields(head, s)) == outputShape(head);
+}
+
+} // namespace
+
+Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const QString &origin)
+{
+    // Read once: kept as the layout's own lights when the fields cannot describe them.
+    auto readHere = std::make_shared<ConfigFile>(ConfigFile::read(text.toByteArray()));
+    readHere->origin = origin;
+    const std::shared_ptr<const ConfigFile> read = std::move(readHere);
+    const ConfigFile &file = *read;
+    ImportedConfiguration result;
+    Settings &s = result.settings;
+
+    const auto lightBlocks = file.blocksOf(ConfigSection::Light);
+    const std::vector<FileLight> lights = lightsOf(lightBlocks);
+    if (lights.empty())
+        return Failure{QCoreApplication::translate("Tessaro::ConfigImport", "The file has no [light] sections: there is no layout to read.")};
+    const int n = int(lights.size());
+    result.lights = n;
+
+    readSeparator(file, result);
+    readDevice(file, n, result);
+    readColours(file, result);
+    readChannelOrder(file, *lightBlocks.front(), s);
+    describeWithFields(s, lights, s.decimalSeparator);
+    if (s.useMagicWord)
+        s.prefix = calculatePrefix(s.magicWord, ledTotal(s));
+
+    bool exact = false;
+    Distance best = nearestLayout(file, lights, lightBlocks, s, &exact);
+    result.layoutExact = exact;
+    if (exact)
+        result.notKept << globalLinesNotKept(file);
+    else
+        s.ownLayout = read; // the file's own lights are the layout; the fields show the nearest they can draw
     result.lightsDiffering = best.differing;
     result.largestDifference = best.largest;
     result.differingLights = best.names;
     result.namesDiffering = best.namesDiffering;
     result.differingRegions = std::move(best.regions);
     // Whether writing the imported settings gives back what shapes the output: the fields' file
-    // does when it is exact; the file's own lights do unless the fields change a device or colour
-    // (judged on those blocks alone, which are few however many lights there are).
+    // does when it is exact, the file's own lights unless the fields change a device or colour.
     if (exact) {
         result.reproduced = true;
-        // The fields write Tessaro's own text: comments of the user's own are lost on the next write.
-        if (const auto generated = generatedFile(s)) {
-            QSet<QByteArrayView> ours;
-            auto commentsOf = [](const ConfigFile &text, const auto &take) {
-                for (const ConfigLine &line : text.preamble)
-                    take(line);
-                for (const ConfigBlock &block : text.blocks) {
-                    for (const ConfigLine &line : block.lines)
-                        take(line);
-                }
-            };
-            auto isNote = [](const ConfigLine &line) {
-                return line.key.startsWith('#') && !line.raw.startsWith("# Date:");
-            };
-            commentsOf(*generated, [&](const ConfigLine &line) {
-                if (isNote(line))
-                    ours.insert(line.raw);
-            });
-            int theirs = 0;
-            commentsOf(file, [&](const ConfigLine &line) { theirs += isNote(line) && !ours.contains(line.raw); });
-            if (theirs > 0)
-                result.notKept << (theirs == 1 ? QCoreApplication::translate("Tessaro::ConfigImport", "a comment")
-                                               : QCoreApplication::translate("Tessaro::ConfigImport", "%1 comments").arg(theirs));
-        }
-    } else {
-        ConfigFile head;
-        for (const ConfigBlock &block : file.blocks) {
-            if (block.section != ConfigSection::Light)
-                head.blocks.push_back(block);
-        }
-        result.reproduced = !refuseControlCharacters(s) && outputShape(withFields(head, s)) == outputShape(head);
-    }
-    // Lights the fields cannot describe are kept, not "recovered": the callers say so in words of
-    // their own.
-    if (exact)
+        if (const int theirs = ownCommentsLost(file, s); theirs > 0)
+            result.notKept << (theirs == 1 ? QCoreApplication::translate("Tessaro::ConfigImport", "a comment")
+                                           : QCoreApplication::translate("Tessaro::ConfigImport", "%1 comments").arg(theirs));
+        // Lights the fields cannot describe are kept, not "recovered": the callers say so in words
+        // of their own.
         result.recovered << (n == 1 ? QCoreApplication::translate("Tessaro::ConfigImport", "the layout of its one light")
                                     : QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n));
+    } else {
+        result.reproduced = ownLightsReproduced(file, s);
+    }
     return result;
 }
 
