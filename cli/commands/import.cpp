@@ -1,0 +1,78 @@
+#include "clicommon.h"
+
+#include "configimport.h"
+#include "settingsstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace Tessaro::Cli {
+
+// Settings from a configuration file: the [LEDsettings] section on standard output, or written
+// into a settings file; what was and was not recovered, and the checker's findings, on stderr.
+int importSettings(const Options &options)
+{
+    const auto configuration = readConfiguration(options.checkedFile);
+    if (!configuration)
+        return ExitUsage;
+    const QString &name = configuration->shownName;
+    const auto imported = importConfiguration(
+        configuration->data, options.checkedFile == QLatin1String("-") ? QString() : QFileInfo(options.checkedFile).absoluteFilePath());
+    if (!imported) {
+        printError(QStringLiteral("%1: %2").arg(name, imported.error()));
+        return ExitUsage;
+    }
+    for (const QString &what : imported->recovered)
+        std::fprintf(stderr, "%s: recovered %s\n", qUtf8Printable(name), qUtf8Printable(what));
+    for (const QString &what : imported->notKept)
+        std::fprintf(stderr, "%s: not kept: %s\n", qUtf8Printable(name), qUtf8Printable(what));
+    const bool own = imported->settings.ownLayout != nullptr;
+    if (own)
+        std::fprintf(stderr, "%s: kept the file's own %d lights as they are\n", qUtf8Printable(name), imported->lights);
+    if (imported->layoutExact) {
+        std::fprintf(stderr, "%s: the layout is recovered exactly\n", qUtf8Printable(name));
+    } else {
+        std::fprintf(stderr, "%s: the fields cannot describe these lights; the nearest layout they draw: %d of %d lights show "
+                             "another region, by up to %s %% of the picture (%s%s)\n",
+                     qUtf8Printable(name), imported->lightsDiffering, imported->lights,
+                     qUtf8Printable(QString::number(imported->largestDifference, 'f', 2)),
+                     qUtf8Printable(imported->differingLights.join(QStringLiteral(", "))),
+                     imported->lightsDiffering > imported->differingLights.size() ? ", …" : "");
+        if (imported->namesDiffering > 0)
+            std::fprintf(stderr, "%s: %d more show the same region under another name\n", qUtf8Printable(name),
+                         imported->namesDiffering);
+        if (options.intoPath.isEmpty() || options.intoPath == QStringLiteral("-"))
+            std::fprintf(stderr, "%s: these settings hold only the nearest layout; --into keeps the file's own lights beside "
+                                 "the settings file\n",
+                         qUtf8Printable(name));
+        else
+            std::fprintf(stderr, "%s: the file's own lights are kept in %s\n", qUtf8Printable(name),
+                         qUtf8Printable(QDir::toNativeSeparators(ownLayoutPath(options.intoPath))));
+    }
+    // The file as import read it, where it kept it, is not read again.
+    const CheckResult checked = imported->settings.ownLayout ? checkConfiguration(*imported->settings.ownLayout)
+                                                             : checkConfiguration(configuration->data);
+    printFoldedFindings(name, checked);
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(checkSummary(checked)));
+
+    // "-" is standard output here as everywhere.
+    const bool into = !options.intoPath.isEmpty() && options.intoPath != QStringLiteral("-");
+    if (into) {
+        if (const MaybeFailure failure = saveSettings(options.intoPath, imported->settings)) {
+            printError(failure->message);
+            return ExitFailed;
+        }
+    } else if (const int written = writeToStandardOutput(renderSettings({}, imported->settings)); written != ExitOk) {
+        return written;
+    }
+    // Done when writing these settings gives the file back as the daemon runs it.
+    const bool kept = imported->reproduced && (!own || into);
+    if (!imported->reproduced)
+        std::fprintf(stderr, "%s: writing these settings would not give the same lights, devices and colours\n",
+                     qUtf8Printable(name));
+    return kept && checked.daemonStarts() ? ExitOk : ExitFailed;
+}
+
+} // namespace Tessaro::Cli

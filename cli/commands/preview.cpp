@@ -1,0 +1,29 @@
+#include "clicommon.h"
+
+#include "fileio.h"
+#include "televisionarea.h"
+
+namespace Tessaro::Cli {
+
+int preview(const Options &options)
+{
+    if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-"))
+        return usageError(QStringLiteral("preview needs --output FILE.png"));
+    if (outputIsTheSettingsFile(options))
+        return sameFileError(options);
+    const auto shown = loadSettings(options);
+    if (!shown)
+        return ExitUsage;
+    const auto picture = renderTelevisionArea(*shown);
+    if (!picture) {
+        printError(picture.error());
+        return ExitFailed;
+    }
+    if (const MaybeFailure written = writePng(options.outputPath, *picture)) {
+        printError(written->message);
+        return ExitFailed;
+    }
+    return ExitOk;
+}
+
+} // namespace Tessaro::Cli
