@@ -1,0 +1,287 @@
+#pragma once
+
+// The checker's own parts, for its three files: configcheck.cpp runs it, checklines.cpp judges each
+// line as the daemon reads it, checkbuild.cpp judges the colours, devices and lights as the daemon
+// builds them. Nothing outside the checker includes this.
+
+#include "configcheck.h"
+#include "daemonnumbers.h"
+#include "devicetypes.h"
+#include "text.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace Tessaro::CheckRules {
+
+using Severity = Finding::Severity;
+
+using Section = ConfigSection;
+
+// Word comparisons run for every line of the largest files: lengths first, no strlen.
+template <size_t N> bool is(QByteArrayView word, const char (&name)[N])
+{
+    return word.size() == qsizetype(N - 1) && std::memcmp(word.data(), name, N - 1) == 0;
+}
+
+template <size_t... N> bool isOneOf(QByteArrayView word, const char (&...names)[N])
+{
+    return (is(word, names) || ...);
+}
+
+// Names are short: a plain loop beats a call to memcmp.
+inline bool sameWord(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+inline bool isKnownKey(Section section, QByteArrayView key)
+{
+    switch (section) {
+    case Section::Global:
+        return isOneOf(key, "interface", "port");
+    case Section::Device:
+        return isOneOf(key, "name", "type", "output", "channels", "rate", "interval", "delayafteropen",
+                       "period", "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync",
+                       "bits", "max", "serial", "bus", "address", "latency");
+    case Section::Color:
+        return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
+    case Section::Light:
+        return isOneOf(key, "color", "hscan", "vscan", "name"); // most frequent first
+    case Section::None:
+        break;
+    }
+    return false;
+}
+
+// A value as a message shows it: at most 60 characters, so that a huge line is not echoed whole.
+inline QString shown(QByteArrayView text)
+{
+    return shownText(text);
+}
+
+inline QString number(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+struct Entry
+{
+    QByteArrayView value; // into the text being checked
+    int line = 0;
+};
+
+// The keys of one block and the lines they stand on; a block has a handful, so a short list
+// beats a hash.
+class Keys
+{
+public:
+    bool contains(QByteArrayView key) const { return find(key) != nullptr; }
+    Entry value(QByteArrayView key) const
+    {
+        const Entry *entry = find(key);
+        return entry ? *entry : Entry{};
+    }
+    void insert(QByteArrayView key, Entry entry)
+    {
+        if (Entry *known = find(key))
+            *known = entry;
+        else
+            m_items.append({key, entry});
+    }
+    auto begin() const { return m_items.cbegin(); }
+    auto end() const { return m_items.cend(); }
+
+private:
+    const Entry *find(QByteArrayView key) const
+    {
+        for (const auto &[name, entry] : m_items) {
+            if (sameWord(name, key))
+                return &entry;
+        }
+        return nullptr;
+    }
+    Entry *find(QByteArrayView key) { return const_cast<Entry *>(std::as_const(*this).find(key)); }
+
+    QVarLengthArray<std::pair<QByteArrayView, Entry>, 3> m_items;
+};
+
+// A [light] color line of three words as the first phase read it.
+struct ColorUse
+{
+    Entry line;
+    QByteArrayView colour;
+    QByteArrayView device;
+    long long channel = 0;
+};
+
+struct Block
+{
+    // Made in place, field by field: value-initialising a block would clear all its room first,
+    // once for every LED of the strip.
+    Block() = default;
+    Block(Section section, int line) : section(section), line(line) {}
+
+    Section section = Section::None;
+    int line = 0;
+    Keys keys;                // the entry the daemon uses
+    QByteArrayView firstName; // the first word of its name line
+    long long channels = 0;   // a device's, as the daemon reads the first channels line
+
+    QByteArrayView name() const { return firstName; }
+};
+
+inline bool isSerialRate(long long rate)
+{
+    static constexpr long long rates[] = {
+        50,     75,     110,     134,     150,     200,     300,     600,     1200,    1800,
+        2400,   4800,   9600,    19200,   38400,   57600,   115200,  230400,  460800,  500000,
+        576000, 921600, 1000000, 1152000, 1500000, 2000000, 2500000, 3000000, 3500000, 4000000};
+    return std::find(std::begin(rates), std::end(rates), rate) != std::end(rates);
+}
+
+class Checker
+{
+public:
+    CheckResult run(const ConfigFile &file);
+
+private:
+    // Past the findings listed, the rest are only counted: their texts are never made, so that a
+    // file of a million bad lines costs what its reading costs.
+    bool counted(Severity severity)
+    {
+        (severity == Severity::Error ? m_result.errors : m_result.warnings)++;
+        if (m_result.findings.size() < size_t(CheckResult::MostListed))
+            return false;
+        ++m_result.unlisted;
+        return true;
+    }
+    void add(Severity severity, Rule rule, int line, QByteArrayView key, QString value, QString explanation,
+             const QByteArray &block = {})
+    {
+        if (counted(severity))
+            return;
+        Finding finding;
+        finding.line = line;
+        finding.severity = severity;
+        finding.rule = rule;
+        finding.value = std::move(value);
+        finding.explanation = std::move(explanation);
+        finding.key = key.toByteArray();
+        finding.block = block;
+        m_result.findings.push_back(std::move(finding));
+    }
+    // `key "value": explanation`, the value shortened for the message; explain makes the text.
+    template <typename Explain>
+    void error(Rule rule, int line, QByteArrayView key, QByteArrayView value, Explain explain)
+    {
+        report(Severity::Error, rule, line, key, value, explain);
+    }
+    template <typename Explain>
+    void warning(Rule rule, int line, QByteArrayView key, QByteArrayView value, Explain explain)
+    {
+        report(Severity::Warning, rule, line, key, value, explain);
+    }
+    template <typename Explain>
+    void report(Severity severity, Rule rule, int line, QByteArrayView key, QByteArrayView value,
+                Explain explain)
+    {
+        if (m_result.findings.size() >= size_t(CheckResult::MostListed)) {
+            counted(severity);
+            return;
+        }
+        add(severity, rule, line, key, shown(value), explain());
+    }
+    // A message of its own form, about no one value.
+    template <typename Explain>
+    void saying(Severity severity, Rule rule, int line, QByteArrayView key, Explain explain,
+                const QByteArray &block = {})
+    {
+        if (m_result.findings.size() >= size_t(CheckResult::MostListed)) {
+            counted(severity);
+            return;
+        }
+        add(severity, rule, line, key, QString(), explain(), block);
+    }
+
+    void checkLine(int line, QByteArrayView key, QByteArrayView value);
+    void checkGlobal(int line, QByteArrayView key, QByteArrayView value);
+    void checkDevice(int line, QByteArrayView key, QByteArrayView value);
+    void checkColor(int line, QByteArrayView key, QByteArrayView value);
+    void checkLight(int line, QByteArrayView key, QByteArrayView value);
+    // The value as the daemon uses it (32 bits); wide, if given, gets the 64-bit reading its device
+    // checks judge.
+    std::optional<long long> wholeNumber(int line, QByteArrayView key, QByteArrayView value, long long *wide = nullptr);
+    void hexBytes(int line, QByteArrayView key, QByteArrayView value);
+    void colourFraction(int line, QByteArrayView key, QByteArrayView value, double low, double high);
+    void scanRange(int line, QByteArrayView key, QByteArrayView value);
+    void firstWordOnly(int line, QByteArrayView key, QByteArrayView value, const char *what);
+
+    void placeFindings();
+    void build();
+    void buildColors();
+    void buildDevices();
+    void buildLights();
+    void buildError(Rule rule, int line, QByteArrayView key, QString value, QString explanation,
+                    const QByteArray &block = {});
+
+    void startBlock(Section section, int line);
+    void noteName(QByteArrayView name);
+    void forgetColourName(QByteArrayView name);
+    void noteLightKey(int line, QByteArrayView key, QByteArrayView value);
+    void givenTwice(int line, QByteArrayView key, int firstLine);
+    void finishLight();
+    std::optional<long long> channelsOfDevice(QByteArrayView device) const;
+    bool isColour(QByteArrayView colour) const;
+    void checkColorUse(const ColorUse &use, QByteArrayView light, bool final);
+
+    // Where each block starts: what the window needs to name the field behind a finding.
+    struct Header
+    {
+        int line;
+        Section section;
+        int block;           // index in m_blocks, or -1 for [global] and [light]
+        QByteArrayView name; // a light's name
+    };
+
+    CheckResult m_result;
+    // Devices and colours are few and kept whole. Lights are many: each is checked as it is
+    // read, and only what cannot be judged yet (a colour line naming a device defined further
+    // down, say) is kept for the build.
+    std::vector<Block> m_blocks;
+    Block m_global;
+    Block m_light;
+    std::array<int, 3> m_lightKeyLines{}; // where the current light's name, hscan and vscan stand
+    Block *m_current = nullptr;
+    std::vector<Header> m_headers;
+    // Names to the first block or line that has them: a colour line is judged in one lookup,
+    // whatever the number of devices, colours and lights. Qt's hash is seeded per process, so no
+    // file can be made to put every name into one bucket.
+    QHash<QByteArrayView, int> m_lightNames;   // to the line
+    QHash<QByteArrayView, int> m_deviceBlocks; // to the index in m_blocks
+    QHash<QByteArrayView, int> m_colourNames;  // to how many blocks have the name
+    bool m_anyLight = false;
+    std::vector<std::pair<ColorUse, QByteArrayView>> m_pendingColorUses; // with the light's name
+    std::vector<int> m_lightsWithoutName;
+    bool m_buildFailed = false;
+    bool m_lineErrors = false;
+};
+
+} // namespace Tessaro::CheckRules
