@@ -576,11 +576,10 @@ void readDevice(const ConfigFile &file, int lights, ImportedConfiguration &resul
 }
 
 // [color]: the colours the red, green and blue fields stand for.
-void readColours(const ConfigFile &file, ImportedConfiguration &result)
+void readColours(const ConfigFile &file, const std::array<int, 3> &mapped, ImportedConfiguration &result)
 {
     Settings &s = result.settings;
     const auto colours = file.blocksOf(ConfigSection::Color);
-    const std::array<int, 3> mapped = fieldColours(file);
     const char *const names[] = {"red", "green", "blue"};
     const QString one = QStringLiteral("1.0").replace(u'.', s.decimalSeparator);
     for (size_t k = 0; k < 3; ++k) {
@@ -596,10 +595,10 @@ void readColours(const ConfigFile &file, ImportedConfiguration &result)
 }
 
 // The channel order: where the first light's red, green and blue go among its three channels.
-void readChannelOrder(const ConfigFile &file, const ConfigBlock &firstLight, Settings &s)
+void readChannelOrder(const ConfigFile &file, const std::array<int, 3> &mapped, const ConfigBlock &firstLight,
+                      Settings &s)
 {
     const auto colours = file.blocksOf(ConfigSection::Color);
-    const std::array<int, 3> mapped = fieldColours(file);
     std::array<long long, 3> channels{-1, -1, -1};
     for (const ConfigLine &line : firstLight.lines) {
         const Words words = wordsOf(line.value);
@@ -747,8 +746,10 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
 
     readSeparator(file, result);
     readDevice(file, n, result);
-    readColours(file, result);
-    readChannelOrder(file, *lightBlocks.front(), s);
+    // The colours the red, green and blue fields stand for, by index among the file's colours.
+    const std::array<int, 3> mapped = fieldColours(file);
+    readColours(file, mapped, result);
+    readChannelOrder(file, mapped, *lightBlocks.front(), s);
     describeWithFields(s, lights, s.decimalSeparator);
     if (s.useMagicWord)
         s.prefix = calculatePrefix(s.magicWord, ledTotal(s));

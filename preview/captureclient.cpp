@@ -104,11 +104,15 @@ ClientOptions chosenClient(const QString &choice, const QString &gamma)
     const QString word = choice.section(u':', 0, 0);
     const QString preset = choice.section(u':', 1);
     ClientOptions options = clientDefaults(clientNamed(word).value_or(CaptureClient::Desktop));
-    for (const QString &assignment : {preset.isEmpty() ? QString() : QStringLiteral("preset=") + preset,
-                                      gamma.isEmpty() ? QString() : QStringLiteral("gamma=") + gamma}) {
-        if (const auto set = assignment.isEmpty() ? Expected<ClientOptions>(options) : withClientOption(options, assignment))
+    // A preset or gamma the clients do not know leaves the client's own.
+    auto take = [&options](const QString &assignment) {
+        if (const auto set = withClientOption(options, assignment))
             options = *set;
-    }
+    };
+    if (!preset.isEmpty())
+        take(QStringLiteral("preset=") + preset);
+    if (!gamma.isEmpty())
+        take(QStringLiteral("gamma=") + gamma);
     return options;
 }
 

@@ -349,7 +349,7 @@ QString ownLayoutPath(const QString &settingsPath)
 namespace {
 
 // The own layout beside a settings file, if there is one that holds lights.
-std::shared_ptr<const ConfigFile> readOwnLayout(const QString &settingsPath, const QString &origin, QStringList *notTaken)
+std::shared_ptr<ConfigFile> readOwnLayout(const QString &settingsPath, QStringList *notTaken)
 {
     const QString path = ownLayoutPath(settingsPath);
     if (isSpecialFile(path))
@@ -364,7 +364,6 @@ std::shared_ptr<const ConfigFile> readOwnLayout(const QString &settingsPath, con
         return nullptr;
     }
     auto layout = std::make_shared<ConfigFile>(ConfigFile::read(file.data));
-    layout->origin = origin;
     if (layout->blocksOf(ConfigSection::Light).empty()) {
         if (notTaken)
             *notTaken << QStringLiteral("the layout of its own lights, %1, holds no [light]; using the fields' layout")
@@ -393,11 +392,14 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window,
     if (window)
         *window = parseWindowSettings(file.data);
     Settings settings = parseSettings(file.data, notTaken);
-    CSimpleIniA ini;
-    configure(ini);
-    load(ini, file.data);
-    const char *origin = ini.GetValue(SettingsSection, OwnLightsFromKey, "");
-    settings.ownLayout = readOwnLayout(path, unquoted(origin), notTaken);
+    if (const std::shared_ptr<ConfigFile> layout = readOwnLayout(path, notTaken)) {
+        // Which file its lights came from is read only when there are such lights.
+        CSimpleIniA ini;
+        configure(ini);
+        load(ini, file.data);
+        layout->origin = unquoted(ini.GetValue(SettingsSection, OwnLightsFromKey, ""));
+        settings.ownLayout = layout;
+    }
     return settings;
 }
 
