@@ -76,6 +76,16 @@ void checkLargest(benchmark::State &state)
 }
 BENCHMARK(checkLargest)->Unit(benchmark::kMicrosecond);
 
+// The reading of that text into lines and blocks alone: the part of the check every reader shares.
+void readLargest(benchmark::State &state)
+{
+    const QByteArray text = *buildConfigText(largestLayout(), QDateTime::currentDateTime());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConfigFile::read(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(readLargest)->Unit(benchmark::kMicrosecond);
+
 // Files made to be slow or large to check, 1 MiB each: a device before every light, colour lines
 // naming colours there are none of, a finding on every line, light names that differ only at the
 // end. Every rule must take time in step with the text, whatever its form.

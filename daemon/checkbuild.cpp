@@ -59,6 +59,8 @@ void Checker::noteLightKey(int line, QByteArrayView key, QByteArrayView value)
 void Checker::startBlock(Section section, int line)
 {
     finishLight();
+    if (section != Section::Light)
+        m_known = {};
     int index = -1;
     if (section == Section::Global) {
         m_global.section = Section::Global;
@@ -102,6 +104,24 @@ bool Checker::isColour(QByteArrayView colour) const
 // yet is judged again, against all of them, when the lights are built.
 void Checker::checkColorUse(const ColorUse &use, QByteArrayView light, bool final)
 {
+    if (!final) {
+        if (!sameWord(use.device, m_known.device)) { // a word is never empty
+            m_known.device = use.device;
+            m_known.channels = channelsOfDevice(use.device);
+        }
+        const auto knownColour = std::find_if(m_known.colours.begin(), m_known.colours.end(),
+                                              [&](QByteArrayView colour) { return sameWord(colour, use.colour); });
+        bool colourFound = knownColour != m_known.colours.end();
+        if (!colourFound && isColour(use.colour)) {
+            colourFound = true;
+            std::rotate(m_known.colours.rbegin(), m_known.colours.rbegin() + 1, m_known.colours.rend());
+            m_known.colours.front() = use.colour;
+        }
+        if (colourFound && m_known.channels && use.channel <= *m_known.channels)
+            return;
+        m_pendingColorUses.emplace_back(use, light);
+        return;
+    }
     const auto channels = channelsOfDevice(use.device);
     const bool holds = isColour(use.colour) && channels && use.channel <= *channels;
     if (holds)

@@ -221,14 +221,36 @@ private:
         add(severity, rule, line, key, QString(), explain(), block);
     }
 
-    void checkLine(int line, QByteArrayView key, QByteArrayView value);
+    void checkLine(int line, QByteArrayView key, QByteArrayView value)
+    {
+        // Lights are nearly all of a file: their lines go straight to their rules.
+        if (m_current->section == Section::Light) {
+            checkLight(line, key, value);
+            noteLightKey(line, key, value);
+        } else {
+            checkOtherLine(line, key, value);
+        }
+    }
+    void checkOtherLine(int line, QByteArrayView key, QByteArrayView value);
     void checkGlobal(int line, QByteArrayView key, QByteArrayView value);
     void checkDevice(int line, QByteArrayView key, QByteArrayView value);
     void checkColor(int line, QByteArrayView key, QByteArrayView value);
     void checkLight(int line, QByteArrayView key, QByteArrayView value);
     // The value as the daemon uses it (32 bits); wide, if given, gets the 64-bit reading its device
     // checks judge.
-    std::optional<long long> wholeNumber(int line, QByteArrayView key, QByteArrayView value, long long *wide = nullptr);
+    std::optional<long long> wholeNumber(int line, QByteArrayView key, QByteArrayView value, long long *wide = nullptr)
+    {
+        const QByteArrayView word = firstWord(value);
+        const Reading<long long> r = readWhole(word);
+        if (r.whole && !r.octal && !r.wrapped) { // nothing to say, as on nearly every line
+            if (wide)
+                *wide = r.wide;
+            return r.value;
+        }
+        return judgedWholeNumber(line, key, value, word, r, wide);
+    }
+    std::optional<long long> judgedWholeNumber(int line, QByteArrayView key, QByteArrayView value,
+                                               QByteArrayView word, const Reading<long long> &r, long long *wide);
     void hexBytes(int line, QByteArrayView key, QByteArrayView value);
     void colourFraction(int line, QByteArrayView key, QByteArrayView value, double low, double high);
     void scanRange(int line, QByteArrayView key, QByteArrayView value);
@@ -277,6 +299,16 @@ private:
     QHash<QByteArrayView, int> m_lightNames;   // to the line
     QHash<QByteArrayView, int> m_deviceBlocks; // to the index in m_blocks
     QHash<QByteArrayView, int> m_colourNames;  // to how many blocks have the name
+    // The lights' colour lines name the same few colours and device over and over. While lights
+    // follow lights no colour or device can come or go, so the answers for the names last looked
+    // up hold until the next other block (startBlock forgets them).
+    struct KnownNames
+    {
+        QByteArrayView device;
+        std::optional<long long> channels;
+        std::array<QByteArrayView, 3> colours; // known colours
+    };
+    KnownNames m_known;
     bool m_anyLight = false;
     std::vector<std::pair<ColorUse, QByteArrayView>> m_pendingColorUses; // with the light's name
     std::vector<int> m_lightsWithoutName;

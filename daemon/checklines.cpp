@@ -2,10 +2,9 @@
 
 namespace Tessaro::CheckRules {
 
-std::optional<long long> Checker::wholeNumber(int line, QByteArrayView key, QByteArrayView value, long long *wide)
+std::optional<long long> Checker::judgedWholeNumber(int line, QByteArrayView key, QByteArrayView value,
+                                                    QByteArrayView word, const Reading<long long> &r, long long *wide)
 {
-    const QByteArrayView word = firstWord(value);
-    const Reading<long long> r = readWhole(word);
     if (r.used == 0) {
         error(Rule::NotWholeNumber, line, key, value, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", "not a whole number; the daemon will not start (wrong value %1 for key %2)")
@@ -437,7 +436,7 @@ void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
     }
 }
 
-void Checker::checkLine(int line, QByteArrayView key, QByteArrayView value)
+void Checker::checkOtherLine(int line, QByteArrayView key, QByteArrayView value)
 {
     switch (m_current->section) {
     case Section::Global:
@@ -450,9 +449,6 @@ void Checker::checkLine(int line, QByteArrayView key, QByteArrayView value)
         checkColor(line, key, value);
         break;
     case Section::Light:
-        checkLight(line, key, value);
-        noteLightKey(line, key, value);
-        return;
     case Section::None:
         return;
     }

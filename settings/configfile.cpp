@@ -113,8 +113,8 @@ ConfigFile ConfigFile::read(QByteArray text)
             current->section = *section;
             current->line = lineNumber;
             current->header = line;
-            // A light has a name, three colour lines and two scans.
-            current->lines.reserve(*section == ConfigSection::Light ? 6 : 8);
+            // A light has a name, three colour lines, two scans and the blank line after it.
+            current->lines.reserve(*section == ConfigSection::Light ? 7 : 8);
             continue;
         }
         qsizetype valueStart = keyEnd;

@@ -83,23 +83,6 @@ Reading<double> asFloat(Reading<double> r)
 
 } // namespace
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// The first word of a text, or an empty view.
-QByteArrayView firstWord(QByteArrayView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    qsizetype end = i;
-    while (end < text.size() && !isBlank(text[end]))
-        ++end;
-    return text.sliced(i, end - i);
-}
-
 Words wordsOf(QByteArrayView text)
 {
     Words words;
@@ -120,23 +103,9 @@ Words wordsOf(QByteArrayView text)
 // sscanf("%i") into an int: sign, 0x hex, a leading 0 for octal. strtol holds a number past a
 // long at the long's bound, and the daemon then keeps the low 32 bits: 4294967296 is 0,
 // 2147483648 is negative, and anything past the 64-bit range is -1.
-Reading<long long> readWhole(QByteArrayView word)
+Reading<long long> readWholeInAnyForm(QByteArrayView word)
 {
     Reading<long long> r;
-    // The common case, a plain decimal that an int holds ("150", "1"): read at once.
-    if (!word.isEmpty() && word.size() <= 9 && word.front() >= '1' && word.front() <= '9') {
-        long long value = 0;
-        qsizetype i = 0;
-        for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
-            value = value * 10 + (word[i] - '0');
-        if (i == word.size()) {
-            r.value = value;
-            r.wide = value;
-            r.used = i;
-            r.whole = true;
-            return r;
-        }
-    }
     qsizetype i = 0;
     bool negative = false;
     if (i < word.size() && (word[i] == '+' || word[i] == '-'))

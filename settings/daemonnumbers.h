@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QVarLengthArray>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -13,10 +14,31 @@ namespace Tessaro {
 // checker and everything that follows a picture through a file read numbers only this way.
 
 // The daemon splits lines into words at any white space; a CR of a CRLF file is white space too.
-bool isBlank(char c);
+// Inline: every character of a file passes through here when it is read or checked.
+inline bool isBlank(char c)
+{
+    // One look-up rather than five comparisons.
+    static constexpr auto blanks = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char blank : {' ', '\t', '\r', '\v', '\f'})
+            table[blank] = true;
+        return table;
+    }();
+    return blanks[static_cast<unsigned char>(c)];
+}
 
 // The first word of a text, or an empty view.
-QByteArrayView firstWord(QByteArrayView text);
+inline QByteArrayView firstWord(QByteArrayView text)
+{
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    while (begin != end && isBlank(*begin))
+        ++begin;
+    const char *wordEnd = begin;
+    while (wordEnd != end && !isBlank(*wordEnd))
+        ++wordEnd;
+    return QByteArrayView(begin, wordEnd - begin);
+}
 
 using Words = QVarLengthArray<QByteArrayView, 6>;
 Words wordsOf(QByteArrayView text);
@@ -33,7 +55,27 @@ template <typename T> struct Reading
 };
 
 // sscanf("%i") into an int.
-Reading<long long> readWhole(QByteArrayView word);
+Reading<long long> readWholeInAnyForm(QByteArrayView word);
+inline Reading<long long> readWhole(QByteArrayView word)
+{
+    // The common case, a plain decimal that an int holds ("150", "1"), read here at once: every
+    // colour line of a file has one.
+    if (!word.isEmpty() && word.size() <= 9 && word.front() >= '1' && word.front() <= '9') {
+        long long value = 0;
+        qsizetype i = 0;
+        for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
+            value = value * 10 + (word[i] - '0');
+        if (i == word.size()) {
+            Reading<long long> r;
+            r.value = value;
+            r.wide = value;
+            r.used = i;
+            r.whole = true;
+            return r;
+        }
+    }
+    return readWholeInAnyForm(word);
+}
 // sscanf("%x") into an unsigned int.
 Reading<std::uint32_t> readHex(QByteArrayView word);
 // sscanf("%f") into a float, given as the double it is.
