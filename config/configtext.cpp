@@ -8,8 +8,10 @@
 #include "lightlist.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -21,6 +23,8 @@ namespace {
 constexpr int DeviceKeyWidth = 16;
 // Room for one number in its longest form ("-1.23456789012346e+300").
 constexpr qsizetype MaxNumberText = 32;
+// Pieces of a light line up to this long are copied as this many bytes.
+constexpr qsizetype ShortPiece = 32;
 // Room for a block's comment line and the empty line after it.
 constexpr qsizetype BlockCommentBytes = 32;
 // A [light] section without the device name and its numbers: tags, names, blanks, line feeds.
@@ -112,6 +116,129 @@ char *writeNumber(char *p, double value, char separator)
     return p + length;
 }
 
+// Neighbouring lights repeat their numbers: a side's depth in every light, the end of one range
+// as the start of the next. Each scan value is formatted once; its text, eight bytes at most for
+// a value from 0 to 100, is kept in a register's width and stored whole.
+class ScanNumbers
+{
+public:
+    explicit ScanNumbers(char separator)
+        : m_separator(separator)
+    {
+    }
+
+    char *write(char *p, double value)
+    {
+        for (const Written &known : m_recent) {
+            if (known.value == value && known.length > 0) { // never true for NaN
+                std::memcpy(p, &known.text, sizeof known.text);
+                return p + known.length;
+            }
+        }
+        Written &slot = m_recent[m_next];
+        m_next = (m_next + 1) % m_recent.size();
+        slot = shortText(value);
+        if (slot.length == 0)
+            return writeNumber(p, value, m_separator);
+        std::memcpy(p, &slot.text, sizeof slot.text);
+        return p + slot.length;
+    }
+
+private:
+    struct Written
+    {
+        double value = 0;
+        std::uint64_t text = 0; // the characters, the first in the lowest byte
+        int length = 0;         // 0: not kept
+    };
+
+    // The text writeNumber gives for a whole number of tenths up to 99999.9, or length 0.
+    Written shortText(double value) const
+    {
+        // The doubles of the tenths from 0 to 100, for the test that the value is one: a look-up
+        // where a division would wait for its result.
+        static constexpr auto percentTenths = [] {
+            std::array<double, 1001> values{};
+            for (size_t n = 0; n < values.size(); ++n)
+                values[n] = double(n) / 10.0;
+            return values;
+        }();
+        const double tenths = std::rint(value * 10.0);
+        if (!(tenths >= 0 && tenths < 1e6))
+            return {};
+        const auto count = static_cast<size_t>(tenths);
+        if ((count < percentTenths.size() ? percentTenths[count] : tenths / 10.0) != value)
+            return {};
+        const auto n = static_cast<std::uint32_t>(tenths);
+        char digits[8];
+        int length = 0;
+        std::uint32_t whole = n / 10;
+        do {
+            digits[length++] = char('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        Written written{value, 0, 0};
+        while (length > 0)
+            written.text |= std::uint64_t(std::uint8_t(digits[--length])) << (8 * written.length++);
+        if (n % 10 != 0) {
+            written.text |= std::uint64_t(std::uint8_t(m_separator)) << (8 * written.length++);
+            written.text |= std::uint64_t(std::uint8_t('0' + n % 10)) << (8 * written.length++);
+        }
+        return written;
+    }
+
+    std::array<Written, 4> m_recent;
+    size_t m_next = 0;
+    char m_separator;
+};
+
+// A channel number kept as its text: from light to light it grows by three, which a carry through
+// its last digits does faster than writing the number anew.
+class CountingText
+{
+public:
+    explicit CountingText(long long value)
+    {
+        char text[Room];
+        const auto end = std::to_chars(text, text + Room, value).ptr;
+        m_start = Room - (end - text);
+        std::memcpy(m_digits.data() + m_start, text, size_t(end - text));
+    }
+
+    // Writes the number at p, with up to eight bytes after it to spare, and gives its end.
+    char *write(char *p) const
+    {
+        const qsizetype length = Room - m_start;
+        if (length <= 8)
+            std::memcpy(p, m_digits.data() + m_start, 8);
+        else
+            std::memcpy(p, m_digits.data() + m_start, size_t(length));
+        return p + length;
+    }
+
+    void add(int step) // step < 10
+    {
+        int carry = step;
+        for (qsizetype i = Room - 1;; --i) {
+            if (i < m_start) {
+                m_digits[size_t(i)] = '0';
+                m_start = i;
+            }
+            const int digit = m_digits[size_t(i)] - '0' + carry;
+            if (digit < 10) {
+                m_digits[size_t(i)] = char('0' + digit);
+                return;
+            }
+            m_digits[size_t(i)] = char('0' + digit - 10);
+            carry = 1;
+        }
+    }
+
+private:
+    static constexpr qsizetype Room = 20; // a long long's digits
+    std::array<char, Room + 8> m_digits{}; // right-aligned, then eight bytes that write() may copy
+    qsizetype m_start = Room;
+};
 
 QByteArrayView trimmed(QByteArrayView text)
 {
@@ -298,37 +425,51 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
         std::memcpy(p, text, length);
         p += length;
     };
-    auto putBytes = [&put](const QByteArray &bytes) { put(bytes.constData(), size_t(bytes.size())); };
+    // Each light leaves far more of its reserved room unused than the 32 bytes a short piece is
+    // copied as: a fixed move, where a call for the exact length would cost more than the bytes.
+    const auto padded = [](const QByteArray &text) { return text + QByteArray(ShortPiece, '\0'); };
+    const QByteArray pieces[3] = {padded(redPrefix), padded(greenPrefix), padded(bluePrefix)};
+    auto putPiece = [&p, &put](const QByteArray &piece) {
+        const qsizetype length = piece.size() - ShortPiece;
+        if (length > ShortPiece)
+            return put(piece.constData(), size_t(length));
+        std::memcpy(p, piece.constData(), ShortPiece);
+        p += length;
+    };
     auto putInt = [&p](long long value) { p = std::to_chars(p, p + 20, value).ptr; };
 
     const std::array<int, 3> places = channelPlaces(s.channelOrder);
-    long long channel = 1;
+    ScanNumbers numbers(sep);
+    std::array<CountingText, 3> channels{CountingText(1 + places[0]), CountingText(1 + places[1]),
+                                         CountingText(1 + places[2])};
+    const char *side = nullptr;
+    size_t sideLength = 0;
     for (const LightBlock &block : *lights) {
         put(block.comment, std::strlen(block.comment));
         put("\n\n", 2);
         for (const LightEntry &light : block.lights) {
             put("[light]\nname ", 13);
-            put(light.side, std::strlen(light.side));
+            if (light.side != side) {
+                side = light.side;
+                sideLength = std::strlen(side);
+            }
+            put(side, sideLength);
             putInt(light.number);
-            *p++ = '\n';
-            putBytes(redPrefix);
-            putInt(channel + places[0]);
-            *p++ = '\n';
-            putBytes(greenPrefix);
-            putInt(channel + places[1]);
-            *p++ = '\n';
-            putBytes(bluePrefix);
-            putInt(channel + places[2]);
+            for (size_t k = 0; k < 3; ++k) {
+                *p++ = '\n';
+                putPiece(pieces[k]);
+                p = channels[k].write(p);
+                channels[k].add(ChannelsPerLED);
+            }
             put("\nhscan ", 7);
-            p = writeNumber(p, light.hscan[0], sep);
+            p = numbers.write(p, light.hscan[0]);
             *p++ = ' ';
-            p = writeNumber(p, light.hscan[1], sep);
+            p = numbers.write(p, light.hscan[1]);
             put("\nvscan ", 7);
-            p = writeNumber(p, light.vscan[0], sep);
+            p = numbers.write(p, light.vscan[0]);
             *p++ = ' ';
-            p = writeNumber(p, light.vscan[1], sep);
+            p = numbers.write(p, light.vscan[1]);
             put("\n\n", 2);
-            channel += ChannelsPerLED;
         }
     }
     out.truncate(p - out.constData());

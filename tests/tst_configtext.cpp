@@ -2,6 +2,7 @@
 #include "configimport.h"
 #include "configtext.h"
 #include "fileio.h"
+#include "lightlist.h"
 #include "decimal.h"
 #include "fixtures.h"
 #include "simulation.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void importGivesBackWhatWasWritten_data();
     void importGivesBackWhatWasWritten();
     void everyDaemonKeyIsWrittenAndReadBack();
+    void channelsAndScansOfTheLargestLayout();
     void importHandMadeFiles_data();
     void importHandMadeFiles();
     void importKeepsOthersFiles_data();
@@ -392,6 +394,48 @@ void TestConfigText::importGivesBackWhatWasWritten()
     const auto second = buildConfigText(normalised(imported->settings), when);
     QVERIFY(second);
     QCOMPARE(*second, *first);
+}
+
+// The largest layout's lights as the text gives them: every colour line's channel counts on from
+// the last (through 9, 99, 999 and 9999) in the strip's channel order, and every scan as the
+// light list has it, whatever the lights before it wrote.
+void TestConfigText::channelsAndScansOfTheLargestLayout()
+{
+    Settings s;
+    s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = 1000;
+    s.bottomCenterPadding = 3;
+    s.channelOrder = QStringLiteral("GRB");
+    s.decimalSeparator = CommaSeparator;
+    s.depthRows = QStringLiteral("12,5");
+    for (const Field &field : settingsFields()) {
+        if (field.colourCalibration)
+            s.*std::get<QString Settings::*>(field.member) = QStringLiteral("0,8");
+    }
+    const auto text = buildConfigText(s, QDateTime());
+    QVERIFY(text);
+    const auto lights = buildLightList(s);
+    QVERIFY(lights);
+    std::vector<const LightEntry *> expected;
+    for (const LightBlock &block : *lights) {
+        for (const LightEntry &light : block.lights)
+            expected.push_back(&light);
+    }
+    const ConfigFile file = ConfigFile::read(*text);
+    const auto written = file.blocksOf(ConfigSection::Light);
+    QCOMPARE(written.size(), size_t(5000));
+    const auto scanText = [](const double (&scan)[2]) {
+        return QString(QString::number(scan[0]) + u' ' + QString::number(scan[1])).replace(u'.', u',').toUtf8();
+    };
+    for (size_t i = 0; i < written.size(); ++i) {
+        const ConfigBlock &light = *written[i];
+        const long long first = 3 * qint64(i) + 1;
+        // Green is wired first: red's channel is the second of the LED's three.
+        QCOMPARE(light.lines[1].value, QByteArray("red AmbiLight " + QByteArray::number(first + 1)));
+        QCOMPARE(light.lines[2].value, QByteArray("green AmbiLight " + QByteArray::number(first)));
+        QCOMPARE(light.lines[3].value, QByteArray("blue AmbiLight " + QByteArray::number(first + 2)));
+        QCOMPARE(light.value("hscan"), scanText(expected[i]->hscan));
+        QCOMPARE(light.value("vscan"), scanText(expected[i]->vscan));
+    }
 }
 
 // A setting the daemon reads reaches the file and comes back from it: a field with a daemon key

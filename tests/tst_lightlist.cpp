@@ -71,6 +71,11 @@ void TestLightList::roundToTenth_data()
     QTest::addRow("thirds") << 28.333333333333332 << 28.3;
     QTest::addRow("negative") << -4.46 << -4.5;
     QTest::addRow("whole") << 100.0 << 100.0;
+    QTest::addRow("0.05 stored above half") << 0.05 << 0.1;
+    QTest::addRow("negative stored above half") << -2.45 << -2.5;
+    QTest::addRow("negative to even") << -6.25 << -6.2;
+    QTest::addRow("minus nothing is nought") << -0.01 << 0.0;
+    QTest::addRow("far past any scan") << 1e16 + 2 << 1e16 + 2;
 }
 
 void TestLightList::roundToTenth()
