@@ -39,7 +39,8 @@ MainWindow::Dialogs silentDialogs()
             .askConfigurationToOpen = [](QWidget *, const QString &) { return QString(); },
             .showNotice = [](QWidget *, const QString &, const QString &) {},
             .askPictureToShow = [](QWidget *) { return QString(); },
-            .askRunningConfiguration = [](QWidget *, const QString &) { return QString(); }};
+            .askRunningConfiguration = [](QWidget *, const QString &) { return QString(); },
+            .confirmOwnLights = [](QWidget *) { return false; }};
 }
 
 // Every side of the window's layout at this many LEDs, the bottom gap at gap.

@@ -2,7 +2,10 @@
 
 #include "layoutfields.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace Tessaro {
 
@@ -45,6 +48,16 @@ LightList rotated(LightList ring, int offset)
 }
 
 } // namespace
+
+QString LightEntry::name() const
+{
+    // Made in one piece: the window names every light of the largest layout on each keystroke.
+    char text[64];
+    const size_t sideLength = std::min(std::strlen(side), sizeof text - 24);
+    std::memcpy(text, side, sideLength);
+    const char *end = std::to_chars(text + sideLength, text + sizeof text, number).ptr;
+    return QString::fromLatin1(text, end - text);
+}
 
 // rintl rounds in the default mode, to nearest with ties to even; unlike nearbyintl it does not
 // save and restore the floating-point environment, which made it the cost of the whole list.

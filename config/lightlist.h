@@ -19,7 +19,7 @@ struct LightEntry
     double hscan[2];
     double vscan[2];
 
-    QString name() const { return QString::fromLatin1(side) + QString::number(number); }
+    QString name() const; // "top12": the side's word and the number
 };
 
 struct LightBlock

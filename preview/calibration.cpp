@@ -34,7 +34,7 @@ RunningCalibration runningCalibration(const SimulationSetup &configured)
     const auto &first = configured.lights.front().channels;
     std::array<bool, 3> taken{};
     bool plain = first.size() == 3;
-    for (size_t i = 0; i < first.size() && i < 3; ++i) {
+    for (size_t i = 0; i < size_t(first.size()) && i < 3; ++i) {
         const SimulatedColour &colour = configured.colours[size_t(first[i].first)];
         const int lit = channelOf(colour);
         // A mix stands for the channel of its place among the light's colours.

@@ -45,8 +45,17 @@ public:
         bottom = std::min(bottom, m_height - 1);
         if (left > right)
             return;
-        for (int y = top; y <= bottom; ++y)
-            std::fill_n(m_bits + qsizetype(y) * m_stride + left, right - left + 1, colour);
+        QRgb *row = m_bits + qsizetype(top) * m_stride + left;
+        const int width = right - left + 1;
+        if (width <= 2) { // the sides of outlines, the cells of the densest sides: a column or two
+            for (int y = top; y <= bottom; ++y, row += m_stride) {
+                row[0] = colour;
+                row[width - 1] = colour;
+            }
+            return;
+        }
+        for (int y = top; y <= bottom; ++y, row += m_stride)
+            std::fill_n(row, width, colour);
     }
 
 private:
@@ -89,6 +98,11 @@ DeviceBox deviceBox(const DeviceGrid &grid, const PreviewCell &cell)
 
 void outline(Pixels &pixels, const DeviceBox &box, QRgb colour)
 {
+    // A box no wider or taller than its two lines is all outline: one fill, not four.
+    if (box.right - box.left + 1 <= 2 * box.scale || box.bottom - box.top + 1 <= 2 * box.scale) {
+        pixels.fill(box.left, box.top, box.right, box.bottom, colour);
+        return;
+    }
     pixels.fill(box.left, box.top, box.right, box.top + box.scale - 1, colour);
     pixels.fill(box.left, box.bottom - box.scale + 1, box.right, box.bottom, colour);
     pixels.fill(box.left, box.top, box.left + box.scale - 1, box.bottom, colour);

@@ -256,6 +256,21 @@ void share(Text &to, const Text &from)
         to = from;
 }
 
+// std::lround, here where it can be inlined: four for every light of every frame, and the
+// library's is a call. Exact: below 1e15 the part after the point is the difference.
+long roundHalfAway(double x)
+{
+    if (!(std::fabs(x) < 1e15))
+        return std::lround(x);
+    long whole = static_cast<long>(x); // toward zero
+    const double rest = x - double(whole);
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    return whole;
+}
+
 } // namespace
 
 void simulate(const SimulationSetup &setup, const ClientGrab &grab, const ClientOptions &client,
@@ -287,10 +302,10 @@ void simulate(const SimulationSetup &setup, const ClientGrab &grab, const Client
         share(led.name, light.name);
         led.mean = {0, 0, 0};
         // The light's pixels: both ends of each range included.
-        const long x1 = std::max(0L, std::lround(light.hscan[0] / 100 * (width - 1)));
-        const long x2 = std::min(long(width - 1), std::lround(light.hscan[1] / 100 * (width - 1)));
-        const long y1 = std::max(0L, std::lround(light.vscan[0] / 100 * (height - 1)));
-        const long y2 = std::min(long(height - 1), std::lround(light.vscan[1] / 100 * (height - 1)));
+        const long x1 = std::max(0L, roundHalfAway(light.hscan[0] / 100 * (width - 1)));
+        const long x2 = std::min(long(width - 1), roundHalfAway(light.hscan[1] / 100 * (width - 1)));
+        const long y1 = std::max(0L, roundHalfAway(light.vscan[0] / 100 * (height - 1)));
+        const long y2 = std::min(long(height - 1), roundHalfAway(light.vscan[1] / 100 * (height - 1)));
         if (x1 <= x2 && y1 <= y2) {
             const double count = double((x2 - x1 + 1) * (y2 - y1 + 1));
             auto at = [&sums, stride](long x, long y) -> const std::array<double, 3> & {
@@ -306,13 +321,14 @@ void simulate(const SimulationSetup &setup, const ClientGrab &grab, const Client
         for (const auto &[colour, channel] : light.channels)
             lightColours.push_back(colour);
         colourValues(led.mean, setup.colours, lightColours, values);
-        led.channels.resize(light.channels.size());
-        for (size_t i = 0; i < light.channels.size(); ++i) {
+        const auto channelCount = size_t(light.channels.size());
+        led.channels.resize(channelCount);
+        for (size_t i = 0; i < channelCount; ++i) {
             const SimulatedColour &colour = setup.colours[size_t(light.channels[i].first)];
             const double v = corrected(values[i], colour);
             SimulatedLed::Channel &channel = led.channels[i];
             const SimulatedDevice *device =
-                i < light.devices.size() && size_t(light.devices[i]) < setup.devices.size()
+                i < size_t(light.devices.size()) && size_t(light.devices[i]) < setup.devices.size()
                     ? &setup.devices[size_t(light.devices[i])]
                     : nullptr;
             share(channel.colour, colour.name);

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <array>
 #include <vector>
@@ -33,8 +34,10 @@ struct SimulatedLight
     QString name;
     double hscan[2] = {};
     double vscan[2] = {};
-    std::vector<std::pair<int, int>> channels; // (index into the colours, channel number)
-    std::vector<int> devices;                  // each channel's index into the devices
+    // Held in the light for its usual three colours: a layout of 5000 lights is built anew on
+    // every keystroke, and two allocations a light were most of that.
+    QVarLengthArray<std::pair<int, int>, 3> channels; // (index into the colours, channel number)
+    QVarLengthArray<int, 3> devices;                  // each channel's index into the devices
 };
 
 struct SimulatedDevice
