@@ -207,20 +207,23 @@ ClientGrab grabbedBy(const QImage &picture, const ClientOptions &options)
     ClientGrab grab;
     grab.width = grid.width();
     grab.height = grid.height();
-    grab.pixels.resize(size_t(grab.width) * size_t(grab.height));
+    const size_t stride = size_t(grab.width) + 1;
+    grab.sums.assign(stride * (size_t(grab.height) + 1), {0, 0, 0});
     // The client's curve, in single precision as it computes it; skipped at a gamma of 1.
     std::array<float, 256> curve{};
     for (int p = 0; p < 256; ++p)
         curve[size_t(p)] = options.gamma == 1 ? float(p) : 255.0F * std::pow(float(p) / 255.0F, float(options.gamma));
     for (int y = 0; y < grab.height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(grid.constScanLine(y));
+        std::array<double, 3> row{};
         for (int x = 0; x < grab.width; ++x) {
             const int rgb[] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
-            auto &pixel = grab.pixels[size_t(y) * size_t(grab.width) + size_t(x)];
             // Below the threshold a pixel adds nothing, though it still counts.
             const bool counted = std::any_of(std::begin(rgb), std::end(rgb), [&](int c) { return c >= options.threshold; });
             for (size_t j = 0; j < 3; ++j)
-                pixel[j] = counted ? curve[size_t(rgb[j])] : 0.0F;
+                row[j] += double(counted ? curve[size_t(rgb[j])] : 0.0F);
+            const auto &above = grab.sums[size_t(y) * stride + size_t(x) + 1];
+            grab.sums[(size_t(y) + 1) * stride + size_t(x) + 1] = {above[0] + row[0], above[1] + row[1], above[2] + row[2]};
         }
     }
     return grab;

@@ -73,7 +73,12 @@ struct ClientGrab
 {
     int width = 0;
     int height = 0;
-    std::vector<std::array<float, 3>> pixels; // row by row, 0–255 each
+    // The pixels (0–255 each, after the client's curve) summed over every rectangle from the top
+    // left corner: (width + 1) × (height + 1), row by row, the first row and column 0. Made with
+    // the grab, so that a light's sum is four look-ups on every frame however many pixels it has.
+    std::vector<std::array<double, 3>> sums;
+
+    const std::array<double, 3> &sumTo(long x, long y) const { return sums[size_t(y * (width + 1) + x)]; }
 };
 ClientGrab grabbedBy(const QImage &picture, const ClientOptions &options);
 

@@ -44,21 +44,45 @@ void blur(EdgeLight &line, int radius)
 // An edge's light as bytes, so that each distance from the edge costs a few integer products.
 using EdgeBytes = std::vector<std::array<int, 4>>;
 
+// The byte nearest a part from 0 to 1, halves up: std::lround of a float that is never negative,
+// inline (the library's is a call, for every pixel of the edges). A float plus a half is exact
+// in double precision.
+int byteOf(float part)
+{
+    const float clamped = part > 0 ? std::min(part, 1.0F) : 0.0F; // no light from a NaN either
+    return int(double(clamped * 255.0F) + 0.5);
+}
+
 EdgeBytes bytes(const EdgeLight &line)
 {
     EdgeBytes result(line.size());
     for (size_t i = 0; i < line.size(); ++i) {
         for (size_t c = 0; c < 4; ++c)
-            result[i][c] = int(std::lround(std::clamp(line[i][c], 0.0F, 1.0F) * 255.0F));
+            result[i][c] = byteOf(line[i][c]);
     }
     return result;
 }
 
-// Light at a strength out of 256.
-QRgb pixel(const std::array<int, 4> &light, int strength)
+// Light at a strength out of 256: each byte times the strength, shifted down. Two bytes go
+// through one product at a time: neither can reach into the other's half (255 × 256 < 65536).
+QRgb pixel(QRgb light, int strength)
 {
-    return qRgba((light[0] * strength) >> 8, (light[1] * strength) >> 8, (light[2] * strength) >> 8,
-                 (light[3] * strength) >> 8);
+    const auto s = quint32(strength);
+    const quint32 redBlue = ((light & 0x00ff00ffU) * s >> 8) & 0x00ff00ffU;
+    const quint32 alphaGreen = ((light >> 8) & 0x00ff00ffU) * s & 0xff00ff00U;
+    return redBlue | alphaGreen;
+}
+
+QRgb packed(const std::array<int, 4> &light)
+{
+    return qRgba(light[0], light[1], light[2], light[3]);
+}
+
+std::vector<QRgb> packed(const EdgeBytes &line)
+{
+    std::vector<QRgb> result(line.size());
+    std::transform(line.begin(), line.end(), result.begin(), [](const std::array<int, 4> &light) { return packed(light); });
+    return result;
 }
 
 // One light for every step pixels of the line, the mean of theirs.
@@ -139,8 +163,8 @@ QImage paintGlow(const PreviewPlan &plan, QSize overlaySize, const std::vector<i
         const double rest = 1.0 - double(d) / double(reach);
         strength[size_t(d)] = int(std::lround(0.9 * rest * rest * 256));
     }
-    const EdgeBytes topBytes = bytes(top), bottomBytes = bytes(bottom), leftBytes = bytes(left),
-                    rightBytes = bytes(right);
+    const std::vector<QRgb> topBytes = packed(bytes(top)), bottomBytes = packed(bytes(bottom)),
+                            leftBytes = packed(bytes(left)), rightBytes = packed(bytes(right));
     auto *bits = reinterpret_cast<QRgb *>(glow.bits());
     const qsizetype stride = glow.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto at = [bits, stride](int x, int y) -> QRgb & { return bits[qsizetype(y) * stride + x]; };
@@ -161,8 +185,9 @@ QImage paintGlow(const PreviewPlan &plan, QSize overlaySize, const std::vector<i
         }
     }
     // The corners: the light of both edges meeting there, fading with the distance from the corner.
-    const EdgeBytes corners = bytes({mixed(top.front(), left.front()), mixed(top.back(), right.front()),
-                                     mixed(bottom.front(), left.back()), mixed(bottom.back(), right.back())});
+    const std::vector<QRgb> corners =
+        packed(bytes({mixed(top.front(), left.front()), mixed(top.back(), right.front()),
+                      mixed(bottom.front(), left.back()), mixed(bottom.back(), right.back())}));
     for (int dy = 0; dy < reach; ++dy) {
         for (int dx = 0; dx < reach; ++dx) {
             const int d = int(std::lround(std::sqrt(double((dx + 1) * (dx + 1) + (dy + 1) * (dy + 1)))));

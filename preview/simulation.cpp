@@ -277,20 +277,6 @@ void simulate(const SimulationSetup &setup, const ClientGrab &grab, const Client
               std::vector<SimulatedLed> &leds)
 {
     const int width = grab.width, height = grab.height;
-    // Sums of every rectangle from the top left corner, so that each light's sum takes four
-    // look-ups however many pixels it covers.
-    const qsizetype stride = width + 1;
-    std::vector<std::array<double, 3>> sums(size_t(stride * (height + 1)), {0, 0, 0});
-    for (int y = 0; y < height; ++y) {
-        const std::array<float, 3> *line = grab.pixels.data() + size_t(y) * size_t(width);
-        std::array<double, 3> row{};
-        for (int x = 0; x < width; ++x) {
-            for (size_t j = 0; j < 3; ++j)
-                row[j] += double(line[x][j]);
-            const auto &above = sums[size_t(y * stride + x + 1)];
-            sums[size_t((y + 1) * stride + x + 1)] = {above[0] + row[0], above[1] + row[1], above[2] + row[2]};
-        }
-    }
     // The LEDs of the last frame are filled in again: a frame of the largest layout allocates nothing.
     leds.resize(setup.lights.size());
     std::vector<int> lightColours;
@@ -308,11 +294,9 @@ void simulate(const SimulationSetup &setup, const ClientGrab &grab, const Client
         const long y2 = std::min(long(height - 1), roundHalfAway(light.vscan[1] / 100 * (height - 1)));
         if (x1 <= x2 && y1 <= y2) {
             const double count = double((x2 - x1 + 1) * (y2 - y1 + 1));
-            auto at = [&sums, stride](long x, long y) -> const std::array<double, 3> & {
-                return sums[size_t(y * stride + x)];
-            };
             for (size_t j = 0; j < 3; ++j) {
-                const double sum = at(x2 + 1, y2 + 1)[j] - at(x1, y2 + 1)[j] - at(x2 + 1, y1)[j] + at(x1, y1)[j];
+                const double sum = grab.sumTo(x2 + 1, y2 + 1)[j] - grab.sumTo(x1, y2 + 1)[j] -
+                                   grab.sumTo(x2 + 1, y1)[j] + grab.sumTo(x1, y1)[j];
                 led.mean[j] = std::clamp(sum / count / 255.0, 0.0, 1.0);
             }
             led.mean = withSaturationAndValue(led.mean, client);
