@@ -154,8 +154,8 @@ QImage paintGlow(const PreviewPlan &plan, QSize overlaySize, const std::vector<i
         *line = shrunk(*line, shrink);
     }
     width = int(top.size()), height = int(left.size()), reach /= shrink;
+    // Every pixel is written once below: the ring of light, and the TV's place left clear.
     QImage glow(width + 2 * reach, height + 2 * reach, QImage::Format_ARGB32_Premultiplied);
-    glow.fill(Qt::transparent);
 
     // Strongest at the TV's edge, gone at the reach.
     std::vector<int> strength(size_t(reach) + 1);
@@ -179,6 +179,7 @@ QImage paintGlow(const PreviewPlan &plan, QSize overlaySize, const std::vector<i
     }
     for (int y = 0; y < height; ++y) {
         QRgb *line = &at(0, reach + y);
+        std::fill_n(line + reach, width, QRgb(0));
         for (int d = 0; d < reach; ++d) {
             line[reach - 1 - d] = pixel(leftBytes[size_t(y)], strength[size_t(d)]);
             line[reach + width + d] = pixel(rightBytes[size_t(y)], strength[size_t(d)]);
@@ -191,9 +192,7 @@ QImage paintGlow(const PreviewPlan &plan, QSize overlaySize, const std::vector<i
     for (int dy = 0; dy < reach; ++dy) {
         for (int dx = 0; dx < reach; ++dx) {
             const int d = int(std::lround(std::sqrt(double((dx + 1) * (dx + 1) + (dy + 1) * (dy + 1)))));
-            if (d >= reach)
-                continue;
-            const int s = strength[size_t(d)];
+            const int s = d < reach ? strength[size_t(d)] : 0; // none past the reach
             at(reach - 1 - dx, reach - 1 - dy) = pixel(corners[0], s);
             at(reach + width + dx, reach - 1 - dy) = pixel(corners[1], s);
             at(reach - 1 - dx, reach + height + dy) = pixel(corners[2], s);

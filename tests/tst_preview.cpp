@@ -826,6 +826,7 @@ void TestPreview::glowBesideItsLeds()
     QCOMPARE(at(reach + 50, reach + 120 - reach).alpha(), 0);
     QCOMPARE(at(reach + 20, reach + 20).alpha(), 0); // the TV itself
     QVERIFY(at(reach - 1, reach - 1).alpha() > 0); // the corner where red and green meet
+    QCOMPARE(at(0, 0).alpha(), 0);                 // and nothing past the reach from it
 }
 
 using Corrections = std::array<double, 3>; // gamma, adjust, black level
