@@ -44,6 +44,42 @@ std::optional<QDateTime> generationTime()
     return moment;
 }
 
+bool OptionValues::isSet(const char *name) const
+{
+    return m_parser.isSet(QLatin1String(name));
+}
+
+QString OptionValues::value(const char *name) const
+{
+    return m_parser.value(QLatin1String(name));
+}
+
+QStringList OptionValues::values(const char *name) const
+{
+    return m_parser.values(QLatin1String(name));
+}
+
+Expected<QString> OptionValues::fileName(const char *name) const
+{
+    const QString file = value(name);
+    if (isSet(name) && file.isEmpty())
+        return Failure{QStringLiteral("--%1 needs a file name").arg(QLatin1String(name))};
+    return file;
+}
+
+Expected<qlonglong> OptionValues::wholeNumber(const char *name, qlonglong low, qlonglong high) const
+{
+    const QString text = value(name);
+    bool ok = false;
+    const qlonglong number = text.toLongLong(&ok);
+    if (!ok || number < low || number > high)
+        return Failure{QStringLiteral("--%1 %2: a whole number from %3 to %4 is needed")
+                           .arg(QLatin1String(name), elided(text))
+                           .arg(low)
+                           .arg(high)};
+    return number;
+}
+
 QString settingsPathInUse(const Options &options)
 {
     return options.settingsPath.isEmpty() ? settingsFilePath() : options.settingsPath;

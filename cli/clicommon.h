@@ -10,42 +10,97 @@
 #include "tvlayout.h"
 
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // What the commands of tessaro-cli share: the options as read from the command line, and the
 // ways every command reports, delivers and reads. Each command lives in a file of its own under
 // commands/; cli.cpp reads the command line and runs one.
 namespace Tessaro::Cli {
 
+// The parts of a command line several commands read the same way. A command's own options are
+// its own: it declares them in its row and reads them with OptionValues.
 struct Options
 {
     QString command;
     QString settingsPath;
     QString outputPath;
     std::optional<QByteArray> immediateOutput; // what --help or --version print
-    QString checkedFile;                       // check's and import's FILE; "-" for standard input
-    QString intoPath;                          // import --into: the settings file to update
-    bool force = false;                        // write what the daemon would refuse
+    QString checkedFile;                       // the FILE a command takes; "-" for standard input
     LedTableFormat format = LedTableFormat::Table;
-    // test
-    QString host = QLatin1String(DaemonInterface);
-    quint16 port = DaemonPort;
-    enum class Test : unsigned char { None, Compare, Led, Sides, Walk, Colour } test = Test::None;
-    int led = 0;
-    LightColour colour;
-    int holdMilliseconds = 5000;
-    int stepMilliseconds = StripTest::DefaultStepMilliseconds;
-    // layout
-    std::optional<TvSize> tv;
-    // simulate
-    QString picturePath;
-    ClientOptions client; // simulate --client, --client-option, --grab
-    bool png = false; // --format png: the television area with the LEDs' colours
-    QString configPath; // simulate --config: a configuration's own lights and colours
-    QString runningPath; // test --colour --running: the file the daemon runs
+    bool png = false; // --format png
+};
+
+// An option: its name, the name of its value (null for a switch) and what it does.
+struct OptionRow
+{
+    const char *name;
+    const char *valueName;
+    const char *description;
+};
+
+// The options more than one command takes; cli.cpp reads their values for every command.
+inline constexpr OptionRow SettingsOption{
+    "settings", "FILE",
+    "Settings to use (default: the window's, $XDG_CONFIG_HOME/tessaro.cfg or ~/.config/tessaro.cfg; missing means "
+    "the first-run values)."};
+inline constexpr OptionRow OutputOption{
+    "output", "FILE",
+    "Where to write. For write, lights and simulate, \"-\" or no --output means standard output; preview needs a "
+    "file."};
+inline constexpr OptionRow FormatOption{
+    "format", "FORMAT",
+    "How lights and simulate list the LEDs: table (the default, aligned for people), tsv (a header line, then one "
+    "tab-separated line per LED) or json; simulate also png, the television area with the LEDs' colours (needs "
+    "--output)."};
+
+// The values of a command's own options, as the command line gives them.
+class OptionValues
+{
+public:
+    explicit OptionValues(const QCommandLineParser &parser)
+        : m_parser(parser)
+    {
+    }
+    bool isSet(const char *name) const;
+    QString value(const char *name) const;
+    QStringList values(const char *name) const;
+    // A file name, when the option is set: none is an empty value.
+    Expected<QString> fileName(const char *name) const;
+    // A whole number from low to high into target, when the option is set.
+    template <typename Number> MaybeFailure wholeNumber(const char *name, qlonglong low, qlonglong high, Number &target) const
+    {
+        if (!isSet(name))
+            return std::nullopt;
+        const auto read = wholeNumber(name, low, high);
+        if (!read)
+            return Failure{read.error()};
+        target = Number(*read);
+        return std::nullopt;
+    }
+
+private:
+    Expected<qlonglong> wholeNumber(const char *name, qlonglong low, qlonglong high) const;
+
+    const QCommandLineParser &m_parser;
+};
+
+// A command: its name and arguments ("FILE" needed, "[FILE]" optional), what it does, the options
+// it takes (its own and shared ones, in the order its help lists them), whether it draws (drawing
+// text needs a GUI application, with fonts), and what runs it: it reads its own options, says what
+// is wrong with them as a usage error, and gives the exit status.
+struct CommandRow
+{
+    const char *name;
+    const char *arguments;
+    const char *summary;
+    std::vector<const OptionRow *> options;
+    bool draws;
+    int (*run)(const Options &options, const OptionValues &values);
 };
 
 void printError(const QString &message);
@@ -70,15 +125,15 @@ struct Configuration
 };
 std::optional<Configuration> readConfiguration(const QString &file);
 
-// The commands, one file each; each gives the exit status.
-int write(const Options &options);
-int preview(const Options &options);
-int check(const Options &options);
-int importSettings(const Options &options);
-int lights(const Options &options);
-int simulatePicture(const Options &options);
-int tvLayout(const Options &options);
-int ports(const Options &options);
-int stripTest(const Options &options);
+// The commands, one file each.
+const CommandRow &writeCommand();
+const CommandRow &previewCommand();
+const CommandRow &checkCommand();
+const CommandRow &importCommand();
+const CommandRow &lightsCommand();
+const CommandRow &simulateCommand();
+const CommandRow &layoutCommand();
+const CommandRow &portsCommand();
+const CommandRow &testCommand();
 
 } // namespace Tessaro::Cli

@@ -4,7 +4,9 @@
 
 namespace Tessaro::Cli {
 
-int check(const Options &options)
+namespace {
+
+int check(const Options &options, const OptionValues &)
 {
     const auto configuration = readConfiguration(options.checkedFile);
     if (!configuration)
@@ -25,6 +27,18 @@ int check(const Options &options)
         return ExitFailed;
     // A script can tell "starts" from "starts only with the right build of the daemon".
     return checked.needsOptionalLibrary ? ExitDependsOnBuild : ExitOk;
+}
+
+} // namespace
+
+const CommandRow &checkCommand()
+{
+    static const CommandRow row{
+        "check", "[FILE]",
+        "Say what the daemon will do with a configuration file (any file, by hand or by Tessaro; \"-\" or none: "
+        "standard input): FILE:LINE: error|warning: ...",
+        {}, false, check};
+    return row;
 }
 
 } // namespace Tessaro::Cli

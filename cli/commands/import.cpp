@@ -12,8 +12,18 @@ namespace Tessaro::Cli {
 
 // Settings from a configuration file: the [LEDsettings] section on standard output, or written
 // into a settings file; what was and was not recovered, and the checker's findings, on stderr.
-int importSettings(const Options &options)
+namespace {
+
+constexpr OptionRow IntoOption{
+    "into", "SETTINGS",
+    "import: update this settings file's [LEDsettings] keys (its other sections stay) instead of printing them, and "
+    "keep a file the fields cannot describe as its own lights beside it (NAME.lights.conf for NAME.cfg)."};
+
+int importSettings(const Options &options, const OptionValues &values)
 {
+    const auto intoPath = values.fileName(IntoOption.name);
+    if (!intoPath)
+        return usageError(intoPath.error());
     const auto configuration = readConfiguration(options.checkedFile);
     if (!configuration)
         return ExitUsage;
@@ -43,13 +53,13 @@ int importSettings(const Options &options)
         if (imported->namesDiffering > 0)
             std::fprintf(stderr, "%s: %d more show the same region under another name\n", qUtf8Printable(name),
                          imported->namesDiffering);
-        if (options.intoPath.isEmpty() || options.intoPath == QStringLiteral("-"))
+        if (intoPath->isEmpty() || *intoPath == QStringLiteral("-"))
             std::fprintf(stderr, "%s: these settings hold only the nearest layout; --into keeps the file's own lights beside "
                                  "the settings file\n",
                          qUtf8Printable(name));
         else
             std::fprintf(stderr, "%s: the file's own lights are kept in %s\n", qUtf8Printable(name),
-                         qUtf8Printable(QDir::toNativeSeparators(ownLayoutPath(options.intoPath))));
+                         qUtf8Printable(QDir::toNativeSeparators(ownLayoutPath(*intoPath))));
     }
     // The file as import read it, where it kept it, is not read again.
     const CheckResult checked = imported->settings.ownLayout ? checkConfiguration(*imported->settings.ownLayout)
@@ -58,9 +68,9 @@ int importSettings(const Options &options)
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(checkSummary(checked)));
 
     // "-" is standard output here as everywhere.
-    const bool into = !options.intoPath.isEmpty() && options.intoPath != QStringLiteral("-");
+    const bool into = !intoPath->isEmpty() && *intoPath != QStringLiteral("-");
     if (into) {
-        if (const MaybeFailure failure = saveSettings(options.intoPath, imported->settings)) {
+        if (const MaybeFailure failure = saveSettings(*intoPath, imported->settings)) {
             printError(failure->message);
             return ExitFailed;
         }
@@ -73,6 +83,20 @@ int importSettings(const Options &options)
         std::fprintf(stderr, "%s: writing these settings would not give the same lights, devices and colours\n",
                      qUtf8Printable(name));
     return kept && checked.daemonStarts() ? ExitOk : ExitFailed;
+}
+
+} // namespace
+
+const CommandRow &importCommand()
+{
+    static const CommandRow row{
+        "import", "FILE",
+        "Read a configuration file (\"-\": standard input) back into settings: prints the [LEDsettings] section, or "
+        "writes it --into a settings file, keeping a layout the fields cannot describe as the file's own lights beside "
+        "it. Status 0: writing the settings gives the file back as the daemon runs it; 1: it would not, or the daemon "
+        "would refuse the file.",
+        {&IntoOption}, false, importSettings};
+    return row;
 }
 
 } // namespace Tessaro::Cli

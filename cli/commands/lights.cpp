@@ -2,8 +2,12 @@
 
 namespace Tessaro::Cli {
 
-int lights(const Options &options)
+namespace {
+
+int lights(const Options &options, const OptionValues &)
 {
+    if (options.png)
+        return usageError(QStringLiteral("only simulate draws a png; choose table, tsv or json"));
     if (!toStandardOutput(options) && outputIsTheSettingsFile(options))
         return sameFileError(options);
     const auto shown = loadSettings(options);
@@ -15,6 +19,18 @@ int lights(const Options &options)
         return ExitFailed;
     }
     return deliver(options, ledTableText(*rows, options.format));
+}
+
+} // namespace
+
+const CommandRow &lightsCommand()
+{
+    static const CommandRow row{
+        "lights", "",
+        "List every LED in strip order: its number, light name, red, green and blue channels, and the hscan and vscan "
+        "ranges it mirrors.",
+        {&SettingsOption, &OutputOption, &FormatOption}, false, lights};
+    return row;
 }
 
 } // namespace Tessaro::Cli

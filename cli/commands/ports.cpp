@@ -6,7 +6,9 @@
 
 namespace Tessaro::Cli {
 
-int ports(const Options &)
+namespace {
+
+int ports(const Options &, const OptionValues &)
 {
     QByteArray text;
     for (const SerialPort &port : presentSerialPorts())
@@ -16,6 +18,15 @@ int ports(const Options &)
     if (text.isEmpty())
         std::fputs("tessaro-cli: this machine has no serial ports\n", stderr);
     return writeToStandardOutput(text);
+}
+
+} // namespace
+
+const CommandRow &portsCommand()
+{
+    static const CommandRow row{"ports", "", "List the serial ports this machine has, with what is on them.", {}, false,
+                                ports};
+    return row;
 }
 
 } // namespace Tessaro::Cli

@@ -5,7 +5,9 @@
 
 namespace Tessaro::Cli {
 
-int preview(const Options &options)
+namespace {
+
+int preview(const Options &options, const OptionValues &)
 {
     if (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-"))
         return usageError(QStringLiteral("preview needs --output FILE.png"));
@@ -24,6 +26,15 @@ int preview(const Options &options)
         return ExitFailed;
     }
     return ExitOk;
+}
+
+} // namespace
+
+const CommandRow &previewCommand()
+{
+    static const CommandRow row{"preview", "", "Draw the television area of the window (776 x 504 pixels) into a PNG file.",
+                                {&SettingsOption, &OutputOption}, true, preview};
+    return row;
 }
 
 } // namespace Tessaro::Cli

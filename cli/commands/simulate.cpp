@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "simulation.h"
 #include "televisionarea.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,22 +13,97 @@
 
 namespace Tessaro::Cli {
 
-// A picture through the layout, as the daemon computes every LED's channels from it.
-int simulatePicture(const Options &options)
+namespace {
+
+constexpr OptionRow PictureOption{"picture", "IMAGE",
+                                  "simulate: the picture the TV shows (PNG, JPEG, ...; at most 100 megapixels)."};
+constexpr OptionRow ClientOption{
+    "client", "CLIENT",
+    "simulate: the capture client that grabs the picture: desktop (the daemon project's desktop client, the default: "
+    "64x64 single pixels, gamma 2.2), desktop-slow (its -x method: 16x16 single pixels, gamma 2.2), video (the "
+    "capture-card client: FFmpeg's fast bilinear scaler, 64x64, gamma 2.2), mediacentre (the Kodi add-on: 32x32 from "
+    "the player's bilinear scaler, no gamma) or plain (a smooth scale and a plain mean)."};
+constexpr OptionRow ClientOptionOption{
+    "client-option", "NAME=VALUE",
+    "simulate: an option of the client as it spells it (-o NAME=VALUE), again for more: gamma (0.01-10), threshold "
+    "(0-255), saturation and value (0-20), saturationmin, saturationmax, valuemin, valuemax (0-1), speed (0-100), or "
+    "preset=smooth|action|custom (the Kodi add-on's presets)."};
+constexpr OptionRow GrabOption{
+    "grab", "WxH",
+    "simulate: the size the video client (-w) or a plain client scales the picture to (default 64x64); the desktop "
+    "client and the add-on grab their own size."};
+constexpr OptionRow ConfigOption{"config", "FILE",
+                                 "simulate: the lights and colours of this configuration file instead of the settings'."};
+
+struct SimulateOptions
 {
+    QString picturePath;
+    QString configPath; // a configuration's own lights and colours
+    ClientOptions client;
+};
+
+Expected<SimulateOptions> simulateOptions(const OptionValues &values)
+{
+    SimulateOptions options;
+    for (const auto &[row, target] : {std::pair{&PictureOption, &options.picturePath}, {&ConfigOption, &options.configPath}}) {
+        const auto file = values.fileName(row->name);
+        if (!file)
+            return Failure{file.error()};
+        *target = *file;
+    }
+    if (options.picturePath.isEmpty())
+        return Failure{QStringLiteral("simulate needs --picture IMAGE")};
+    if (values.isSet(ClientOption.name)) {
+        const QString word = values.value(ClientOption.name);
+        const auto client = clientNamed(word);
+        if (!client)
+            return Failure{QStringLiteral("--client %1: choose desktop, desktop-slow, video, mediacentre or plain")
+                               .arg(elided(word))};
+        options.client = clientDefaults(*client);
+    }
+    for (const QString &assignment : values.values(ClientOptionOption.name)) {
+        const auto set = withClientOption(options.client, assignment);
+        if (!set)
+            return Failure{QStringLiteral("--client-option %1").arg(elided(set.error()))};
+        options.client = *set;
+    }
+    if (values.isSet(GrabOption.name)) {
+        const QString grab = values.value(GrabOption.name);
+        const QStringList sides = grab.split(u'x');
+        bool wide = false, high = false;
+        const int width = sides.value(0).toInt(&wide), height = sides.value(1).toInt(&high);
+        if (sides.size() != 2 || !wide || !high || width < 1 || height < 1 || width > 1024 || height > 1024)
+            return Failure{QStringLiteral("--grab %1: write WxH, each from 1 to 1024, such as 64x64").arg(elided(grab))};
+        if (!grabSizeSettable(options.client.client))
+            return Failure{QStringLiteral("--grab: the %1 client grabs %2x%3 always; the video and a plain client take --grab")
+                               .arg(QLatin1String(clientWord(options.client.client)))
+                               .arg(options.client.grab.width())
+                               .arg(options.client.grab.height())};
+        options.client.grab = QSize(width, height);
+    }
+    return options;
+}
+
+// A picture through the layout, as the daemon computes every LED's channels from it.
+int simulatePicture(const Options &options, const OptionValues &values)
+{
+    const auto read = simulateOptions(values);
+    if (!read)
+        return usageError(read.error());
+    const SimulateOptions &own = *read;
     if (options.png && (options.outputPath.isEmpty() || options.outputPath == QStringLiteral("-")))
         return usageError(QStringLiteral("simulate --format png needs --output FILE.png"));
     if (!toStandardOutput(options) && outputIsTheSettingsFile(options))
         return sameFileError(options);
-    if (options.png && !options.configPath.isEmpty())
+    if (options.png && !own.configPath.isEmpty())
         return usageError(QStringLiteral("--format png draws the layout of the settings; with --config choose table, "
                                          "tsv or json"));
     // The lights and colours of the settings, or of any configuration as it stands.
     std::optional<Settings> shown;
     std::optional<SimulationSetup> setup;
     bool refusedConfiguration = false;
-    if (!options.configPath.isEmpty()) {
-        const auto configuration = readConfiguration(options.configPath);
+    if (!own.configPath.isEmpty()) {
+        const auto configuration = readConfiguration(own.configPath);
         if (!configuration)
             return ExitUsage;
         const ConfigFile file = ConfigFile::read(configuration->data);
@@ -62,17 +138,17 @@ int simulatePicture(const Options &options)
         ::dup2(null, STDERR_FILENO);
         ::close(null);
     }
-    const auto read = readPicture(options.picturePath, shownText(options.picturePath.toUtf8(), options.picturePath.size()));
+    const auto pictureRead = readPicture(own.picturePath, shownText(own.picturePath.toUtf8(), own.picturePath.size()));
     if (savedError >= 0) {
         ::dup2(savedError, STDERR_FILENO);
         ::close(savedError);
     }
-    if (!read) {
-        printError(read.error());
+    if (!pictureRead) {
+        printError(pictureRead.error());
         return ExitUsage;
     }
-    const QImage &picture = *read;
-    const std::vector<SimulatedLed> leds = simulate(*setup, grabbedBy(picture, options.client), options.client);
+    const QImage &picture = *pictureRead;
+    const std::vector<SimulatedLed> leds = simulate(*setup, grabbedBy(picture, own.client), own.client);
     if (options.png) {
         const auto area = renderTelevisionArea(*shown, picture, leds);
         if (!area) {
@@ -108,6 +184,20 @@ int simulatePicture(const Options &options)
                                     "green_byte",  "blue_channel",  "blue_value",   "blue_byte"};
     const int delivered = deliver(options, tableText(columns, rows, options.format));
     return delivered == ExitOk && refusedConfiguration ? ExitFailed : delivered;
+}
+
+} // namespace
+
+const CommandRow &simulateCommand()
+{
+    static const CommandRow row{
+        "simulate", "",
+        "What every LED shows for a picture, as a capture client grabs it (--client) and the daemon computes it: the "
+        "colour the client sends and each channel's value and byte, one row per LED in strip order.",
+        {&SettingsOption, &ConfigOption, &PictureOption, &ClientOption, &ClientOptionOption, &GrabOption, &FormatOption,
+         &OutputOption},
+        true, simulatePicture};
+    return row;
 }
 
 } // namespace Tessaro::Cli

@@ -5,6 +5,7 @@
 #include "runningconfiguration.h"
 #include "simulation.h"
 #include "terminationsignals.h"
+#include "text.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -15,11 +16,106 @@
 
 namespace Tessaro::Cli {
 
+namespace {
+
+constexpr OptionRow HostOption{
+    "host", "HOST",
+    "The daemon's address for test (default 127.0.0.1). It listens on its own machine only: for a box, run ssh -N -L "
+    "19333:127.0.0.1:19333 user@box and test 127.0.0.1, or run tessaro-cli test on the box."};
+constexpr OptionRow PortOption{"port", "PORT", "The daemon's port for test (default 19333)."};
+constexpr OptionRow CompareOption{"compare", nullptr, "test: say whether the daemon runs this layout."};
+constexpr OptionRow LedOption{"led", "N", "test: light LED N red (1 = the first) for --hold seconds."};
+constexpr OptionRow SidesOption{
+    "sides", nullptr,
+    "test: each side in its colour (top red, right green, left blue, bottom yellow, start white) for --hold seconds."};
+constexpr OptionRow WalkOption{"walk", nullptr, "test: light every LED in turn, --step apart, printing its number and name."};
+constexpr OptionRow ColourOption{
+    "colour", "COLOUR",
+    "test: every LED in one colour for --hold seconds: white, grey75, grey50, grey25, grey5, red, green, blue, cyan, "
+    "magenta, yellow, or RRGGBB in hexadecimal. The daemon applies its own calibration, as to a picture."};
+constexpr OptionRow RunningOption{
+    "running", "FILE",
+    "test --colour: the configuration file the daemon runs. Once its lights are the daemon's, the colour is sent so "
+    "that the daemon's calibration turns it into the colour through the settings' colours, as the window's colour "
+    "matching does; standard error says which file is taken to run."};
+constexpr OptionRow HoldOption{"hold", "SECONDS", "How long --led, --sides and --colour keep the strip lit (default 5)."};
+constexpr OptionRow StepOption{"step", "MS", "Milliseconds between the LEDs of --walk (default 250)."};
+
+struct TestOptions
+{
+    QString host = QLatin1String(DaemonInterface);
+    quint16 port = DaemonPort;
+    enum class Test : unsigned char { None, Compare, Led, Sides, Walk, Colour } test = Test::None;
+    int led = 0;
+    LightColour colour;
+    QString runningPath; // --running: the file the daemon runs
+    int holdMilliseconds = 5000;
+    int stepMilliseconds = StripTest::DefaultStepMilliseconds;
+};
+
+Expected<TestOptions> testOptions(const OptionValues &values)
+{
+    TestOptions options;
+    if (values.isSet(HostOption.name)) {
+        options.host = values.value(HostOption.name);
+        if (options.host.isEmpty())
+            return Failure{QStringLiteral("--host needs a host name or address")};
+    }
+    for (const MaybeFailure &bad : {values.wholeNumber(PortOption.name, 1, 65535, options.port),
+                                    values.wholeNumber(LedOption.name, 1, 1000000, options.led),
+                                    values.wholeNumber(StepOption.name, 1, 3600000, options.stepMilliseconds)}) {
+        if (bad)
+            return *bad;
+    }
+    if (values.isSet(HoldOption.name)) {
+        bool ok = false;
+        const QString text = values.value(HoldOption.name);
+        const double seconds = text.toDouble(&ok);
+        if (!ok || !(seconds >= 0 && seconds <= 86400))
+            return Failure{QStringLiteral("--hold %1: seconds from 0 to 86400 are needed").arg(elided(text))};
+        options.holdMilliseconds = int(seconds * 1000);
+    }
+    const std::pair<const OptionRow *, TestOptions::Test> tests[] = {{&CompareOption, TestOptions::Test::Compare},
+                                                                     {&LedOption, TestOptions::Test::Led},
+                                                                     {&SidesOption, TestOptions::Test::Sides},
+                                                                     {&WalkOption, TestOptions::Test::Walk},
+                                                                     {&ColourOption, TestOptions::Test::Colour}};
+    for (const auto &[row, kind] : tests) {
+        if (!values.isSet(row->name))
+            continue;
+        if (options.test != TestOptions::Test::None)
+            return Failure{QStringLiteral("test takes one of --compare, --led, --sides, --walk and --colour")};
+        options.test = kind;
+    }
+    if (values.isSet(ColourOption.name)) {
+        const QString text = values.value(ColourOption.name);
+        const auto colour = testColourNamed(text);
+        if (!colour)
+            return Failure{QStringLiteral("--colour %1: name a test colour (white, grey75, grey50, grey25, grey5, red, "
+                                          "green, blue, cyan, magenta, yellow) or give RRGGBB in hexadecimal")
+                               .arg(elided(text))};
+        options.colour = *colour;
+    }
+    const auto running = values.fileName(RunningOption.name);
+    if (!running)
+        return Failure{running.error()};
+    options.runningPath = *running;
+    if (options.test == TestOptions::Test::None)
+        return Failure{QStringLiteral("test needs one of --compare, --led N, --sides, --walk and --colour C")};
+    if (!options.runningPath.isEmpty() && options.test != TestOptions::Test::Colour)
+        return Failure{QStringLiteral("--running goes with --colour")};
+    return options;
+}
+
 // The strip test: connects, compares or lights, turns everything off and ends the event loop
 // with its status.
-int stripTest(const Options &options)
+int stripTest(const Options &shared, const OptionValues &values)
 {
-    const auto shown = loadSettings(options);
+    const auto read = testOptions(values);
+    if (!read)
+        return usageError(read.error());
+    const TestOptions &options = *read;
+    const auto shown = loadSettings(shared);
     if (!shown)
         return ExitUsage;
     const auto rows = layoutRows(*shown);
@@ -28,11 +124,11 @@ int stripTest(const Options &options)
         return ExitFailed;
     }
     std::vector<LedRow> layout = *rows;
-    if (layout.empty() && options.test != Options::Test::Compare) {
+    if (layout.empty() && options.test != TestOptions::Test::Compare) {
         printError(QStringLiteral("the layout has no LEDs: set the LEDs of a side first"));
         return ExitFailed;
     }
-    if (options.test == Options::Test::Led && (options.led < 1 || options.led > int(layout.size())))
+    if (options.test == TestOptions::Test::Led && (options.led < 1 || options.led > int(layout.size())))
         return usageError(QStringLiteral("--led %1: the layout has LEDs 1 to %2").arg(options.led).arg(layout.size()));
 
     DaemonClient client;
@@ -94,28 +190,28 @@ int stripTest(const Options &options)
     QObject::connect(&client, &DaemonClient::ready, [&] {
         connected = true;
         switch (options.test) {
-        case Options::Test::Compare: {
+        case TestOptions::Test::Compare: {
             const Comparison comparison = compareLights(client.lights(), test.layout());
             say(comparison.message);
             end(comparison.same ? ExitOk : ExitFailed);
             return;
         }
-        case Options::Test::Led:
+        case TestOptions::Test::Led:
             test.showLed(options.led - 1);
             hold.start(options.holdMilliseconds);
             return;
-        case Options::Test::Sides:
+        case TestOptions::Test::Sides:
             test.showSides();
             hold.start(options.holdMilliseconds);
             return;
-        case Options::Test::Colour:
+        case TestOptions::Test::Colour:
             test.showColour(options.runningPath.isEmpty() ? options.colour : colourToSend(running, client.lights()));
             hold.start(options.holdMilliseconds);
             return;
-        case Options::Test::Walk:
+        case TestOptions::Test::Walk:
             test.startWalk(options.stepMilliseconds);
             return;
-        case Options::Test::None:
+        case TestOptions::Test::None:
             break;
         }
         end(ExitOk);
@@ -139,6 +235,19 @@ int stripTest(const Options &options)
     // output written: the program ends now.
     std::fflush(stderr);
     std::_Exit(exitStatus);
+}
+
+} // namespace
+
+const CommandRow &testCommand()
+{
+    static const CommandRow row{
+        "test", "",
+        "Light the strip through the running daemon: --compare, --led N, --sides, --walk or --colour C (one of them).",
+        {&SettingsOption, &HostOption, &PortOption, &CompareOption, &LedOption, &SidesOption, &WalkOption, &ColourOption,
+         &RunningOption, &HoldOption, &StepOption},
+        false, stripTest};
+    return row;
 }
 
 } // namespace Tessaro::Cli

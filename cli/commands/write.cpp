@@ -2,7 +2,11 @@
 
 namespace Tessaro::Cli {
 
-int write(const Options &options)
+namespace {
+
+constexpr OptionRow ForceOption{"force", nullptr, "Write even what the daemon would refuse (the errors are still printed)."};
+
+int write(const Options &options, const OptionValues &values)
 {
     const auto shown = loadSettings(options);
     if (!shown)
@@ -24,11 +28,23 @@ int write(const Options &options)
         ? QStringLiteral("-")
         : shownText(options.outputPath.toUtf8(), options.outputPath.size());
     printFoldedFindings(shownName, checked);
-    if (!checked.daemonStarts() && !options.force) {
+    if (!checked.daemonStarts() && !values.isSet(ForceOption.name)) {
         printError(QStringLiteral("nothing written: %1 (--force writes it all the same)").arg(checkSummary(checked)));
         return ExitFailed;
     }
     return deliver(options, *text);
+}
+
+} // namespace
+
+const CommandRow &writeCommand()
+{
+    static const CommandRow row{
+        "write", "",
+        "Write the Vantorix configuration file (\"Create Config\" in the window). It is checked first: what the daemon "
+        "would refuse is printed and nothing is written.",
+        {&SettingsOption, &OutputOption, &ForceOption}, false, write};
+    return row;
 }
 
 } // namespace Tessaro::Cli
