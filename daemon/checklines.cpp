@@ -386,14 +386,15 @@ void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
         // Up to a fourth word, in one pass: that is enough to know there are too many.
         QByteArrayView words[4];
         qsizetype count = 0;
-        for (qsizetype i = 0; i < value.size() && count < 4;) {
-            while (i < value.size() && isBlank(value[i]))
-                ++i;
-            const qsizetype start = i;
-            while (i < value.size() && !isBlank(value[i]))
-                ++i;
-            if (i > start)
-                words[count++] = value.sliced(start, i - start);
+        for (const char *p = value.begin(), *end = value.end(); count < 4;) {
+            while (p != end && isBlank(*p))
+                ++p;
+            if (p == end)
+                break;
+            const char *start = p;
+            while (p != end && !isBlank(*p))
+                ++p;
+            words[count++] = QByteArrayView(start, p - start);
         }
         if (count < 3) {
             error(Rule::ColorLineWords, line, key, value, [&] {
