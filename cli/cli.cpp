@@ -128,7 +128,7 @@ QByteArray commandUsageText(const CommandRow &command)
     QByteArray out = QByteArray("Usage: tessaro-cli ") + command.name + " [options]"
         + (*command.arguments ? " " : "") + command.arguments + "\n\n";
     out.append(command.summary).append("\n");
-    if (command.options.size() > 0) {
+    if (!command.options.empty()) {
         out.append("\nOptions:\n");
         for (const OptionRow *option : command.options)
             appendColumns(out, optionTitle(*option), QString::fromUtf8(option->description));

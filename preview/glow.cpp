@@ -45,12 +45,13 @@ void blur(EdgeLight &line, int radius)
 using EdgeBytes = std::vector<std::array<int, 4>>;
 
 // The byte nearest a part from 0 to 1, halves up: std::lround of a float that is never negative,
-// inline (the library's is a call, for every pixel of the edges). A float plus a half is exact
-// in double precision.
+// inline (the library's is a call, for every pixel of the edges). What is left after the whole
+// part is exact in single precision.
 int byteOf(float part)
 {
-    const float clamped = part > 0 ? std::min(part, 1.0F) : 0.0F; // no light from a NaN either
-    return int(double(clamped * 255.0F) + 0.5);
+    const float value = (part > 0 ? std::min(part, 1.0F) : 0.0F) * 255.0F; // no light from a NaN either
+    const int whole = int(value);
+    return value - float(whole) >= 0.5F ? whole + 1 : whole;
 }
 
 EdgeBytes bytes(const EdgeLight &line)
