@@ -4,7 +4,9 @@ add_library(tessaro_common INTERFACE)
 target_compile_features(tessaro_common INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
-target_compile_options(tessaro_common INTERFACE -Wall -Wextra -pedantic
+# No code reads errno after a maths function; without it llrint and sqrt are single instructions
+# rather than calls.
+target_compile_options(tessaro_common INTERFACE -Wall -Wextra -pedantic -fno-math-errno
                        $<$<BOOL:${TESSARO_WERROR}>:-Werror>)
 
 target_compile_definitions(tessaro_common INTERFACE

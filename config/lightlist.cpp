@@ -3,6 +3,7 @@
 #include "layoutfields.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -59,13 +60,35 @@ QString LightEntry::name() const
     return QString::fromLatin1(text, end - text);
 }
 
-// rintl rounds in the default mode, to nearest with ties to even; unlike nearbyintl it does not
-// save and restore the floating-point environment, which made it the cost of the whole list.
+// Rounds the exact ten times the value to a whole number of tenths, half to even: the product
+// in double precision rounded by the processor's own conversion (which rounds half to even), except
+// where the product lands on a half the exact product is not on: there the product's rounding
+// error, which fma gives exactly, says which way the exact product lies. A whole number of tenths
+// divided by ten in double precision is the double nearest the tenths (for the percentages, a
+// look-up). Past 1e15, where no scan value comes, long double arithmetic does it.
 double roundToTenth(double value)
 {
-    const long double tenths = std::rintl(static_cast<long double>(value) * 10.0L);
-    const auto rounded = static_cast<double>(tenths / 10.0L);
-    return rounded == 0.0 ? 0.0 : rounded;
+    static constexpr auto percentTenths = [] {
+        std::array<double, 1001> values{};
+        for (size_t n = 0; n < values.size(); ++n)
+            values[n] = double(n) / 10.0;
+        return values;
+    }();
+    const double product = value * 10.0;
+    if (!(std::fabs(product) < 1e15)) {
+        const auto rounded = static_cast<double>(std::rintl(static_cast<long double>(value) * 10.0L) / 10.0L);
+        return rounded == 0.0 ? 0.0 : rounded;
+    }
+    long long tenths = std::llrint(product);
+    const double rest = product - double(tenths);
+    if (rest == 0.5 || rest == -0.5) {
+        const double error = std::fma(value, 10.0, -product);
+        if (error != 0)
+            tenths = static_cast<long long>(error > 0 ? product + 0.5 : product - 0.5);
+    }
+    if (tenths >= 0 && tenths < qsizetype(percentTenths.size()))
+        return percentTenths[size_t(tenths)];
+    return double(tenths) / 10.0;
 }
 
 Expected<LightList> buildLightList(const Settings &s)

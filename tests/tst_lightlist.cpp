@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <random>
 
 using namespace Tessaro;
 
@@ -38,6 +39,7 @@ class TestLightList : public QObject
 private Q_SLOTS:
     void roundToTenth_data();
     void roundToTenth();
+    void roundToTenthAsTheExactProduct();
     void exampleA_data();
     void exampleA();
     void topRowBoundaries();
@@ -83,6 +85,30 @@ void TestLightList::roundToTenth()
     QFETCH(double, value);
     QFETCH(double, rounded);
     QCOMPARE(Tessaro::roundToTenth(value), rounded);
+}
+
+// The rounding works in double precision and the processor's own conversion; long double
+// arithmetic gives the exact product's rounding for these values, more slowly.
+void TestLightList::roundToTenthAsTheExactProduct()
+{
+    const auto exact = [](double value) {
+        const auto rounded = static_cast<double>(std::rintl(static_cast<long double>(value) * 10.0L) / 10.0L);
+        return rounded == 0.0 ? 0.0 : rounded;
+    };
+    std::mt19937_64 random(36);
+    std::uniform_real_distribution<double> anywhere(-1000.0, 1000.0);
+    int differing = 0;
+    for (int k = -200000; k <= 200000; ++k) {
+        // Every value with two decimals up to ±2000 (the halves of tenths among them), its
+        // neighbours, and values anywhere.
+        const double written = k / 100.0;
+        for (const double value :
+             {written, std::nextafter(written, -1e9), std::nextafter(written, 1e9), anywhere(random)}) {
+            if (Tessaro::roundToTenth(value) != exact(value) && ++differing < 5)
+                qWarning("%.17g: %.17g, exactly %.17g", value, Tessaro::roundToTenth(value), exact(value));
+        }
+    }
+    QCOMPARE(differing, 0);
 }
 
 void TestLightList::exampleA_data()
