@@ -161,6 +161,8 @@ class Checker
 {
 public:
     CheckResult run(const ConfigFile &file);
+    // The same, judging the text's lines as they are read, keeping none of them.
+    CheckResult run(QByteArrayView text);
 
 private:
     // Past the findings listed, the rest are only counted: their texts are never made, so that a
@@ -265,6 +267,10 @@ private:
                     const QByteArray &block = {});
 
     void startBlock(Section section, int line);
+    // A line of the file: before the first header, or of the block begun last.
+    void takeLine(const ConfigLine &line);
+    void preambleLine(const ConfigLine &line);
+    CheckResult finish();
     void noteName(QByteArrayView name);
     void forgetColourName(QByteArrayView name);
     void noteLightKey(int line, QByteArrayView key, QByteArrayView value);
@@ -312,6 +318,7 @@ private:
     bool m_anyLight = false;
     std::vector<std::pair<ColorUse, QByteArrayView>> m_pendingColorUses; // with the light's name
     std::vector<int> m_lightsWithoutName;
+    int m_ignoredBeforeHeader = 0; // lines the daemon ignores before the first header
     bool m_buildFailed = false;
     bool m_lineErrors = false;
 };

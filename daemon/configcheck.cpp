@@ -8,50 +8,80 @@ CheckResult Checker::run(const ConfigFile &file)
 {
     m_headers.reserve(file.blocks.size());
     m_lightNames.reserve(qsizetype(file.blocks.size()));
-    // What the daemon ignores before the first header is said once; a byte-order mark glued to
-    // the first header hides it, and its block with it.
-    int ignoredBeforeHeader = 0;
-    for (const ConfigLine &line : file.preamble) {
-        if (line.key.isEmpty())
-            continue;
-        const QByteArrayView bare = line.key.startsWith("\xEF\xBB\xBF") ? line.key.sliced(3) : line.key;
-        if (bare == "[global]" || bare == "[device]" || bare == "[color]" || bare == "[light]") {
-            saying(Severity::Warning, Rule::BomHidesHeader, line.number, {}, [&] {
-                return QStringLiteral(
-                    "the file starts with a byte-order mark, which hides the first section header "
-                    "and its whole block; save the file as UTF-8 without BOM");
-            });
-            ignoredBeforeHeader = 1; // the block's lines follow: this says it for them
-        } else if (!bare.startsWith('#') && ++ignoredBeforeHeader == 1) {
-            saying(Severity::Warning, Rule::LinesBeforeHeader, line.number, {}, [&] {
-                return QCoreApplication::translate("Tessaro::ConfigCheck", "lines before the first section header are ignored by the daemon");
-            });
-        }
-    }
+    for (const ConfigLine &line : file.preamble)
+        takeLine(line);
     for (const ConfigBlock &block : file.blocks) {
         startBlock(block.section, block.line);
-        for (const ConfigLine &line : block.lines) {
-            if (line.isComment())
-                continue;
-            const QByteArrayView key = line.key;
-            if (line.value.isEmpty()) {
-                saying(Severity::Error, Rule::NoValue, line.number, key, [&] {
-                    return QStringLiteral(
-                               "%1: a value is needed; the daemon will not start (no value for key %1)")
-                        .arg(shown(key));
-                });
-                continue;
-            }
-            if (!isKnownKey(m_current->section, key)) {
-                saying(Severity::Error, Rule::UnknownKey, line.number, key, [&] {
-                    return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: not a key of [%2]; the daemon will not start (unknown key %1)")
-                        .arg(shown(key), QLatin1String(sectionName(m_current->section)));
-                });
-                continue;
-            }
-            checkLine(line.number, key, line.value);
-        }
+        for (const ConfigLine &line : block.lines)
+            takeLine(line);
     }
+    return finish();
+}
+
+CheckResult Checker::run(QByteArrayView text)
+{
+    // Room for the blocks of a file as Tessaro writes it, a light in some 130 bytes.
+    m_headers.reserve(size_t(text.size() / 100) + 8);
+    m_lightNames.reserve(text.size() / 100 + 8);
+    struct Lines
+    {
+        Checker &checker;
+        void header(Section section, int line, QByteArrayView) { checker.startBlock(section, line); }
+        void line(const ConfigLine &line) { checker.takeLine(line); }
+    } lines{*this};
+    readConfigLines(text, lines);
+    return finish();
+}
+
+// What the daemon ignores before the first header is said once; a byte-order mark glued to the
+// first header hides it, and its block with it.
+void Checker::preambleLine(const ConfigLine &line)
+{
+    if (line.key.isEmpty())
+        return;
+    const QByteArrayView bare = line.key.startsWith("\xEF\xBB\xBF") ? line.key.sliced(3) : line.key;
+    if (bare == "[global]" || bare == "[device]" || bare == "[color]" || bare == "[light]") {
+        saying(Severity::Warning, Rule::BomHidesHeader, line.number, {}, [&] {
+            return QStringLiteral(
+                "the file starts with a byte-order mark, which hides the first section header "
+                "and its whole block; save the file as UTF-8 without BOM");
+        });
+        m_ignoredBeforeHeader = 1; // the block's lines follow: this says it for them
+    } else if (!bare.startsWith('#') && ++m_ignoredBeforeHeader == 1) {
+        saying(Severity::Warning, Rule::LinesBeforeHeader, line.number, {}, [&] {
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "lines before the first section header are ignored by the daemon");
+        });
+    }
+}
+
+void Checker::takeLine(const ConfigLine &line)
+{
+    if (!m_current) {
+        preambleLine(line);
+        return;
+    }
+    if (line.isComment())
+        return;
+    const QByteArrayView key = line.key;
+    if (line.value.isEmpty()) {
+        saying(Severity::Error, Rule::NoValue, line.number, key, [&] {
+            return QStringLiteral("%1: a value is needed; the daemon will not start (no value for key %1)")
+                .arg(shown(key));
+        });
+        return;
+    }
+    if (!isKnownKey(m_current->section, key)) {
+        saying(Severity::Error, Rule::UnknownKey, line.number, key, [&] {
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: not a key of [%2]; the daemon will not start (unknown key %1)")
+                .arg(shown(key), QLatin1String(sectionName(m_current->section)));
+        });
+        return;
+    }
+    checkLine(line.number, key, line.value);
+}
+
+CheckResult Checker::finish()
+{
     finishLight();
     m_lineErrors = m_result.errors > 0;
     m_current = nullptr;
@@ -97,7 +127,7 @@ CheckResult checkConfiguration(const ConfigFile &file)
 
 CheckResult checkConfiguration(QByteArrayView text)
 {
-    return checkConfiguration(ConfigFile::read(text.toByteArray()));
+    return Checker().run(text);
 }
 
 std::vector<FoldedFinding> foldedFindings(const CheckResult &result)

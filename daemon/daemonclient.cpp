@@ -12,7 +12,8 @@ namespace Tessaro {
 
 namespace {
 
-QByteArrayList wordsOf(QByteArrayView line)
+// A reply's words: the daemon separates them with blanks and tabs only.
+QByteArrayList replyWords(QByteArrayView line)
 {
     QByteArrayList words;
     qsizetype i = 0;
@@ -82,7 +83,7 @@ std::optional<QString> DaemonReplies::feed(QByteArrayView bytes)
 
 std::optional<QString> DaemonReplies::line(QByteArrayView text)
 {
-    const QByteArrayList words = wordsOf(text);
+    const QByteArrayList words = replyWords(text);
     switch (m_step) {
     case Step::Hello:
         if (words != QByteArrayList{"hello"})

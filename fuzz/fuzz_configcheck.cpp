@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
                        "the same text gets the same verdict");
     FuzzInput::require(first.errors + first.warnings == int(first.findings.size()), "every finding is counted");
     FuzzInput::require(first.findings == again.findings, "the same findings, word for word");
+    const CheckResult whole = checkConfiguration(ConfigFile::read(text.toByteArray()));
+    FuzzInput::require(whole.findings == first.findings && whole.unlisted == first.unlisted,
+                       "the text judged line by line as it is read and read whole, the same");
 
     // Inputs that start with "S" also drive the writer, which is slower than the checker: the rest
     // of the run goes to the checker alone.

@@ -12,21 +12,6 @@ namespace Tessaro {
 
 namespace {
 
-std::optional<ConfigSection> sectionOfHeader(QByteArrayView word)
-{
-    if (word.isEmpty() || word.front() != '[')
-        return std::nullopt;
-    if (word == "[light]")
-        return ConfigSection::Light;
-    if (word == "[global]")
-        return ConfigSection::Global;
-    if (word == "[device]")
-        return ConfigSection::Device;
-    if (word == "[color]")
-        return ConfigSection::Color;
-    return std::nullopt;
-}
-
 QByteArrayView trimmedEnd(QByteArrayView text)
 {
     while (!text.isEmpty() && isBlank(text.back()))
@@ -90,39 +75,23 @@ ConfigFile ConfigFile::read(QByteArray text)
     const QByteArrayView all(file.m_text);
     // Room for the blocks of a file as Tessaro writes it, a light in some 130 bytes.
     file.blocks.reserve(size_t(all.size() / 100) + 8);
-    ConfigBlock *current = nullptr;
-    int lineNumber = 0;
-    qsizetype start = 0;
-    while (start < all.size()) {
-        const auto *newline = static_cast<const char *>(std::memchr(all.data() + start, '\n', size_t(all.size() - start)));
-        const qsizetype end = newline ? newline - all.data() : all.size();
-        const QByteArrayView line = all.sliced(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        const QByteArrayView key = firstWord(line);
-        const qsizetype keyStart = key.isEmpty() ? line.size() : key.data() - line.data();
-        const qsizetype keyEnd = keyStart + key.size();
-        if (key.isEmpty()) {
-            // Blank lines are kept for writing the file back as it was; they say nothing.
-            if (end < all.size() || !line.isEmpty())
-                (current ? current->lines : file.preamble).push_back({{}, {}, {}, lineNumber});
-            continue;
-        }
-        if (const auto section = sectionOfHeader(key)) {
+    struct Keeper
+    {
+        ConfigFile &file;
+        ConfigBlock *current = nullptr;
+
+        void header(ConfigSection section, int number, QByteArrayView line)
+        {
             current = &file.blocks.emplace_back();
-            current->section = *section;
-            current->line = lineNumber;
+            current->section = section;
+            current->line = number;
             current->header = line;
             // A light has a name, three colour lines, two scans and the blank line after it.
-            current->lines.reserve(*section == ConfigSection::Light ? 7 : 8);
-            continue;
+            current->lines.reserve(section == ConfigSection::Light ? 7 : 8);
         }
-        qsizetype valueStart = keyEnd;
-        while (valueStart < line.size() && isBlank(line[valueStart]))
-            ++valueStart;
-        ConfigLine read{key, line.sliced(valueStart), line.sliced(keyStart), lineNumber};
-        (current ? current->lines : file.preamble).push_back(read);
-    }
+        void line(const ConfigLine &line) { (current ? current->lines : file.preamble).push_back(line); }
+    } keeper{file};
+    readConfigLines(all, keeper);
     return file;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "daemonnumbers.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QByteArrayView>
@@ -7,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -53,6 +56,12 @@ struct ConfigBlock
     // The value the daemon uses for a key: the first (devices, lights) or last (colours, global).
     QByteArrayView value(QByteArrayView key) const;
 };
+
+// The one reading of a configuration's text: line by line as the daemon splits it. Each section
+// header goes to header(section, line number, the header line), every other line (blank lines and
+// comments too) to line(ConfigLine), in order. ConfigFile::read keeps them all; the checker
+// judges them as they come, keeping only what its rules need.
+template <typename Reader> void readConfigLines(QByteArrayView all, Reader &reader);
 
 class ConfigFile
 {
@@ -138,5 +147,54 @@ ConfigSetup configSetup(const ConfigFile &file);
 
 // An rgb value as three fractions, FF → 1.
 std::array<double, 3> rgbFractions(quint32 rgb);
+
+namespace ConfigText {
+
+inline std::optional<ConfigSection> sectionOfHeader(QByteArrayView word)
+{
+    if (word.isEmpty() || word.front() != '[')
+        return std::nullopt;
+    if (word == "[light]")
+        return ConfigSection::Light;
+    if (word == "[global]")
+        return ConfigSection::Global;
+    if (word == "[device]")
+        return ConfigSection::Device;
+    if (word == "[color]")
+        return ConfigSection::Color;
+    return std::nullopt;
+}
+
+} // namespace ConfigText
+
+template <typename Reader> void readConfigLines(QByteArrayView all, Reader &reader)
+{
+    int lineNumber = 0;
+    qsizetype start = 0;
+    while (start < all.size()) {
+        const auto *newline = static_cast<const char *>(std::memchr(all.data() + start, '\n', size_t(all.size() - start)));
+        const qsizetype end = newline ? newline - all.data() : all.size();
+        const QByteArrayView line = all.sliced(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        const QByteArrayView key = firstWord(line);
+        if (key.isEmpty()) {
+            // Blank lines are kept for writing the file back as it was; they say nothing. The
+            // text's last line feed ends a line, it does not start an empty one.
+            if (end < all.size() || !line.isEmpty())
+                reader.line(ConfigLine{{}, {}, {}, lineNumber});
+            continue;
+        }
+        if (const auto section = ConfigText::sectionOfHeader(key)) {
+            reader.header(*section, lineNumber, line);
+            continue;
+        }
+        const qsizetype keyStart = key.data() - line.data();
+        qsizetype valueStart = keyStart + key.size();
+        while (valueStart < line.size() && isBlank(line[valueStart]))
+            ++valueStart;
+        reader.line(ConfigLine{key, line.sliced(valueStart), line.sliced(keyStart), lineNumber});
+    }
+}
 
 } // namespace Tessaro

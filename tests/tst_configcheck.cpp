@@ -244,8 +244,10 @@ void TestConfigCheck::rules()
     if (!firstSays.isEmpty())
         QVERIFY2(result.findings.front().message().contains(firstSays), qPrintable(result.findings.front().message()));
     QCOMPARE(result.daemonStarts(), !expected.contains("error"));
-    // The same text gets the same verdict again.
+    // The same text gets the same verdict again, and word for word the same when it is judged as
+    // a file read whole (how the window and import judge it) rather than line by line as it is read.
     QCOMPARE(verdicts(checkConfiguration(text)), expected);
+    QCOMPARE(everything(checkConfiguration(ConfigFile::read(text))), everything(result));
 }
 
 void TestConfigCheck::whatTessaroWritesStarts_data()
