@@ -43,17 +43,19 @@ void Checker::noteLightKey(int line, QByteArrayView key, QByteArrayView value)
         return;
     m_light.firstName = firstWord(value);
     m_headers.back().name = m_light.firstName;
-    const auto known = m_lightNames.constFind(m_light.firstName);
-    if (known == m_lightNames.cend())
-        m_lightNames.insert(m_light.firstName, line);
-    else
-        saying(Severity::Warning, Rule::LightTwice, line, "name", [&] {
-            return QCoreApplication::translate("Tessaro::ConfigCheck", "light \"%1\" is defined twice (first on line %2); the daemon's clients "
-                                  "reach only the "
-                                  "last one")
-                .arg(shown(m_light.firstName))
-                .arg(*known);
-        });
+    // One look-up for both the question and the answer: a new name's line is 0 (lines count from 1).
+    int &firstLine = m_lightNames[m_light.firstName];
+    if (firstLine == 0) {
+        firstLine = line;
+        return;
+    }
+    saying(Severity::Warning, Rule::LightTwice, line, "name", [&] {
+        return QCoreApplication::translate("Tessaro::ConfigCheck", "light \"%1\" is defined twice (first on line %2); the daemon's clients "
+                              "reach only the "
+                              "last one")
+            .arg(shown(m_light.firstName))
+            .arg(firstLine);
+    });
 }
 
 void Checker::startBlock(Section section, int line)
