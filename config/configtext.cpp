@@ -155,19 +155,8 @@ private:
     // The text writeNumber gives for a whole number of tenths up to 99999.9, or length 0.
     Written shortText(double value) const
     {
-        // The doubles of the tenths from 0 to 100, for the test that the value is one: a look-up
-        // where a division would wait for its result.
-        static constexpr auto percentTenths = [] {
-            std::array<double, 1001> values{};
-            for (size_t n = 0; n < values.size(); ++n)
-                values[n] = double(n) / 10.0;
-            return values;
-        }();
         const double tenths = std::rint(value * 10.0);
-        if (!(tenths >= 0 && tenths < 1e6))
-            return {};
-        const auto count = static_cast<size_t>(tenths);
-        if ((count < percentTenths.size() ? percentTenths[count] : tenths / 10.0) != value)
+        if (!(tenths >= 0 && tenths < 1e6) || tenthsValue(static_cast<long long>(tenths)) != value)
             return {};
         const auto n = static_cast<std::uint32_t>(tenths);
         char digits[8];

@@ -64,16 +64,10 @@ QString LightEntry::name() const
 // in double precision rounded by the processor's own conversion (which rounds half to even), except
 // where the product lands on a half the exact product is not on: there the product's rounding
 // error, which fma gives exactly, says which way the exact product lies. A whole number of tenths
-// divided by ten in double precision is the double nearest the tenths (for the percentages, a
-// look-up). Past 1e15, where no scan value comes, long double arithmetic does it.
+// divided by ten in double precision is the double nearest the tenths (tenthsValue). Past 1e15,
+// where no scan value comes, long double arithmetic does it.
 double roundToTenth(double value)
 {
-    static constexpr auto percentTenths = [] {
-        std::array<double, 1001> values{};
-        for (size_t n = 0; n < values.size(); ++n)
-            values[n] = double(n) / 10.0;
-        return values;
-    }();
     const double product = value * 10.0;
     if (!(std::fabs(product) < 1e15)) {
         const auto rounded = static_cast<double>(std::rintl(static_cast<long double>(value) * 10.0L) / 10.0L);
@@ -86,9 +80,7 @@ double roundToTenth(double value)
         if (error != 0)
             tenths = static_cast<long long>(error > 0 ? product + 0.5 : product - 0.5);
     }
-    if (tenths >= 0 && tenths < qsizetype(percentTenths.size()))
-        return percentTenths[size_t(tenths)];
-    return double(tenths) / 10.0;
+    return tenthsValue(tenths);
 }
 
 Expected<LightList> buildLightList(const Settings &s)

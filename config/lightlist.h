@@ -39,6 +39,20 @@ using LightList = std::vector<LightBlock>;
 // integer with ties to even, divided by ten. Never gives a negative zero.
 double roundToTenth(double value);
 
+// The double a whole number of tenths stands for, tenths / 10: for 0 to 100 % a look-up, where a
+// division would wait for its result.
+inline double tenthsValue(long long tenths)
+{
+    static constexpr auto percentTenths = [] {
+        std::array<double, 1001> values{};
+        for (size_t n = 0; n < values.size(); ++n)
+            values[n] = double(n) / 10.0;
+        return values;
+    }();
+    return tenths >= 0 && tenths < qsizetype(percentTenths.size()) ? percentTenths[size_t(tenths)]
+                                                                    : double(tenths) / 10.0;
+}
+
 // The capture regions of every LED, in strip order. Fails with the conversion message of the first of the six
 // percent fields (in the order border margin top/bottom, left/right, corner padding columns,
 // rows, depth rows, columns) that does not read as a number with the separator in force.

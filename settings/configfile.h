@@ -148,8 +148,7 @@ ConfigSetup configSetup(const ConfigFile &file);
 // An rgb value as three fractions, FF → 1.
 std::array<double, 3> rgbFractions(quint32 rgb);
 
-namespace ConfigText {
-
+// The section a header line's first word opens, if it is one.
 inline std::optional<ConfigSection> sectionOfHeader(QByteArrayView word)
 {
     if (word.isEmpty() || word.front() != '[')
@@ -164,8 +163,6 @@ inline std::optional<ConfigSection> sectionOfHeader(QByteArrayView word)
         return ConfigSection::Color;
     return std::nullopt;
 }
-
-} // namespace ConfigText
 
 template <typename Reader> void readConfigLines(QByteArrayView all, Reader &reader)
 {
@@ -185,7 +182,7 @@ template <typename Reader> void readConfigLines(QByteArrayView all, Reader &read
                 reader.line(ConfigLine{{}, {}, {}, lineNumber});
             continue;
         }
-        if (const auto section = ConfigText::sectionOfHeader(key)) {
+        if (const auto section = sectionOfHeader(key)) {
             reader.header(*section, lineNumber, line);
             continue;
         }
