@@ -116,9 +116,10 @@ char *writeNumber(char *p, double value, char separator)
     return p + length;
 }
 
-// Neighbouring lights repeat their numbers: a side's depth in every light, the end of one range
-// as the start of the next. Each scan value is formatted once; its text, eight bytes at most for
-// a value from 0 to 100, is kept in a register's width and stored whole.
+// Neighbouring lights repeat their numbers: two of a light's ends are its side's depth, one is
+// where the light before it ends. An end equal to one of the previous light's on the same axis
+// copies that end's text; a new one is formatted once into a register's width (eight bytes at most
+// for a value from 0 to 100) and stored whole.
 class ScanNumbers
 {
 public:
@@ -127,22 +128,24 @@ public:
     {
     }
 
-    char *write(char *p, double value)
+    // Writes end 0 to 3 of a light (hscan from, to, vscan from, to) at p and gives the text's end.
+    char *write(char *p, size_t end, double value)
     {
-        for (const Written &known : m_recent) {
-            if (known.value == value && known.length > 0) { // never true for NaN
-                std::memcpy(p, &known.text, sizeof known.text);
-                return p + known.length;
-            }
-        }
-        Written &slot = m_recent[m_next];
-        m_next = (m_next + 1) % m_recent.size();
-        slot = shortText(value);
+        const size_t low = end & ~size_t(1), high = low + 1; // the previous light's ends on this axis
+        Written &slot = m_now[end];
+        if (value == m_before[low].value && m_before[low].length > 0) // never true for NaN
+            slot = m_before[low];
+        else if (value == m_before[high].value && m_before[high].length > 0)
+            slot = m_before[high];
+        else
+            slot = shortText(value);
         if (slot.length == 0)
             return writeNumber(p, value, m_separator);
         std::memcpy(p, &slot.text, sizeof slot.text);
         return p + slot.length;
     }
+
+    void nextLight() { m_before = m_now; }
 
 private:
     struct Written
@@ -176,13 +179,13 @@ private:
         return written;
     }
 
-    std::array<Written, 4> m_recent;
-    size_t m_next = 0;
+    std::array<Written, 4> m_before; // the previous light's ends
+    std::array<Written, 4> m_now;
     char m_separator;
 };
 
-// A channel number kept as its text: from light to light it grows by three, which a carry through
-// its last digits does faster than writing the number anew.
+// A number kept as its text: a light's number grows by one and its channels by three from light to
+// light, which a carry through the last digits does faster than writing the number anew.
 class CountingText
 {
 public:
@@ -207,6 +210,10 @@ public:
 
     void add(int step) // step < 10
     {
+        if (char &last = m_digits[size_t(Room - 1)]; last + step <= '9') {
+            last = char(last + step);
+            return;
+        }
         int carry = step;
         for (qsizetype i = Room - 1;; --i) {
             if (i < m_start) {
@@ -425,14 +432,17 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
         std::memcpy(p, piece.constData(), ShortPiece);
         p += length;
     };
-    auto putInt = [&p](long long value) { p = std::to_chars(p, p + 20, value).ptr; };
 
     const std::array<int, 3> places = channelPlaces(s.channelOrder);
     ScanNumbers numbers(sep);
     std::array<CountingText, 3> channels{CountingText(1 + places[0]), CountingText(1 + places[1]),
                                          CountingText(1 + places[2])};
+    // The side's word padded, to be copied as eight bytes; the number counted within its block.
     const char *side = nullptr;
+    std::array<char, 16> sideText{};
     size_t sideLength = 0;
+    CountingText number(1);
+    int nextNumber = 1;
     for (const LightBlock &block : *lights) {
         put(block.comment, std::strlen(block.comment));
         put("\n\n", 2);
@@ -441,9 +451,19 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
             if (light.side != side) {
                 side = light.side;
                 sideLength = std::strlen(side);
+                if (sideLength <= 8)
+                    std::memcpy(sideText.data(), side, sideLength + 1);
             }
-            put(side, sideLength);
-            putInt(light.number);
+            if (sideLength <= 8)
+                std::memcpy(p, sideText.data(), 8);
+            else
+                std::memcpy(p, side, sideLength);
+            p += sideLength;
+            if (light.number != nextNumber)
+                number = CountingText(light.number);
+            p = number.write(p);
+            number.add(1);
+            nextNumber = light.number + 1;
             for (size_t k = 0; k < 3; ++k) {
                 *p++ = '\n';
                 putPiece(pieces[k]);
@@ -451,13 +471,14 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
                 channels[k].add(ChannelsPerLED);
             }
             put("\nhscan ", 7);
-            p = numbers.write(p, light.hscan[0]);
+            p = numbers.write(p, 0, light.hscan[0]);
             *p++ = ' ';
-            p = numbers.write(p, light.hscan[1]);
+            p = numbers.write(p, 1, light.hscan[1]);
             put("\nvscan ", 7);
-            p = numbers.write(p, light.vscan[0]);
+            p = numbers.write(p, 2, light.vscan[0]);
             *p++ = ' ';
-            p = numbers.write(p, light.vscan[1]);
+            p = numbers.write(p, 3, light.vscan[1]);
+            numbers.nextLight();
             put("\n\n", 2);
         }
     }

@@ -7,21 +7,36 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Tessaro {
 
 namespace {
 
-// Fills a block with count lights; range(k) gives the four unrounded ends of light k.
+// Fills a block with count lights; range(k) gives the four unrounded ends of light k. Of a light's
+// four ends two are its side's depth, the same as its neighbour's, and one is where its neighbour
+// ends: an end equal to one of the neighbour's on the same axis takes that end's rounding.
 template <typename Range>
 LightBlock makeBlock(const char *comment, const char *side, int count, Range range)
 {
     LightBlock block{comment, {}};
     block.lights.reserve(size_t(count));
+    // The previous light's ends, unrounded and rounded; NaN matches nothing before the first.
+    std::array<double, 4> before;
+    before.fill(std::numeric_limits<double>::quiet_NaN());
+    std::array<double, 4> rounded{};
     for (int k = 1; k <= count; ++k) {
         const std::array<double, 4> r = range(k);
-        block.lights.push_back({side, k, {roundToTenth(r[0]), roundToTenth(r[1])},
-                                {roundToTenth(r[2]), roundToTenth(r[3])}});
+        std::array<double, 4> ends;
+        for (size_t i = 0; i < 4; ++i) {
+            const size_t low = i & ~size_t(1), high = low + 1; // the previous ends on i's axis
+            ends[i] = r[i] == before[low]    ? rounded[low]
+                      : r[i] == before[high] ? rounded[high]
+                                             : roundToTenth(r[i]);
+        }
+        before = r;
+        rounded = ends;
+        block.lights.push_back({side, k, {ends[0], ends[1]}, {ends[2], ends[3]}});
     }
     return block;
 }
