@@ -155,27 +155,51 @@ private:
         int length = 0;         // 0: not kept
     };
 
-    // The text writeNumber gives for a whole number of tenths up to 99999.9, or length 0.
-    Written shortText(double value) const
+    struct Text
     {
-        const double tenths = std::rint(value * 10.0);
-        if (!(tenths >= 0 && tenths < 1e6) || tenthsValue(static_cast<long long>(tenths)) != value)
-            return {};
-        const auto n = static_cast<std::uint32_t>(tenths);
-        char digits[8];
+        std::uint64_t text = 0; // the characters, the first in the lowest byte
         int length = 0;
-        std::uint32_t whole = n / 10;
+    };
+
+    // The text of tenths / 10 with a period: the whole part's digits, then the period and the
+    // tenth unless it is 0. Up to 9999999 tenths, which fit in eight bytes.
+    static constexpr Text textOfTenths(std::uint32_t tenths)
+    {
+        char digits[8] = {};
+        int length = 0;
+        std::uint32_t whole = tenths / 10;
         do {
             digits[length++] = char('0' + whole % 10);
             whole /= 10;
         } while (whole != 0);
-        Written written{value, 0, 0};
+        Text written;
         while (length > 0)
             written.text |= std::uint64_t(std::uint8_t(digits[--length])) << (8 * written.length++);
-        if (n % 10 != 0) {
-            written.text |= std::uint64_t(std::uint8_t(m_separator)) << (8 * written.length++);
-            written.text |= std::uint64_t(std::uint8_t('0' + n % 10)) << (8 * written.length++);
+        if (tenths % 10 != 0) {
+            written.text |= std::uint64_t(std::uint8_t('.')) << (8 * written.length++);
+            written.text |= std::uint64_t(std::uint8_t('0' + tenths % 10)) << (8 * written.length++);
         }
+        return written;
+    }
+
+    // The text writeNumber gives for a whole number of tenths up to 99999.9, or length 0. Scan
+    // values from 0 to 100 % are looked up.
+    Written shortText(double value) const
+    {
+        static constexpr auto percents = [] {
+            std::array<Text, 1001> texts{};
+            for (std::uint32_t n = 0; n < texts.size(); ++n)
+                texts[n] = textOfTenths(n);
+            return texts;
+        }();
+        const double tenths = std::rint(value * 10.0);
+        if (!(tenths >= 0 && tenths < 1e6) || tenthsValue(static_cast<long long>(tenths)) != value)
+            return {};
+        const auto n = static_cast<std::uint32_t>(tenths);
+        const Text text = n < percents.size() ? percents[n] : textOfTenths(n);
+        Written written{value, text.text, text.length};
+        if (m_separator != '.' && n % 10 != 0) // the period is the last but one character
+            written.text ^= std::uint64_t(std::uint8_t('.' ^ m_separator)) << (8 * (written.length - 2));
         return written;
     }
 

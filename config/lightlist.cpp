@@ -41,6 +41,16 @@ LightBlock makeBlock(const char *comment, const char *side, int count, Range ran
     return block;
 }
 
+// The blocks moved into one list: a braced list would copy every light.
+template <typename... Blocks>
+LightList ringOf(Blocks &&...blocks)
+{
+    LightList ring;
+    ring.reserve(sizeof...(blocks));
+    (ring.push_back(std::forward<Blocks>(blocks)), ...);
+    return ring;
+}
+
 // The ring from the LED at offset on, as the file lists it.
 LightList rotated(LightList ring, int offset)
 {
@@ -133,7 +143,7 @@ Expected<LightList> buildLightList(const Settings &s)
     const int offset = startOffsetInForce(s);
     if (!s.clockwise) {
         const double X0 = BR * wB + (CPR + LR);
-        return rotated(LightList{
+        return rotated(ringOf(
             makeBlock("# Bottom Start", "start", BR,
                       [&](int k) {
                           return std::array{X0 - k * wB, X0 - (k - 1) * wB, (100 - TB) - DR,
@@ -146,12 +156,12 @@ Expected<LightList> buildLightList(const Settings &s)
             makeBlock("# Left Side", "left", L,
                       [&](int k) { return columnLeft((k - 1) * hL + (CPC + TB), k * hL + (CPC + TB)); }),
             makeBlock("# Bottom End", "end", BL,
-                      [&](int k) { return bottomRow(X1 - k * wB, X1 - (k - 1) * wB); }),
-        }, offset);
+                      [&](int k) { return bottomRow(X1 - k * wB, X1 - (k - 1) * wB); })),
+                       offset);
     }
 
     const double X2 = ((100 - LR) - CPR) - BL * wB;
-    return rotated(LightList{
+    return rotated(ringOf(
         makeBlock("# Bottom Start", "start", BL,
                   [&](int k) { return bottomRow((k - 1) * wB + X2, k * wB + X2); }),
         makeBlock("# Left Side", "left", L,
@@ -160,8 +170,8 @@ Expected<LightList> buildLightList(const Settings &s)
         makeBlock("# Right Side", "right", R,
                   [&](int k) { return columnRight((k - 1) * hR + (CPC + TB), k * hR + (CPC + TB)); }),
         makeBlock("# Bottom End", "end", BR,
-                  [&](int k) { return bottomRow((k - 1) * wB + (CPR + LR), k * wB + (CPR + LR)); }),
-    }, offset);
+                  [&](int k) { return bottomRow((k - 1) * wB + (CPR + LR), k * wB + (CPR + LR)); })),
+                   offset);
 }
 
 } // namespace Tessaro
