@@ -2,6 +2,7 @@
 
 namespace Tessaro::CheckRules {
 
+// The first device of a name is the one colour lines use; a colour is there while a block has its
 // name.
 void Checker::noteName(QByteArrayView name)
 {
@@ -29,22 +30,23 @@ void Checker::givenTwice(int line, QByteArrayView key, int firstLine)
 }
 
 // A light's keys other than its colour lines, one each: where they stood is all that is kept.
-void Checker::noteLightKey(int line, QByteArrayView key, QByteArrayView value)
+void Checker::noteLightKey(int line, LightKey which, QByteArrayView key, QByteArrayView value)
 {
-    if (is(key, "color"))
-        return;
-    int &first = m_lightKeyLines[is(key, "name") ? 0 : is(key, "hscan") ? 1 : 2];
+    int &first = m_lightKeyLines[size_t(which)];
     if (first != 0) {
         givenTwice(line, key, first);
         return;
     }
     first = line;
-    if (!is(key, "name"))
+    if (which != LightKey::Name)
         return;
-    m_light.firstName = firstWord(value);
-    m_headers.back().name = m_light.firstName;
+    // Kept from the register it is found in: read back from the block, where it was just stored in
+    // two parts, it stalled the processor for every light.
+    const QByteArrayView name = firstWord(value);
+    m_light.firstName = name;
+    m_headers.back().name = name;
     // One look-up for both the question and the answer: a new name's line is 0 (lines count from 1).
-    int &firstLine = m_lightNames[m_light.firstName];
+    int &firstLine = m_lightNames[name];
     if (firstLine == 0) {
         firstLine = line;
         return;
@@ -53,7 +55,7 @@ void Checker::noteLightKey(int line, QByteArrayView key, QByteArrayView value)
         return QCoreApplication::translate("Tessaro::ConfigCheck", "light \"%1\" is defined twice (first on line %2); the daemon's clients "
                               "reach only the "
                               "last one")
-            .arg(shown(m_light.firstName))
+            .arg(shown(name))
             .arg(firstLine);
     });
 }
@@ -102,36 +104,30 @@ bool Checker::isColour(QByteArrayView colour) const
     return m_colourNames.contains(colour);
 }
 
-// A colour line is judged against the colours and devices read so far; one that does not hold
-// yet is judged again, against all of them, when the lights are built.
-void Checker::checkColorUse(const ColorUse &use, QByteArrayView light, bool final)
+// A colour line is judged against the colours and devices read so far (holdsSoFar); one that does
+// not hold yet is judged again, against all of them, when the lights are built.
+bool Checker::holdsSoFar(QByteArrayView colour, QByteArrayView device, long long channel)
 {
-    if (!final) {
-        if (!sameWord(use.device, m_known.device)) { // a word is never empty
-            m_known.device = use.device;
-            m_known.channels = channelsOfDevice(use.device);
-        }
-        const auto knownColour = std::find_if(m_known.colours.begin(), m_known.colours.end(),
-                                              [&](QByteArrayView colour) { return sameWord(colour, use.colour); });
-        bool colourFound = knownColour != m_known.colours.end();
-        if (!colourFound && isColour(use.colour)) {
-            colourFound = true;
-            std::rotate(m_known.colours.rbegin(), m_known.colours.rbegin() + 1, m_known.colours.rend());
-            m_known.colours.front() = use.colour;
-        }
-        if (colourFound && m_known.channels && use.channel <= *m_known.channels)
-            return;
-        m_pendingColorUses.emplace_back(use, light);
-        return;
+    if (!sameWord(device, m_known.device)) { // a word is never empty
+        m_known.device = device;
+        m_known.channels = channelsOfDevice(device);
     }
+    const auto knownColour = std::find_if(m_known.colours.begin(), m_known.colours.end(),
+                                          [&](QByteArrayView known) { return sameWord(known, colour); });
+    bool colourFound = knownColour != m_known.colours.end();
+    if (!colourFound && isColour(colour)) {
+        colourFound = true;
+        std::rotate(m_known.colours.rbegin(), m_known.colours.rbegin() + 1, m_known.colours.rend());
+        m_known.colours.front() = colour;
+    }
+    return colourFound && m_known.channels && channel <= *m_known.channels;
+}
+
+void Checker::checkPendingColorUse(const ColorUse &use, QByteArrayView light)
+{
     const auto channels = channelsOfDevice(use.device);
-    const bool holds = isColour(use.colour) && channels && use.channel <= *channels;
-    if (holds)
+    if (isColour(use.colour) && channels && use.channel <= *channels)
         return;
-    if (!final) {
-        m_pendingColorUses.emplace_back(use, light);
-        return;
-    }
     const Entry &line = use.line;
     if (!isColour(use.colour))
         buildError(
@@ -329,12 +325,12 @@ void Checker::buildLights()
     for (const int line : m_lightsWithoutName) {
         for (; pending < m_pendingColorUses.size() && m_pendingColorUses[pending].first.line.line < line;
              ++pending)
-            checkColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second, true);
+            checkPendingColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second);
         buildError(Rule::LightWithoutName, line, "name", QString(),
                    QCoreApplication::translate("Tessaro::ConfigCheck", "[light] block without a name; the daemon will not start"));
     }
     for (; pending < m_pendingColorUses.size(); ++pending)
-        checkColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second, true);
+        checkPendingColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second);
 }
 
 } // namespace Tessaro::CheckRules

@@ -40,16 +40,33 @@ template <size_t... N> bool isOneOf(QByteArrayView word, const char (&...names)[
     return (is(word, names) || ...);
 }
 
-// Names are short: a plain loop beats a call to memcmp.
+// Names are short: compared a few bytes at a time, first and last bytes overlapping, rather than
+// by a call to memcmp or one byte at a time.
 inline bool sameWord(QByteArrayView a, QByteArrayView b)
 {
-    if (a.size() != b.size())
+    const qsizetype n = a.size();
+    if (n != b.size())
         return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
+    const auto load = [](const char *p, auto word) {
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    };
+    const char *x = a.data();
+    const char *y = b.data();
+    if (n >= 8 && n <= 16)
+        return load(x, std::uint64_t()) == load(y, std::uint64_t())
+               && load(x + n - 8, std::uint64_t()) == load(y + n - 8, std::uint64_t());
+    if (n >= 4 && n < 8)
+        return load(x, std::uint32_t()) == load(y, std::uint32_t())
+               && load(x + n - 4, std::uint32_t()) == load(y + n - 4, std::uint32_t());
+    if (n < 4) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (x[i] != y[i])
+                return false;
+        }
+        return true;
     }
-    return true;
+    return std::memcmp(x, y, size_t(n)) == 0;
 }
 
 inline bool isKnownKey(Section section, QByteArrayView key)
@@ -64,11 +81,27 @@ inline bool isKnownKey(Section section, QByteArrayView key)
     case Section::Color:
         return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
     case Section::Light:
-        return isOneOf(key, "color", "hscan", "vscan", "name"); // most frequent first
+        return isOneOf(key, "color", "hscan", "vscan", "name");
     case Section::None:
         break;
     }
     return false;
+}
+
+// A light's keys, told apart once for each of its lines.
+enum class LightKey : unsigned char { Name, Hscan, Vscan, Color, None };
+
+inline LightKey lightKeyOf(QByteArrayView key)
+{
+    if (is(key, "color")) // three in every light
+        return LightKey::Color;
+    if (is(key, "hscan"))
+        return LightKey::Hscan;
+    if (is(key, "vscan"))
+        return LightKey::Vscan;
+    if (is(key, "name"))
+        return LightKey::Name;
+    return LightKey::None;
 }
 
 // A value as a message shows it: at most 60 characters, so that a huge line is not echoed whole.
@@ -223,34 +256,28 @@ private:
         add(severity, rule, line, key, QString(), explain(), block);
     }
 
-    void checkLine(int line, QByteArrayView key, QByteArrayView value)
-    {
-        // Lights are nearly all of a file: their lines go straight to their rules.
-        if (m_current->section == Section::Light) {
-            checkLight(line, key, value);
-            noteLightKey(line, key, value);
-        } else {
-            checkOtherLine(line, key, value);
-        }
-    }
+    void unknownKey(const ConfigLine &line);
     void checkOtherLine(int line, QByteArrayView key, QByteArrayView value);
     void checkGlobal(int line, QByteArrayView key, QByteArrayView value);
     void checkDevice(int line, QByteArrayView key, QByteArrayView value);
     void checkColor(int line, QByteArrayView key, QByteArrayView value);
-    void checkLight(int line, QByteArrayView key, QByteArrayView value);
+    void checkLight(int line, LightKey which, QByteArrayView key, QByteArrayView value);
+    void checkColorLine(int line, QByteArrayView key, QByteArrayView value);
     // The value as the daemon uses it (32 bits); wide, if given, gets the 64-bit reading its device
     // checks judge.
     std::optional<long long> wholeNumber(int line, QByteArrayView key, QByteArrayView value, long long *wide = nullptr)
     {
         const QByteArrayView word = firstWord(value);
         const Reading<long long> r = readWhole(word);
-        if (r.whole && !r.octal && !r.wrapped) { // nothing to say, as on nearly every line
+        if (isPlainWhole(r)) {
             if (wide)
                 *wide = r.wide;
             return r.value;
         }
         return judgedWholeNumber(line, key, value, word, r, wide);
     }
+    // A whole number with nothing to say about it, as on nearly every line.
+    static bool isPlainWhole(const Reading<long long> &r) { return r.whole && !r.octal && !r.wrapped; }
     std::optional<long long> judgedWholeNumber(int line, QByteArrayView key, QByteArrayView value,
                                                QByteArrayView word, const Reading<long long> &r, long long *wide);
     void hexBytes(int line, QByteArrayView key, QByteArrayView value);
@@ -273,12 +300,13 @@ private:
     CheckResult finish();
     void noteName(QByteArrayView name);
     void forgetColourName(QByteArrayView name);
-    void noteLightKey(int line, QByteArrayView key, QByteArrayView value);
+    void noteLightKey(int line, LightKey which, QByteArrayView key, QByteArrayView value);
     void givenTwice(int line, QByteArrayView key, int firstLine);
     void finishLight();
     std::optional<long long> channelsOfDevice(QByteArrayView device) const;
     bool isColour(QByteArrayView colour) const;
-    void checkColorUse(const ColorUse &use, QByteArrayView light, bool final);
+    bool holdsSoFar(QByteArrayView colour, QByteArrayView device, long long channel);
+    void checkPendingColorUse(const ColorUse &use, QByteArrayView light);
 
     // Where each block starts: what the window needs to name the field behind a finding.
     struct Header
@@ -290,6 +318,9 @@ private:
     };
 
     CheckResult m_result;
+    // The end of the text being checked, when it is one text: the lines' bytes may be read ahead to
+    // there. Null for a file read before.
+    const char *m_textEnd = nullptr;
     // Devices and colours are few and kept whole. Lights are many: each is checked as it is
     // read, and only what cannot be judged yet (a colour line naming a device defined further
     // down, say) is kept for the build.

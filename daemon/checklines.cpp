@@ -1,5 +1,7 @@
 #include "checker.h"
 
+#include <bit>
+
 namespace Tessaro::CheckRules {
 
 std::optional<long long> Checker::judgedWholeNumber(int line, QByteArrayView key, QByteArrayView value,
@@ -106,6 +108,38 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
 }
 
 namespace {
+
+// Up to the first four words of a value, and how many there are. Bytes up to readable from the
+// value's start may be read: a value of up to 32 bytes with 32 readable is split at once.
+qsizetype firstFourWords(QByteArrayView value, qsizetype readable, QByteArrayView (&words)[4])
+{
+    qsizetype count = 0;
+#if defined(__SSE2__)
+    if (value.size() <= 32 && readable >= 32) {
+        const std::uint64_t inside = (std::uint64_t(1) << value.size()) - 1;
+        const std::uint64_t blanks = blankBits32(value.data());
+        const std::uint64_t word = ~blanks & inside; // the bytes of words
+        for (std::uint64_t starts = word & ~(word << 1); starts != 0 && count < 4; starts &= starts - 1) {
+            const int start = std::countr_zero(starts);
+            words[count++] = value.sliced(start, std::countr_one(word >> start));
+        }
+        return count;
+    }
+#else
+    Q_UNUSED(readable);
+#endif
+    for (const char *p = value.begin(), *end = value.end(); count < 4;) {
+        while (p != end && isBlank(*p))
+            ++p;
+        if (p == end)
+            break;
+        const char *start = p;
+        while (p != end && !isBlank(*p))
+            ++p;
+        words[count++] = QByteArrayView(start, p - start);
+    }
+    return count;
+}
 
 // A plain decimal word ("43.8", "100") as a whole number of units of 10^-decimals.
 struct Decimal
@@ -380,61 +414,74 @@ void Checker::checkColor(int line, QByteArrayView key, QByteArrayView value)
     }
 }
 
-void Checker::checkLight(int line, QByteArrayView key, QByteArrayView value)
+void Checker::checkLight(int line, LightKey which, QByteArrayView key, QByteArrayView value)
 {
-    if (is(key, "color")) { // three in every light
-        // Up to a fourth word, in one pass: that is enough to know there are too many.
-        QByteArrayView words[4];
-        qsizetype count = 0;
-        for (const char *p = value.begin(), *end = value.end(); count < 4;) {
-            while (p != end && isBlank(*p))
-                ++p;
-            if (p == end)
-                break;
-            const char *start = p;
-            while (p != end && !isBlank(*p))
-                ++p;
-            words[count++] = QByteArrayView(start, p - start);
-        }
-        if (count < 3) {
-            error(Rule::ColorLineWords, line, key, value, [&] {
-                return QStringLiteral(
-                    "a colour, a device and a channel are needed; the daemon will not start (not enough "
-                    "values for key color)");
-            });
-            return;
-        }
-        // Only three words are read: a device name with a blank shifts them.
-        if (count > 3 && readWhole(words[2]).used == 0) {
-            error(Rule::ColorLineWords, line, key, value, [&] {
-                return QCoreApplication::translate("Tessaro::ConfigCheck", "more than a colour, a device and a channel (a name with a blank?); "
-                                      "the daemon will "
-                                      "not start (wrong value %1 for key color)")
-                    .arg(shown(value));
-            });
-            return;
-        }
-        const auto channel = wholeNumber(line, key, words[2]); // one word already
-        if (channel && *channel < 1)
-            error(Rule::ChannelBelowOne, line, key, value, [&] {
-                return QStringLiteral(
-                           "channels count from 1; the daemon will not start (wrong value %1 for key color)")
-                    .arg(shown(value));
-            });
-        // The rest is ignored: a comment there is fine, anything else is probably a name with a blank.
-        if (count > 3 && !words[3].startsWith('#') && !words[2].contains('#'))
-            warning(Rule::ColorLineExtraWords, line, key, value, [&] {
-                return QStringLiteral(
-                           "the daemon reads colour %1 of device %2, channel %3, and ignores the rest (a "
-                           "device name with a blank?)")
-                    .arg(shown(words[0]), shown(words[1]), shown(words[2]));
-            });
-        checkColorUse({{value, line}, words[0], words[1], channel.value_or(0)}, m_light.firstName, false);
-    } else if (is(key, "name")) {
+    switch (which) {
+    case LightKey::Color:
+        checkColorLine(line, key, value);
+        return;
+    case LightKey::Name:
         firstWordOnly(line, key, value, "light");
-    } else if (is(key, "hscan") || is(key, "vscan")) {
+        break;
+    case LightKey::Hscan:
+    case LightKey::Vscan:
         scanRange(line, key, value);
+        break;
+    case LightKey::None:
+        return;
     }
+    noteLightKey(line, which, key, value);
+}
+
+void Checker::checkColorLine(int line, QByteArrayView key, QByteArrayView value)
+{
+    // Up to a fourth word: that is enough to know there are too many.
+    QByteArrayView words[4];
+    const qsizetype count = firstFourWords(value, m_textEnd ? m_textEnd - value.data() : 0, words);
+    if (count < 3) {
+        error(Rule::ColorLineWords, line, key, value, [&] {
+            return QStringLiteral(
+                "a colour, a device and a channel are needed; the daemon will not start (not enough "
+                "values for key color)");
+        });
+        return;
+    }
+    // Only three words are read: a device name with a blank shifts them.
+    if (count > 3 && readWhole(words[2]).used == 0) {
+        error(Rule::ColorLineWords, line, key, value, [&] {
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "more than a colour, a device and a channel (a name with a blank?); "
+                                  "the daemon will "
+                                  "not start (wrong value %1 for key color)")
+                .arg(shown(value));
+        });
+        return;
+    }
+    // Read here rather than through wholeNumber: its optional, built on the stack in two parts and
+    // copied as one, stalled the processor on every colour line.
+    const Reading<long long> number = readWhole(words[2]); // one word already
+    long long channel = number.value;
+    bool channelRead = true;
+    if (!isPlainWhole(number)) {
+        const auto judged = judgedWholeNumber(line, key, words[2], words[2], number, nullptr);
+        channelRead = judged.has_value();
+        channel = judged.value_or(0);
+    }
+    if (channelRead && channel < 1)
+        error(Rule::ChannelBelowOne, line, key, value, [&] {
+            return QStringLiteral(
+                       "channels count from 1; the daemon will not start (wrong value %1 for key color)")
+                .arg(shown(value));
+        });
+    // The rest is ignored: a comment there is fine, anything else is probably a name with a blank.
+    if (count > 3 && !words[3].startsWith('#') && !words[2].contains('#'))
+        warning(Rule::ColorLineExtraWords, line, key, value, [&] {
+            return QStringLiteral(
+                       "the daemon reads colour %1 of device %2, channel %3, and ignores the rest (a "
+                       "device name with a blank?)")
+                .arg(shown(words[0]), shown(words[1]), shown(words[2]));
+        });
+    if (!holdsSoFar(words[0], words[1], channel))
+        m_pendingColorUses.emplace_back(ColorUse{{value, line}, words[0], words[1], channel}, m_light.firstName);
 }
 
 void Checker::checkOtherLine(int line, QByteArrayView key, QByteArrayView value)
@@ -474,7 +521,5 @@ void Checker::checkOtherLine(int line, QByteArrayView key, QByteArrayView value)
         noteName(m_current->firstName);
     }
 }
-
-// The first device of a name is the one colour lines use; a colour is there while a block has its
 
 } // namespace Tessaro::CheckRules

@@ -23,6 +23,7 @@ CheckResult Checker::run(QByteArrayView text)
     // Room for the blocks of a file as Tessaro writes it, a light in some 130 bytes.
     m_headers.reserve(size_t(text.size() / 100) + 8);
     m_lightNames.reserve(text.size() / 100 + 8);
+    m_textEnd = text.data() + text.size();
     struct Lines
     {
         Checker &checker;
@@ -70,14 +71,28 @@ void Checker::takeLine(const ConfigLine &line)
         });
         return;
     }
-    if (!isKnownKey(m_current->section, key)) {
-        saying(Severity::Error, Rule::UnknownKey, line.number, key, [&] {
-            return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: not a key of [%2]; the daemon will not start (unknown key %1)")
-                .arg(shown(key), QLatin1String(sectionName(m_current->section)));
-        });
+    // Lights are nearly all of a file: their lines go straight to their rules.
+    if (m_current->section == Section::Light) {
+        const LightKey which = lightKeyOf(key);
+        if (which == LightKey::None)
+            unknownKey(line);
+        else
+            checkLight(line.number, which, key, line.value);
         return;
     }
-    checkLine(line.number, key, line.value);
+    if (!isKnownKey(m_current->section, key)) {
+        unknownKey(line);
+        return;
+    }
+    checkOtherLine(line.number, key, line.value);
+}
+
+void Checker::unknownKey(const ConfigLine &line)
+{
+    saying(Severity::Error, Rule::UnknownKey, line.number, line.key, [&] {
+        return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: not a key of [%2]; the daemon will not start (unknown key %1)")
+            .arg(shown(line.key), QLatin1String(sectionName(m_current->section)));
+    });
 }
 
 CheckResult Checker::finish()

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Tessaro {
 
 // How the Vantorix daemon reads the words and numbers of its configuration: C's sscanf in the C
@@ -26,6 +30,23 @@ inline bool isBlank(char c)
     }();
     return blanks[static_cast<unsigned char>(c)];
 }
+
+#if defined(__SSE2__)
+// Bit i set where byte i of the 32 from p is a blank; all 32 must be readable. The line feed is
+// not a blank: lines are split at it first.
+inline std::uint32_t blankBits32(const char *p)
+{
+    const auto blankBits16 = [](const char *from) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8('\t'));
+        const __m128i tabToReturn = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, _mm_set1_epi8(4)), fromTab); // 9 to 13
+        const __m128i lineFeed = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'));
+        const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+        return std::uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_andnot_si128(lineFeed, tabToReturn), space)));
+    };
+    return blankBits16(p) | blankBits16(p + 16) << 16;
+}
+#endif
 
 // The first word of a text, or an empty view.
 inline QByteArrayView firstWord(QByteArrayView text)

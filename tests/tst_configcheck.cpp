@@ -191,6 +191,11 @@ void TestConfigCheck::rules_data()
     row("a comment after the channel", {"19|color red box 1 # note"}, "", "", "");
     row("a comment glued to the channel", {"19|color red box 1# note"}, "19:warning", "whole number at its start, 1", "NumberCutShort");
     row("a device name with a blank and a number", {"19|color red box 2 1"}, "19:warning", "channel 2, and ignores", "ColorLineExtraWords");
+    // ...and the words of a line with text after it are found 32 bytes at a time: every blank the
+    // daemon knows, a fourth word, a line longer than the bytes read at once.
+    row("every kind of blank in a colour line", {"19|color\tred\v box\f 1\r\n# a comment to read ahead into, 40 bytes"}, "", "", "");
+    row("a fourth word read ahead", {"19|color red box 1\tx\n# a comment to read ahead into, 40 bytes"}, "19:warning", "ignores the rest", "ColorLineExtraWords");
+    row("a colour line past 32 bytes", {"19|color red box 1 # a note on the channel, 40 bytes long\n# and more"}, "", "", "");
     // ...every line of a colour is applied, so the last of a key counts...
     row("a colour's second name", {"14|name blue\nname red"}, "15:warning", "uses the last, on line 15", "KeyTwice");
     row("a colour known by its second name", {"14|name red\nname blue"}, "15:warning 20:error",
