@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -164,13 +165,27 @@ inline std::optional<ConfigSection> sectionOfHeader(QByteArrayView word)
     return std::nullopt;
 }
 
+// The first line feed from p on, or end. Lines are short: 16 bytes are looked at inline where a
+// call to memchr would cost more than the search.
+inline const char *lineFeedFrom(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (const int feeds = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))))
+            return p + std::countr_zero(unsigned(feeds));
+    }
+#endif
+    const auto *found = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+    return found ? found : end;
+}
+
 template <typename Reader> void readConfigLines(QByteArrayView all, Reader &reader)
 {
     int lineNumber = 0;
     qsizetype start = 0;
     while (start < all.size()) {
-        const auto *newline = static_cast<const char *>(std::memchr(all.data() + start, '\n', size_t(all.size() - start)));
-        const qsizetype end = newline ? newline - all.data() : all.size();
+        const qsizetype end = lineFeedFrom(all.data() + start, all.data() + all.size()) - all.data();
         const QByteArrayView line = all.sliced(start, end - start);
         start = end + 1;
         ++lineNumber;
