@@ -40,17 +40,14 @@ void Checker::noteLightKey(int line, LightKey which, QByteArrayView key, QByteAr
     first = line;
     if (which != LightKey::Name)
         return;
-    // Kept from the register it is found in: read back from the block, where it was just stored in
-    // two parts, it stalled the processor for every light.
+    // Stored from the registers it is found in: a copy on the stack, stored in two parts and read
+    // back as one, stalled the processor for every light.
     const QByteArrayView name = firstWord(value);
     m_light.firstName = name;
     m_headers.back().name = name;
-    // One look-up for both the question and the answer: a new name's line is 0 (lines count from 1).
-    int &firstLine = m_lightNames[name];
-    if (firstLine == 0) {
-        firstLine = line;
+    const int firstLine = m_lightNames.firstLine(name, line);
+    if (firstLine == 0)
         return;
-    }
     saying(Severity::Warning, Rule::LightTwice, line, "name", [&] {
         return QCoreApplication::translate("Tessaro::ConfigCheck", "light \"%1\" is defined twice (first on line %2); the daemon's clients "
                               "reach only the "

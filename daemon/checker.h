@@ -156,6 +156,65 @@ private:
     QVarLengthArray<std::pair<QByteArrayView, Entry>, 3> m_items;
 };
 
+// The line each light name was first given on. Thousands of names go in, one per light, and none
+// comes out: open addressing in one flat table, hashed with Qt's seed for the process (so no file
+// can be made to put every name into one run of slots), costs one look-up a name where Qt's hash
+// spent three and copied every name twice.
+class FirstLines
+{
+public:
+    void reserve(qsizetype names)
+    {
+        size_t size = 16;
+        while (size < size_t(names) * 2)
+            size *= 2;
+        if (size > m_slots.size())
+            rehash(size);
+    }
+    // The line the name was first given on; 0 for a new name, which is kept with this line.
+    int firstLine(QByteArrayView name, int line)
+    {
+        if (size_t(m_count + 1) * 2 > m_slots.size())
+            rehash(std::max<size_t>(16, m_slots.size() * 2));
+        for (size_t i = slotOf(name);; i = (i + 1) & (m_slots.size() - 1)) {
+            Slot &slot = m_slots[i];
+            if (slot.line == 0) {
+                slot = {name.data(), name.size(), line};
+                ++m_count;
+                return 0;
+            }
+            if (sameWord(QByteArrayView(slot.name, slot.size), name))
+                return slot.line;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        const char *name = nullptr;
+        qsizetype size = 0;
+        int line = 0; // 0: free (lines count from 1)
+    };
+    size_t slotOf(QByteArrayView name) const { return qHash(name, m_seed) & (m_slots.size() - 1); }
+    void rehash(size_t size)
+    {
+        std::vector<Slot> old(size);
+        old.swap(m_slots);
+        for (const Slot &slot : old) {
+            if (slot.line == 0)
+                continue;
+            size_t i = slotOf(QByteArrayView(slot.name, slot.size));
+            while (m_slots[i].line != 0)
+                i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    qsizetype m_count = 0;
+    size_t m_seed = QHashSeed::globalSeed();
+};
+
 // A [light] color line of three words as the first phase read it.
 struct ColorUse
 {
@@ -333,7 +392,7 @@ private:
     // Names to the first block or line that has them: a colour line is judged in one lookup,
     // whatever the number of devices, colours and lights. Qt's hash is seeded per process, so no
     // file can be made to put every name into one bucket.
-    QHash<QByteArrayView, int> m_lightNames;   // to the line
+    FirstLines m_lightNames;
     QHash<QByteArrayView, int> m_deviceBlocks; // to the index in m_blocks
     QHash<QByteArrayView, int> m_colourNames;  // to how many blocks have the name
     // The lights' colour lines name the same few colours and device over and over. While lights

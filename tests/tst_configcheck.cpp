@@ -99,6 +99,7 @@ private Q_SLOTS:
     void whatTessaroWritesStarts();
     void lineEndsAndMarks();
     void findingsAreBounded();
+    void namesGivenTwiceAmongThousands();
     void deviceTypes_data();
     void deviceTypes();
     void lightBlockDeviations_data();
@@ -332,6 +333,33 @@ void TestConfigCheck::findingsAreBounded()
     QCOMPARE(result.findings.front().rule, Rule::NotWholeNumber);
     QCOMPARE(result.findings.front().value.size(), 61); // 60 and the ellipsis
     QVERIFY(result.findings.front().message().size() < 300);
+}
+
+// Light names by the thousand, in blocks shorter than any Tessaro writes (the table of first lines
+// grows past its first guess), some given twice: each second one names the line of the first.
+void TestConfigCheck::namesGivenTwiceAmongThousands()
+{
+    QByteArray text;
+    QStringList expected;
+    int line = 0;
+    QHash<int, int> lineOf; // name number to its first line
+    for (int i = 0; i < 6000; ++i) {
+        const int name = i % 1000 == 999 ? i / 7 : i; // every thousandth repeats an earlier name
+        text += "[light]\nname l" + QByteArray::number(name) + '\n';
+        line += 2;
+        if (lineOf.contains(name))
+            expected << QStringLiteral("%1:%2").arg(line).arg(lineOf[name]);
+        else
+            lineOf.insert(name, line);
+    }
+    for (const CheckResult &result : {checkConfiguration(text), checkConfiguration(ConfigFile::read(text))}) {
+        QStringList twice;
+        for (const Finding &finding : result.findings) {
+            if (finding.rule == Rule::LightTwice)
+                twice << QStringLiteral("%1:%2").arg(finding.line).arg(finding.message().section(QStringLiteral("line "), 1).section(u')', 0, 0));
+        }
+        QCOMPARE(twice, expected);
+    }
 }
 
 // A light block of a file Tessaro wrote, changed in one way after another.
