@@ -157,61 +157,70 @@ private:
 };
 
 // The line each light name was first given on. Thousands of names go in, one per light, and none
-// comes out: open addressing in one flat table, hashed with Qt's seed for the process (so no file
-// can be made to put every name into one run of slots), costs one look-up a name where Qt's hash
-// spent three and copied every name twice.
+// comes out. The names are kept in the order they come; a flat table of eight-byte slots, hashed
+// with Qt's seed for the process (so no file can be made to put every name into one run of slots),
+// holds where each is and 32 bits of its hash, so that a new name costs one look-up in a table small
+// enough to stay in the cache, where Qt's hash spent three and copied every name twice.
 class FirstLines
 {
 public:
     void reserve(qsizetype names)
     {
-        size_t size = 16;
-        while (size < size_t(names) * 2)
-            size *= 2;
-        if (size > m_slots.size())
-            rehash(size);
+        m_names.reserve(size_t(names));
+        if (slotsFor(names) > m_slots.size())
+            rehash(slotsFor(names));
     }
     // The line the name was first given on; 0 for a new name, which is kept with this line.
     int firstLine(QByteArrayView name, int line)
     {
-        if (size_t(m_count + 1) * 2 > m_slots.size())
-            rehash(std::max<size_t>(16, m_slots.size() * 2));
-        for (size_t i = slotOf(name);; i = (i + 1) & (m_slots.size() - 1)) {
-            Slot &slot = m_slots[i];
-            if (slot.line == 0) {
-                slot = {name.data(), name.size(), line};
-                ++m_count;
+        if (slotsFor(qsizetype(m_names.size()) + 1) > m_slots.size())
+            rehash(slotsFor(qsizetype(m_names.size()) + 1));
+        const size_t hash = qHash(name, m_seed);
+        const std::uint64_t tag = std::uint64_t(std::uint32_t(hash >> 16)) << 32;
+        for (size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            const std::uint64_t slot = m_slots[i];
+            if (slot == 0) {
+                m_names.push_back({name, line});
+                m_slots[i] = tag | m_names.size(); // the index plus one: 0 is a free slot
                 return 0;
             }
-            if (sameWord(QByteArrayView(slot.name, slot.size), name))
-                return slot.line;
+            if ((slot & ~IndexBits) == tag) {
+                const Named &known = m_names[(slot & IndexBits) - 1];
+                if (sameWord(known.name, name))
+                    return known.line;
+            }
         }
     }
 
 private:
-    struct Slot
+    static constexpr std::uint64_t IndexBits = 0xFFFFFFFF;
+    struct Named
     {
-        const char *name = nullptr;
-        qsizetype size = 0;
-        int line = 0; // 0: free (lines count from 1)
+        QByteArrayView name;
+        int line;
     };
-    size_t slotOf(QByteArrayView name) const { return qHash(name, m_seed) & (m_slots.size() - 1); }
+    // At most half the slots taken.
+    static size_t slotsFor(qsizetype names)
+    {
+        size_t size = 16;
+        while (size < size_t(names) * 2)
+            size *= 2;
+        return size;
+    }
     void rehash(size_t size)
     {
-        std::vector<Slot> old(size);
-        old.swap(m_slots);
-        for (const Slot &slot : old) {
-            if (slot.line == 0)
-                continue;
-            size_t i = slotOf(QByteArrayView(slot.name, slot.size));
-            while (m_slots[i].line != 0)
-                i = (i + 1) & (m_slots.size() - 1);
-            m_slots[i] = slot;
+        m_slots.assign(size, 0);
+        for (size_t n = 0; n < m_names.size(); ++n) {
+            const size_t hash = qHash(m_names[n].name, m_seed);
+            size_t i = hash & (size - 1);
+            while (m_slots[i] != 0)
+                i = (i + 1) & (size - 1);
+            m_slots[i] = std::uint64_t(std::uint32_t(hash >> 16)) << 32 | (n + 1);
         }
     }
 
-    std::vector<Slot> m_slots;
-    qsizetype m_count = 0;
+    std::vector<Named> m_names;
+    std::vector<std::uint64_t> m_slots;
     size_t m_seed = QHashSeed::globalSeed();
 };
 
@@ -320,7 +329,6 @@ private:
     void checkGlobal(int line, QByteArrayView key, QByteArrayView value);
     void checkDevice(int line, QByteArrayView key, QByteArrayView value);
     void checkColor(int line, QByteArrayView key, QByteArrayView value);
-    void checkLight(int line, LightKey which, QByteArrayView key, QByteArrayView value);
     void checkColorLine(int line, QByteArrayView key, QByteArrayView value);
     // The value as the daemon uses it (32 bits); wide, if given, gets the 64-bit reading its device
     // checks judge.
@@ -353,8 +361,35 @@ private:
                     const QByteArray &block = {});
 
     void startBlock(Section section, int line);
-    // A line of the file: before the first header, or of the block begun last.
-    void takeLine(const ConfigLine &line);
+    // A line of the file: before the first header, or of the block begun last. Lights are nearly
+    // all of a file: their lines go straight to their rules, here, where the reading of lines can
+    // take them without a call.
+    void takeLine(const ConfigLine &line)
+    {
+        if (!m_current || m_current->section != Section::Light || line.isComment() || line.value.isEmpty()) {
+            takeOtherLine(line);
+            return;
+        }
+        switch (const LightKey which = lightKeyOf(line.key)) {
+        case LightKey::Color:
+            checkColorLine(line.number, line.key, line.value);
+            return;
+        case LightKey::Name:
+            firstWordOnly(line.number, line.key, line.value, "light");
+            noteLightKey(line.number, which, line.key, line.value);
+            return;
+        case LightKey::Hscan:
+        case LightKey::Vscan:
+            scanRange(line.number, line.key, line.value);
+            noteLightKey(line.number, which, line.key, line.value);
+            return;
+        case LightKey::None:
+            unknownKey(line);
+            return;
+        }
+    }
+    void takeOtherLine(const ConfigLine &line);
+    void noValue(const ConfigLine &line);
     void preambleLine(const ConfigLine &line);
     CheckResult finish();
     void noteName(QByteArrayView name);

@@ -414,25 +414,6 @@ void Checker::checkColor(int line, QByteArrayView key, QByteArrayView value)
     }
 }
 
-void Checker::checkLight(int line, LightKey which, QByteArrayView key, QByteArrayView value)
-{
-    switch (which) {
-    case LightKey::Color:
-        checkColorLine(line, key, value);
-        return;
-    case LightKey::Name:
-        firstWordOnly(line, key, value, "light");
-        break;
-    case LightKey::Hscan:
-    case LightKey::Vscan:
-        scanRange(line, key, value);
-        break;
-    case LightKey::None:
-        return;
-    }
-    noteLightKey(line, which, key, value);
-}
-
 void Checker::checkColorLine(int line, QByteArrayView key, QByteArrayView value)
 {
     // Up to a fourth word: that is enough to know there are too many.

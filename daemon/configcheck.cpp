@@ -55,7 +55,15 @@ void Checker::preambleLine(const ConfigLine &line)
     }
 }
 
-void Checker::takeLine(const ConfigLine &line)
+void Checker::noValue(const ConfigLine &line)
+{
+    saying(Severity::Error, Rule::NoValue, line.number, line.key, [&] {
+        return QStringLiteral("%1: a value is needed; the daemon will not start (no value for key %1)")
+            .arg(shown(line.key));
+    });
+}
+
+void Checker::takeOtherLine(const ConfigLine &line)
 {
     if (!m_current) {
         preambleLine(line);
@@ -63,28 +71,15 @@ void Checker::takeLine(const ConfigLine &line)
     }
     if (line.isComment())
         return;
-    const QByteArrayView key = line.key;
     if (line.value.isEmpty()) {
-        saying(Severity::Error, Rule::NoValue, line.number, key, [&] {
-            return QStringLiteral("%1: a value is needed; the daemon will not start (no value for key %1)")
-                .arg(shown(key));
-        });
+        noValue(line);
         return;
     }
-    // Lights are nearly all of a file: their lines go straight to their rules.
-    if (m_current->section == Section::Light) {
-        const LightKey which = lightKeyOf(key);
-        if (which == LightKey::None)
-            unknownKey(line);
-        else
-            checkLight(line.number, which, key, line.value);
-        return;
-    }
-    if (!isKnownKey(m_current->section, key)) {
+    if (!isKnownKey(m_current->section, line.key)) {
         unknownKey(line);
         return;
     }
-    checkOtherLine(line.number, key, line.value);
+    checkOtherLine(line.number, line.key, line.value);
 }
 
 void Checker::unknownKey(const ConfigLine &line)
