@@ -162,12 +162,8 @@ QString parseFailure(const QCommandLineParser &parser, const QStringList &args)
 MaybeFailure readSharedValues(const QCommandLineParser &parser, Options &options)
 {
     const OptionValues values(parser);
-    for (const auto &[row, target] : {std::pair{&SettingsOption, &options.settingsPath}, {&OutputOption, &options.outputPath}}) {
-        const auto file = values.fileName(row->name);
-        if (!file)
-            return Failure{file.error()};
-        *target = *file;
-    }
+    if (MaybeFailure bad = values.fileNames({{&SettingsOption, &options.settingsPath}, {&OutputOption, &options.outputPath}}))
+        return bad;
     options.png = values.value(FormatOption.name) == QStringLiteral("png");
     if (values.isSet(FormatOption.name) && !options.png) {
         const QString format = values.value(FormatOption.name);

@@ -67,6 +67,17 @@ Expected<QString> OptionValues::fileName(const char *name) const
     return file;
 }
 
+MaybeFailure OptionValues::fileNames(std::initializer_list<std::pair<const OptionRow *, QString *>> targets) const
+{
+    for (const auto &[row, target] : targets) {
+        const auto file = fileName(row->name);
+        if (!file)
+            return Failure{file.error()};
+        *target = *file;
+    }
+    return std::nullopt;
+}
+
 Expected<qlonglong> OptionValues::wholeNumber(const char *name, qlonglong low, qlonglong high) const
 {
     const QString text = value(name);

@@ -14,7 +14,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What the commands of tessaro-cli share: the options as read from the command line, and the
@@ -71,6 +73,8 @@ public:
     QStringList values(const char *name) const;
     // A file name, when the option is set: none is an empty value.
     Expected<QString> fileName(const char *name) const;
+    // The file names of several options into their targets; the first option set without one fails.
+    MaybeFailure fileNames(std::initializer_list<std::pair<const OptionRow *, QString *>> targets) const;
     // A whole number from low to high into target, when the option is set.
     template <typename Number> MaybeFailure wholeNumber(const char *name, qlonglong low, qlonglong high, Number &target) const
     {

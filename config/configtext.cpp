@@ -183,7 +183,9 @@ private:
     }
 
     // The text writeNumber gives for a whole number of tenths up to 99999.9, or length 0. Scan
-    // values from 0 to 100 % are looked up.
+    // values from 0 to 100 % are looked up. It gives the slot whole, value and text together: a
+    // text given alone and stored beside its value was read back from the slot in another width
+    // than it was stored in, which stalled the processor and took the text from 123 to 337 µs.
     Written shortText(double value) const
     {
         static constexpr auto percents = [] {

@@ -69,25 +69,6 @@ inline bool sameWord(QByteArrayView a, QByteArrayView b)
     return std::memcmp(x, y, size_t(n)) == 0;
 }
 
-inline bool isKnownKey(Section section, QByteArrayView key)
-{
-    switch (section) {
-    case Section::Global:
-        return isOneOf(key, "interface", "port");
-    case Section::Device:
-        return isOneOf(key, "name", "type", "output", "channels", "rate", "interval", "delayafteropen",
-                       "period", "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync",
-                       "bits", "max", "serial", "bus", "address", "latency");
-    case Section::Color:
-        return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
-    case Section::Light:
-        return isOneOf(key, "color", "hscan", "vscan", "name");
-    case Section::None:
-        break;
-    }
-    return false;
-}
-
 // A light's keys, told apart once for each of its lines.
 enum class LightKey : unsigned char { Name, Hscan, Vscan, Color, None };
 
@@ -102,6 +83,25 @@ inline LightKey lightKeyOf(QByteArrayView key)
     if (is(key, "name"))
         return LightKey::Name;
     return LightKey::None;
+}
+
+inline bool isKnownKey(Section section, QByteArrayView key)
+{
+    switch (section) {
+    case Section::Global:
+        return isOneOf(key, "interface", "port");
+    case Section::Device:
+        return isOneOf(key, "name", "type", "output", "channels", "rate", "interval", "delayafteropen",
+                       "period", "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync",
+                       "bits", "max", "serial", "bus", "address", "latency");
+    case Section::Color:
+        return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
+    case Section::Light:
+        return lightKeyOf(key) != LightKey::None;
+    case Section::None:
+        break;
+    }
+    return false;
 }
 
 // A value as a message shows it: at most 60 characters, so that a huge line is not echoed whole.

@@ -41,9 +41,6 @@ void blur(EdgeLight &line, int radius)
     }
 }
 
-// An edge's light as bytes, so that each distance from the edge costs a few integer products.
-using EdgeBytes = std::vector<std::array<int, 4>>;
-
 // The byte nearest a part from 0 to 1, halves up: std::lround of a float that is never negative,
 // inline (the library's is a call, for every pixel of the edges). What is left after the whole
 // part is exact in single precision.
@@ -54,13 +51,14 @@ int byteOf(float part)
     return value - float(whole) >= 0.5F ? whole + 1 : whole;
 }
 
-EdgeBytes bytes(const EdgeLight &line)
+// An edge's light as pixels of bytes, so that each distance from the edge costs a few integer
+// products.
+std::vector<QRgb> pixels(const EdgeLight &line)
 {
-    EdgeBytes result(line.size());
-    for (size_t i = 0; i < line.size(); ++i) {
-        for (size_t c = 0; c < 4; ++c)
-            result[i][c] = byteOf(line[i][c]);
-    }
+    std::vector<QRgb> result(line.size());
+    std::transform(line.begin(), line.end(), result.begin(), [](const Light &light) {
+        return qRgba(byteOf(light[0]), byteOf(light[1]), byteOf(light[2]), byteOf(light[3]));
+    });
     return result;
 }
 
@@ -72,18 +70,6 @@ QRgb pixel(QRgb light, int strength)
     const quint32 redBlue = ((light & 0x00ff00ffU) * s >> 8) & 0x00ff00ffU;
     const quint32 alphaGreen = ((light >> 8) & 0x00ff00ffU) * s & 0xff00ff00U;
     return redBlue | alphaGreen;
-}
-
-QRgb packed(const std::array<int, 4> &light)
-{
-    return qRgba(light[0], light[1], light[2], light[3]);
-}
-
-std::vector<QRgb> packed(const EdgeBytes &line)
-{
-    std::vector<QRgb> result(line.size());
-    std::transform(line.begin(), line.end(), result.begin(), [](const std::array<int, 4> &light) { return packed(light); });
-    return result;
 }
 
 // One light for every step pixels of the line, the mean of theirs.
@@ -164,8 +150,8 @@ QImage paintGlow(const PreviewPlan &plan, QSize overlaySize, const std::vector<i
         const double rest = 1.0 - double(d) / double(reach);
         strength[size_t(d)] = int(std::lround(0.9 * rest * rest * 256));
     }
-    const std::vector<QRgb> topBytes = packed(bytes(top)), bottomBytes = packed(bytes(bottom)),
-                            leftBytes = packed(bytes(left)), rightBytes = packed(bytes(right));
+    const std::vector<QRgb> topBytes = pixels(top), bottomBytes = pixels(bottom), leftBytes = pixels(left),
+                            rightBytes = pixels(right);
     auto *bits = reinterpret_cast<QRgb *>(glow.bits());
     const qsizetype stride = glow.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto at = [bits, stride](int x, int y) -> QRgb & { return bits[qsizetype(y) * stride + x]; };
@@ -187,9 +173,8 @@ QImage paintGlow(const PreviewPlan &plan, QSize overlaySize, const std::vector<i
         }
     }
     // The corners: the light of both edges meeting there, fading with the distance from the corner.
-    const std::vector<QRgb> corners =
-        packed(bytes({mixed(top.front(), left.front()), mixed(top.back(), right.front()),
-                      mixed(bottom.front(), left.back()), mixed(bottom.back(), right.back())}));
+    const std::vector<QRgb> corners = pixels({mixed(top.front(), left.front()), mixed(top.back(), right.front()),
+                                              mixed(bottom.front(), left.back()), mixed(bottom.back(), right.back())});
     for (int dy = 0; dy < reach; ++dy) {
         for (int dx = 0; dx < reach; ++dx) {
             const int d = int(std::lround(std::sqrt(double((dx + 1) * (dx + 1) + (dy + 1) * (dy + 1)))));

@@ -45,12 +45,8 @@ struct SimulateOptions
 Expected<SimulateOptions> simulateOptions(const OptionValues &values)
 {
     SimulateOptions options;
-    for (const auto &[row, target] : {std::pair{&PictureOption, &options.picturePath}, {&ConfigOption, &options.configPath}}) {
-        const auto file = values.fileName(row->name);
-        if (!file)
-            return Failure{file.error()};
-        *target = *file;
-    }
+    if (const MaybeFailure bad = values.fileNames({{&PictureOption, &options.picturePath}, {&ConfigOption, &options.configPath}}))
+        return *bad;
     if (options.picturePath.isEmpty())
         return Failure{QStringLiteral("simulate needs --picture IMAGE")};
     if (values.isSet(ClientOption.name)) {
