@@ -10,14 +10,16 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace Tessaro {
 
-// Lights: the lights of the layout in force, one row each in strip order (number, name, region,
-// colour lines). Names and region ends are typed in place; Duplicate, Remove, Up and Down change
-// the list. Each edit is one change the window records and Undo takes back; what the table shows
-// always comes from the window.
+// Lights: the lights of the layout in force, one row each in strip order (number, name, region
+// as written, colour lines). Names and region ends are typed in place; Duplicate, Remove, Up and
+// Down change the list. Each edit is one change the window records and Undo takes back; what the
+// table shows always comes from the window. The rows are a model over the file's blocks that
+// reads a row as it is drawn and tells the view which rows an edit changed, so that 10^5 lights
+// open and change at once.
 class LightTable : public QDialog
 {
     Q_OBJECT
@@ -48,14 +50,16 @@ Q_SIGNALS:
     void describeWithFieldsRequested();
 
 private:
-    void cellEdited(int row, int column);
+    class Rows;
+
+    void cellEdited(int row, int column, const QString &typed);
     void change(const ConfigFile &lights, const QString &what, int select);
-    void markProblems();
+    void setCurrentRow(int row);
 
     std::shared_ptr<const ConfigFile> m_lights;
-    QHash<QString, LightProblems> m_problems;
     QLabel *m_source;
-    QTableWidget *m_table;
+    Rows *m_rows;
+    QTableView *m_table;
     QLabel *m_status;
     QPushButton *m_duplicate;
     QPushButton *m_remove;

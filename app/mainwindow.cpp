@@ -275,29 +275,28 @@ void MainWindow::connectParts()
     SettingsForm *form = ui->settingsForm;
     PreviewWidget *preview = ui->preview;
     StripTestPanel *strip = ui->stripTestPanel;
-    // Said before the edit itself, whose start forgets what Ctrl+Z could bring back.
-    connect(form, &SettingsForm::ownLayoutDropped, this,
-            [this](std::shared_ptr<const ConfigFile> lights) { m_droppedOwnLayout = std::move(lights); });
-    connect(form, &SettingsForm::edited, this, [this](unsigned char affects) {
+    connect(form, &SettingsForm::edited, this, [this](unsigned char affects, const QString &field, bool droppedOwnLayout) {
         editStarted();
-        m_history.clear(); // the field's own undo takes over
         showChanges(affects);
         if (settings().deviceType != m_deviceType) {
             m_deviceType = settings().deviceType;
             QStringList cleared;
             const Settings tidy = withoutUnusedDeviceKeys(settings(), &cleared);
             if (!cleared.isEmpty()) {
+                // The typing and the keys it clears are one step.
+                m_history.record(QString(), m_recorded, settings(), field);
+                m_recorded = settings();
                 applyAsOneChange(tidy, tr("%1 uses no %2: cleared.").arg(m_deviceType, cleared.join(QStringLiteral(", "))));
                 return;
             }
         }
-        if (m_droppedOwnLayout) {
-            // Undo brings the file's own lights back.
-            Settings before = settings();
-            before.ownLayout = std::exchange(m_droppedOwnLayout, nullptr);
-            m_history.record(tr("The fields make the layout."), before, settings());
+        // Typing is a step of its own, one for each field typed into in turn: Ctrl+Z takes back
+        // what the field's own undo would, and whatever the window did before it stays a step
+        // further back. Giving up a file's own lights is said, and Ctrl+Z brings them back.
+        m_history.record(droppedOwnLayout ? tr("The fields make the layout.") : QString(), m_recorded, settings(), field);
+        m_recorded = settings();
+        if (droppedOwnLayout)
             ui->problemsIndicator->showNote(tr("The fields make the layout now, not the file's own lights. Ctrl+Z takes it back."));
-        }
         showHistory();
     });
     connect(form, &SettingsForm::resetRequested, this, &MainWindow::resetToDefaults);
@@ -340,9 +339,11 @@ void MainWindow::connectParts()
     connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
     connect(preview, &PreviewWidget::editLightsRequested, this, &MainWindow::editLights);
     connect(preview, &PreviewWidget::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
-    connect(preview, &PreviewWidget::lightRegionDragged, this, [this](int led, const LightRegion &region) {
+    connect(preview, &PreviewWidget::lightRegionDragged, this, [this](int led, const LightRegion &region, bool nudged) {
+        // A run of nudges of one light by the keys is one step; each drag is one of its own.
         lightsEdited(std::make_shared<const ConfigFile>(withLightRegion(*lightsInForce(), led, region)),
-                     tr("Light %1 dragged.").arg(led + 1));
+                     nudged ? tr("Light %1 moved.").arg(led + 1) : tr("Light %1 dragged.").arg(led + 1),
+                     nudged ? QStringLiteral("nudge %1").arg(led) : QString());
     });
     connect(strip, &StripTestPanel::testColourChanged, this, [this](int index) {
         if (index >= 0 && m_colourMatch->isHidden())
@@ -474,6 +475,7 @@ void MainWindow::showSettings(const Settings &settings)
 {
     m_deviceType = settings.deviceType;
     ui->settingsForm->setSettings(settings);
+    m_recorded = this->settings();
     showChanges(AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview);
 }
 
@@ -631,12 +633,12 @@ void MainWindow::writeFindingFile()
 }
 
 // A change of many fields at once that Undo (Ctrl+Z) takes back, as it does a reset.
-void MainWindow::applyAsOneChange(const Settings &changed, const QString &what, bool merging)
+void MainWindow::applyAsOneChange(const Settings &changed, const QString &what, const QString &joinKey)
 {
     const Settings before = settings();
     editStarted();
     showSettings(changed);
-    m_history.record(what, before, settings(), merging);
+    m_history.record(what, before, settings(), joinKey);
     showHistory();
 }
 
@@ -679,7 +681,8 @@ void MainWindow::editLights()
 {
     if (!m_lightTable) {
         m_lightTable = new LightTable(this);
-        connect(m_lightTable, &LightTable::edited, this, &MainWindow::lightsEdited);
+        connect(m_lightTable, &LightTable::edited, this,
+                [this](std::shared_ptr<const ConfigFile> lights, const QString &what) { lightsEdited(std::move(lights), what); });
         connect(m_lightTable, &LightTable::lightChosen, ui->preview, &PreviewWidget::selectLed);
         connect(ui->preview, &PreviewWidget::selectionChanged, m_lightTable, &LightTable::selectLight);
         connect(m_lightTable, &LightTable::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
@@ -774,7 +777,7 @@ void MainWindow::describeWithFields()
 
 // An edit in the table of lights: the lights become the layout's own, asked once when the fields
 // made them.
-void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what)
+void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what, const QString &joinKey)
 {
     if (!settings().ownLayout && !m_ownLightsConfirmed) {
         if (!m_dialogs.confirmOwnLights || !m_dialogs.confirmOwnLights(this)) {
@@ -789,14 +792,17 @@ void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QS
     }
     Settings changed = settings();
     changed.ownLayout = std::move(lights);
-    applyAsOneChange(changed, what); // the table follows, as it follows every change
+    applyAsOneChange(changed, what, joinKey); // the table follows, as it follows every change
 }
 
 void MainWindow::showHistory()
 {
     const QString undoWhat = m_history.undoText();
     const QString redoWhat = m_history.redoText();
-    const QString text = !undoWhat.isEmpty() ? undoWhat : !redoWhat.isEmpty() ? tr("Undone: %1").arg(redoWhat) : QString();
+    QString text = !undoWhat.isEmpty() ? undoWhat : !redoWhat.isEmpty() ? tr("Undone: %1").arg(redoWhat) : QString();
+    if (!text.isEmpty() && m_history.droppedOldest())
+        text += QLatin1Char(' ') + tr("(The oldest steps are let go: the history keeps %1 MB.)")
+                                      .arg(ChangeHistory::DefaultBudget / (1024 * 1024));
     ui->settingsForm->showChangeNotice(text, undoWhat, redoWhat);
 }
 
@@ -966,7 +972,7 @@ void MainWindow::setTemperature(int kelvin)
 {
     const Settings changed = withWhiteOf(settings(), kelvin);
     if (changed != settings())
-        applyAsOneChange(changed, tr("Temperature %1 K.").arg(kelvin), true);
+        applyAsOneChange(changed, tr("Temperature %1 K.").arg(kelvin), QStringLiteral("temperature"));
 }
 
 void MainWindow::chooseRunningFile()

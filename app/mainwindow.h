@@ -134,12 +134,14 @@ private:
     void showStoredSettings(const Expected<Settings> &stored);
     void showSettings(const Settings &settings);
     void showChanges(unsigned char affects);
-    void applyAsOneChange(const Settings &changed, const QString &what, bool merging = false);
+    // joinKey: a change that continues the last with the same key (a slider still moving, one
+    // light nudged again) extends its step.
+    void applyAsOneChange(const Settings &changed, const QString &what, const QString &joinKey = {});
     void showHistory();
     std::shared_ptr<const ConfigFile> lightsInForce() const;
     QRegion glowRoom() const;
     static QString differenceWords(const ImportedConfiguration &nearest);
-    void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what);
+    void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what, const QString &joinKey = {});
     void deviceKeyEdited(int device, const QByteArray &key, const QString &value);
     void writeFindingFile();
     void showPicture(const QString &name);
@@ -164,7 +166,7 @@ private:
     QString m_proposedConfigFile;
     QString m_proposedPicture;
     WindowSettings m_window;
-    ChangeHistory m_history; // the whole-record changes Undo and Redo step through
+    ChangeHistory m_history; // every change of the record, which Undo and Redo step through
     QString m_deviceType;    // the type shown, to tell a new pick from another edit
     PictureOnTv *m_picture = nullptr; // the picture on the TV: the preview's, the glow's and the strip test's
     RunningConfiguration *m_running = nullptr; // which file the daemon runs: the strip test's and the colour matching's
@@ -181,7 +183,7 @@ private:
     ColourMatchPanel *m_colourMatch = nullptr; // matching the colours, while open
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;
-    std::shared_ptr<const ConfigFile> m_droppedOwnLayout; // while an edit gives way to the fields
+    Settings m_recorded; // the record as the history last saw it: the start of the next step
 };
 
 // The real dialogs: a critical message box, the save dialog, the desktop's browser.

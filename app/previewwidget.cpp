@@ -254,7 +254,7 @@ std::optional<LedRow> PreviewWidget::ledRowOf(int led) const
 {
     if (!m_settings.ownLayout) {
         const auto lights = buildLightList(m_settings);
-        return lights ? std::optional(ledRowAt(*lights, led, channelPlaces(m_settings.channelOrder))) : std::nullopt;
+        return lights ? ledRowAt(*lights, led, channelPlaces(m_settings.channelOrder)) : std::nullopt;
     }
     const auto rows = layoutRows(m_settings);
     if (!rows || led < 0 || size_t(led) >= rows->size())
@@ -352,8 +352,8 @@ void PreviewWidget::drag(QPoint point)
     const double down = (point.y() - m_dragStart.y()) * 100.0 / size.height();
     LightRegion region = m_dragFrom;
     switch (m_held) {
-    case Held::Light:
-        region = movedRegion(region, across, down);
+    case Held::Light: // by whole tenths of a percent, so that the light keeps its ends' decimals
+        region = movedRegion(region, std::round(across * 10) / 10, std::round(down * 10) / 10);
         break;
     case Held::LeftEdge: // the cell's left is the region's hscan end
         region.hscan[1] = snappedScan(std::max(region.hscan[0], region.hscan[1] + across));
@@ -395,7 +395,7 @@ void PreviewWidget::endDrag()
         paintOverlay();
         return;
     }
-    Q_EMIT lightRegionDragged(m_selectedLed, m_dragTo);
+    Q_EMIT lightRegionDragged(m_selectedLed, m_dragTo, false);
 }
 
 void PreviewWidget::selectLed(int led)
@@ -480,12 +480,12 @@ bool PreviewWidget::moveWithKey(int key, bool resize)
         return false;
     if (resize) {
         // The cell's right edge is the region's hscan start, its bottom the vscan end.
-        region.hscan[0] = snappedScan(std::clamp(region.hscan[0] + across, 0.0, region.hscan[1]));
-        region.vscan[1] = snappedScan(std::clamp(region.vscan[1] + down, region.vscan[0], 100.0));
+        region.hscan[0] = std::clamp(region.hscan[0] + across, 0.0, region.hscan[1]);
+        region.vscan[1] = std::clamp(region.vscan[1] + down, region.vscan[0], 100.0);
     } else {
         region = movedRegion(region, across, down);
     }
-    Q_EMIT lightRegionDragged(m_selectedLed, region);
+    Q_EMIT lightRegionDragged(m_selectedLed, region, true);
     return true;
 }
 

@@ -105,7 +105,7 @@ Q_SIGNALS:
     void describeWithFieldsRequested();
     // The picked light dragged to a new region (moved, or an edge moved), snapped to a tenth of
     // a percent: for the window to make it so.
-    void lightRegionDragged(int led, const LightRegion &region);
+    void lightRegionDragged(int led, const LightRegion &region, bool nudged);
     // Show Picture…, a test picture (by its name), or Hide Picture (an empty name).
     void pictureRequested(const QString &name);
     // Capture Client: another client, or another client gamma ("" for the client's own).

@@ -187,7 +187,7 @@ void SettingsForm::connectField(const Field &field)
         auto *spin = static_cast<QSpinBox *>(control);
         connect(spin, &QSpinBox::valueChanged, this, [this, &field, affects](int value) {
             m_settings.*std::get<int Settings::*>(field.member) = value;
-            edit(affects);
+            edit(affects, field.storedKey);
         });
         // An emptied count reads 0; the spin box itself would keep its last value.
         QLineEdit *edit = spinEdit(spin);
@@ -221,7 +221,7 @@ void SettingsForm::connectField(const Field &field)
     case FieldKind::Flag:
         connect(static_cast<QAbstractButton *>(control), &QAbstractButton::toggled, this, [this, &field, affects](bool on) {
             m_settings.*std::get<bool Settings::*>(field.member) = on;
-            edit(affects);
+            edit(affects, field.storedKey);
         });
         break;
     case FieldKind::Separator:
@@ -342,7 +342,7 @@ void SettingsForm::onTextEdited(const Field &field, const QString &typed)
     m_settings.*std::get<QString Settings::*>(field.member) = text;
     if (text != typed)
         pushField(field); // an emptied number field shows its "0"
-    edit(bindingOf(field).affects);
+    edit(bindingOf(field).affects, field.storedKey);
 }
 
 // The colour calibration follows the new separator; the layout fields keep what the user typed.
@@ -357,20 +357,20 @@ void SettingsForm::onSeparatorChosen(QChar separator)
         text = convertDecimalSeparators(text, separator);
         pushField(field);
     }
-    edit(AffectsNothing);
+    edit(AffectsNothing, "DecimalSeparator");
 }
 
-void SettingsForm::edit(unsigned char affects)
+void SettingsForm::edit(unsigned char affects, const char *field)
 {
     // A layout field typed into makes the fields the layout: a file's own lights give way.
-    if ((affects & (AffectsCounts | AffectsPreview)) && m_settings.ownLayout) {
-        Q_EMIT ownLayoutDropped(std::exchange(m_settings.ownLayout, nullptr));
-    }
+    const bool dropsOwnLayout = (affects & (AffectsCounts | AffectsPreview)) && m_settings.ownLayout;
+    if (dropsOwnLayout)
+        m_settings.ownLayout.reset();
     if (affects & (AffectsCounts | AffectsPreview))
         refreshCounts();
     if (affects & (AffectsCounts | AffectsPrefix))
         refreshPrefix();
-    Q_EMIT edited(affects);
+    Q_EMIT edited(affects, QLatin1String(field), dropsOwnLayout);
 }
 
 void SettingsForm::refreshCounts()

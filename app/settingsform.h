@@ -44,11 +44,10 @@ public:
     void markProblems(const QHash<QString, bool> &errorByControl);
 
 Q_SIGNALS:
-    // A user changed the record; affects says what else changes with it (Affects flags).
-    void edited(unsigned char affects);
-    // A layout field's edit replaced a file's own lights by the fields' layout; the lights, for
-    // taking the edit back.
-    void ownLayoutDropped(std::shared_ptr<const ConfigFile> lights);
+    // A user changed the record through the field of that stored key; affects says what else
+    // changes with it (Affects flags). droppedOwnLayout: a layout field's edit made the fields
+    // the layout in place of a file's own lights.
+    void edited(unsigned char affects, const QString &field, bool droppedOwnLayout);
     void resetRequested();
     // Devices… was pressed: every device and every key its type uses.
     void devicesRequested();
@@ -64,7 +63,7 @@ private:
     void pushField(const Field &field);
     void onTextEdited(const Field &field, const QString &typed);
     void onSeparatorChosen(QChar separator);
-    void edit(unsigned char affects);
+    void edit(unsigned char affects, const char *field);
     void refreshCounts();
     void refreshPrefix();
 

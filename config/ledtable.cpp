@@ -168,15 +168,17 @@ std::vector<LedRow> ledRows(const LightList &lights, std::array<int, 3> places)
     return rows;
 }
 
-LedRow ledRowAt(const LightList &lights, int index, std::array<int, 3> places)
+std::optional<LedRow> ledRowAt(const LightList &lights, int index, std::array<int, 3> places)
 {
+    if (index < 0)
+        return std::nullopt;
     int first = 0;
     for (const LightBlock &block : lights) {
         if (index < first + int(block.lights.size()))
             return rowOf(block.lights[size_t(index - first)], index + 1, places);
         first += int(block.lights.size());
     }
-    return {};
+    return std::nullopt;
 }
 
 std::optional<LedTableFormat> ledTableFormat(const QString &name)

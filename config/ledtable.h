@@ -36,8 +36,9 @@ std::vector<LedRow> ledRows(const LightList &lights, std::array<int, 3> places =
 // lies nearest. Fails with the message of a field that is no number.
 Expected<std::vector<LedRow>> layoutRows(const Settings &settings);
 
-// The row of one LED, index 0 for the first; the index must lie within the strip.
-LedRow ledRowAt(const LightList &lights, int index, std::array<int, 3> places = {0, 1, 2});
+// The row of one LED, index 0 for the first; nothing for an index outside the strip (no LED
+// picked is -1).
+std::optional<LedRow> ledRowAt(const LightList &lights, int index, std::array<int, 3> places = {0, 1, 2});
 
 enum class LedTableFormat : unsigned char { Table, Tsv, Json };
 

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Tessaro {
@@ -25,15 +26,46 @@ int blockOf(const ConfigFile &file, int light)
     return -1;
 }
 
-QByteArray scanText(double from, double to)
+// How many decimals a scan's word is written with ("12.34": 2, "12": 0).
+int decimalsOf(QByteArrayView word)
 {
-    auto number = [](double value) {
-        QByteArray text = QByteArray::number(snappedScan(value), 'f', 1);
-        if (text.endsWith(".0"))
-            text.chop(2);
-        return text;
-    };
-    return number(std::min(from, to)) + ' ' + number(std::max(from, to));
+    const qsizetype point = word.indexOf('.');
+    if (point < 0)
+        return 0;
+    qsizetype digits = 0;
+    while (point + 1 + digits < word.size() && word[point + 1 + digits] >= '0' && word[point + 1 + digits] <= '9')
+        ++digits;
+    return int(digits);
+}
+
+// A changed end written with at least the decimals the file gives the scan, and as many more as
+// it needs: the shortest text that the daemon (which reads a float) reads as this value, so that
+// 12.34 moved by 0.5 reads 12.84, not float noise.
+QByteArray endText(double value, int decimals)
+{
+    char digits[64];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), float(value), std::chars_format::fixed);
+    QByteArray text(digits, written.ptr - digits);
+    const qsizetype point = text.indexOf('.');
+    const int has = point < 0 ? 0 : int(text.size() - point - 1);
+    if (has < decimals)
+        text += (point < 0 ? QByteArray(".") : QByteArray()) + QByteArray(decimals - has, '0');
+    return text == "-0" ? QByteArrayLiteral("0") : text;
+}
+
+// A scan's line after an edit: an end the edit left as it reads keeps its text, a changed one is
+// written in the file's decimals; the smaller end first, as the daemon wants it.
+QByteArray scanText(QByteArrayView written, const double was[2], const double now[2])
+{
+    const Words words = wordsOf(written);
+    const bool read = readScan(written).has_value() && words.size() >= 2;
+    const int decimals = read ? std::max(decimalsOf(words[0]), decimalsOf(words[1])) : 1;
+    QByteArray ends[2];
+    for (int i = 0; i < 2; ++i)
+        ends[i] = read && now[i] == was[i] ? words[size_t(i)].toByteArray() : endText(now[i], decimals);
+    if (now[0] > now[1])
+        std::swap(ends[0], ends[1]);
+    return ends[0] + ' ' + ends[1];
 }
 
 bool usableName(const QString &name)
@@ -55,9 +87,9 @@ LightRegion movedRegion(LightRegion region, double across, double down)
     const double dx = std::clamp(across, -region.hscan[0], 100 - region.hscan[1]);
     const double dy = std::clamp(down, -region.vscan[0], 100 - region.vscan[1]);
     for (double &end : region.hscan)
-        end = snappedScan(end + dx);
+        end = std::clamp(end + dx, 0.0, 100.0);
     for (double &end : region.vscan)
-        end = snappedScan(end + dy);
+        end = std::clamp(end + dy, 0.0, 100.0);
     return region;
 }
 
@@ -98,8 +130,16 @@ ConfigFile withLightRegion(const ConfigFile &file, int light, LightRegion region
     if (index < 0)
         return edited;
     ConfigBlock &block = edited.blocks[size_t(index)];
-    edited.setKey(block, "hscan", scanText(region.hscan[0], region.hscan[1]));
-    edited.setKey(block, "vscan", scanText(region.vscan[0], region.vscan[1]));
+    for (double &end : region.hscan)
+        end = std::clamp(end, 0.0, 100.0);
+    for (double &end : region.vscan)
+        end = std::clamp(end, 0.0, 100.0);
+    const LightRegion was = lightRegion(block);
+    // A scan the edit did not touch stays as the file writes it, its line included.
+    if (region.hscan[0] != was.hscan[0] || region.hscan[1] != was.hscan[1])
+        edited.setKey(block, "hscan", scanText(block.value("hscan"), was.hscan, region.hscan));
+    if (region.vscan[0] != was.vscan[0] || region.vscan[1] != was.vscan[1])
+        edited.setKey(block, "vscan", scanText(block.value("vscan"), was.vscan, region.vscan));
     return edited;
 }
 

@@ -26,8 +26,9 @@ LightRegion lightRegion(const ConfigFile &file, int light);
 LightRegion lightRegion(const ConfigBlock &light);
 QString lightName(const ConfigFile &file, int light);
 
-// A light moved or resized: its hscan and vscan lines written anew, each end to a tenth of a
-// percent within 0–100, from before to.
+// A light moved or resized: a scan line it changes is written anew, the smaller end first, an
+// end it changes in the decimals the file gives that scan (at least as many as the value needs),
+// an end it keeps as written; a scan it keeps stays as it is.
 ConfigFile withLightRegion(const ConfigFile &file, int light, LightRegion region);
 // Renamed; a name that is blank or holds a blank or a control character is refused (nullopt).
 std::optional<ConfigFile> withLightName(const ConfigFile &file, int light, const QString &name);
@@ -48,8 +49,8 @@ std::optional<ConfigFile> withDeviceKey(const ConfigFile &file, int device, QByt
 // before it in the file has the old name too (a colour line means the first device of a name).
 void renameDeviceInLights(ConfigFile &file, const ConfigBlock &device, const QByteArray &oldName);
 
-// The region moved by so many percent across (hscan) and down (vscan), kept inside the picture,
-// its ends snapped.
+// The region moved by so many percent across (hscan) and down (vscan), kept inside the picture
+// and as wide and tall as it is.
 LightRegion movedRegion(LightRegion region, double across, double down);
 
 // A tenth of a percent: where a dragged edge snaps and how a scan is written.

@@ -95,6 +95,30 @@ ConfigFile ConfigFile::read(QByteArray text)
     return file;
 }
 
+namespace {
+
+bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    return (a.data() == b.data() && a.size() == b.size()) || a == b;
+}
+
+bool sameLine(const ConfigLine &a, const ConfigLine &b)
+{
+    return a.number == b.number && sameBytes(a.key, b.key) && sameBytes(a.value, b.value) && sameBytes(a.raw, b.raw);
+}
+
+} // namespace
+
+bool sameLines(const std::vector<ConfigLine> &a, const std::vector<ConfigLine> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameLine);
+}
+
+bool sameBlock(const ConfigBlock &a, const ConfigBlock &b)
+{
+    return a.section == b.section && a.line == b.line && sameBytes(a.header, b.header) && sameLines(a.lines, b.lines);
+}
+
 QByteArrayView ConfigFile::keep(QByteArray bytes)
 {
     m_kept.append(std::move(bytes));

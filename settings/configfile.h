@@ -58,6 +58,11 @@ struct ConfigBlock
     QByteArrayView value(QByteArrayView key) const;
 };
 
+// Whether two blocks read the same, line for line as written: a block an edit did not touch
+// shares its text with the file it was copied from, and compares at once.
+bool sameBlock(const ConfigBlock &a, const ConfigBlock &b);
+bool sameLines(const std::vector<ConfigLine> &a, const std::vector<ConfigLine> &b);
+
 // The one reading of a configuration's text: line by line as the daemon splits it. Each section
 // header goes to header(section, line number, the header line), every other line (blank lines and
 // comments too) to line(ConfigLine), in order. ConfigFile::read keeps them all; the checker

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void startOffsetRotatesTheRing();
     void startOffsetBlocks();
     void editingAFilesOwnLights();
+    void anEditKeepsWhatItDidNotTouch_data();
+    void anEditKeepsWhatItDidNotTouch();
     void cornerLedTakesTheSideAfterIt_data();
     void cornerLedTakesTheSideAfterIt();
     void findingTheStrip_data();
@@ -352,10 +354,10 @@ void TestLightList::editingAFilesOwnLights()
     QCOMPARE(file.text(), before); // the file given stays as it was
     const LightRegion read = lightRegion(moved, 1);
     QCOMPARE(read.hscan[0], 10.0);
-    QCOMPARE(read.hscan[1], 20.0);
+    QCOMPARE(float(read.hscan[1]), 20.04F);
     QCOMPARE(read.vscan[0], 0.0);
-    QCOMPARE(float(read.vscan[1]), 5.3F); // read as the daemon reads it, a float
-    QVERIFY(moved.text().contains("hscan 10 20\nvscan 0 5.3\n"));
+    QCOMPARE(float(read.vscan[1]), 5.25F); // read as the daemon reads it, a float
+    QVERIFY(moved.text().contains("hscan 10 20.04\nvscan 0 5.25\n"));
     for (int i = 0; i < lights; ++i) {
         if (i != 1) {
             QCOMPARE(lightRegion(moved, i).hscan[0], lightRegion(file, i).hscan[0]);
@@ -386,6 +388,49 @@ void TestLightList::editingAFilesOwnLights()
     order.move(3, 1);
     QCOMPARE(names(withLightMoved(file, 3, 1)), order);
     QCOMPARE(names(ConfigFile::read(withLightMoved(file, 3, 1).text())), order); // and as written
+}
+
+// A nudge or a typed end changes what it touches, in the file's decimals; the rest stays as
+// written, line and all.
+void TestLightList::anEditKeepsWhatItDidNotTouch_data()
+{
+    QTest::addColumn<QByteArray>("scans");
+    QTest::addColumn<QList<double>>("change"); // added to hscan from, to, vscan from, to
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("nudge across, two decimals")
+        << QByteArray("hscan 12.34 56.78\nvscan   55.71 67.14") << QList<double>{0.5, 0.5, 0, 0}
+        << QByteArray("hscan 12.84 57.28\nvscan   55.71 67.14");
+    QTest::newRow("nudge down, the other scan untouched")
+        << QByteArray("hscan 12.34 56.78\nvscan 55.71 67.14") << QList<double>{0, 0, 0.5, 0.5}
+        << QByteArray("hscan 12.34 56.78\nvscan 56.21 67.64");
+    QTest::newRow("one end typed")
+        << QByteArray("hscan 16.67 33.5\nvscan 0 10") << QList<double>{0, 26.5, 0, 0}
+        << QByteArray("hscan 16.67 60.00\nvscan 0 10");
+    QTest::newRow("whole numbers take a half")
+        << QByteArray("hscan 10 20\nvscan 0 10") << QList<double>{0.5, 0.5, 0, 0}
+        << QByteArray("hscan 10.5 20.5\nvscan 0 10");
+    QTest::newRow("an end typed past the other: smaller first")
+        << QByteArray("hscan 10 20\nvscan 0 10") << QList<double>{15, 0, 0, 0}
+        << QByteArray("hscan 20 25\nvscan 0 10");
+    QTest::newRow("a third decimal typed is kept")
+        << QByteArray("hscan 10.5 20.5\nvscan 0 10") << QList<double>{0, 0.125, 0, 0}
+        << QByteArray("hscan 10.5 20.625\nvscan 0 10");
+}
+
+void TestLightList::anEditKeepsWhatItDidNotTouch()
+{
+    QFETCH(QByteArray, scans);
+    QFETCH(QList<double>, change);
+    QFETCH(QByteArray, written);
+    const QByteArray head = "[device]\nname tv\ntype momo\nchannels 3\n\n[light]\nname a\ncolor red tv 1\n";
+    const ConfigFile file = ConfigFile::read(head + scans + "\n");
+    LightRegion region = lightRegion(file, 0);
+    region.hscan[0] += change[0];
+    region.hscan[1] += change[1];
+    region.vscan[0] += change[2];
+    region.vscan[1] += change[3];
+    QCOMPARE(withLightRegion(file, 0, region).text(), head + written + "\n");
 }
 
 void TestLightList::cornerLedTakesTheSideAfterIt_data()

@@ -67,7 +67,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QRegularExpression>
@@ -624,13 +624,16 @@ void TestMainWindow::resetCanBeUndone()
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.settings(), Settings());
 
+    // An edit after the reset is a step of its own: the reset stays a step further back.
+    h.spin("ledsTopSpin")->setValue(9);
+    const Settings typed = w.settings();
     h.field<QPushButton>("resetButton")->click();
-    h.spin("ledsLeftSpin")->setValue(4); // an edit keeps the reset
+    h.spin("ledsLeftSpin")->setValue(4);
     QVERIFY(!notice->isVisible());
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-    Settings kept;
-    kept.ledsLeft = 4;
-    QCOMPARE(w.settings(), kept);
+    QCOMPARE(w.settings(), Settings());
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings(), typed);
     QCOMPARE(h.errors, QStringList());
 }
 
@@ -1826,6 +1829,21 @@ void TestMainWindow::openAConfiguration()
     QVERIFY2(h.errors.front().contains("no [light] sections"), qPrintable(h.errors.front()));
 }
 
+namespace {
+
+QString cellText(QTableView *rows, int row, int column, int role = Qt::DisplayRole)
+{
+    return rows->model()->index(row, column).data(role).toString();
+}
+
+// What typing into a cell and pressing Enter gives the table.
+void typeInto(QTableView *rows, int row, int column, const QString &text)
+{
+    rows->model()->setData(rows->model()->index(row, column), text);
+}
+
+} // namespace
+
 // The table of lights: a file's own lights typed into, one undo step each, written as typed; the
 // fields' lights become own after one question; Describe with the Fields gives the fields' file.
 void TestMainWindow::editingLightsInTheTable()
@@ -1843,48 +1861,56 @@ void TestMainWindow::editingLightsInTheTable()
     Q_EMIT note->linkActivated("edit");
     LightTable *table = w.lightTable();
     QVERIFY(table && table->isVisible());
-    auto *rows = table->findChild<QTableWidget *>("lightTableRows");
-    QCOMPARE(rows->rowCount(), lightCount(*w.settings().ownLayout));
-    QCOMPARE(rows->item(1, LightTable::Name)->text(), lightName(*w.settings().ownLayout, 1));
+    auto *rows = table->findChild<QTableView *>("lightTableRows");
+    QCOMPARE(rows->model()->rowCount(), lightCount(*w.settings().ownLayout));
+    QCOMPARE(cellText(rows, 1, LightTable::Name), lightName(*w.settings().ownLayout, 1));
 
     // Picking a row picks its LED in the preview, and back.
-    rows->setCurrentCell(2, LightTable::Name);
+    rows->setCurrentIndex(rows->model()->index(2, LightTable::Name));
     QCOMPARE(w.preview()->selectedLed(), 2);
     w.preview()->selectLed(1);
     QCOMPARE(table->selectedLight(), 1);
 
     const QByteArray before = w.settings().ownLayout->text();
-    rows->item(1, LightTable::HscanTo)->setText("33.33");
-    QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.3F);
+    typeInto(rows, 1, LightTable::HscanTo, "33.33"); // as typed: the region's end is the user's
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.33F);
     h.answer = h.dir.filePath("edited.conf");
     w.createConfig();
     const ConfigFile written = ConfigFile::read(TestFixtures::readFile(h.answer));
-    QCOMPARE(float(lightRegion(written, 1).hscan[1]), 33.3F);
-    QCOMPARE(rows->item(1, LightTable::HscanTo)->text(), "33.3");
+    QCOMPARE(float(lightRegion(written, 1).hscan[1]), 33.33F);
+    QCOMPARE(cellText(rows, 1, LightTable::HscanTo), "33.33");
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.settings().ownLayout->text(), before);
-    QCOMPARE(rows->item(1, LightTable::HscanTo)->text(), QString::number(lightRegion(*w.settings().ownLayout, 1).hscan[1], 'f', 1));
+    QCOMPARE(cellText(rows, 1, LightTable::HscanTo), "8"); // as the file writes it
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.3F);
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.33F);
+    // What is no share of the picture is refused in words, and the cell shows the file again.
+    const QByteArray kept = w.settings().ownLayout->text();
+    for (const char *typed : {"nan", "-1", "100.5", "inf", "x"}) {
+        typeInto(rows, 1, LightTable::HscanFrom, QString::fromLatin1(typed));
+        QCOMPARE(w.settings().ownLayout->text(), kept);
+        QVERIFY(table->findChild<QLabel *>("lightTableStatus")->text().contains("no share of the picture"));
+        QCOMPARE(cellText(rows, 1, LightTable::HscanFrom), "0");
+    }
 
     // The daemon's word on a light stands on its row: a name given twice.
-    rows->item(0, LightTable::Name)->setText(rows->item(3, LightTable::Name)->text());
+    typeInto(rows, 0, LightTable::Name, cellText(rows, 3, LightTable::Name));
     w.problems();
-    QVERIFY(rows->item(3, LightTable::Name)->toolTip().contains("defined twice"));
-    QVERIFY(rows->item(3, LightTable::Name)->background() != QBrush());
-    QVERIFY(rows->item(5, LightTable::Name)->toolTip().isEmpty());
+    QVERIFY(cellText(rows, 3, LightTable::Name, Qt::ToolTipRole).contains("defined twice"));
+    QVERIFY(rows->model()->index(3, LightTable::Name).data(Qt::BackgroundRole).isValid());
+    QVERIFY(cellText(rows, 5, LightTable::Name, Qt::ToolTipRole).isEmpty());
     w.undo();
     w.problems();
-    QVERIFY(rows->item(3, LightTable::Name)->toolTip().isEmpty());
-    rows->item(0, LightTable::Name)->setText("two words");
+    QVERIFY(cellText(rows, 3, LightTable::Name, Qt::ToolTipRole).isEmpty());
+    typeInto(rows, 0, LightTable::Name, "two words");
     QVERIFY(table->findChild<QLabel *>("lightTableStatus")->text().contains("no light name"));
-    QCOMPARE(rows->item(0, LightTable::Name)->text(), lightName(*w.settings().ownLayout, 0));
-    const int count = rows->rowCount();
-    rows->setCurrentCell(0, LightTable::Name);
+    QCOMPARE(cellText(rows, 0, LightTable::Name), lightName(*w.settings().ownLayout, 0));
+    const int count = rows->model()->rowCount();
+    rows->setCurrentIndex(rows->model()->index(0, LightTable::Name));
     table->findChild<QPushButton *>("lightDuplicateButton")->click();
-    QCOMPARE(rows->rowCount(), count + 1);
+    QCOMPARE(rows->model()->rowCount(), count + 1);
     table->findChild<QPushButton *>("lightRemoveButton")->click();
-    QCOMPARE(rows->rowCount(), count);
+    QCOMPARE(rows->model()->rowCount(), count);
     QCOMPARE(h.ownLightsAsked, 0); // a file's own lights: nothing to ask
     w.close();
     MainWindow &restarted = h.open();
@@ -1898,12 +1924,12 @@ void TestMainWindow::editingLightsInTheTable()
     MainWindow &fresh = h.open(WorkedExample);
     const QByteArray fieldsFile = withoutDateLine(*buildConfigText(fresh.settings(), QDateTime::currentDateTime()));
     fresh.editLights();
-    rows = fresh.lightTable()->findChild<QTableWidget *>("lightTableRows");
-    const QString first = rows->item(0, LightTable::Name)->text();
-    rows->item(0, LightTable::Name)->setText("gapright");
+    rows = fresh.lightTable()->findChild<QTableView *>("lightTableRows");
+    const QString first = cellText(rows, 0, LightTable::Name);
+    typeInto(rows, 0, LightTable::Name, "gapright");
     QCOMPARE(h.ownLightsAsked, 1);
     QVERIFY(fresh.settings().ownLayout);
-    rows->item(0, LightTable::Name)->setText(first);
+    typeInto(rows, 0, LightTable::Name, first);
     QCOMPARE(h.ownLightsAsked, 1);
     fresh.lightTable()->findChild<QPushButton *>("describeWithFieldsButton")->click();
     QVERIFY(!fresh.settings().ownLayout);
@@ -2018,7 +2044,8 @@ void TestMainWindow::draggingALight()
     w.createConfig();
     QCOMPARE(float(lightRegion(ConfigFile::read(TestFixtures::readFile(h.answer)), light).hscan[1]), float(expected));
 
-    // The whole light, 10 pixels down.
+    // The whole light, 10 pixels down (a light at the bottom stays: no step).
+    const LightRegion edged = lightRegion(*w.settings().ownLayout, light);
     const QPoint middle = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized().center();
     QTest::mousePress(h.canvas(), Qt::LeftButton, {}, middle);
     QTest::mouseMove(h.canvas(), middle + QPoint(0, 10));
@@ -2028,7 +2055,9 @@ void TestMainWindow::draggingALight()
     QVERIFY(moved.vscan[0] > before.vscan[0] || before.vscan[1] >= 100);
 
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    if (moved.vscan[0] != edged.vscan[0])
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(w.settings().ownLayout);
     QCOMPARE(w.settings().ownLayout->text(), opened->text());
     QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[1]), float(expected));
@@ -2042,9 +2071,9 @@ void TestMainWindow::draggingALight()
     QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).vscan[1]),
              float(snappedScan(std::min(100.0, keyed.vscan[1] + 0.5))));
     QCOMPARE(w.preview()->selectedLed(), light); // still picked
-    w.undo();
-    w.undo();
+    w.undo(); // a run of nudges of one light is one step
     QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).hscan[0]), float(keyed.hscan[0]));
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, light).vscan[1]), float(keyed.vscan[1]));
 
     // Describe with the Fields: the nearest layout of the fields, saying what it changes.
     w.describeWithFields();

@@ -535,7 +535,7 @@ void TestPreview::startOffsetMovesTheStart()
     }
     QCOMPARE(starts.size(), size_t(1));
     QCOMPARE(leds[starts.front()], 0);
-    QCOMPARE(ledRowAt(*buildLightList(s), 0).name, name);
+    QCOMPARE(ledRowAt(*buildLightList(s), 0)->name, name);
 
     const PreviewCell &cell = plan.cells[starts.front()];
     const QRect cellRect = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized();
