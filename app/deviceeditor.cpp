@@ -36,7 +36,7 @@ QString keyHint(const QByteArray &key, const QByteArray &type)
 
 DeviceEditor::DeviceEditor(QWidget *parent)
     : QDialog(parent), m_devices(new QComboBox(this)), m_typeHint(new QLabel(this)), m_keys(new QFormLayout),
-      m_status(new QLabel(this))
+      m_status(new QLabel(this)), m_add(new QPushButton(tr("&Add a Device"), this))
 {
     setObjectName(QStringLiteral("deviceEditor"));
     setWindowTitle(tr("Devices"));
@@ -57,6 +57,11 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     layout->addWidget(m_typeHint);
     layout->addLayout(m_keys);
     layout->addWidget(m_status);
+    m_add->setObjectName(QStringLiteral("deviceAddButton"));
+    m_add->setAutoDefault(false);
+    m_add->hide();
+    connect(m_add, &QPushButton::clicked, this, &DeviceEditor::deviceAddRequested);
+    layout->addWidget(m_add, 0, Qt::AlignLeft);
     layout->addStretch();
     layout->addWidget(close);
     setMinimumWidth(460);
@@ -103,6 +108,14 @@ void DeviceEditor::fillKeys()
 {
     const int index = m_devices->currentIndex();
     const ConfigBlock *device = m_file ? deviceBlock(*m_file, index) : nullptr;
+    m_add->setVisible(!device);
+    if (!device) {
+        // A file's own lights may come without a [device]: say so, and offer one.
+        m_typeHint->setText(tr("The layout has no [device]: the daemon would send its lights to none. Add one, then "
+                               "set its type and output."));
+        clearKeys();
+        return;
+    }
     const QByteArray type = device->value("type").trimmed().toByteArray();
     const DeviceType *row = deviceType(type);
     m_typeHint->setText(row ? row->hintText()
@@ -112,7 +125,7 @@ void DeviceEditor::fillKeys()
         if (!line.isComment() && !held.contains(line.key))
             held << line.key.toByteArray();
     }
-    const QList<QByteArray> keys = device ? keysToOffer(type, held) : QList<QByteArray>();
+    const QList<QByteArray> keys = keysToOffer(type, held);
     // The same keys of the same device (after an edit of one of them): the fields stay, with
     // the values as they are now. The edited field may be the one whose signal brought us here.
     if (index == m_fieldsOf && keys == m_keyOrder) {
@@ -120,14 +133,7 @@ void DeviceEditor::fillKeys()
             m_fields.value(key)->setText(QString::fromUtf8(device->value(key).trimmed()));
         return;
     }
-    while (m_keys->rowCount() > 0) {
-        const QFormLayout::TakeRowResult row = m_keys->takeRow(0);
-        row.labelItem->widget()->deleteLater();
-        row.fieldItem->widget()->deleteLater();
-        delete row.labelItem;
-        delete row.fieldItem;
-    }
-    m_fields.clear();
+    clearKeys();
     m_keyOrder = keys;
     m_fieldsOf = index;
     for (const QByteArray &key : keys) {
@@ -147,6 +153,20 @@ void DeviceEditor::fillKeys()
         m_keys->addRow(new QLabel(QString::fromUtf8(key) + u':', this), field);
         m_fields.insert(key, field);
     }
+}
+
+void DeviceEditor::clearKeys()
+{
+    while (m_keys->rowCount() > 0) {
+        const QFormLayout::TakeRowResult row = m_keys->takeRow(0);
+        row.labelItem->widget()->deleteLater();
+        row.fieldItem->widget()->deleteLater();
+        delete row.labelItem;
+        delete row.fieldItem;
+    }
+    m_fields.clear();
+    m_keyOrder.clear();
+    m_fieldsOf = -1;
 }
 
 } // namespace Tessaro

@@ -11,6 +11,7 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace Tessaro {
 
@@ -36,15 +37,19 @@ public:
 Q_SIGNALS:
     // A key typed: the device (from 0 in file order), the key and its new value (blank removes it).
     void keyEdited(int device, const QByteArray &key, const QString &value);
+    // The layout has no device, and the user asked for one.
+    void deviceAddRequested();
 
 private:
     void fillKeys();
+    void clearKeys();
 
     std::shared_ptr<const ConfigFile> m_file;
     QComboBox *m_devices;
     QLabel *m_typeHint;
     QFormLayout *m_keys;
     QLabel *m_status;
+    QPushButton *m_add;
     QHash<QByteArray, QLineEdit *> m_fields;
     QList<QByteArray> m_keyOrder; // the keys the fields are for, of the device m_fieldsOf
     int m_fieldsOf = -1;

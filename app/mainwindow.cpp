@@ -700,6 +700,10 @@ void MainWindow::editDevices()
     if (!m_deviceEditor) {
         m_deviceEditor = new DeviceEditor(this);
         connect(m_deviceEditor, &DeviceEditor::keyEdited, this, &MainWindow::deviceKeyEdited);
+        connect(m_deviceEditor, &DeviceEditor::deviceAddRequested, this, [this] {
+            lightsEdited(std::make_shared<const ConfigFile>(withDeviceAdded(*lightsInForce(), settings().deviceType.toUtf8())),
+                         tr("A device added."));
+        });
     }
     m_deviceEditor->showDevices(lightsInForce());
     m_deviceEditor->show();
@@ -715,6 +719,12 @@ void MainWindow::deviceKeyEdited(int device, const QByteArray &key, const QStrin
     const QString shown = value.trimmed();
     const QString what = shown.isEmpty() ? tr("Removed %1 of the device").arg(QString::fromUtf8(key))
                                          : tr("Device %1 %2").arg(QString::fromUtf8(key), shown);
+    if (key == "name" && deviceNameTaken(*lightsInForce(), device, value)) {
+        m_deviceEditor->showRefusal(tr("Another device is named %1: the lights of a name go to the first device of it.")
+                                        .arg(shown));
+        m_deviceEditor->showDevices(lightsInForce());
+        return;
+    }
     // The first device's keys that the device group has are its fields, which write that device.
     if (Settings changed = settings(); device == 0 && setDeviceKey(changed, key, value)) {
         m_deviceEditor->showRefusal(QString());

@@ -16,7 +16,7 @@ qsizetype blockBytes(const std::vector<ConfigBlock> &blocks)
 {
     qsizetype bytes = qsizetype(blocks.capacity() * sizeof(ConfigBlock));
     for (const ConfigBlock &block : blocks)
-        bytes += qsizetype(block.lines.capacity() * sizeof(ConfigLine));
+        bytes += qsizetype(block.lines.capacity() * sizeof(ConfigLine)); // shared ones too: a bound from above
     return bytes;
 }
 
@@ -128,9 +128,6 @@ qsizetype ChangeHistory::bytesOf(const Change &change)
 
 void ChangeHistory::record(const QString &what, const Settings &before, const Settings &after, const QString &joinKey)
 {
-    for (const Change &change : m_undone)
-        m_bytes -= change.bytes;
-    m_undone.clear();
     LayoutStep layout = layoutStep(before.ownLayout, after.ownLayout);
     m_layout = after.ownLayout;
     Settings beforeRecord = withoutLayout(before);
@@ -139,6 +136,9 @@ void ChangeHistory::record(const QString &what, const Settings &before, const Se
         || (layout.kind == LayoutStep::Kind::Blocks && layout.beforeRun.blocks.empty() && layout.afterRun.blocks.empty());
     if (layoutKept && beforeRecord == afterRecord)
         return; // nothing to step back to (a light nudged against the picture's edge)
+    for (const Change &change : m_undone)
+        m_bytes -= change.bytes;
+    m_undone.clear();
     if (!joinKey.isEmpty() && canUndo()) {
         Change &last = m_done.back();
         // A part that leaves the layout as it is joins any step; a light changed again joins a

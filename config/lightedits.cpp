@@ -198,7 +198,7 @@ const ConfigBlock *deviceBlock(const ConfigFile &file, int device)
 std::optional<ConfigFile> withDeviceKey(const ConfigFile &file, int device, QByteArrayView key, const QString &value)
 {
     const QString text = value.trimmed();
-    if (holdsControlCharacter(text) || (key == "name" && !usableName(text)))
+    if (holdsControlCharacter(text) || (key == "name" && (!usableName(text) || deviceNameTaken(file, device, text))))
         return std::nullopt;
     ConfigFile edited = file;
     const auto devices = edited.blocksOf(ConfigSection::Device);
@@ -212,6 +212,50 @@ std::optional<ConfigFile> withDeviceKey(const ConfigFile &file, int device, QByt
         edited.setKey(block, key, text.toUtf8());
     if (key == "name")
         renameDeviceInLights(edited, block, oldName);
+    return edited;
+}
+
+bool deviceNameTaken(const ConfigFile &file, int device, const QString &name)
+{
+    const QByteArray wanted = name.trimmed().toUtf8();
+    const auto devices = file.blocksOf(ConfigSection::Device);
+    for (size_t i = 0; i < devices.size(); ++i) {
+        if (int(i) != device && devices[i]->name() == wanted)
+            return true;
+    }
+    return false;
+}
+
+ConfigFile withDeviceAdded(const ConfigFile &file, const QByteArray &type)
+{
+    ConfigFile edited = file;
+    QByteArray name;
+    long long channels = 0;
+    for (const ConfigBlock *light : edited.blocksOf(ConfigSection::Light)) {
+        for (const ConfigLine &line : light->lines) {
+            const Words words = wordsOf(line.value);
+            if (line.key != "color" || words.size() < 3)
+                continue;
+            if (name.isEmpty())
+                name = words[1].toByteArray();
+            if (words[1] == name)
+                channels = std::max(channels, readWhole(words[2]).value);
+        }
+    }
+    if (name.isEmpty())
+        name = "strip";
+    ConfigBlock device;
+    device.section = ConfigSection::Device;
+    device.header = edited.keep("[device]");
+    const std::pair<QByteArray, QByteArray> keys[] = {
+        {"name", name}, {"type", type.isEmpty() ? QByteArray("momo") : type}, {"channels", QByteArray::number(std::max(channels, 1LL))}};
+    for (const auto &[key, value] : keys)
+        device.lines.push_back(ConfigLine{edited.keep(key), edited.keep(value), {}, 0});
+    device.lines.push_back(ConfigLine{{}, {}, {}, 0}); // the blank line before the next block
+    const auto first = std::find_if(edited.blocks.begin(), edited.blocks.end(), [](const ConfigBlock &block) {
+        return block.section == ConfigSection::Color || block.section == ConfigSection::Light;
+    });
+    edited.blocks.insert(first, std::move(device));
     return edited;
 }
 

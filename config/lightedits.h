@@ -43,8 +43,16 @@ int deviceCount(const ConfigFile &file);
 const ConfigBlock *deviceBlock(const ConfigFile &file, int device);
 // A device's key set to a value, or removed by a blank one. Refused (nullopt) for a value with a
 // line break or another control character, and for a name that is blank or holds a blank (the
-// daemon would take its first word). A renamed device takes the colour lines that name it along.
+// daemon would take its first word) or that another device has. A renamed device takes the colour
+// lines that name it along.
 std::optional<ConfigFile> withDeviceKey(const ConfigFile &file, int device, QByteArrayView key, const QString &value);
+// Whether another device of the file than this one has the name: a colour line means the first
+// device of a name, so a second of it would take the first one's lights.
+bool deviceNameTaken(const ConfigFile &file, int device, const QString &name);
+// A device for a file that has none: named as the first colour line names its device (so that
+// the lights drive it), of the type given, with as many channels as the lights use; before the
+// first colour or light.
+ConfigFile withDeviceAdded(const ConfigFile &file, const QByteArray &type);
 // The colour lines that name a device by its old name name it by the new one, when no device
 // before it in the file has the old name too (a colour line means the first device of a name).
 void renameDeviceInLights(ConfigFile &file, const ConfigBlock &device, const QByteArray &oldName);

@@ -109,42 +109,48 @@ bool sameLine(const ConfigLine &a, const ConfigLine &b)
 
 } // namespace
 
-bool sameLines(const std::vector<ConfigLine> &a, const std::vector<ConfigLine> &b)
+bool sameLines(std::span<const ConfigLine> a, std::span<const ConfigLine> b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameLine);
 }
 
 bool sameBlock(const ConfigBlock &a, const ConfigBlock &b)
 {
-    return a.section == b.section && a.line == b.line && sameBytes(a.header, b.header) && sameLines(a.lines, b.lines);
+    if (a.section != b.section || a.line != b.line || !sameBytes(a.header, b.header))
+        return false;
+    // The lines of a block no edit touched are still shared with the file it was copied from.
+    if (a.lines.constData() == b.lines.constData() && a.lines.size() == b.lines.size())
+        return true;
+    return sameLines(a.lines, b.lines);
 }
 
 QByteArrayView ConfigFile::keep(QByteArray bytes)
 {
-    m_kept.append(std::move(bytes));
-    return m_kept.back();
+    if (!m_kept)
+        m_kept = std::make_shared<std::deque<QByteArray>>();
+    return m_kept->emplace_back(std::move(bytes));
 }
 
 void ConfigFile::setKey(ConfigBlock &block, QByteArrayView key, const QByteArray &value)
 {
     const QByteArrayView kept = keep(value);
-    bool set = false;
-    std::erase_if(block.lines, [&](ConfigLine &line) {
-        if (line.key != key)
-            return false;
-        if (set)
-            return true;
-        line = ConfigLine{line.key, kept, {}, 0};
-        set = true;
-        return false;
-    });
-    if (!set)
+    const auto &lines = std::as_const(block.lines); // looked at without a copy of shared lines
+    const auto first = std::find_if(lines.begin(), lines.end(), [key](const ConfigLine &line) { return line.key == key; });
+    if (first == lines.end()) {
         block.lines.push_back(ConfigLine{keep(key.toByteArray()), kept, {}, 0});
+        return;
+    }
+    const qsizetype at = first - lines.begin();
+    block.lines[at] = ConfigLine{lines[at].key, kept, {}, 0};
+    for (qsizetype later = block.lines.size() - 1; later > at; --later) {
+        if (lines[later].key == key)
+            block.lines.removeAt(later);
+    }
 }
 
 void ConfigFile::removeKey(ConfigBlock &block, QByteArrayView key)
 {
-    std::erase_if(block.lines, [key](const ConfigLine &line) { return line.key == key; });
+    block.lines.removeIf([key](const ConfigLine &line) { return line.key == key; });
 }
 
 std::vector<const ConfigBlock *> ConfigFile::blocksOf(ConfigSection section) const

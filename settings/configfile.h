@@ -10,8 +10,11 @@
 
 #include <array>
 #include <bit>
+#include <deque>
+#include <memory>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Tessaro {
@@ -46,7 +49,9 @@ struct ConfigBlock
     ConfigSection section = ConfigSection::None;
     int line = 0; // the header's line; 0 for a block made since reading
     QByteArrayView header; // the header's line as written
-    std::vector<ConfigLine> lines;
+    // Shared between copies of a file until one of them changes the block: an edit of one light
+    // copies that light's lines, not every light's.
+    QList<ConfigLine> lines;
 
     // The first or last line of a key, or null.
     const ConfigLine *first(QByteArrayView key) const;
@@ -61,7 +66,7 @@ struct ConfigBlock
 // Whether two blocks read the same, line for line as written: a block an edit did not touch
 // shares its text with the file it was copied from, and compares at once.
 bool sameBlock(const ConfigBlock &a, const ConfigBlock &b);
-bool sameLines(const std::vector<ConfigLine> &a, const std::vector<ConfigLine> &b);
+bool sameLines(std::span<const ConfigLine> a, std::span<const ConfigLine> b);
 
 // The one reading of a configuration's text: line by line as the daemon splits it. Each section
 // header goes to header(section, line number, the header line), every other line (blank lines and
@@ -75,7 +80,7 @@ public:
     // Reads any bytes: never fails. A caller bounds the size of the text it reads.
     static ConfigFile read(QByteArray text);
 
-    std::vector<ConfigLine> preamble; // before the first header: the daemon ignores them
+    QList<ConfigLine> preamble; // before the first header: the daemon ignores them
     std::vector<ConfigBlock> blocks;
     // The file it was read from, as the user chose it, to name it by; not part of the text.
     QString origin;
@@ -101,7 +106,10 @@ public:
 
 private:
     QByteArray m_text;
-    QList<QByteArray> m_kept;
+    // Bytes of lines made since reading, shared by a file and its copies: it only grows, and an
+    // element never moves, so that every view into it stays good in every copy, and a copy made
+    // for one edit costs nothing here.
+    std::shared_ptr<std::deque<QByteArray>> m_kept;
 };
 
 // What the daemon builds from a file, as far as a picture's way to the LEDs goes.

@@ -1,4 +1,6 @@
 #include "fixtures.h"
+#include "changehistory.h"
+#include "configtext.h"
 #include "decimal.h"
 #include "lightedits.h"
 #include "lightlist.h"
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void editingAFilesOwnLights();
     void anEditKeepsWhatItDidNotTouch_data();
     void anEditKeepsWhatItDidNotTouch();
+    void historyKeepsWhatAStepChanged();
+    void historyStaysWithinItsBudget();
     void cornerLedTakesTheSideAfterIt_data();
     void cornerLedTakesTheSideAfterIt();
     void findingTheStrip_data();
@@ -431,6 +435,103 @@ void TestLightList::anEditKeepsWhatItDidNotTouch()
     region.vscan[0] += change[2];
     region.vscan[1] += change[3];
     QCOMPARE(withLightRegion(file, 0, region).text(), head + written + "\n");
+}
+
+namespace {
+
+Settings withOwnLights(int perSide)
+{
+    Settings s;
+    s.ledsTop = s.ledsLeft = s.ledsRight = perSide;
+    s.ledsBottomLeft = s.ledsBottomRight = perSide / 2;
+    s.ownLayout = std::make_shared<const ConfigFile>(ConfigFile::read(*buildConfigText(s, QDateTime())));
+    return s;
+}
+
+Settings nudged(const Settings &s, int light, double across)
+{
+    Settings changed = s;
+    changed.ownLayout = std::make_shared<const ConfigFile>(
+        withLightRegion(*s.ownLayout, light, movedRegion(lightRegion(*s.ownLayout, light), across, 0)));
+    return changed;
+}
+
+} // namespace
+
+// Steps of a large file's own lights keep the lights they changed, not the file: they go back
+// and forth to the very bytes; a run of nudges of one light is one step; a typed field between
+// them is a step that keeps no lights.
+void TestLightList::historyKeepsWhatAStepChanged()
+{
+    Settings now = withOwnLights(500);
+    const QByteArray first = now.ownLayout->text();
+    ChangeHistory history;
+    history.record(QStringLiteral("Opened."), Settings(), now);
+    const qsizetype opened = history.bytesHeld();
+    std::vector<QByteArray> texts{first};
+    for (int step = 0; step < 200; ++step) {
+        const Settings before = now;
+        now = step % 50 == 7 ? [&] { Settings typed = now; typed.deviceName = QString::number(step); return typed; }()
+                             : nudged(now, (step * 37) % lightCount(*now.ownLayout), step % 2 ? 0.5 : -0.5);
+        history.record(QString(), before, now, QStringLiteral("step %1").arg(step));
+        if (now.ownLayout->text() != texts.back() || now.deviceName != before.deviceName)
+            texts.push_back(now.ownLayout->text()); // a light at the picture's edge may not move
+    }
+    QVERIFY(texts.size() > 100);
+    QCOMPARE(history.stepCount(), texts.size());
+    // A step holds its light's blocks before and after, not the 2000 lights (some 400 kB).
+    QVERIFY2(history.bytesHeld() - opened < 200 * 3000, qPrintable(QString::number(history.bytesHeld() - opened)));
+    for (size_t back = texts.size() - 1; back > 0; --back) {
+        const auto shown = history.undo();
+        QVERIFY(shown && shown->ownLayout);
+        QCOMPARE(shown->ownLayout->text(), texts[back - 1]);
+    }
+    QVERIFY(!history.undo()->ownLayout); // before the file was opened
+    QVERIFY(!history.canUndo());
+    history.redo();
+    for (size_t forth = 1; forth < texts.size(); ++forth) {
+        now = *history.redo(); // the record shown, as the window takes it
+        QCOMPARE(now.ownLayout->text(), texts[forth]);
+    }
+
+    // Nudges of one light, one after the other, are one step; another light starts another.
+    for (int i = 0; i < 10; ++i) {
+        const Settings before = now;
+        now = nudged(now, 3, 0.5);
+        history.record(QStringLiteral("Light 4 moved."), before, now, QStringLiteral("nudge 3"));
+    }
+    const Settings other = nudged(now, 4, 0.5);
+    history.record(QStringLiteral("Light 5 moved."), now, other, QStringLiteral("nudge 4"));
+    QCOMPARE(history.stepCount(), texts.size() + 2);
+    history.undo();
+    QCOMPARE(history.undo()->ownLayout->text(), texts.back());
+    // Nothing changed (a light nudged against the picture's edge) is no step.
+    history.record(QStringLiteral("Light 1 moved."), now, now, QStringLiteral("nudge 0"));
+    QCOMPARE(history.stepCount(), texts.size() + 2); // and leaves what there is to redo
+}
+
+// However many steps, the history holds no more than its budget: the oldest go, the newest
+// still goes back, and it says that it let steps go.
+void TestLightList::historyStaysWithinItsBudget()
+{
+    ChangeHistory history(64 * 1024);
+    Settings now = withOwnLights(100);
+    const QByteArray opened = now.ownLayout->text();
+    history.record(QStringLiteral("Opened."), Settings(), now);
+    QVERIFY(!history.droppedOldest());
+    for (int step = 0; step < 2000; ++step) {
+        const Settings before = now;
+        now = nudged(now, step % 100, step % 2 ? 0.5 : -0.5);
+        history.record(QString(), before, now);
+        QVERIFY(history.bytesHeld() <= 64 * 1024);
+    }
+    QVERIFY(history.droppedOldest());
+    QVERIFY(history.stepCount() < 2000 && history.stepCount() > 10);
+    const QByteArray last = now.ownLayout->text();
+    QVERIFY(history.undo()->ownLayout->text() != last);
+    QCOMPARE(history.redo()->ownLayout->text(), last);
+    while (history.canUndo())
+        QVERIFY(history.undo()->ownLayout); // the opening was let go first
 }
 
 void TestLightList::cornerLedTakesTheSideAfterIt_data()

@@ -255,6 +255,8 @@ private Q_SLOTS:
     void editingLightsInTheTable();
     void editingDevices();
     void draggingALight();
+    void keysWithNothingPicked();
+    void typingNeverLosesTheFilesLights();
     void pictureOnTheTv();
     void returnPressesFocusedButtons();
     void countsFromTheTvSize();
@@ -1978,6 +1980,12 @@ void TestMainWindow::editingDevices()
     QCOMPARE(editor->keyField("name")->text(), "right");
     w.undo();
     QVERIFY(deviceBlock(*w.settings().ownLayout, 1)->value("bits").isEmpty());
+    // A name another device has would hand this one's lights to it: refused, in words.
+    const QByteArray unrenamed = w.settings().ownLayout->text();
+    type(editor->keyField("name"), QString::fromUtf8(deviceBlock(*w.settings().ownLayout, 0)->name()));
+    QVERIFY(editor->findChild<QLabel *>("deviceEditorStatus")->text().contains("Another device is named"));
+    QCOMPARE(w.settings().ownLayout->text(), unrenamed);
+    QCOMPARE(editor->keyField("name")->text(), "right");
 
     // The first device's output is the device group's field.
     editor->selectDevice(0);
@@ -1994,6 +2002,96 @@ void TestMainWindow::editingDevices()
     QCOMPARE(h.ownLightsAsked, 1);
     QVERIFY(fresh.settings().ownLayout);
     QCOMPARE(QByteArrayView(deviceBlock(*fresh.settings().ownLayout, 0)->value("allowsync")), "on");
+
+    // Lights without a [device]: the dialog says so and adds one the lights drive.
+    MainWindow &bare = h.open();
+    bare.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/no-device.conf"));
+    QVERIFY(bare.settings().ownLayout);
+    QCOMPARE(deviceCount(*bare.settings().ownLayout), 0);
+    bare.editDevices();
+    DeviceEditor *none = bare.deviceEditor();
+    QVERIFY(none->findChild<QLabel *>("deviceEditorTypeHint")->text().contains("no [device]"));
+    auto *add = none->findChild<QPushButton *>("deviceAddButton");
+    QVERIFY(add->isVisible());
+    add->click();
+    QCOMPARE(deviceCount(*bare.settings().ownLayout), 1);
+    const ConfigSetup added = configSetup(*bare.settings().ownLayout);
+    QCOMPARE(added.devices[0].name, "strip");
+    QCOMPARE(added.devices[0].channels, 6);
+    QCOMPARE(added.lights[1].colours[2].device, 0);
+    QVERIFY(!add->isVisible() && none->keyField("output"));
+    bare.undo();
+    QCOMPARE(deviceCount(*bare.settings().ownLayout), 0);
+    QCOMPARE(h.errors, QStringList());
+}
+
+// The preview with the focus and no LED picked: Ctrl alone (the start of every Ctrl+ shortcut),
+// Ctrl+arrows and the keys that pick take nothing from a list that has no such LED.
+void TestMainWindow::keysWithNothingPicked()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (const char *file : {"", "others/corners.conf"}) {
+        if (*file)
+            w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/") + QLatin1String(file));
+        const Settings shown = w.settings();
+        w.preview()->selectLed(-1);
+        h.canvas()->setFocus();
+        for (const Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+            QTest::keyClick(h.canvas(), Qt::Key_Control, held);
+            for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+                QTest::keyClick(h.canvas(), key, held);
+        }
+        QCOMPARE(w.settings(), shown);
+        QTest::keyClick(h.canvas(), Qt::Key_End);
+        QVERIFY(w.preview()->selectedLed() > 0);
+    }
+    QCOMPARE(h.errors, QStringList());
+}
+
+// A file's own lights given up by typing into a layout field come back with Ctrl+Z however much
+// is typed after, and the arrows in Start offset (where the focus starts) are typing too.
+void TestMainWindow::typingNeverLosesTheFilesLights()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/corners.conf"));
+    const std::shared_ptr<const ConfigFile> opened = w.settings().ownLayout;
+    QVERIFY(opened);
+    const Settings before = w.settings();
+
+    QSpinBox *top = h.spin("ledsTopSpin");
+    top->setFocus();
+    top->selectAll();
+    QTest::keyClicks(top, "12");
+    QCOMPARE(top->value(), 12);
+    QVERIFY(!w.settings().ownLayout);
+    h.spin("ledsLeftSpin")->setFocus();
+    QTest::keyClick(h.spin("ledsLeftSpin"), Qt::Key_Up);
+    QTest::keyClick(h.spin("ledsLeftSpin"), Qt::Key_Z, Qt::ControlModifier); // the Left count
+    QVERIFY(!w.settings().ownLayout);
+    QTest::keyClick(h.spin("ledsLeftSpin"), Qt::Key_Z, Qt::ControlModifier); // the typing and the lights
+    QVERIFY(w.settings().ownLayout);
+    QCOMPARE(w.settings().ownLayout->text(), opened->text());
+    QCOMPARE(w.settings(), before);
+    QCOMPARE(top->value(), before.ledsTop);
+
+    QSpinBox *offset = h.spin("startOffsetSpin");
+    offset->setFocus();
+    QTest::keyClick(offset, Qt::Key_Up);
+    QTest::keyClick(offset, Qt::Key_Up);
+    QVERIFY(!w.settings().ownLayout);
+    QTest::keyClick(offset, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings(), before);
+    // Saved while the lights are back: they are kept, and the next start has them.
+    w.close();
+    MainWindow &again = h.open();
+    QVERIFY(again.settings().ownLayout);
+    QCOMPARE(again.settings().ownLayout->text(), opened->text());
     QCOMPARE(h.errors, QStringList());
 }
 
