@@ -231,7 +231,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
                       .arg(ledTotal(settings()))
                 : tr("The layout is the own %1 lights of %2. Typing into a layout field makes the fields the layout.")
                       .arg(ledTotal(settings())),
-            own->origin.isEmpty() ? ownLayoutPath(m_settingsPath) : own->origin);
+            own->origin.isEmpty() ? m_settingsPath : own->origin);
     setAcceptDrops(true); // a configuration file dropped on the window opens
 }
 

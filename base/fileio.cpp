@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -264,7 +265,7 @@ MaybeFailure replaceAtomically(const QString &path, const QByteArray &target, co
         ::fchmod(fd, existing->st_mode & 07777);
         [[maybe_unused]] const int owned = ::fchown(fd, existing->st_uid, existing->st_gid);
     }
-    bool done = writeAll(fd, data) && ::fdatasync(fd) == 0;
+    bool done = writeAll(fd, data) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && done) {
         done = false;
@@ -277,6 +278,11 @@ MaybeFailure replaceAtomically(const QString &path, const QByteArray &target, co
     if (!done) {
         ::unlink(temporary.constData());
         return saveFailure(path, systemReason(error));
+    }
+    // The rename itself is on the disk once the folder is.
+    if (const int folder = ::open(parentFolder(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return std::nullopt;
 }
@@ -333,12 +339,37 @@ bool isSpecialFile(const QString &path)
     return ::stat(nativePath(path).constData(), &info) == 0 && isSpecialFile(info);
 }
 
+namespace {
+
+// Where a path leads: its links followed, its folder made absolute and free of links (the file
+// itself need not exist).
+QByteArray placeOf(const QString &path)
+{
+    const auto target = followLinks(nativePath(path));
+    if (!target)
+        return {};
+    const QByteArray folder = parentFolder(*target);
+    char resolved[PATH_MAX];
+    if (!::realpath(folder.constData(), resolved))
+        return {};
+    const qsizetype slash = target->lastIndexOf('/');
+    return QByteArray(resolved) + '/' + (slash < 0 ? *target : target->mid(slash + 1));
+}
+
+} // namespace
+
 bool isSameFile(const QString &first, const QString &second)
 {
     struct stat a = {};
     struct stat b = {};
-    return ::stat(nativePath(first).constData(), &a) == 0 && ::stat(nativePath(second).constData(), &b) == 0
-        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const bool firstThere = ::stat(nativePath(first).constData(), &a) == 0;
+    const bool secondThere = ::stat(nativePath(second).constData(), &b) == 0;
+    if (firstThere && secondThere)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (firstThere || secondThere)
+        return false;
+    const QByteArray place = placeOf(first);
+    return !place.isEmpty() && place == placeOf(second);
 }
 
 namespace {
@@ -424,6 +455,11 @@ MaybeFailure writeFileSafely(const QString &path, const QByteArray &data, bool c
         return saveFailure(path, target.error());
     struct stat info = {};
     const bool exists = ::stat(target->constData(), &info) == 0;
+    // A link whose target is not there would have the write make a file (and folders) wherever
+    // the link points: nothing is written through it.
+    if (!exists && *target != nativePath(path))
+        return saveFailure(path, QCoreApplication::translate("Tessaro::FileIo", "it is a link to %1, which does not exist")
+                                     .arg(QDir::toNativeSeparators(pathFromNative(*target))));
     if (exists && S_ISDIR(info.st_mode))
         return saveFailure(path, QCoreApplication::translate("Tessaro::FileIo", "it is a folder"));
     if (exists && isSpecialFile(info))

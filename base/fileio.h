@@ -21,7 +21,8 @@ bool pathExists(const QString &path);
 // never to read back as a file's content.
 bool isSpecialFile(const QString &path);
 
-// Whether two paths name one file: the same file after links, or a hard link of it.
+// Whether two paths name one file: the same file after links, or a hard link of it. A file that
+// does not exist yet is the same as another path to the place it would be made in.
 bool isSameFile(const QString &first, const QString &second);
 
 // A whole file read into memory, up to a limit that keeps endless inputs (/dev/zero, a runaway

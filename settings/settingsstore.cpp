@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Tessaro {
@@ -30,6 +31,10 @@ namespace {
 
 // A real settings file is a few KiB; anything larger is something else, or endless (/dev/zero).
 constexpr qsizetype MaxSettingsFileSize = qsizetype(1024) * 1024;
+// The own lights' section may hold the largest configuration, each line behind its key.
+constexpr qsizetype MaxOwnLightsSectionSize = MostConfigurationBytes + MostConfigurationBytes / 2;
+constexpr char OwnLightsSection[] = "OwnLights";
+constexpr char OwnLightsLineKey[] = "Line=";
 
 QString tooLargeMessage(const QString &path)
 {
@@ -161,6 +166,7 @@ struct KeyLine
 {
     const char *key;
     QByteArray value;
+    bool gone = false; // a key that is no longer to be there: every line of it goes
 };
 
 // The line value of every field, in the order of the table.
@@ -191,6 +197,8 @@ std::vector<KeyLine> keyLines(const Settings &settings)
     // while there is such a layout.
     if (settings.ownLayout)
         lines.push_back({OwnLightsFromKey, storedValue(settings.ownLayout->origin)});
+    else
+        lines.push_back({OwnLightsFromKey, {}, true});
     return lines;
 }
 
@@ -348,6 +356,150 @@ QString ownLayoutPath(const QString &settingsPath)
 
 namespace {
 
+// The own lights' section of a settings text: from its header to the next section's, or the end.
+struct SectionPlace
+{
+    qsizetype start = -1; // the header's first byte; -1 when there is none
+    qsizetype end = -1;
+};
+
+SectionPlace ownLightsSection(const QByteArray &text)
+{
+    SectionPlace place;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        const IniLine line = classify(text.mid(start, end - start).trimmed());
+        if (place.start >= 0 && (line.kind == IniLine::Section || line.kind == IniLine::BrokenSection)) {
+            place.end = start;
+            return place;
+        }
+        if (place.start < 0 && line.kind == IniLine::Section && line.name.compare(OwnLightsSection, Qt::CaseInsensitive) == 0)
+            place.start = start;
+        start = end;
+    }
+    if (place.start >= 0)
+        place.end = text.size();
+    return place;
+}
+
+QByteArray withoutOwnLightsSection(const QByteArray &text)
+{
+    const SectionPlace place = ownLightsSection(text);
+    if (place.start < 0)
+        return text;
+    QByteArray rest = text.left(place.start) + text.mid(place.end);
+    while (rest.endsWith("\n\n"))
+        rest.chop(1);
+    return rest;
+}
+
+// A line of the configuration as the section holds it: a backslash and every control character
+// but the tab escaped, so that each configuration line is one line of the settings file, and no
+// byte of it can start a section or a key of its own.
+QByteArray escapedLine(QByteArrayView line)
+{
+    QByteArray out;
+    out.reserve(line.size() + 8);
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\')
+            out.append("\\\\");
+        else if (byte < 0x20 && c != '\t')
+            out.append("\\x").append(QByteArray::number(byte, 16).rightJustified(2, '0'));
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+QByteArray unescapedLine(QByteArrayView line)
+{
+    QByteArray out;
+    out.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '\\') {
+            out.append('\\');
+            ++i;
+        } else if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x') {
+            bool hex = false;
+            const int byte = line.sliced(i + 2, 2).toByteArray().toInt(&hex, 16);
+            if (!hex) {
+                out.append(line[i]);
+                continue;
+            }
+            out.append(char(byte));
+            i += 3;
+        } else {
+            out.append(line[i]);
+        }
+    }
+    return out;
+}
+
+QByteArray ownLightsSectionText(const ConfigFile &lights, const QByteArray &lineEnd)
+{
+    const QByteArray text = lights.text();
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 4 + 256);
+    out.append('[').append(OwnLightsSection).append(']').append(lineEnd);
+    out.append("; The layout's own lights: a Vantorix configuration, one of its lines after each \"Line=\"").append(lineEnd);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        out.append(OwnLightsLineKey).append(escapedLine(QByteArrayView(text).sliced(start, end - start))).append(lineEnd);
+        start = end + 1;
+    }
+    return out;
+}
+
+// The configuration the section holds; nothing when there is no section.
+std::optional<QByteArray> ownLightsText(const QByteArray &settingsText)
+{
+    const SectionPlace place = ownLightsSection(settingsText);
+    if (place.start < 0)
+        return std::nullopt;
+    QByteArray text;
+    const QByteArrayView section = QByteArrayView(settingsText).sliced(place.start, place.end - place.start);
+    qsizetype start = section.indexOf('\n') + 1; // past the header
+    const qsizetype keyLength = qsizetype(qstrlen(OwnLightsLineKey));
+    while (start > 0 && start < section.size()) {
+        qsizetype end = section.indexOf('\n', start);
+        if (end < 0)
+            end = section.size();
+        QByteArrayView line = section.sliced(start, end - start);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith(QByteArrayView(OwnLightsLineKey, keyLength)))
+            text.append(unescapedLine(line.sliced(keyLength))).append('\n');
+        start = end + 1;
+    }
+    return text;
+}
+
+// The size of a settings text that counts against its bound: all but the own lights' section.
+qsizetype sizeWithoutOwnLights(const QByteArray &text)
+{
+    const SectionPlace place = ownLightsSection(text);
+    return place.start < 0 ? text.size() : text.size() - (place.end - place.start);
+}
+
+// A layout of own lights as the section, or an earlier version's file beside the settings, holds
+// it; nothing when there are no lights.
+std::shared_ptr<ConfigFile> ownLayoutFrom(const QByteArray &text, const QString &where, QStringList *notTaken)
+{
+    auto layout = std::make_shared<ConfigFile>(ConfigFile::read(text));
+    if (layout->blocksOf(ConfigSection::Light).empty()) {
+        if (notTaken)
+            *notTaken << QStringLiteral("the layout of its own lights, %1, holds no [light]; using the fields' layout").arg(where);
+        return nullptr;
+    }
+    return layout;
+}
+
 // The own layout beside a settings file, if there is one that holds lights.
 std::shared_ptr<ConfigFile> readOwnLayout(const QString &settingsPath, QStringList *notTaken)
 {
@@ -363,21 +515,16 @@ std::shared_ptr<ConfigFile> readOwnLayout(const QString &settingsPath, QStringLi
                              .arg(QDir::toNativeSeparators(path), file.reason);
         return nullptr;
     }
-    auto layout = std::make_shared<ConfigFile>(ConfigFile::read(file.data));
-    if (layout->blocksOf(ConfigSection::Light).empty()) {
-        if (notTaken)
-            *notTaken << QStringLiteral("the layout of its own lights, %1, holds no [light]; using the fields' layout")
-                             .arg(QDir::toNativeSeparators(path));
-        return nullptr;
-    }
-    return layout;
+    return ownLayoutFrom(file.data, QDir::toNativeSeparators(path), notTaken);
 }
 
 } // namespace
 
 Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window, QStringList *notTaken)
 {
-    const FileContent file = readFileUpTo(path, MaxSettingsFileSize);
+    FileContent file = readFileUpTo(path, MaxSettingsFileSize + MaxOwnLightsSectionSize);
+    if (file.state == FileContent::State::Read && sizeWithoutOwnLights(file.data) > MaxSettingsFileSize)
+        file.state = FileContent::State::TooLarge;
     switch (file.state) {
     case FileContent::State::Missing:
         return Settings{};
@@ -392,7 +539,13 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window,
     if (window)
         *window = parseWindowSettings(file.data);
     Settings settings = parseSettings(file.data, notTaken);
-    if (const std::shared_ptr<ConfigFile> layout = readOwnLayout(path, notTaken)) {
+    // The lights live in the settings file's own section; a file of them beside it is what an
+    // earlier version wrote, read until the next save folds it in.
+    const std::optional<QByteArray> section = ownLightsText(file.data);
+    const std::shared_ptr<ConfigFile> layout =
+        section ? ownLayoutFrom(*section, QStringLiteral("[%1]").arg(QLatin1String(OwnLightsSection)), notTaken)
+                : readOwnLayout(path, notTaken);
+    if (layout) {
         // Which file its lights came from is read only when there are such lights.
         CSimpleIniA ini;
         configure(ini);
@@ -412,8 +565,12 @@ QByteArray renderWithSimpleIni(const QByteArray &existing, const char *section, 
     CSimpleIniA ini;
     configure(ini);
     load(ini, existing);
-    for (const KeyLine &line : values)
-        ini.SetValue(section, line.key, line.value.constData());
+    for (const KeyLine &line : values) {
+        if (line.gone)
+            ini.Delete(section, line.key);
+        else
+            ini.SetValue(section, line.key, line.value.constData());
+    }
     std::string text;
     ini.Save(text);
     return QByteArray::fromStdString(text);
@@ -464,7 +621,7 @@ QByteArray renderLineByLine(const QByteArray &existing, const char *section, con
         }
         if (where != Elsewhere && line.kind == IniLine::Key) {
             if (const qsizetype index = indexOfKey(line.name); index >= 0) {
-                if (!written[size_t(index)]) {
+                if (!written[size_t(index)] && !values[size_t(index)].gone) {
                     written[size_t(index)] = true;
                     out.append(line.name).append('=').append(values[size_t(index)].value).append(ending);
                     if (where == FirstSection)
@@ -480,7 +637,7 @@ QByteArray renderLineByLine(const QByteArray &existing, const char *section, con
 
     QByteArray missing;
     for (size_t i = 0; i < values.size(); ++i) {
-        if (!written[i])
+        if (!written[i] && !values[i].gone)
             missing.append(values[i].key).append('=').append(values[i].value).append(lineEnd);
     }
     if (missingGoHere >= 0) {
@@ -499,27 +656,51 @@ QByteArray renderLineByLine(const QByteArray &existing, const char *section, con
 // programs' sections byte for byte. A damaged file can hide where the reader sees our section
 // (a "[" whose name goes on in the next line, say); when the text written that way would not read
 // back as the record, SimpleIni writes it instead.
-QByteArray renderSettings(const QByteArray &existing, const Settings &settings,
+QByteArray renderSettings(const QByteArray &stored, const Settings &settings,
                           const std::optional<WindowSettings> &window)
 {
+    // The own lights' section is written anew at the end, after everything else.
+    const QByteArray existing = withoutOwnLightsSection(stored);
     const std::vector<KeyLine> values = keyLines(settings);
     QByteArray text = renderLineByLine(existing, SettingsSection, values);
     if (!existing.isEmpty() && parseSettings(text) != parseSettings(renderLineByLine({}, SettingsSection, values)))
         text = renderWithSimpleIni(existing, SettingsSection, values);
-    if (!window)
-        return text;
-    const std::vector<KeyLine> windowValues = keyLines(*window);
-    QByteArray withWindow = renderLineByLine(text, WindowSection, windowValues);
-    if (parseWindowSettings(withWindow) != *window || parseSettings(withWindow) != parseSettings(text))
-        withWindow = renderWithSimpleIni(text, WindowSection, windowValues);
-    return withWindow;
+    if (window) {
+        const std::vector<KeyLine> windowValues = keyLines(*window);
+        QByteArray withWindow = renderLineByLine(text, WindowSection, windowValues);
+        if (parseWindowSettings(withWindow) != *window || parseSettings(withWindow) != parseSettings(text))
+            withWindow = renderWithSimpleIni(text, WindowSection, windowValues);
+        text = std::move(withWindow);
+    }
+    if (settings.ownLayout) {
+        const QByteArray lineEnd = text.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+        if (!text.isEmpty() && !text.endsWith('\n'))
+            text.append(lineEnd);
+        text.append(lineEnd).append(ownLightsSectionText(*settings.ownLayout, lineEnd));
+    }
+    return text;
 }
+
+namespace {
+
+void removeEarlierOwnLayout(const QString &settingsPath)
+{
+    const QByteArray earlier = nativePath(ownLayoutPath(settingsPath));
+    struct stat info = {};
+    if (::lstat(earlier.constData(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)))
+        ::unlink(earlier.constData());
+}
+
+} // namespace
 
 MaybeFailure saveSettings(const QString &path, const Settings &settings, const std::optional<WindowSettings> &window)
 {
     // A settings "file" that is a device (a link to /dev/null, say) is written into as it is; there
     // is nothing in it to keep.
-    const FileContent existing = isSpecialFile(path) ? FileContent() : readFileUpTo(path, MaxSettingsFileSize);
+    const bool special = isSpecialFile(path);
+    FileContent existing = special ? FileContent() : readFileUpTo(path, MaxSettingsFileSize + MaxOwnLightsSectionSize);
+    if (existing.state == FileContent::State::Read && sizeWithoutOwnLights(existing.data) > MaxSettingsFileSize)
+        existing.state = FileContent::State::TooLarge;
     switch (existing.state) {
     case FileContent::State::Unreadable:
         return Failure{QCoreApplication::translate("Tessaro::SettingsStore", "Cannot save %1: the existing file cannot be read (%2)")
@@ -532,25 +713,49 @@ MaybeFailure saveSettings(const QString &path, const Settings &settings, const s
     }
     const QByteArray text = renderSettings(existing.data, settings, window);
     // A file the next start would refuse to read is never written: the old one stays.
-    if (text.size() > MaxSettingsFileSize)
+    if (sizeWithoutOwnLights(text) > MaxSettingsFileSize)
         return Failure{QCoreApplication::translate("Tessaro::SettingsStore", "Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does "
                                       "not read back; its other sections take too much room")
                            .arg(QDir::toNativeSeparators(path))};
-    const QString layoutPath = ownLayoutPath(path);
-    if (settings.ownLayout) {
-        if (MaybeFailure failed = writeFileSafely(layoutPath, settings.ownLayout->text(), true))
-            return failed;
-    } else if (!isSpecialFile(layoutPath)) {
-        ::unlink(nativePath(layoutPath).constData());
+    // One write holds the lights with the fields, so that no moment has the one without the other.
+    if (MaybeFailure failed = writeFileSafely(path, text, true))
+        return failed;
+    // An earlier version's lights beside the settings are in the section now (or given up with
+    // them): the file goes, a link as a link, never what it points to.
+    if (!special)
+        removeEarlierOwnLayout(path);
+    return std::nullopt;
+}
+
+QString whyNotASettingsFile(const QString &path)
+{
+    if (isSpecialFile(path))
+        return {}; // written into as it is, nothing in it is kept
+    const FileContent file = readFileUpTo(path, MostConfigurationBytes);
+    if (file.state != FileContent::State::Read)
+        return {}; // missing, or saving says why it cannot
+    const QByteArray &text = file.data;
+    if (text.contains('\0') || !QUtf8StringView(text).isValidUtf8())
+        return QStringLiteral("it is not a text file");
+    bool section = false;
+    bool keys = false;
+    for (const auto &[body, end] : splitLines(text)) {
+        const QByteArrayView word = firstWord(body);
+        if (sectionOfHeader(word))
+            return QStringLiteral("it holds the sections of a Vantorix configuration (%1)").arg(QString::fromUtf8(word));
+        const IniLine line = classify(body);
+        section = section || line.kind == IniLine::Section;
+        keys = keys || line.kind == IniLine::Key;
     }
-    return writeFileSafely(path, text, true);
+    if (keys && !section)
+        return QStringLiteral("it holds no [section]: it is not a settings file");
+    return {};
 }
 
 void removeSettingsFile(const QString &path)
 {
     ::unlink(nativePath(path).constData());
-    if (!isSpecialFile(ownLayoutPath(path)))
-        ::unlink(nativePath(ownLayoutPath(path)).constData());
+    removeEarlierOwnLayout(path);
 }
 
 } // namespace Tessaro

@@ -89,6 +89,11 @@ QByteArray renderSettings(const QByteArray &existing, const Settings &settings,
 MaybeFailure saveSettings(const QString &path, const Settings &settings,
                           const std::optional<WindowSettings> &window = std::nullopt);
 
+// Why a file is no settings file to write settings into, in words: it holds the sections of a
+// Vantorix configuration, it is not text, or it is text without a section; empty when it is a
+// settings file, is empty, or is not there yet.
+QString whyNotASettingsFile(const QString &path);
+
 // Deletes the settings file and its own layout; whether that worked does not matter to the reset.
 void removeSettingsFile(const QString &path);
 

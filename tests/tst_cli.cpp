@@ -64,6 +64,8 @@ private Q_SLOTS:
     void errors();
     void helpAndVersion();
     void outputOntoTheSettingsFile();
+    void importIntoWhatIsNoSettingsFile_data();
+    void importIntoWhatIsNoSettingsFile();
     void standardOutputFailures_data();
     void standardOutputFailures();
     void settingsFromAPipeAndOddNames();
@@ -256,6 +258,43 @@ void TestCli::outputOntoTheSettingsFile()
         QVERIFY2(run.err.contains("is the settings file itself"), run.err);
         QCOMPARE(TestFixtures::readFile(settings), QByteArray("[LEDsettings]\nLEDs_Top=3\n"));
     }
+    // The settings file in use not made yet (the first run's): its path is still no output.
+    QVERIFY(QFile::remove(settings));
+    for (const QString &output : {settings, path("./tessaro.cfg")}) {
+        const Run run = runCli({"write", "--output", output}, m_dir->path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("is the settings file itself"), run.err);
+        QVERIFY(!QFile::exists(settings));
+    }
+}
+
+void TestCli::importIntoWhatIsNoSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("target"); // what the file holds; "input" for the imported file
+    QTest::addColumn<QString>("why");
+    QTest::newRow("the configuration imported") << QByteArray("input") << "is the configuration being imported";
+    QTest::newRow("the daemon's configuration") << QByteArray("[global]\nport 19333\n\n[device]\nname x\n")
+                                                << "holds the sections of a Vantorix configuration";
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR") << "is not a text file";
+    QTest::newRow("text without a section") << QByteArray("LEDs_Top=3\nname=x\n") << "holds no [section]";
+}
+
+// import --into writes into a settings file only: a target that is the input, the daemon's own
+// configuration or no settings file at all is refused with status 2 and stays byte for byte.
+void TestCli::importIntoWhatIsNoSettingsFile()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QString, why);
+    const QString input = path("vantorix.conf");
+    TestFixtures::writeFile(input, TestFixtures::readFile(TestFixtures::dataPath("others/corners.conf")));
+    const QString into = target == "input" ? input : path("target");
+    if (target != "input")
+        TestFixtures::writeFile(into, target);
+    const QByteArray before = TestFixtures::readFile(into);
+    const Run run = runCli({"import", input, "--into", into}, m_dir->path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(why.toUtf8()), run.err);
+    QCOMPARE(TestFixtures::readFile(into), before);
 }
 
 void TestCli::standardOutputFailures_data()
@@ -604,19 +643,22 @@ void TestCli::importAConfiguration()
     QCOMPARE(Tessaro::parseSettings(updated), s);
 
     // A region moved by hand: the fields hold only the nearest layout, the lights that differ
-    // named; --into keeps the file's own lights, which write, lights and simulate then take.
+    // named; the settings keep the file's own lights in their [OwnLights] section, on standard
+    // output as in a file, which write, lights and simulate then take.
     QByteArray moved = TestFixtures::readFile(configuration);
     moved.replace("vscan 10 ", "vscan 12 ");
     TestFixtures::writeFile(configuration, moved);
     run = runCli({"import", configuration}, m_dir->path());
-    QCOMPARE(run.status, 1);
+    QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains(": the fields cannot describe these lights; the nearest layout they draw: "), run.err);
-    QVERIFY2(run.err.contains("--into keeps the file's own lights"), run.err);
+    QVERIFY2(run.err.contains("kept in the settings' [OwnLights] section"), run.err);
+    QVERIFY2(run.out.contains("\n[OwnLights]\n") && run.out.contains("\nLine=vscan 12 "), run.out);
     run = runCli({"import", configuration, "--into", into}, m_dir->path());
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains(": kept the file's own 10 lights as they are\n") && !run.err.contains("recovered the layout"),
              run.err);
-    QVERIFY(QFileInfo::exists(path("into.lights.conf")));
+    QVERIFY(TestFixtures::readFile(into).contains("\n[OwnLights]\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList({"into*"}), QStringList{"into.cfg"}); // one file, no second beside it
     run = runCli({"write", "--settings", into}, m_dir->path());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, moved);
@@ -648,7 +690,7 @@ void TestCli::hostileInputs_data()
         << QStringList{"check", "%D/ibelight.conf"} << 4 << "will start only if it was built with the library";
     QTest::newRow("import without a file") << QStringList{"import"} << 2 << "import needs a FILE";
     QTest::newRow("colour with a line break") << QStringList{"test", "--colour", "ff0000\n"} << 2 << "";
-    QTest::newRow("light number near 2^31") << QStringList{"import", "%D/huge-number.conf"} << 1 << "recovered";
+    QTest::newRow("light number near 2^31") << QStringList{"import", "%D/huge-number.conf"} << 0 << "recovered"; // kept as its own lights
     QTest::newRow("scan of -1e308") << QStringList{"import", "%D/tiny-scan.conf"} << 1 << "will not start";
     QTest::newRow("escape sequences") << QStringList{"import", "%D/escapes.conf"} << 1 << "\\x1b";
     QTest::newRow("damaged picture") << QStringList{"simulate", "--picture", "%D/damaged.png"} << 2

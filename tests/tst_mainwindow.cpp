@@ -1919,7 +1919,7 @@ void TestMainWindow::editingLightsInTheTable()
     QVERIFY(restarted.preview()->ownLayoutNote().contains("two-devices.conf")); // named after a restart too
     restarted.describeWithFields();
     restarted.close(); // the fields' layout: the file's lights are no longer kept
-    QVERIFY(!QFile::exists(ownLayoutPath(h.settingsPath())));
+    QVERIFY(!TestFixtures::readFile(h.settingsPath()).contains("OwnLights"));
 
     // The fields' lights: one question, then they are the layout's own; Describe with the Fields
     // brings the fields' file back byte for byte.

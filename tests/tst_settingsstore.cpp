@@ -1,3 +1,4 @@
+#include "configfile.h"
 #include "decimal.h"
 #include "fixtures.h"
 #include "settingsstore.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Tessaro;
@@ -55,6 +57,10 @@ private Q_SLOTS:
     void resetDeletesTheFile();
     void badFiles_data();
     void badFiles();
+    void ownLightsInTheSettingsFile_data();
+    void ownLightsInTheSettingsFile();
+    void earlierLightsFileIsFoldedIn_data();
+    void earlierLightsFileIsFoldedIn();
 };
 
 void TestSettingsStore::location_data()
@@ -467,6 +473,108 @@ void TestSettingsStore::badFiles()
     // Saving over such a file gives a clean section that loads back as saved.
     const QByteArray saved = renderSettings(file, expected);
     QCOMPARE(parseSettings(saved), expected);
+}
+
+void TestSettingsStore::ownLightsInTheSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("lights");
+    const QByteArray light = "[device]\nname tv\ntype momo\nchannels 3\n\n[light]\nname a\ncolor red tv 1\nhscan 0 10\nvscan 0 "
+                             "100\n";
+    QTest::newRow("plain") << light;
+    QTest::newRow("comments and blank lines") << "# made by hand\n\n" + light + "\n# the end\n";
+    // Lines that would be a section or a key of the settings file, were they not behind Line=.
+    QTest::newRow("a section and keys in a comment")
+        << light + "# [LEDsettings]\n[LEDsettings]\nLEDs_Top=99\n;x\nLine=\n[OwnLights]\n";
+    QTest::newRow("carriage return, NUL, escape and backslash in a line")
+        << light + QByteArray("# a\rLEDs_Top=99\r[Window]\n# \0 nul \x1b[2J \\x41 \\\\ back\n", 56);
+}
+
+// A file's own lights live in a section of the settings file: one file, written in one write,
+// read back byte for byte, whatever their lines hold, and a copy of the file alone keeps them.
+void TestSettingsStore::ownLightsInTheSettingsFile()
+{
+    QFETCH(QByteArray, lights);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tessaro.cfg");
+    Settings s;
+    s.ledsTop = 7;
+    auto layout = std::make_shared<ConfigFile>(ConfigFile::read(lights));
+    layout->origin = QStringLiteral("/etc/vantorix.conf");
+    s.ownLayout = layout;
+    QVERIFY_SUCCEEDS(saveSettings(path, s, WindowSettings()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"tessaro.cfg"});
+    const QByteArray stored = TestFixtures::readFile(path);
+    QVERIFY(stored.contains("\n[OwnLights]\n"));
+    QVERIFY(!stored.contains('\r') && !stored.contains('\0'));
+
+    QVERIFY(QFile::copy(path, dir.filePath("copied.cfg")));
+    for (const QString &read : {path, dir.filePath("copied.cfg")}) {
+        const auto loaded = readSettingsFile(read);
+        QVERIFY(loaded && loaded->ownLayout);
+        QCOMPARE(loaded->ownLayout->text(), layout->text());
+        QCOMPARE(loaded->ownLayout->origin, layout->origin);
+        QCOMPARE(loaded->ledsTop, 7);
+    }
+    // Saved again, the section is written anew once, at the end; the fields go on as before.
+    Settings again = *readSettingsFile(path);
+    again.ledsTop = 9;
+    QVERIFY_SUCCEEDS(saveSettings(path, again, WindowSettings()));
+    const QByteArray twice = TestFixtures::readFile(path);
+    QCOMPARE(twice.count("\n[OwnLights]\n"), 1);
+    QCOMPARE(readSettingsFile(path)->ownLayout->text(), layout->text());
+    QCOMPARE(readSettingsFile(path)->ledsTop, 9);
+    // The fields make the layout again: the section goes.
+    again.ownLayout.reset();
+    QVERIFY_SUCCEEDS(saveSettings(path, again, WindowSettings()));
+    QVERIFY(!TestFixtures::readFile(path).contains("OwnLights"));
+    QVERIFY(!readSettingsFile(path)->ownLayout);
+}
+
+void TestSettingsStore::earlierLightsFileIsFoldedIn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a link to nothing") << "dangling";
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to /dev/null") << "null";
+}
+
+// The lights file an earlier version wrote beside the settings is read once and folded into the
+// section at the next save, then removed (a link as a link); one that is no file is never read as
+// lights, and nothing is written where it points.
+void TestSettingsStore::earlierLightsFileIsFoldedIn()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tessaro.cfg");
+    const QString earlier = dir.filePath("tessaro.lights.conf");
+    const QByteArray lights = TestFixtures::readFile(TestFixtures::dataPath("others/corners.conf"));
+    TestFixtures::writeFile(path, "[LEDsettings]\nLEDs_Top=5\nOwnLightsFrom=/etc/vantorix.conf\n");
+    if (kind == "file")
+        TestFixtures::writeFile(earlier, lights);
+    else if (kind == "dangling")
+        QVERIFY(QFile::link(dir.filePath("gone/deeper/lights.conf"), earlier));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(earlier).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link("/dev/null", earlier));
+
+    const auto loaded = readSettingsFile(path);
+    QVERIFY(loaded);
+    QCOMPARE(loaded->ownLayout != nullptr, kind == "file");
+    if (kind == "file") {
+        QCOMPARE(loaded->ownLayout->text(), ConfigFile::read(lights).text());
+        QCOMPARE(loaded->ownLayout->origin, "/etc/vantorix.conf");
+    }
+    QVERIFY_SUCCEEDS(saveSettings(path, *loaded, WindowSettings()));
+    struct stat info = {};
+    const bool stays = kind == "fifo"; // no file to fold in, nor one of ours
+    QCOMPARE(::lstat(QFile::encodeName(earlier).constData(), &info) == 0, stays);
+    QVERIFY(!QFileInfo::exists(dir.filePath("gone")));
+    const auto reread = readSettingsFile(path);
+    QCOMPARE(reread->ownLayout != nullptr, kind == "file");
+    if (kind == "file")
+        QCOMPARE(reread->ownLayout->text(), ConfigFile::read(lights).text());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

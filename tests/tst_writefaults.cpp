@@ -176,8 +176,9 @@ void TestWriteFaults::specialTargets_data()
     }
 }
 
-// What stands at the target stays what it is: a link stays a link (its file is replaced), and a
-// device, FIFO or socket is written into or reported, never replaced by a regular file.
+// What stands at the target stays what it is: a link stays a link (its file is replaced; a link to
+// nothing is refused), and a device, FIFO or socket is written into or reported, never replaced by
+// a regular file.
 void TestWriteFaults::specialTargets()
 {
     QFETCH(Target, target);
@@ -233,11 +234,17 @@ void TestWriteFaults::specialTargets()
     const QFileInfo after(path);
     switch (special) {
     case Special::Link:
-    case Special::DanglingLink:
         QVERIFY_SUCCEEDS(failure);
         QVERIFY(after.isSymLink());
         QCOMPARE(TestFixtures::readFile(dir.filePath("real")), expected);
         QCOMPARE(filesIn(dir.path()).size(), 2);
+        break;
+    case Special::DanglingLink: // nothing is made where a link points to nothing
+        QVERIFY(failure);
+        QVERIFY2(failure->message.contains("which does not exist"), qPrintable(failure->message));
+        QVERIFY(after.isSymLink());
+        QVERIFY(!QFileInfo::exists(dir.filePath("real")));
+        QCOMPARE(filesIn(dir.path()).size(), 1);
         break;
     case Special::FifoWithReader:
         QVERIFY_SUCCEEDS(failure);
@@ -260,7 +267,7 @@ void TestWriteFaults::specialTargets()
         QVERIFY(S_ISCHR(info.st_mode));
     if (special == Special::Socket)
         QVERIFY(S_ISSOCK(info.st_mode));
-    QCOMPARE(filesIn(dir.path()).size(), special == Special::Link || special == Special::DanglingLink ? 2 : 1);
+    QCOMPARE(filesIn(dir.path()).size(), special == Special::Link ? 2 : 1);
 }
 
 // A save killed at any moment leaves either the old or the new file, whole.

@@ -1,6 +1,7 @@
 #include "clicommon.h"
 
 #include "configimport.h"
+#include "fileio.h"
 #include "settingsstore.h"
 
 #include <QDir>
@@ -16,14 +17,21 @@ namespace {
 
 constexpr OptionRow IntoOption{
     "into", "SETTINGS",
-    "import: update this settings file's [LEDsettings] keys (its other sections stay) instead of printing them, and "
-    "keep a file the fields cannot describe as its own lights beside it (NAME.lights.conf for NAME.cfg)."};
+    "import: update this settings file's [LEDsettings] keys (its other sections stay) instead of printing them; a file "
+    "the fields cannot describe is kept as its own lights in the settings' [OwnLights] section."};
 
 int importSettings(const Options &options, const OptionValues &values)
 {
     const auto intoPath = values.fileName(IntoOption.name);
     if (!intoPath)
         return usageError(intoPath.error());
+    // The settings go into a settings file: never into the configuration read, nor into any
+    // other file that is not one (the daemon's configuration, a picture), which they would spoil.
+    const bool into = !intoPath->isEmpty() && *intoPath != QStringLiteral("-");
+    if (into && options.checkedFile != QLatin1String("-") && isSameFile(*intoPath, options.checkedFile))
+        return usageError(QStringLiteral("--into %1 is the configuration being imported").arg(*intoPath));
+    if (const QString why = into ? whyNotASettingsFile(*intoPath) : QString(); !why.isEmpty())
+        return usageError(QStringLiteral("--into %1: %2; nothing was written").arg(*intoPath, why));
     const auto configuration = readConfiguration(options.checkedFile);
     if (!configuration)
         return ExitUsage;
@@ -53,13 +61,7 @@ int importSettings(const Options &options, const OptionValues &values)
         if (imported->namesDiffering > 0)
             std::fprintf(stderr, "%s: %d more show the same region under another name\n", qUtf8Printable(name),
                          imported->namesDiffering);
-        if (intoPath->isEmpty() || *intoPath == QStringLiteral("-"))
-            std::fprintf(stderr, "%s: these settings hold only the nearest layout; --into keeps the file's own lights beside "
-                                 "the settings file\n",
-                         qUtf8Printable(name));
-        else
-            std::fprintf(stderr, "%s: the file's own lights are kept in %s\n", qUtf8Printable(name),
-                         qUtf8Printable(QDir::toNativeSeparators(ownLayoutPath(*intoPath))));
+        std::fprintf(stderr, "%s: the file's own lights are kept in the settings' [OwnLights] section\n", qUtf8Printable(name));
     }
     // The file as import read it, where it kept it, is not read again.
     const CheckResult checked = imported->settings.ownLayout ? checkConfiguration(*imported->settings.ownLayout)
@@ -68,7 +70,6 @@ int importSettings(const Options &options, const OptionValues &values)
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(name), qUtf8Printable(checkSummary(checked)));
 
     // "-" is standard output here as everywhere.
-    const bool into = !intoPath->isEmpty() && *intoPath != QStringLiteral("-");
     if (into) {
         if (const MaybeFailure failure = saveSettings(*intoPath, imported->settings)) {
             printError(failure->message);
@@ -78,7 +79,7 @@ int importSettings(const Options &options, const OptionValues &values)
         return written;
     }
     // Done when writing these settings gives the file back as the daemon runs it.
-    const bool kept = imported->reproduced && (!own || into);
+    const bool kept = imported->reproduced;
     if (!imported->reproduced)
         std::fprintf(stderr, "%s: writing these settings would not give the same lights, devices and colours\n",
                      qUtf8Printable(name));
@@ -92,9 +93,9 @@ const CommandRow &importCommand()
     static const CommandRow row{
         "import", "FILE",
         "Read a configuration file (\"-\": standard input) back into settings: prints the [LEDsettings] section, or "
-        "writes it --into a settings file, keeping a layout the fields cannot describe as the file's own lights beside "
-        "it. Status 0: writing the settings gives the file back as the daemon runs it; 1: it would not, or the daemon "
-        "would refuse the file.",
+        "writes it --into a settings file, keeping a layout the fields cannot describe as the file's own lights in an "
+        "[OwnLights] section. Status 0: writing the settings gives the file back as the daemon runs it; 1: it would "
+        "not, or the daemon would refuse the file.",
         {&IntoOption}, false, importSettings};
     return row;
 }
