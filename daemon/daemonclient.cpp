@@ -56,7 +56,7 @@ std::optional<QString> DaemonReplies::feed(QByteArrayView bytes)
     m_bytes += bytes.size();
     if (m_bytes > MaxBytes) {
         m_step = Step::Failed;
-        return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon sent more than 1 MiB");
+        return QCoreApplication::translate("Tessaro::DaemonClient", "the daemon sent more than 48 MiB");
     }
     m_pending.append(bytes);
     qsizetype start = 0;
@@ -239,11 +239,14 @@ void DaemonClient::onError()
 
 void DaemonClient::fail(const QString &message)
 {
-    const bool connecting = m_state == State::Connecting || m_state == State::Greeting;
+    // A daemon that answered hello was reached: what went wrong after is no failure to connect.
+    const bool connecting = (m_state == State::Connecting || m_state == State::Greeting) && !m_replies.helloReceived();
+    const bool greeting = m_state == State::Greeting && m_replies.helloReceived();
     m_answerTimer.stop();
     m_state = State::Idle;
     m_socket->abort();
     QString text = connecting ? QCoreApplication::translate("Tessaro::DaemonClient", "Could not connect to %1: %2.").arg(address(), message)
+                   : greeting ? QCoreApplication::translate("Tessaro::DaemonClient", "The daemon at %1 answered, but %2.").arg(address(), message)
                               : QStringLiteral("%1 (%2).").arg(message, address());
     if (connecting && !isLocalHost(m_host))
         text += u' ' + tunnelAdvice(m_host, m_port);

@@ -24,13 +24,14 @@ struct DaemonLight
 };
 
 // Reads what the daemon answers to "hello" and "get lights", bytes as they come. Everything it
-// says is bounded: at most 1 MiB in all, 100,000 lights and 64 KiB a line.
+// says is bounded: 100,000 lights, 64 KiB a line and 48 MiB in all (the lights at some 500
+// bytes each, far more than a light's line takes).
 class DaemonReplies
 {
 public:
-    static constexpr qsizetype MaxBytes = qsizetype(1024) * 1024;
     static constexpr qsizetype MaxLine = qsizetype(64) * 1024;
     static constexpr qsizetype MaxLights = 100000;
+    static constexpr qsizetype MaxBytes = qsizetype(48) * 1024 * 1024;
 
     // Takes the next bytes; gives what is wrong with them, after which nothing more is read.
     std::optional<QString> feed(QByteArrayView bytes);
@@ -81,6 +82,8 @@ public:
     // The same, waiting up to a second for the lines to leave: for a program that is ending.
     void closeNow();
     bool isReady() const { return m_state == State::Ready; }
+    // Whether the daemon answered the greeting in this session (or the last, once it failed).
+    bool answered() const { return m_replies.helloReceived(); }
     // Whether a session is being opened or is open (not failed, not closed).
     bool isActive() const { return m_state != State::Idle && m_state != State::Closing; }
     QString address() const;

@@ -15,6 +15,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 using namespace Tessaro;
@@ -119,6 +121,8 @@ private Q_SLOTS:
     void sidesInTheirColours();
     void everyLedInOneColour_data();
     void everyLedInOneColour();
+    void runningFileThatIsNone_data();
+    void runningFileThatIsNone();
     void walkOneByOne();
     void walkIntoAFullDisk();
     void compareFromTheCommandLine();
@@ -171,10 +175,16 @@ void TestStripTest::replies_data()
     QTest::addRow("not finite") << QByteArray("hello\nlights 1\nlight a scan 0 inf 5 6\n") << 0 << "described";
     QTest::addRow("said unasked") << good + "ping 1\n" << 0 << "unasked";
     QTest::addRow("endless line") << "hello\n" + QByteArray(70000, 'x') << 0 << "longer than 64 KiB";
+    // A large layout fits, however the daemon names its lights.
+    QByteArray large = "hello\nlights 100000\n";
+    for (int i = 0; i < 100000; ++i)
+        large += "light bottom_right_" + QByteArray::number(i) + " scan 0.0123 0.0456 0.789012 0.999999\n";
+    QTest::addRow("100,000 lights") << large << 100000 << "";
+    const QByteArray longName(600, 'n');
     QByteArray many = "hello\nlights 99999\n";
     while (many.size() <= DaemonReplies::MaxBytes)
-        many += "light abcdefghijklmnopqrstuvwxyz scan 0 10 5 17.5\n";
-    QTest::addRow("more than 1 MiB") << many << 0 << "more than 1 MiB";
+        many += "light " + longName + " scan 0 10 5 17.5\n";
+    QTest::addRow("more than 48 MiB") << many << 0 << "more than 48 MiB";
 }
 
 void TestStripTest::replies()
@@ -303,6 +313,35 @@ void TestStripTest::everyLedInOneColour()
     QCOMPARE(daemon.received, (QByteArrayList{"hello", "get lights"} + takeOver(layout, all) + allOff(layout)));
 }
 
+void TestStripTest::runningFileThatIsNone_data()
+{
+    QTest::addColumn<QString>("running"); // %D: the test's folder
+    QTest::addColumn<QByteArray>("why");
+    QTest::newRow("missing") << "%D/gone.conf" << QByteArray("does not exist");
+    QTest::newRow("a folder") << "%D" << QByteArray("cannot read");
+    QTest::newRow("a FIFO") << "%D/fifo" << QByteArray("is not a regular file");
+    QTest::newRow("/dev/zero") << "/dev/zero" << QByteArray("is not a regular file");
+    QTest::newRow("no lights") << "%D/global.conf" << QByteArray("holds no [light]");
+}
+
+// --running names the file the daemon runs: one that is none is said with status 2, and the
+// daemon is not even asked.
+void TestStripTest::runningFileThatIsNone()
+{
+    QFETCH(QString, running);
+    QFETCH(QByteArray, why);
+    QCOMPARE(::mkfifo(QFile::encodeName(m_dir->filePath("fifo")).constData(), 0600), 0);
+    TestFixtures::writeFile(m_dir->filePath("global.conf"), "[global]\ninterface 127.0.0.1\n");
+    FakeDaemon daemon(FakeDaemon::lightsOf(exampleLayout()));
+    CliRun cli({"test", "--settings", settingsFile(), "--port", QString::number(daemon.port()), "--colour", "white",
+                "--running", running.replace("%D", m_dir->path()), "--hold", "0.1"},
+               m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(why), run.err.constData());
+    QCOMPARE(daemon.received, QByteArrayList());
+}
+
 // Each LED in turn, named as it lights; a step changes two lights only.
 void TestStripTest::walkOneByOne()
 {
@@ -356,6 +395,25 @@ void TestStripTest::compareFromTheCommandLine()
     run = other.finish();
     QCOMPARE(run.status, 1);
     QVERIFY2(run.out.startsWith("light start1 mirrors hscan 28.8–50 %"), run.out);
+
+    // A daemon of 30,000 lights is read whole and compared; one that answers hello and then
+    // sends too much was reached: status 1, in words that say so.
+    QByteArrayList thirtyThousand;
+    for (int i = 0; i < 30000; ++i)
+        thirtyThousand << "light top_" + QByteArray::number(i) + " scan 0 0.1 0.5 0.6";
+    FakeDaemon large(thirtyThousand);
+    CliRun compared({"test", "--settings", settingsFile(), "--port", QString::number(large.port()), "--compare"},
+                    m_dir->path());
+    run = compared.finish();
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, "the daemon runs 30000 lights, this layout has 10: write the file and restart the daemon\n");
+    FakeDaemon endless(QByteArrayList(100000, "light " + QByteArray(600, 'n') + " scan 0 0.1 0.5 0.6"));
+    CliRun flooded({"test", "--settings", settingsFile(), "--port", QString::number(endless.port()), "--compare"},
+                   m_dir->path());
+    run = flooded.finish();
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.contains("answered, but the daemon sent more than 48 MiB") && !run.err.contains("Could not connect"),
+             run.err.constData());
 }
 
 void TestStripTest::cannotConnect_data()

@@ -1,5 +1,6 @@
 #include "clicommon.h"
 
+#include "configfile.h"
 #include "daemonclient.h"
 #include "fileio.h"
 #include "runningconfiguration.h"
@@ -8,6 +9,7 @@
 #include "text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -131,6 +133,19 @@ int stripTest(const Options &shared, const OptionValues &values)
     if (options.test == TestOptions::Test::Led && (options.led < 1 || options.led > int(layout.size())))
         return usageError(QStringLiteral("--led %1: the layout has LEDs 1 to %2").arg(options.led).arg(layout.size()));
 
+    // The file the daemon runs is read before anything is sent: one that is not there or no
+    // configuration stops here, rather than lighting a colour it cannot correct.
+    if (!options.runningPath.isEmpty()) {
+        const QString shown = QDir::toNativeSeparators(options.runningPath);
+        if (isSpecialFile(options.runningPath))
+            return usageError(QStringLiteral("--running %1 is not a regular file").arg(shown));
+        const auto running = readConfiguration(options.runningPath);
+        if (!running)
+            return ExitUsage;
+        if (ConfigFile::read(running->data).blocksOf(ConfigSection::Light).empty())
+            return usageError(QStringLiteral("--running %1 holds no [light]: not the daemon's configuration").arg(shown));
+    }
+
     DaemonClient client;
     StripTest test(&client);
     test.setLayout(std::move(layout));
@@ -172,7 +187,7 @@ int stripTest(const Options &shared, const OptionValues &values)
     QObject::connect(&client, &DaemonClient::failed, [&](const QString &message) {
         hold.stop();
         printError(message);
-        exitLoop(connected ? ExitFailed : ExitNoDaemon);
+        exitLoop(connected || client.answered() ? ExitFailed : ExitNoDaemon);
     });
     // What test says goes to standard output line by line; a failed write ends the test.
     auto say = [&](const QString &line) {
