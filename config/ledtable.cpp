@@ -3,6 +3,7 @@
 #include "configfile.h"
 #include "configtext.h"
 #include "ledcount.h"
+#include "text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,9 +82,34 @@ Expected<std::vector<LedRow>> layoutRows(const Settings &settings)
     return rows;
 }
 
-QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format)
+namespace {
+
+// A cell of text from a file (a light's name) as a terminal shows it: every control character
+// written as \x1b, as the checker writes them, so that a name cannot set the terminal's title or
+// start a line or a column of its own. JSON escapes them by itself.
+QByteArray shownCell(const QByteArray &cell)
+{
+    const bool plain = std::none_of(cell.begin(), cell.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F || byte >= 0x80;
+    });
+    return plain ? cell : shownText(cell, cell.size() + 1).toUtf8();
+}
+
+} // namespace
+
+QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &given, LedTableFormat format)
 {
     QByteArray out;
+    std::vector<QByteArrayList> shown;
+    if (format != LedTableFormat::Json) {
+        shown = given;
+        for (QByteArrayList &row : shown) {
+            for (QByteArray &cell : row)
+                cell = shownCell(cell);
+        }
+    }
+    const std::vector<QByteArrayList> &rows = format == LedTableFormat::Json ? given : shown;
     switch (format) {
     case LedTableFormat::Tsv: {
         auto appendLine = [&out](const QByteArrayList &cells) { out.append(cells.join('\t')).append('\n'); };

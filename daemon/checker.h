@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QVarLengthArray>
 
@@ -158,7 +159,8 @@ private:
 
 // The line each light name was first given on. Thousands of names go in, one per light, and none
 // comes out. The names are kept in the order they come; a flat table of eight-byte slots, hashed
-// with Qt's seed for the process (so no file can be made to put every name into one run of slots),
+// with a random seed of the process's own (so no file can be made to put every name into one run of
+// slots; Qt's seed is 0 wherever QT_HASH_SEED=0 is set for reproducible runs),
 // holds where each is and 32 bits of its hash, so that a new name costs one look-up in a table small
 // enough to stay in the cache, where Qt's hash spent three and copied every name twice.
 class FirstLines
@@ -221,7 +223,13 @@ private:
 
     std::vector<Named> m_names;
     std::vector<std::uint64_t> m_slots;
-    size_t m_seed = QHashSeed::globalSeed();
+    size_t m_seed = ownSeed();
+
+    static size_t ownSeed()
+    {
+        static const size_t seed = size_t(QRandomGenerator::system()->generate64());
+        return seed;
+    }
 };
 
 // A [light] color line of three words as the first phase read it.

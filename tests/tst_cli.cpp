@@ -745,6 +745,17 @@ void TestCli::hostileInputs()
         const Run written = runCli({"write", "--force", "--settings", into}, m_dir->path());
         QVERIFY2(!written.err.contains("invalid float"), written.err);
         QCOMPARE(runCli({"lights", "--settings", into}, m_dir->path()).status, 0);
+        // A light's name is shown, never obeyed: its control characters come escaped.
+        for (const QString format : {QStringLiteral("table"), QStringLiteral("tsv")}) {
+            for (const QStringList &shown : {QStringList{"lights", "--settings", into, "--format", format},
+                                             QStringList{"simulate", "--settings", into, "--picture", path("card.png"),
+                                                         "--format", format}}) {
+                const Run table = runCli(shown, m_dir->path());
+                QVERIFY2(!table.out.contains('\x1b') && !table.out.contains('\x07'), table.out);
+                if (qstrcmp(QTest::currentDataTag(), "escape sequences") == 0)
+                    QVERIFY2(table.out.contains("\\x1b[2Jx"), table.out);
+            }
+        }
     }
 }
 
