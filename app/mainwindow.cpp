@@ -756,6 +756,8 @@ QString MainWindow::differenceWords(const ImportedConfiguration &nearest)
                                                                                           : QString()));
     if (nearest.namesDiffering > 0)
         parts << tr("%1 show the same region under another name").arg(nearest.namesDiffering);
+    if (nearest.extraLights > 0)
+        parts << tr("the fields add %1 lights on channels the file leaves dark").arg(nearest.extraLights);
     return parts.join(tr("; "));
 }
 

@@ -373,11 +373,28 @@ void SettingsForm::edit(unsigned char affects, const char *field)
     Q_EMIT edited(affects, QLatin1String(field), dropsOwnLayout);
 }
 
+void SettingsForm::showCount(QLabel *label, qsizetype count)
+{
+    const QString text = QString::number(count);
+    QFont font = label->font();
+    constexpr int Largest = 21;
+    int size = Largest;
+    font.setPixelSize(size);
+    while (size > 9 && QFontMetrics(font).horizontalAdvance(text) > label->width()) {
+        font.setPixelSize(--size);
+    }
+    if (label->property("countSize").toInt() != size) {
+        label->setStyleSheet(QStringLiteral("color: grey; font-size: %1px;").arg(size));
+        label->setProperty("countSize", size);
+    }
+    label->setText(text);
+}
+
 void SettingsForm::refreshCounts()
 {
     const int total = ledTotal(m_settings);
-    ui->ledCountValue->setText(QString::number(total));
-    ui->channelCountValue->setText(QString::number(total * ChannelsPerLED));
+    showCount(ui->ledCountValue, total);
+    showCount(ui->channelCountValue, channelsInUse(m_settings));
     // An offset past the strip's end wraps round: the window says which LED it comes to.
     // An arrow to the LED it comes to is short enough for every language beside the caption; the
     // hint says it in words.

@@ -13,6 +13,8 @@ namespace Ui {
 class SettingsForm;
 }
 
+class QLabel;
+
 namespace Tessaro {
 
 // Every setting's control, at its place around the preview: the LED counts, the layout's
@@ -42,6 +44,9 @@ public:
     // Marks the controls with a problem where they are: each control named (as in the binding
     // table) with whether its worst problem is an error; every other control unmarked.
     void markProblems(const QHash<QString, bool> &errorByControl);
+
+    // A count in its label, in a smaller type where its digits would not fit (a million lights).
+    static void showCount(QLabel *label, qsizetype count);
 
 Q_SIGNALS:
     // A user changed the record through the field of that stored key; affects says what else

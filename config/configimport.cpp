@@ -359,7 +359,11 @@ struct Distance
     QStringList names;
     double total = 0;
     int namesDiffering = 0; // lights in the candidate's regions under another name
+    int extraLights = 0;    // the candidate's lights on channels the file leaves dark
     std::vector<std::array<double, 4>> regions; // the file's lights that show another region
+
+    // How far off, as the search ranks candidates: every light that differs, either side's.
+    int off() const { return differing + extraLights; }
 };
 
 // How far the candidate's lights are from the file's, matched by what each device channel shows:
@@ -410,9 +414,11 @@ Distance distanceByChannel(const std::vector<FileLight> &lights, const std::vect
             ++d.namesDiffering;
         }
     }
+    // The candidate's channels the file does not drive are lights of its own (three channels
+    // each), not lights of the file: counted apart, so that a count of the file's lights never
+    // says more than the file has.
     if (const qsizetype extra = theirs.size() - matched.size(); extra > 0) {
-        d.differing += int((extra + 2) / 3);
-        d.largest = 100;
+        d.extraLights = int((extra + 2) / 3);
         d.total += 100.0 * double(extra);
     }
     return d;
@@ -661,7 +667,7 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
             *exact = true;
             best = {};
         } else if (const Distance d = distanceOf(candidate);
-                   d.differing < best.differing || (d.differing == best.differing && d.total < best.total)) {
+                   d.off() < best.off() || (d.off() == best.off() && d.total < best.total)) {
             best = d;
             s = candidate;
         }
@@ -765,6 +771,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
     result.largestDifference = best.largest;
     result.differingLights = best.names;
     result.namesDiffering = best.namesDiffering;
+    result.extraLights = best.extraLights;
     result.differingRegions = std::move(best.regions);
     // Whether writing the imported settings gives back what shapes the output: the fields' file
     // does when it is exact, the file's own lights unless the fields change a device or colour.

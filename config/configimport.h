@@ -22,12 +22,13 @@ struct ImportedConfiguration
     // nearest layout they can draw:
     bool layoutExact = false;
     // how many of the file's lights show another region than the fields' light on the same device
-    // channel (a channel the fields do not drive counts as 100 %),
+    // channel (a channel the fields do not drive counts as 100 %), at most every light of the file,
     int lightsDiffering = 0;
     double largestDifference = 0; // the largest difference of a scan end, in percent of the picture,
     QStringList differingLights;  // and the first of them, named;
     std::vector<std::array<double, 4>> differingRegions; // their regions (hscan, vscan), where they have scans
     int namesDiffering = 0;       // how many others show the fields' region under another name
+    int extraLights = 0;          // lights the fields add on channels the file leaves dark
     // Whether writing the settings gives back the file's lights, devices and colours as the daemon
     // runs them.
     bool reproduced = false;

@@ -510,9 +510,10 @@ std::shared_ptr<ConfigFile> readOwnLayout(const QString &settingsPath, QStringLi
     if (file.state == FileContent::State::Missing)
         return nullptr;
     if (file.state != FileContent::State::Read) {
+        const QString why = file.state == FileContent::State::TooLarge ? QStringLiteral("it is larger than 64 MiB") : file.reason;
         if (notTaken)
             *notTaken << QStringLiteral("the layout of its own lights, %1, cannot be read (%2); using the fields' layout")
-                             .arg(QDir::toNativeSeparators(path), file.reason);
+                             .arg(QDir::toNativeSeparators(path), why);
         return nullptr;
     }
     return ownLayoutFrom(file.data, QDir::toNativeSeparators(path), notTaken);

@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "configfile.h"
 #include "settingsstore.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sched.h>
@@ -786,6 +788,15 @@ void TestCli::importKeepsOthersFiles()
     const QString into = path("into.cfg");
     Run run = runCli({"import", file, "--into", into}, m_dir->path());
     QCOMPARE(run.status, refused ? 1 : 0);
+    // The report counts the file's lights, never more than there are, and names those it counts.
+    const QRegularExpression counted(QStringLiteral("(\\d+) of (\\d+) lights show another region, by up to [0-9.]+ % of "
+                                                    "the picture \\(([^)]*)\\)"));
+    if (const QRegularExpressionMatch match = counted.match(QString::fromUtf8(run.err)); match.hasMatch()) {
+        QVERIFY2(match.captured(1).toInt() <= match.captured(2).toInt(), run.err);
+        QVERIFY2(!match.captured(3).isEmpty() && !match.captured(3).startsWith(u','), run.err);
+        QCOMPARE(match.captured(2).toInt(), int(Tessaro::configSetup(Tessaro::ConfigFile::read(original)).lights.size()));
+    }
+    QVERIFY2(!run.err.contains("()") && !run.err.contains(" 0 of "), run.err);
     if (refused)
         QVERIFY2(run.err.contains("error: ") && run.err.contains("the daemon will not start"), run.err);
     run = runCli({"write", "--force", "--settings", into}, m_dir->path());

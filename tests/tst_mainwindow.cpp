@@ -23,6 +23,7 @@
 #include "configcheck.h"
 #include "configtext.h"
 #include "striptestpanel.h"
+#include "settingsform.h"
 #include "settingsstore.h"
 #include "normalised.h"
 #include "previewcanvas.h"
@@ -256,6 +257,7 @@ private Q_SLOTS:
     void editingDevices();
     void draggingALight();
     void keysWithNothingPicked();
+    void largeCountsFit();
     void typingNeverLosesTheFilesLights();
     void pictureOnTheTv();
     void returnPressesFocusedButtons();
@@ -1908,9 +1910,12 @@ void TestMainWindow::editingLightsInTheTable()
     QVERIFY(table->findChild<QLabel *>("lightTableStatus")->text().contains("no light name"));
     QCOMPARE(cellText(rows, 0, LightTable::Name), lightName(*w.settings().ownLayout, 0));
     const int count = rows->model()->rowCount();
+    QCOMPARE(h.label("channelCountValue"), "24");
     rows->setCurrentIndex(rows->model()->index(0, LightTable::Name));
     table->findChild<QPushButton *>("lightDuplicateButton")->click();
     QCOMPARE(rows->model()->rowCount(), count + 1);
+    QCOMPARE(h.label("ledCountValue"), QString::number(count + 1));
+    QCOMPARE(h.label("channelCountValue"), "24"); // the copy drives the channels of the light it copies
     table->findChild<QPushButton *>("lightRemoveButton")->click();
     QCOMPARE(rows->model()->rowCount(), count);
     QCOMPARE(h.ownLightsAsked, 0); // a file's own lights: nothing to ask
@@ -2023,6 +2028,25 @@ void TestMainWindow::editingDevices()
     bare.undo();
     QCOMPARE(deviceCount(*bare.settings().ownLayout), 0);
     QCOMPARE(h.errors, QStringList());
+}
+
+// The counts of a million lights fit their places, in a smaller type than a strip's.
+void TestMainWindow::largeCountsFit()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *channels = h.field<QLabel>("channelCountValue");
+    const int strip = channels->fontMetrics().height();
+    for (const qsizetype count : {qsizetype(3000000), qsizetype(300000000)}) {
+        SettingsForm::showCount(channels, count);
+        QCOMPARE(channels->text(), QString::number(count));
+        QVERIFY(channels->fontMetrics().horizontalAdvance(channels->text()) <= channels->width());
+    }
+    QVERIFY(channels->fontMetrics().height() < strip);
+    SettingsForm::showCount(channels, 150);
+    QCOMPARE(channels->fontMetrics().height(), strip);
 }
 
 // The preview with the focus and no LED picked: Ctrl alone (the start of every Ctrl+ shortcut),

@@ -52,15 +52,23 @@ int importSettings(const Options &options, const OptionValues &values)
     if (imported->layoutExact) {
         std::fprintf(stderr, "%s: the layout is recovered exactly\n", qUtf8Printable(name));
     } else {
-        std::fprintf(stderr, "%s: the fields cannot describe these lights; the nearest layout they draw: %d of %d lights show "
-                             "another region, by up to %s %% of the picture (%s%s)\n",
-                     qUtf8Printable(name), imported->lightsDiffering, imported->lights,
-                     qUtf8Printable(QString::number(imported->largestDifference, 'f', 2)),
-                     qUtf8Printable(imported->differingLights.join(QStringLiteral(", "))),
-                     imported->lightsDiffering > imported->differingLights.size() ? ", …" : "");
+        // What the nearest layout changes, in counts of the file's lights; what says nothing is left out.
+        QStringList changes;
+        if (imported->lightsDiffering > 0)
+            changes << QStringLiteral("%1 of %2 lights show another region, by up to %3 % of the picture (%4%5)")
+                           .arg(imported->lightsDiffering)
+                           .arg(imported->lights)
+                           .arg(QString::number(imported->largestDifference, 'f', 2),
+                                imported->differingLights.join(QStringLiteral(", ")),
+                                imported->lightsDiffering > imported->differingLights.size() ? QStringLiteral(", …") : QString());
         if (imported->namesDiffering > 0)
-            std::fprintf(stderr, "%s: %d more show the same region under another name\n", qUtf8Printable(name),
-                         imported->namesDiffering);
+            changes << QStringLiteral("%1 show the same region under another name").arg(imported->namesDiffering);
+        if (imported->extraLights > 0)
+            changes << QStringLiteral("it adds %1 lights on channels the file leaves dark").arg(imported->extraLights);
+        if (changes.isEmpty())
+            changes << QStringLiteral("every light shows its region, but the devices or colours differ");
+        std::fprintf(stderr, "%s: the fields cannot describe these lights; the nearest layout they draw: %s\n",
+                     qUtf8Printable(name), qUtf8Printable(changes.join(QStringLiteral("; "))));
         std::fprintf(stderr, "%s: the file's own lights are kept in the settings' [OwnLights] section\n", qUtf8Printable(name));
     }
     // The file as import read it, where it kept it, is not read again.
