@@ -895,10 +895,6 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <translation>die Sitzung ist beendet</translation>
     </message>
     <message>
-        <source>the daemon sent more than 1 MiB</source>
-        <translation>der Daemon sandte mehr als 1 MiB</translation>
-    </message>
-    <message>
         <source>the daemon sent a line longer than 64 KiB</source>
         <translation>der Daemon sandte eine Zeile länger als 64 KiB</translation>
     </message>
@@ -958,6 +954,14 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <source>this machine has no network that reaches the address</source>
         <translation>dieser Rechner hat kein Netz, das die Adresse erreicht</translation>
     </message>
+    <message>
+        <source>the daemon sent more than 48 MiB</source>
+        <translation>der Daemon sandte mehr als 48 MiB</translation>
+    </message>
+    <message>
+        <source>The daemon at %1 answered, but %2.</source>
+        <translation>Der Daemon unter %1 antwortete, aber %2.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Decimal</name>
@@ -995,6 +999,14 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>not set</source>
         <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Device</source>
+        <translation>Gerät &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>The layout has no [device]: the daemon would send its lights to none. Add one, then set its type and output.</source>
+        <translation>Die Anordnung hat kein [device]: Der Daemon schickte ihre Lichter an keines. Fügen Sie eines hinzu und setzen Sie dann seinen Typ und seine Ausgabe.</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1418,10 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>the folder %1 cannot be created</source>
         <translation>der Ordner %1 lässt sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>es ist ein Verweis auf %1, das es nicht gibt</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1852,26 @@ Nicht behalten: %1.</translation>
     <message>
         <source>The layout is the own %1 lights of %2. Typing into a layout field makes the fields the layout.</source>
         <translation>Das Layout sind die eigenen %1 Lichter von %2. Eine Eingabe in ein Layoutfeld macht die Felder zum Layout.</translation>
+    </message>
+    <message>
+        <source>Light %1 moved.</source>
+        <translation>Licht %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>A device added.</source>
+        <translation>Ein Gerät hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Another device is named %1: the lights of a name go to the first device of it.</source>
+        <translation>Ein anderes Gerät heißt %1: Die Lichter eines Namens gehen an das erste Gerät dieses Namens.</translation>
+    </message>
+    <message>
+        <source>the fields add %1 lights on channels the file leaves dark</source>
+        <translation>die Felder fügen %1 Lichter auf Kanälen hinzu, die die Datei dunkel lässt</translation>
+    </message>
+    <message>
+        <source>(The oldest steps are let go: the history keeps %1 MB.)</source>
+        <translation>(Die ältesten Schritte werden verworfen: Der Verlauf behält %1 MB.)</translation>
     </message>
 </context>
 <context>

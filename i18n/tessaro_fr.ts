@@ -895,10 +895,6 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <translation>la session est terminée</translation>
     </message>
     <message>
-        <source>the daemon sent more than 1 MiB</source>
-        <translation>le démon a envoyé plus de 1 Mio</translation>
-    </message>
-    <message>
         <source>the daemon sent a line longer than 64 KiB</source>
         <translation>le démon a envoyé une ligne de plus de 64 Kio</translation>
     </message>
@@ -958,6 +954,14 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <source>this machine has no network that reaches the address</source>
         <translation>cette machine n’a aucun réseau qui atteigne l’adresse</translation>
     </message>
+    <message>
+        <source>the daemon sent more than 48 MiB</source>
+        <translation>le démon a envoyé plus de 48 Mio</translation>
+    </message>
+    <message>
+        <source>The daemon at %1 answered, but %2.</source>
+        <translation>Le démon à %1 a répondu, mais %2.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Decimal</name>
@@ -995,6 +999,14 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>not set</source>
         <translation>non défini</translation>
+    </message>
+    <message>
+        <source>&amp;Add a Device</source>
+        <translation>&amp;Ajouter un appareil</translation>
+    </message>
+    <message>
+        <source>The layout has no [device]: the daemon would send its lights to none. Add one, then set its type and output.</source>
+        <translation>La disposition n’a aucun [device] : le démon n’enverrait ses lumières à aucun. Ajoutez-en un, puis indiquez son type et sa sortie.</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1418,10 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>the folder %1 cannot be created</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>c’est un lien vers %1, qui n’existe pas</translation>
     </message>
 </context>
 <context>
@@ -1836,6 +1852,26 @@ Non gardé&#xa0;: %1.</translation>
     <message>
         <source>The layout is the own %1 lights of %2. Typing into a layout field makes the fields the layout.</source>
         <translation>La disposition est faite des %1 lumières propres de %2. Une saisie dans un champ de disposition fait des champs la disposition.</translation>
+    </message>
+    <message>
+        <source>Light %1 moved.</source>
+        <translation>Lumière %1 déplacée.</translation>
+    </message>
+    <message>
+        <source>A device added.</source>
+        <translation>Un appareil ajouté.</translation>
+    </message>
+    <message>
+        <source>Another device is named %1: the lights of a name go to the first device of it.</source>
+        <translation>Un autre appareil s’appelle %1 : les lumières d’un nom vont au premier appareil de ce nom.</translation>
+    </message>
+    <message>
+        <source>the fields add %1 lights on channels the file leaves dark</source>
+        <translation>les champs ajoutent %1 lumières sur des canaux que le fichier laisse éteints</translation>
+    </message>
+    <message>
+        <source>(The oldest steps are let go: the history keeps %1 MB.)</source>
+        <translation>(Les étapes les plus anciennes sont abandonnées : l’historique garde %1 Mo.)</translation>
     </message>
 </context>
 <context>
