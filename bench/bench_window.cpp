@@ -1,7 +1,9 @@
 // What one keystroke in a layout field costs the window: counts, labels, prefix and redraw, with
-// and without a picture on the TV; and
+// and without a picture on the TV; the Lights table of 10^5 lights opened and edited; and
 // how long the event loop goes without turning while the strip test walks the largest strip.
 #include "fakedaemon.h"
+#include "lightedits.h"
+#include "lighttable.h"
 #include "lightlist.h"
 #include "mainwindow.h"
 #include "pictureontv.h"
@@ -136,6 +138,58 @@ BENCHMARK(walkLargestStrip)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 namespace {
+
+// A file's own lights, 10^5 of them on one device: the Lights table opens on them, and one
+// edit (a duplicate, a region typed) changes the rows it touches.
+std::shared_ptr<const ConfigFile> manyLights(int count)
+{
+    QByteArray text = "[device]\nname strip\ntype momo\noutput /dev/ttyUSB0\nchannels " + QByteArray::number(count * 3)
+                      + "\n\n[color]\nname red\nrgb FF0000\n\n[color]\nname green\nrgb 00FF00\n\n[color]\nname "
+                        "blue\nrgb 0000FF\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray channel = QByteArray::number(i * 3 + 1);
+        text += "\n[light]\nname l" + n + "\ncolor red strip " + channel + "\ncolor green strip "
+                + QByteArray::number(i * 3 + 2) + "\ncolor blue strip " + QByteArray::number(i * 3 + 3) + "\nhscan "
+                + QByteArray::number(double(i % 100)) + " " + QByteArray::number(double(i % 100 + 1)) + "\nvscan 0 10\n";
+    }
+    return std::make_shared<const ConfigFile>(ConfigFile::read(text));
+}
+
+void lightTableOpens(benchmark::State &state)
+{
+    const auto lights = manyLights(int(state.range(0)));
+    for (auto _ : state) {
+        LightTable table;
+        table.showLights(lights, true);
+        table.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(lightTableOpens)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// An edit as the window makes it: the file with the edit, and the table showing it.
+void lightTableEdit(benchmark::State &state)
+{
+    std::shared_ptr<const ConfigFile> lights = manyLights(100000);
+    LightTable table;
+    table.showLights(lights, true);
+    table.show();
+    QCoreApplication::processEvents();
+    const bool duplicate = state.range(0) == 0;
+    int step = 0;
+    for (auto _ : state) {
+        const int light = 50000 + step++ % 100;
+        LightRegion region = lightRegion(*lights, light);
+        region.hscan[1] = std::min(100.0, region.hscan[1] + 0.5);
+        lights = std::make_shared<const ConfigFile>(duplicate ? withLightCopied(*lights, light)
+                                                              : withLightRegion(*lights, light, region));
+        table.showLights(lights, true);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(lightTableEdit)->Arg(0)->Arg(1)->ArgName("region")->Unit(benchmark::kMillisecond);
+
 // The window made, shown and laid out, as at start-up.
 void openWindow(benchmark::State &state)
 {

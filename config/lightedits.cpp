@@ -168,12 +168,15 @@ ConfigFile withLightCopied(const ConfigFile &file, int light)
     const int index = blockOf(edited, light);
     if (index < 0)
         return edited;
-    QSet<QByteArray> names;
-    for (const ConfigBlock &block : edited.blocks) {
-        if (block.section == ConfigSection::Light)
-            names.insert(block.name().toByteArray());
-    }
+    // Only names that start as the copy's can be taken: those are looked at, where they stand.
     const QByteArray base = edited.blocks[size_t(index)].name().toByteArray();
+    QSet<QByteArrayView> names;
+    for (const ConfigBlock &block : std::as_const(edited.blocks)) {
+        if (block.section == ConfigSection::Light) {
+            if (const QByteArrayView taken = block.name(); taken.startsWith(base))
+                names.insert(taken);
+        }
+    }
     QByteArray name;
     for (int n = 2; name.isEmpty() || names.contains(name); ++n)
         name = base + '_' + QByteArray::number(n);
