@@ -639,7 +639,7 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
     auto distanceOf = [&lights, &lightBlocks](const Settings &candidate) {
         const auto generated = generatedFile(candidate);
         return generated ? distanceByChannel(lights, lightBlocks, configSetup(*generated))
-                         : Distance{int(lights.size()), 100, {}, 1e300, 0, {}};
+                         : Distance{int(lights.size()), 100, {}, 1e300, 0, 0, {}};
     };
     *exact = exactly(s);
     // Only Tessaro's own files (its light names, as many lights as the fields make) can come back

@@ -748,7 +748,7 @@ void TestCli::hostileInputs()
         QVERIFY2(!written.err.contains("invalid float"), written.err);
         QCOMPARE(runCli({"lights", "--settings", into}, m_dir->path()).status, 0);
         // A light's name is shown, never obeyed: its control characters come escaped.
-        for (const QString format : {QStringLiteral("table"), QStringLiteral("tsv")}) {
+        for (const QString &format : {QStringLiteral("table"), QStringLiteral("tsv")}) {
             for (const QStringList &shown : {QStringList{"lights", "--settings", into, "--format", format},
                                              QStringList{"simulate", "--settings", into, "--picture", path("card.png"),
                                                          "--format", format}}) {
