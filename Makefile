@@ -9,7 +9,7 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench screenshots check-sanitize fuzz install package check-package check-package-clean format lint update-translations clean
+.PHONY: all deps configure build run test monkey bench screenshots check-sanitize fuzz install package check-package check-package-clean format lint update-translations clean
 
 all: build
 
@@ -27,6 +27,14 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The window under random keys, clicks and drags from every start, for longer than the suite's
+# short run: MONKEY_EVENTS a start, MONKEY_SECONDS at most, SEED to run a failing seed again.
+MONKEY_EVENTS ?= 20000
+MONKEY_SECONDS ?= 120
+monkey: build
+	QT_QPA_PLATFORM=offscreen TESSARO_MONKEY_EVENTS=$(MONKEY_EVENTS) TESSARO_MONKEY_SECONDS=$(MONKEY_SECONDS) \
+		$(if $(SEED),TESSARO_MONKEY_SEED=$(SEED)) $(BUILD_DIR)/tests/tst_mainwindow randomKeysAndClicks
 
 install: build
 	cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))

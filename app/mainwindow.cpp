@@ -235,7 +235,16 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setAcceptDrops(true); // a configuration file dropped on the window opens
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The dialogs go with the window, after it: a field that loses the focus as its dialog hides
+    // would hand its value in to a window that is no longer there.
+    for (QWidget *dialog : {static_cast<QWidget *>(m_deviceEditor), static_cast<QWidget *>(m_lightTable),
+                            static_cast<QWidget *>(m_findStrip)}) {
+        if (dialog)
+            dialog->blockSignals(true);
+    }
+}
 
 const Settings &MainWindow::settings() const
 {

@@ -49,6 +49,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QGroupBox>
 #include <QAbstractSpinBox>
@@ -74,6 +75,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
+
+#include <random>
 
 using namespace Tessaro;
 
@@ -257,6 +260,8 @@ private Q_SLOTS:
     void editingDevices();
     void draggingALight();
     void keysWithNothingPicked();
+    void randomKeysAndClicks_data();
+    void randomKeysAndClicks();
     void largeCountsFit();
     void typingNeverLosesTheFilesLights();
     void pictureOnTheTv();
@@ -2028,6 +2033,162 @@ void TestMainWindow::editingDevices()
     bare.undo();
     QCOMPARE(deviceCount(*bare.settings().ownLayout), 0);
     QCOMPARE(h.errors, QStringList());
+}
+
+namespace {
+
+// Every key a keyboard sends: the printable ones, the editing and moving keys, the function keys
+// and the modifiers by themselves.
+std::vector<int> everyKey()
+{
+    std::vector<int> keys;
+    for (int key = Qt::Key_Space; key <= Qt::Key_AsciiTilde; ++key)
+        keys.push_back(key);
+    for (int key = Qt::Key_Escape; key <= Qt::Key_PageDown; ++key)
+        keys.push_back(key);
+    for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key)
+        keys.push_back(key);
+    for (const int key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_Menu, Qt::Key_Super_L})
+        keys.push_back(key);
+    return keys;
+}
+
+} // namespace
+
+void TestMainWindow::randomKeysAndClicks_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("first run") << QString();
+    for (const QString &name : QDir(TestFixtures::dataPath("others")).entryList({"*.conf"}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable("opened " + name)) << TestFixtures::dataPath("others/" + name);
+    QTest::newRow("a file without a device") << TestFixtures::dataPath("no-device.conf");
+    QTest::newRow("5 x 1000 LEDs") << "5000";
+    QTest::newRow("a picture shown") << "picture";
+    QTest::newRow("a fake daemon connected") << "daemon";
+}
+
+// Random keys (every key, alone and with Ctrl, Shift and Alt), clicks and drags on every part of
+// the window and on its dialogs, from several starts: whatever comes, the window neither crashes
+// nor hangs. Seeded: TESSARO_MONKEY_SEED gives a failing run again, TESSARO_MONKEY_EVENTS and
+// TESSARO_MONKEY_SECONDS make it longer (make monkey). Only the run that asks for it goes, so that
+// the whole suite stays quick; the strip test reaches no address but this machine's.
+void TestMainWindow::randomKeysAndClicks()
+{
+    if (qEnvironmentVariableIsEmpty("TESSARO_MONKEY_EVENTS"))
+        QSKIP("a run of its own: TESSARO_MONKEY_EVENTS=N (ctest's tst_mainwindow_random, make monkey)");
+    QFETCH(QString, start);
+    const int events = qEnvironmentVariableIntValue("TESSARO_MONKEY_EVENTS");
+    const int seconds = qEnvironmentVariableIsEmpty("TESSARO_MONKEY_SECONDS") ? 10 : qEnvironmentVariableIntValue("TESSARO_MONKEY_SECONDS");
+    bool seeded = false;
+    const quint32 seed = qEnvironmentVariableIsEmpty("TESSARO_MONKEY_SEED")
+                             ? quint32(qHash(QString::fromLatin1(QTest::currentDataTag())))
+                             : quint32(qEnvironmentVariable("TESSARO_MONKEY_SEED").toUInt(&seeded));
+    qInfo("seed %u (TESSARO_MONKEY_SEED=%u gives this run again)", seed, seed);
+    std::mt19937 random(seed);
+    auto below = [&random](size_t n) { return n == 0 ? size_t(0) : size_t(random() % n); };
+
+    const std::vector<LedRow> layout = ledRows(*buildLightList(parseSettings(WorkedExample)));
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    Harness h;
+    h.openAnswer.clear(); // every dialog answers "cancel"
+    MainWindow &w = h.open(start == "daemon" ? WorkedExample : QByteArray());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The strip test talks to the fake daemon, or to nothing at all on this machine: its address is
+    // out of the keys' reach.
+    QLineEdit *address = h.edit("stripAddressEdit");
+    address->setText(QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+    Q_EMIT address->editingFinished();
+    address->setEnabled(false);
+    if (start.startsWith(u'/'))
+        w.openConfiguration(start);
+    else if (start == "5000")
+        for (const char *name : {"ledsTopSpin", "ledsLeftSpin", "ledsRightSpin", "ledsBottomLeftSpin", "ledsBottomRightSpin"})
+            h.spin(name)->setValue(1000);
+    else if (start == "picture")
+        Q_EMIT w.preview()->pictureRequested(QStringLiteral("sunset"));
+    else if (start == "daemon") {
+        h.field<QPushButton>("stripConnectButton")->click();
+        QTRY_VERIFY(w.stripTestPanel()->status().startsWith("Connected to"));
+    }
+
+    // A menu or a modal dialog that a key or a click opens waits for a person: it is closed.
+    QTimer closer;
+    closer.setInterval(5);
+    connect(&closer, &QTimer::timeout, [&w] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != &w)
+            modal->close();
+    });
+    closer.start();
+
+    const std::vector<int> keys = everyKey();
+    const Qt::KeyboardModifiers held[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier,
+                                          Qt::AltModifier, Qt::ControlModifier | Qt::ShiftModifier,
+                                          Qt::ControlModifier | Qt::AltModifier};
+    QElapsedTimer clock;
+    clock.start();
+    int sent = 0;
+    for (; sent < events && clock.elapsed() < seconds * 1000; ++sent) {
+        if (!w.isVisible())
+            w.show();
+        if (sent % 40 == 39) { // the dialogs, now and then
+            switch (below(3)) {
+            case 0:
+                w.editLights();
+                break;
+            case 1:
+                w.editDevices();
+                break;
+            default:
+                w.activateWindow();
+                break;
+            }
+        }
+        QList<QWidget *> windows;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && !top->inherits("QMenu"))
+                windows << top;
+        }
+        QWidget *window = windows.value(qsizetype(below(size_t(windows.size()))), &w);
+        QList<QWidget *> parts{window};
+        for (QWidget *part : window->findChildren<QWidget *>()) {
+            if (part->isVisible() && part->isEnabled() && part != address && !address->isAncestorOf(part))
+                parts << part;
+        }
+        QWidget *part = parts.value(qsizetype(below(size_t(parts.size()))), window);
+        const QPoint at(int(below(size_t(std::max(1, part->width())))), int(below(size_t(std::max(1, part->height())))));
+        const Qt::KeyboardModifiers modifiers = held[below(std::size(held))];
+        const size_t what = below(100);
+        if (what < 55) {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || focus == address)
+                focus = window;
+            // With the text a keyboard gives (QTest's own table knows only some keys).
+            const int key = keys[below(keys.size())];
+            QString text;
+            if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
+                text = modifiers & Qt::ShiftModifier ? QString(QChar(key)) : QString(QChar(key)).toLower();
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key), text, modifiers);
+        } else if (what < 85) {
+            QTest::mouseClick(part, below(8) == 0 ? Qt::RightButton : Qt::LeftButton, modifiers, at);
+        } else {
+            const QPoint to(int(below(size_t(std::max(1, part->width())))), int(below(size_t(std::max(1, part->height())))));
+            QTest::mousePress(part, Qt::LeftButton, modifiers, at);
+            for (int step = 1; step <= 3; ++step)
+                QTest::mouseMove(part, at + (to - at) * step / 3);
+            QTest::mouseRelease(part, Qt::LeftButton, modifiers, to);
+        }
+        QCoreApplication::processEvents();
+    }
+    qInfo("%d events in %lld ms", sent, clock.elapsed());
+    // Still a window that answers: it judges what it shows, and stores it.
+    QVERIFY(sent > 0);
+    QVERIFY(seeded || qEnvironmentVariableIsEmpty("TESSARO_MONKEY_SEED"));
+    w.show();
+    w.problems();
+    w.close();
 }
 
 // The counts of a million lights fit their places, in a smaller type than a strip's.

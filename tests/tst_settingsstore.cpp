@@ -486,7 +486,7 @@ void TestSettingsStore::ownLightsInTheSettingsFile_data()
     QTest::newRow("a section and keys in a comment")
         << light + "# [LEDsettings]\n[LEDsettings]\nLEDs_Top=99\n;x\nLine=\n[OwnLights]\n";
     QTest::newRow("carriage return, NUL, escape and backslash in a line")
-        << light + QByteArray("# a\rLEDs_Top=99\r[Window]\n# \0 nul \x1b[2J \\x41 \\\\ back\n", 56);
+        << light + "# a\rLEDs_Top=99\r[Window]\n# " + QByteArray(1, '\0') + " nul \x1b[2J \\x41 \\\\ back\n";
 }
 
 // A file's own lights live in a section of the settings file: one file, written in one write,

@@ -397,7 +397,7 @@ void TestStripTest::compareFromTheCommandLine()
     QVERIFY2(run.out.startsWith("light start1 mirrors hscan 28.8–50 %"), run.out);
 
     // A daemon of 30,000 lights is read whole and compared; one that answers hello and then
-    // sends too much was reached: status 1, in words that say so.
+    // sends what it should not was reached: status 1, in words that say so.
     QByteArrayList thirtyThousand;
     for (int i = 0; i < 30000; ++i)
         thirtyThousand << "light top_" + QByteArray::number(i) + " scan 0 0.1 0.5 0.6";
@@ -407,12 +407,12 @@ void TestStripTest::compareFromTheCommandLine()
     run = compared.finish();
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, "the daemon runs 30000 lights, this layout has 10: write the file and restart the daemon\n");
-    FakeDaemon endless(QByteArrayList(100000, "light " + QByteArray(600, 'n') + " scan 0 0.1 0.5 0.6"));
-    CliRun flooded({"test", "--settings", settingsFile(), "--port", QString::number(endless.port()), "--compare"},
-                   m_dir->path());
-    run = flooded.finish();
+    FakeDaemon garbled({"light a scan 0 0.1 0.5"});
+    CliRun answered({"test", "--settings", settingsFile(), "--port", QString::number(garbled.port()), "--compare"},
+                    m_dir->path());
+    run = answered.finish();
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.err.contains("answered, but the daemon sent more than 48 MiB") && !run.err.contains("Could not connect"),
+    QVERIFY2(run.err.contains("answered, but the daemon described a light as") && !run.err.contains("Could not connect"),
              run.err.constData());
 }
 
