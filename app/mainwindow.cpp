@@ -237,13 +237,17 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
 
 MainWindow::~MainWindow()
 {
-    // The dialogs go with the window, after it: a field that loses the focus as its dialog hides
-    // would hand its value in to a window that is no longer there.
+    // The dialogs go first, quietly, while the window is whole: a field that loses the focus as its
+    // dialog hides would hand its value in, and a dialog's destroyed() (which no blocking stops)
+    // would reach a window half taken apart.
     for (QWidget *dialog : {static_cast<QWidget *>(m_deviceEditor), static_cast<QWidget *>(m_lightTable),
                             static_cast<QWidget *>(m_findStrip)}) {
         if (dialog)
             dialog->blockSignals(true);
     }
+    delete m_findStrip;
+    delete m_deviceEditor;
+    delete m_lightTable;
 }
 
 const Settings &MainWindow::settings() const

@@ -176,6 +176,21 @@ void ChangeHistory::keepWithinBudget()
     }
 }
 
+std::shared_ptr<const ConfigFile> ChangeHistory::layoutAcross(const LayoutStep &step, bool back) const
+{
+    switch (step.kind) {
+    case LayoutStep::Kind::Same:
+        break;
+    case LayoutStep::Kind::Whole:
+        return back ? step.before : step.after;
+    case LayoutStep::Kind::Blocks: {
+        const BlockRun &from = back ? step.afterRun : step.beforeRun;
+        return withRun(*m_layout, step.first, from.blocks.size(), back ? step.beforeRun : step.afterRun);
+    }
+    }
+    return m_layout;
+}
+
 std::optional<Settings> ChangeHistory::undo()
 {
     if (!canUndo())
@@ -183,19 +198,7 @@ std::optional<Settings> ChangeHistory::undo()
     Change &change = m_done.back();
     change.joinKey.clear(); // a step gone back over is not extended any more
     Settings shown = change.before;
-    const LayoutStep &layout = change.layout;
-    switch (layout.kind) {
-    case LayoutStep::Kind::Same:
-        shown.ownLayout = m_layout;
-        break;
-    case LayoutStep::Kind::Whole:
-        shown.ownLayout = layout.before;
-        break;
-    case LayoutStep::Kind::Blocks:
-        shown.ownLayout = withRun(*m_layout, layout.first, layout.afterRun.blocks.size(), layout.beforeRun);
-        break;
-    }
-    m_layout = shown.ownLayout;
+    shown.ownLayout = m_layout = layoutAcross(change.layout, true);
     m_undone.push_back(std::move(change));
     m_done.pop_back();
     return shown;
@@ -207,19 +210,7 @@ std::optional<Settings> ChangeHistory::redo()
         return std::nullopt;
     Change &change = m_undone.back();
     Settings shown = change.after;
-    const LayoutStep &layout = change.layout;
-    switch (layout.kind) {
-    case LayoutStep::Kind::Same:
-        shown.ownLayout = m_layout;
-        break;
-    case LayoutStep::Kind::Whole:
-        shown.ownLayout = layout.after;
-        break;
-    case LayoutStep::Kind::Blocks:
-        shown.ownLayout = withRun(*m_layout, layout.first, layout.beforeRun.blocks.size(), layout.afterRun);
-        break;
-    }
-    m_layout = shown.ownLayout;
+    shown.ownLayout = m_layout = layoutAcross(change.layout, false);
     m_done.push_back(std::move(change));
     m_undone.pop_back();
     return shown;

@@ -79,6 +79,8 @@ private:
     static BlockRun copiedRun(const ConfigFile &file, size_t first, size_t count);
     static std::shared_ptr<const ConfigFile> withRun(const ConfigFile &file, size_t first, size_t replaced,
                                                      const BlockRun &run);
+    // The layout on the other side of a step from the one in force: before it, or after it.
+    std::shared_ptr<const ConfigFile> layoutAcross(const LayoutStep &step, bool back) const;
     static qsizetype bytesOf(const Change &change);
     void keepWithinBudget();
 
