@@ -71,6 +71,15 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     });
 }
 
+DeviceEditor::~DeviceEditor()
+{
+    // A field that loses the focus as the dialog hides on its way out hands in no value: the
+    // dialog hides while it is whole, every field (one on its way out too) let go of first.
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->disconnect(this);
+    hide();
+}
+
 void DeviceEditor::showDevices(std::shared_ptr<const ConfigFile> file)
 {
     m_file = std::move(file);

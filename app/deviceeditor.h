@@ -24,6 +24,7 @@ class DeviceEditor : public QDialog
 
 public:
     explicit DeviceEditor(QWidget *parent = nullptr);
+    ~DeviceEditor() override;
 
     // The devices shown: a file's own, or the one the fields make.
     void showDevices(std::shared_ptr<const ConfigFile> file);

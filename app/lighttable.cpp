@@ -283,6 +283,14 @@ LightTable::LightTable(QWidget *parent)
     }
 }
 
+LightTable::~LightTable()
+{
+    // A cell being typed into is handed in as the dialog hides on its way out: it goes nowhere,
+    // and the dialog hides while it is whole.
+    m_rows->typed = nullptr;
+    hide();
+}
+
 void LightTable::showLights(std::shared_ptr<const ConfigFile> lights, bool own)
 {
     m_lights = std::move(lights);

@@ -26,6 +26,7 @@ class LightTable : public QDialog
 
 public:
     explicit LightTable(QWidget *parent = nullptr);
+    ~LightTable() override;
 
     // The lights shown: a file's own, or those the fields make.
     void showLights(std::shared_ptr<const ConfigFile> lights, bool own);

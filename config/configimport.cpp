@@ -637,9 +637,14 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
         return generated && outputShape(*generated) == shape;
     };
     auto distanceOf = [&lights, &lightBlocks](const Settings &candidate) {
-        const auto generated = generatedFile(candidate);
-        return generated ? distanceByChannel(lights, lightBlocks, configSetup(*generated))
-                         : Distance{int(lights.size()), 100, {}, 1e300, 0, 0, {}};
+        if (const auto generated = generatedFile(candidate))
+            return distanceByChannel(lights, lightBlocks, configSetup(*generated));
+        // Fields that write no file at all are as far as can be from every light, named as the
+        // report names them.
+        Distance far{int(lights.size()), 100, {}, 1e300, 0, 0, {}};
+        for (size_t i = 0; i < lights.size() && far.names.size() < 10; ++i)
+            far.names << shownText(lights[i].name);
+        return far;
     };
     *exact = exactly(s);
     // Only Tessaro's own files (its light names, as many lights as the fields make) can come back

@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         return 0;
     FuzzInput::require(imported->lights > 0, "a layout is read only from lights");
     FuzzInput::require(!imported->layoutExact || imported->lightsDiffering == 0, "exact means no light differs");
+    FuzzInput::require(imported->lightsDiffering <= imported->lights, "the lights that differ are the file's");
+    FuzzInput::require(imported->differingLights.size() <= imported->lightsDiffering
+                           && (imported->lightsDiffering == 0) == imported->differingLights.isEmpty(),
+                       "the lights that differ are named");
     FuzzInput::require(imported->layoutExact || imported->settings.ownLayout, "a layout the fields miss is kept");
     // Settings that a file gave are settings the writer takes, unless a text holds a control
     // character or a fraction does not read.
