@@ -827,7 +827,7 @@ void MainWindow::showHistory()
     QString text = !undoWhat.isEmpty() ? undoWhat : !redoWhat.isEmpty() ? tr("Undone: %1").arg(redoWhat) : QString();
     if (!text.isEmpty() && m_history.droppedOldest())
         text += QLatin1Char(' ') + tr("(The oldest steps are let go: the history keeps %1 MB.)")
-                                      .arg(ChangeHistory::DefaultBudget / (1024 * 1024));
+                                      .arg(ChangeHistory::DefaultBudget / (qsizetype(1024) * 1024));
     ui->settingsForm->showChangeNotice(text, undoWhat, redoWhat);
 }
 

@@ -14,9 +14,9 @@ Settings withoutLayout(Settings settings)
 
 qsizetype blockBytes(const std::vector<ConfigBlock> &blocks)
 {
-    qsizetype bytes = qsizetype(blocks.capacity() * sizeof(ConfigBlock));
+    auto bytes = qsizetype(blocks.capacity()) * qsizetype(sizeof(ConfigBlock));
     for (const ConfigBlock &block : blocks)
-        bytes += qsizetype(block.lines.capacity() * sizeof(ConfigLine)); // shared ones too: a bound from above
+        bytes += block.lines.capacity() * qsizetype(sizeof(ConfigLine)); // shared ones too: a bound from above
     return bytes;
 }
 

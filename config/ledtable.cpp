@@ -96,20 +96,10 @@ QByteArray shownCell(const QByteArray &cell)
     return plain ? cell : shownText(cell, cell.size() + 1).toUtf8();
 }
 
-} // namespace
-
-QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &given, LedTableFormat format)
+// The rows as they are: text that needs no escaping, or JSON, which escapes by itself.
+QByteArray plainTableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format)
 {
     QByteArray out;
-    std::vector<QByteArrayList> shown;
-    if (format != LedTableFormat::Json) {
-        shown = given;
-        for (QByteArrayList &row : shown) {
-            for (QByteArray &cell : row)
-                cell = shownCell(cell);
-        }
-    }
-    const std::vector<QByteArrayList> &rows = format == LedTableFormat::Json ? given : shown;
     switch (format) {
     case LedTableFormat::Tsv: {
         auto appendLine = [&out](const QByteArrayList &cells) { out.append(cells.join('\t')).append('\n'); };
@@ -161,6 +151,22 @@ QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArray
     }
     return out;
 }
+
+} // namespace
+
+QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format)
+{
+    if (format != LedTableFormat::Json) {
+        std::vector<QByteArrayList> shown = rows;
+        for (QByteArrayList &row : shown) {
+            for (QByteArray &cell : row)
+                cell = shownCell(cell);
+        }
+        return plainTableText(columns, shown, format);
+    }
+    return plainTableText(columns, rows, format);
+}
+
 
 namespace {
 

@@ -657,15 +657,15 @@ QByteArray renderLineByLine(const QByteArray &existing, const char *section, con
 // programs' sections byte for byte. A damaged file can hide where the reader sees our section
 // (a "[" whose name goes on in the next line, say); when the text written that way would not read
 // back as the record, SimpleIni writes it instead.
-QByteArray renderSettings(const QByteArray &stored, const Settings &settings,
+QByteArray renderSettings(const QByteArray &existing, const Settings &settings,
                           const std::optional<WindowSettings> &window)
 {
     // The own lights' section is written anew at the end, after everything else.
-    const QByteArray existing = withoutOwnLightsSection(stored);
+    const QByteArray rest = withoutOwnLightsSection(existing);
     const std::vector<KeyLine> values = keyLines(settings);
-    QByteArray text = renderLineByLine(existing, SettingsSection, values);
-    if (!existing.isEmpty() && parseSettings(text) != parseSettings(renderLineByLine({}, SettingsSection, values)))
-        text = renderWithSimpleIni(existing, SettingsSection, values);
+    QByteArray text = renderLineByLine(rest, SettingsSection, values);
+    if (!rest.isEmpty() && parseSettings(text) != parseSettings(renderLineByLine({}, SettingsSection, values)))
+        text = renderWithSimpleIni(rest, SettingsSection, values);
     if (window) {
         const std::vector<KeyLine> windowValues = keyLines(*window);
         QByteArray withWindow = renderLineByLine(text, WindowSection, windowValues);
