@@ -252,9 +252,9 @@ ConfigFile withDeviceAdded(const ConfigFile &file, const QByteArray &type)
     device.header = edited.keep("[device]");
     const std::pair<QByteArray, QByteArray> keys[] = {
         {"name", name}, {"type", type.isEmpty() ? QByteArray("momo") : type}, {"channels", QByteArray::number(std::max(channels, 1LL))}};
+    // The keys the device group adds go with these, at the block's end.
     for (const auto &[key, value] : keys)
         device.lines.push_back(ConfigLine{edited.keep(key), edited.keep(value), {}, 0});
-    device.lines.push_back(ConfigLine{{}, {}, {}, 0}); // the blank line before the next block
     const auto first = std::find_if(edited.blocks.begin(), edited.blocks.end(), [](const ConfigBlock &block) {
         return block.section == ConfigSection::Color || block.section == ConfigSection::Light;
     });
