@@ -1,5 +1,7 @@
 #include "previewcanvas.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,6 +43,13 @@ void PreviewCanvas::keyPressEvent(QKeyEvent *event)
     if (event->modifiers() == Qt::NoModifier && keyPressed && keyPressed(event->key()))
         return;
     const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    // Shift+F10 opens the menu as the Menu key does, for keyboards that have none.
+    if (event->key() == Qt::Key_F10 && held == Qt::ShiftModifier) {
+        const QPoint centre = rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+        QCoreApplication::sendEvent(this, &menu);
+        return;
+    }
     if ((held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) && lightKeyPressed
         && lightKeyPressed(event->key(), held & Qt::ShiftModifier))
         return;

@@ -2232,6 +2232,20 @@ void TestMainWindow::keysWithNothingPicked()
         QCOMPARE(w.settings(), shown);
         QTest::keyClick(h.canvas(), Qt::Key_End);
         QVERIFY(w.preview()->selectedLed() > 0);
+        // Shift+F10 opens the preview's menu, as the Menu key does, on the LED picked.
+        QStringList offered;
+        QTimer::singleShot(50, [&offered] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (const QAction *action : menu->actions())
+                    offered << action->text();
+                menu->close();
+            }
+        });
+        QTest::keyClick(h.canvas(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(!offered.isEmpty());
+        QVERIFY2(offered.contains("Capture Client") && offered.contains(QStringLiteral("Start Here (LED %1)")
+                                                                             .arg(w.preview()->selectedLed() + 1)),
+                 qPrintable(offered.join(" | ")));
     }
     QCOMPARE(h.errors, QStringList());
 }
