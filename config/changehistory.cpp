@@ -20,9 +20,19 @@ qsizetype blockBytes(const std::vector<ConfigBlock> &blocks)
     return bytes;
 }
 
+// What a file kept whole holds, as far as a step answers for it: its blocks, their lines and the
+// text they show (counted where the lines are, rather than by writing the file out).
 qsizetype fileBytes(const std::shared_ptr<const ConfigFile> &file)
 {
-    return file ? qsizetype(sizeof(ConfigFile)) + blockBytes(file->blocks) + file->text().size() : 0;
+    if (!file)
+        return 0;
+    qsizetype bytes = qsizetype(sizeof(ConfigFile)) + blockBytes(file->blocks);
+    for (const ConfigBlock &block : file->blocks) {
+        bytes += block.header.size();
+        for (const ConfigLine &line : block.lines)
+            bytes += line.raw.isEmpty() ? line.key.size() + line.value.size() : line.raw.size();
+    }
+    return bytes;
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 
 #include <QSet>
 
-#include <memory>
-
 namespace Tessaro {
 
 int ledTotal(const Settings &settings)
@@ -20,22 +18,16 @@ qsizetype channelsInUse(const Settings &settings)
 {
     if (!settings.ownLayout)
         return qsizetype(fieldsLedTotal(settings)) * ChannelsPerLED;
-    // Counted once for each file: the window asks again on every keystroke.
-    static std::weak_ptr<const ConfigFile> counted;
-    static qsizetype count = 0;
-    if (counted.lock() == settings.ownLayout)
-        return count;
-    QSet<std::pair<QByteArray, long long>> channels;
+    // Each device channel once, looked at where it is written: no copy of a name per line.
+    QSet<std::pair<QByteArrayView, long long>> channels;
     for (const ConfigBlock *light : settings.ownLayout->blocksOf(ConfigSection::Light)) {
         for (const ConfigLine &line : light->lines) {
             const Words words = line.key == "color" ? wordsOf(line.value) : Words();
             if (words.size() >= 3)
-                channels.insert({words[1].toByteArray(), readWhole(words[2]).value});
+                channels.insert({words[1], readWhole(words[2]).value});
         }
     }
-    counted = settings.ownLayout;
-    count = channels.size();
-    return count;
+    return channels.size();
 }
 
 QString calculatePrefix(const QString &magicWord, int total)

@@ -370,6 +370,15 @@ SectionPlace ownLightsSection(const QByteArray &text)
     while (start < text.size()) {
         qsizetype end = text.indexOf('\n', start);
         end = end < 0 ? text.size() : end + 1;
+        // Only a line that starts with "[" can open or end a section: the others are not looked at
+        // further (the section may hold a million lines).
+        qsizetype first = start;
+        while (first < end && isIniBlank(text.at(first)))
+            ++first;
+        if (first == end || text.at(first) != '[') {
+            start = end;
+            continue;
+        }
         const IniLine line = classify(text.mid(start, end - start).trimmed());
         if (place.start >= 0 && (line.kind == IniLine::Section || line.kind == IniLine::BrokenSection)) {
             place.end = start;
@@ -456,10 +465,9 @@ QByteArray ownLightsSectionText(const ConfigFile &lights, const QByteArray &line
     return out;
 }
 
-// The configuration the section holds; nothing when there is no section.
-std::optional<QByteArray> ownLightsText(const QByteArray &settingsText)
+// The configuration the section found holds; nothing when there is no section.
+std::optional<QByteArray> ownLightsText(const QByteArray &settingsText, const SectionPlace &place)
 {
-    const SectionPlace place = ownLightsSection(settingsText);
     if (place.start < 0)
         return std::nullopt;
     QByteArray text;
@@ -481,10 +489,14 @@ std::optional<QByteArray> ownLightsText(const QByteArray &settingsText)
 }
 
 // The size of a settings text that counts against its bound: all but the own lights' section.
+qsizetype sizeWithout(const QByteArray &text, const SectionPlace &place)
+{
+    return place.start < 0 ? text.size() : text.size() - (place.end - place.start);
+}
+
 qsizetype sizeWithoutOwnLights(const QByteArray &text)
 {
-    const SectionPlace place = ownLightsSection(text);
-    return place.start < 0 ? text.size() : text.size() - (place.end - place.start);
+    return sizeWithout(text, ownLightsSection(text));
 }
 
 // A layout of own lights as the section, or an earlier version's file beside the settings, holds
@@ -524,7 +536,8 @@ std::shared_ptr<ConfigFile> readOwnLayout(const QString &settingsPath, QStringLi
 Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window, QStringList *notTaken)
 {
     FileContent file = readFileUpTo(path, MaxSettingsFileSize + MaxOwnLightsSectionSize);
-    if (file.state == FileContent::State::Read && sizeWithoutOwnLights(file.data) > MaxSettingsFileSize)
+    const SectionPlace lights = ownLightsSection(file.data);
+    if (file.state == FileContent::State::Read && sizeWithout(file.data, lights) > MaxSettingsFileSize)
         file.state = FileContent::State::TooLarge;
     switch (file.state) {
     case FileContent::State::Missing:
@@ -542,7 +555,7 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window,
     Settings settings = parseSettings(file.data, notTaken);
     // The lights live in the settings file's own section; a file of them beside it is what an
     // earlier version wrote, read until the next save folds it in.
-    const std::optional<QByteArray> section = ownLightsText(file.data);
+    const std::optional<QByteArray> section = ownLightsText(file.data, lights);
     const std::shared_ptr<ConfigFile> layout =
         section ? ownLayoutFrom(*section, QStringLiteral("[%1]").arg(QLatin1String(OwnLightsSection)), notTaken)
                 : readOwnLayout(path, notTaken);
