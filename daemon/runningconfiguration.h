@@ -2,7 +2,7 @@
 
 #include "calibration.h"
 #include "daemonclient.h"
-#include "simulation.h"
+#include "lightsetup.h"
 #include "striptest.h"
 
 #include <QObject>

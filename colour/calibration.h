@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings.h"
-#include "simulation.h"
+#include "lightsetup.h"
 
 #include <QString>
 
