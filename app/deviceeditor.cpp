@@ -102,11 +102,6 @@ void DeviceEditor::selectDevice(int device)
     m_devices->setCurrentIndex(device);
 }
 
-int DeviceEditor::selectedDevice() const
-{
-    return m_devices->currentIndex();
-}
-
 void DeviceEditor::showRefusal(const QString &why)
 {
     m_status->setText(why);

@@ -29,7 +29,6 @@ public:
     // The devices shown: a file's own, or the one the fields make.
     void showDevices(std::shared_ptr<const ConfigFile> file);
     void selectDevice(int device);
-    int selectedDevice() const;
     // Why the last edit was not taken, in words; empty once one is.
     void showRefusal(const QString &why);
 

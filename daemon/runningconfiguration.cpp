@@ -129,7 +129,6 @@ bool RunningConfiguration::daemonRunsLightsOf(const QString &path) const
 void RunningConfiguration::check()
 {
     m_calibration = RunningCalibration();
-    m_known = false;
     if (!m_runningPath.isEmpty() && !m_runningRead && m_lights) {
         m_runningFile = readRunningFile(m_runningPath, &m_runningProblem);
         m_runningRead = true;
@@ -156,7 +155,6 @@ QString RunningConfiguration::judged()
                    .arg(shown, comparison.message.section(u':', 0, 0)) +
                none;
     m_calibration = runningCalibration(*m_runningFile);
-    m_known = true;
     QString note = tr("Taken to run: %1, whose lights are the daemon's.").arg(shown);
     if (!m_calibration.plainPrimaries)
         note += tr(" Its colours mix, so the strip comes only near the colours asked for.");

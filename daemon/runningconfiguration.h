@@ -47,9 +47,9 @@ public:
     // may well run the file written since.
     void sessionEnded(bool dropped);
 
-    // What the daemon is taken to apply, and whether it is a file's (else nothing is corrected).
+    // What the daemon is taken to apply: a file's, once its lights are the daemon's; else nothing
+    // is corrected.
     const RunningCalibration &calibration() const { return m_calibration; }
-    bool calibrationKnown() const { return m_known; }
     // In words: which file is taken to run and what that means.
     QString note() const { return m_note; }
 
@@ -72,7 +72,6 @@ private:
     bool m_runningRead = false;                       // read since the path was set or the session began
     QString m_runningProblem;                         // why it could not be read
     RunningCalibration m_calibration;
-    bool m_known = false;
     QString m_note;
     bool m_stoppedSinceWrite = false;
 };

@@ -30,6 +30,8 @@ const Field Fields[] = {
      nullptr, true, false},
     {&Settings::cornerPaddingRows, "Corner_Rows", "0", FieldKind::Fraction, QT_TRANSLATE_NOOP("Tessaro::Fields", "Corner Padding Rows"), nullptr, nullptr,
      true, false},
+    // The two margins keep the keys of the files people have: Margin_Left holds the left and right
+    // margin, and Margin_Right, despite its name, the top and bottom one.
     {&Settings::borderMarginLeftRight, "Margin_Left", "0", FieldKind::Fraction, QT_TRANSLATE_NOOP("Tessaro::Fields", "Border Margin Left/Right"), nullptr,
      nullptr, true, false},
     {&Settings::borderMarginTopBottom, "Margin_Right", "0", FieldKind::Fraction, QT_TRANSLATE_NOOP("Tessaro::Fields", "Border Margin Top/Bottom"), nullptr,

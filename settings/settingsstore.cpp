@@ -274,6 +274,8 @@ Settings parseSettings(const QByteArray &iniText, QStringList *notTaken)
             notTaken->append(QStringLiteral("%1 %2 %3; using %4")
                                  .arg(QLatin1String(field.storedKey), quoted(value.toUtf8()), why, using_));
     };
+    // Each key as the field table names it: Margin_Right is the top and bottom margin (the name is
+    // the files' own, kept so that they read as they always did).
     for (const Field &field : settingsFields()) {
         const char *raw = ini.GetValue(SettingsSection, field.storedKey, nullptr);
         if (!raw)
