@@ -1,5 +1,7 @@
 #include "findstripdialog.h"
 
+#include "document.h"
+
 #include "striptest.h"
 #include "televisionarea.h"
 
@@ -46,8 +48,9 @@ QString edgeName(Edge edge)
 
 } // namespace
 
-FindStripDialog::FindStripDialog(StripTest *strip, const Settings &base, QWidget *parent)
-    : QDialog(parent), m_strip(strip), m_base(base), m_lights(strip->daemonLightCount()),
+FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
+    : QDialog(parent), m_document(document), m_strip(document->stripTest()),
+      m_lights(m_strip->daemonLightCount()),
       m_instructions(new QLabel(this)), m_number(new QSpinBox(this)),
       m_counter(new QLabel(this)), m_back(new QPushButton(QStringLiteral("◀"), this)),
       m_forward(new QPushButton(QStringLiteral("▶"), this)), m_list(new QListWidget(this)),
@@ -404,7 +407,7 @@ void FindStripDialog::refresh()
                               .arg(layout->clockwise ? tr("clockwise") : tr("counter-clockwise"))
                               .arg(layout->startOffset));
         // The result as the preview will show it.
-        Settings shown = m_base;
+        Settings shown = m_document->settings();
         FoundLayout chosen = *layout;
         chosen.gap = m_gap->value();
         applyFoundLayout(shown, chosen);

@@ -15,6 +15,7 @@ class QSpinBox;
 
 namespace Tessaro {
 
+class Document;
 class StripTest;
 
 // Find My Strip: works the layout out from a strip already fitted to the set, through the running
@@ -29,9 +30,9 @@ class FindStripDialog : public QDialog
     Q_OBJECT
 
 public:
-    // base: the window's settings, whose margins and depths the picture of the result keeps.
-    // strip: the strip test's session, which lights the daemon's lights in turn.
-    FindStripDialog(StripTest *strip, const Settings &base, QWidget *parent = nullptr);
+    // The document's session lights the daemon's lights in turn; the picture of the result keeps
+    // its margins and depths.
+    FindStripDialog(const Document *document, QWidget *parent = nullptr);
     ~FindStripDialog() override;
 
     // A click on the preview, in the overlay's pixels.
@@ -65,8 +66,8 @@ private:
     void refresh();
     Expected<FoundLayout> found() const;
 
+    const Document *m_document;
     StripTest *m_strip;
-    Settings m_base;
     int m_lights = 0;   // what the daemon runs
     int m_lit = 0;      // the lit light, 0 for the first
     int m_clicks = 0;   // LED 1 and LED 2 clicked so far

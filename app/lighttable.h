@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configfile.h"
+#include "document.h"
 
 #include <QDialog>
 #include <QHash>
@@ -30,12 +31,7 @@ public:
 
     // The lights shown: a file's own, or those the fields make.
     void showLights(std::shared_ptr<const ConfigFile> lights, bool own);
-    // What the daemon would say of each light, by its name: whether it is an error, and the words.
-    struct LightProblems
-    {
-        bool error = false;
-        QStringList messages;
-    };
+    // What the daemon would say of each light, by its name.
     void showProblems(const QHash<QString, LightProblems> &problems);
     // The light picked in the preview (-1 for none).
     void selectLight(int light);

@@ -11,6 +11,7 @@
 #include "daemonclient.h"
 #include "daemonnumbers.h"
 #include "deviceeditor.h"
+#include "document.h"
 #include "devicetypes.h"
 #include "fieldbindings.h"
 #include "fileio.h"
@@ -86,11 +87,6 @@ constexpr int FrameAllowance = 24;
 constexpr int MinimumWindowSide = 200;
 const QString ProposedConfigFile = QStringLiteral("vantorix.conf");
 const QString ProposedPicture = QStringLiteral("tessaro-preview.png");
-// Long enough to fold the keystrokes of a word into one check, short enough to feel immediate.
-constexpr int CheckAfterTypingMilliseconds = 60;
-// The settings file follows the window within a second, so that tessaro-cli sees what the
-// window shows; the edits of a burst of typing are stored once.
-constexpr int SaveAfterChangeMilliseconds = 500;
 
 // The caption carries the version as major.minor, from the one version number of the build.
 QString windowCaption()
@@ -166,8 +162,8 @@ MainWindow::MainWindow(const QString &settingsPath, QWidget *parent)
 
 MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::MainWindow>()), m_dialogs(std::move(dialogs)),
-      m_settingsPath(settingsPath), m_proposedConfigFile(ProposedConfigFile), m_proposedPicture(ProposedPicture),
-      m_checkTimer(new QTimer(this)), m_saveTimer(new QTimer(this))
+      m_document(new Document(settingsPath, this)), m_proposedConfigFile(ProposedConfigFile),
+      m_proposedPicture(ProposedPicture)
 {
     ui->setupUi(this);
     setWindowTitle(windowCaption());
@@ -184,10 +180,6 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     m_glow->freeRegion = [this] { return glowRoom(); };
     connect(ui->preview, &PreviewWidget::pictureColoursChanged, m_glow, &GlowBackdrop::showGlow);
     // Matching the colours stands over the TV's picture, which it does not need meanwhile.
-    m_running = new RunningConfiguration(this);
-    m_picture = new PictureOnTv(this);
-    ui->preview->followPicture(m_picture);
-    ui->stripTestPanel->followPicture(m_picture);
     m_colourMatch = new ColourMatchPanel(ui->client);
     m_colourMatch->hide();
     ui->createConfigButton->setIcon(QPixmap::fromImage(createConfigPicture(devicePixelRatioF())));
@@ -199,31 +191,23 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->createConfigButton),
                                     static_cast<QAbstractButton *>(ui->ledCountsFromTvButton)})
         button->installEventFilter(new PressOnEnter(button));
-    m_checkTimer->setSingleShot(true);
-    m_checkTimer->setInterval(CheckAfterTypingMilliseconds);
-    m_saveTimer->setSingleShot(true);
-    m_saveTimer->setInterval(SaveAfterChangeMilliseconds);
 
     // A first start says where to begin, until the first edit.
-    ui->preview->showFirstRunHint(!QFileInfo::exists(m_settingsPath));
-    // One read of the file: the window's own choices shape the parts set up next.
-    const auto stored = readSettingsFile(m_settingsPath, &m_window);
-    ui->preview->showLedNumbers(m_window.ledNumbers);
-    showClient();
-    if (!m_window.picture.isEmpty()) {
-        m_picture->show(m_window.picture, pictureNamed(m_window.picture, true)); // gone since: none
-        ui->preview->markPictureInUse(m_picture->name());
-        if (m_picture->isShown() && !TestPictureNames.contains(m_window.picture))
-            m_pictureFile = m_window.picture;
-    }
-    ui->stripTestPanel->setAddress(m_window.stripTestAddress);
-    m_running->setFiles(m_window.runningConfig, m_window.writtenConfig);
-    ui->stripTestPanel->useRunningConfiguration(m_running);
+    ui->preview->showFirstRunHint(m_document->isFirstRun());
+    ui->preview->showLedNumbers(m_document->windowSettings().ledNumbers);
+    ui->preview->useDocument(m_document);
+    ui->stripTestPanel->useDocument(m_document);
+    ui->stripTestPanel->setAddress(m_document->windowSettings().stripTestAddress);
+    ui->settingsForm->setDocument(m_document);
+    showPictureChoice();
     connectParts();
     installShortcuts();
     setReadingTabOrder();
-    showStoredSettings(stored);
-    problems(); // the window opens with its problems counted
+    if (!m_document->readFailure().isEmpty())
+        showError(m_document->readFailure());
+    showChanges(AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview, false);
+    m_document->checkResult();
+    showChecked(); // the window opens with its problems counted
     if (const auto &own = settings().ownLayout)
         ui->problemsIndicator->showNote(
             own->origin.isEmpty()
@@ -231,7 +215,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
                       .arg(ledTotal(settings()))
                 : tr("The layout is the own %1 lights of %2. Typing into a layout field makes the fields the layout.")
                       .arg(ledTotal(settings())),
-            own->origin.isEmpty() ? m_settingsPath : own->origin);
+            own->origin.isEmpty() ? m_document->settingsPath() : own->origin);
     setAcceptDrops(true); // a configuration file dropped on the window opens
 }
 
@@ -252,7 +236,17 @@ MainWindow::~MainWindow()
 
 const Settings &MainWindow::settings() const
 {
-    return ui->settingsForm->settings();
+    return m_document->settings();
+}
+
+RunningConfiguration *MainWindow::runningConfiguration() const
+{
+    return m_document->running();
+}
+
+PictureOnTv *MainWindow::pictureOnTv() const
+{
+    return m_document->picture();
 }
 
 PreviewWidget *MainWindow::preview() const
@@ -288,38 +282,25 @@ void MainWindow::connectParts()
     SettingsForm *form = ui->settingsForm;
     PreviewWidget *preview = ui->preview;
     StripTestPanel *strip = ui->stripTestPanel;
-    connect(form, &SettingsForm::edited, this, [this](unsigned char affects, const QString &field, bool droppedOwnLayout) {
-        editStarted();
-        showChanges(affects);
-        if (settings().deviceType != m_deviceType) {
-            m_deviceType = settings().deviceType;
-            QStringList cleared;
-            const Settings tidy = withoutUnusedDeviceKeys(settings(), &cleared);
-            if (!cleared.isEmpty()) {
-                // The typing and the keys it clears are one step.
-                m_history.record(QString(), m_recorded, settings(), field);
-                m_recorded = settings();
-                applyAsOneChange(tidy, tr("%1 uses no %2: cleared.").arg(m_deviceType, cleared.join(QStringLiteral(", "))));
-                return;
-            }
-        }
-        // Typing is a step of its own, one for each field typed into in turn: Ctrl+Z takes back
-        // what the field's own undo would, and whatever the window did before it stays a step
-        // further back. Giving up a file's own lights is said, and Ctrl+Z brings them back.
-        m_history.record(droppedOwnLayout ? tr("The fields make the layout.") : QString(), m_recorded, settings(), field);
-        m_recorded = settings();
-        if (droppedOwnLayout)
-            ui->problemsIndicator->showNote(tr("The fields make the layout now, not the file's own lights. Ctrl+Z takes it back."));
-        showHistory();
+    Document *document = m_document;
+    connect(document, &Document::changed, this, [this](unsigned char affects, Document::Origin origin) {
+        showChanges(affects, origin != Document::Origin::Read);
     });
+    connect(document, &Document::historyChanged, this, &MainWindow::showHistory);
+    connect(document, &Document::checked, this, &MainWindow::showChecked);
+    connect(document, &Document::noted, ui->problemsIndicator,
+            [this](const QString &text, const QString &file) { ui->problemsIndicator->showNote(text, file); });
+    connect(document, &Document::failed, this, &MainWindow::showError);
+    connect(document, &Document::pictureChosen, this, &MainWindow::showPictureChoice);
     connect(form, &SettingsForm::resetRequested, this, &MainWindow::resetToDefaults);
     connect(form, &SettingsForm::devicesRequested, this, &MainWindow::editDevices);
     connect(form, &SettingsForm::undoRequested, this, &MainWindow::undo);
     connect(form, &SettingsForm::redoRequested, this, &MainWindow::redo);
     connect(preview, &PreviewWidget::selectionChanged, strip, &StripTestPanel::followSelection);
     connect(preview, &PreviewWidget::ledNumbersToggled, this, [this](bool shown) {
-        m_window.ledNumbers = shown;
-        m_saveTimer->start();
+        WindowSettings window = m_document->windowSettings();
+        window.ledNumbers = shown;
+        m_document->setWindowSettings(window);
     });
     connect(preview, &PreviewWidget::startHereRequested, this, [this](int led) {
         // A file's own lights start where the file says: there is no offset to set.
@@ -334,27 +315,21 @@ void MainWindow::connectParts()
     });
     connect(preview, &PreviewWidget::openConfigurationRequested, this, [this] { openConfiguration(); });
     connect(preview, &PreviewWidget::pictureRequested, this, &MainWindow::showPicture);
-    connect(preview, &PreviewWidget::clientRequested, this, [this](const QString &choice, const QString &gamma) {
-        m_window.captureClient = choice;
-        m_window.clientGamma = gamma;
-        showClient();
-        ui->preview->showLayout(settings()); // what the LEDs show of the picture changed
-        m_saveTimer->start();
-    });
+    connect(preview, &PreviewWidget::clientRequested, m_document, &Document::setClient);
     connect(preview, &PreviewWidget::savePictureRequested, this, &MainWindow::savePicture);
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
     connect(strip, &StripTestPanel::ledShown, preview, &PreviewWidget::markLed);
     connect(strip, &StripTestPanel::stripColoursChanged, preview, &PreviewWidget::showStripColours);
     connect(strip, &StripTestPanel::connectedChanged, preview, &PreviewWidget::offerMatchColours);
-    connect(strip, &StripTestPanel::pictureStepRequested, this, &MainWindow::stepPicture);
+    connect(strip, &StripTestPanel::pictureStepRequested, m_document, &Document::stepPicture);
     // Matching the colours: the strip's Colours mode and the panel go together.
     connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
     connect(preview, &PreviewWidget::editLightsRequested, this, &MainWindow::editLights);
     connect(preview, &PreviewWidget::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
     connect(preview, &PreviewWidget::lightRegionDragged, this, [this](int led, const LightRegion &region, bool nudged) {
         // A run of nudges of one light by the keys is one step; each drag is one of its own.
-        lightsEdited(std::make_shared<const ConfigFile>(withLightRegion(*lightsInForce(), led, region)),
+        lightsEdited(std::make_shared<const ConfigFile>(withLightRegion(*m_document->lights(), led, region)),
                      nudged ? tr("Light %1 moved.").arg(led + 1) : tr("Light %1 dragged.").arg(led + 1),
                      nudged ? QStringLiteral("nudge %1").arg(led) : QString());
     });
@@ -363,28 +338,23 @@ void MainWindow::connectParts()
             openColourMatch();
         m_colourMatch->followColour(index);
     });
-    connect(m_running, &RunningConfiguration::changed, this, &MainWindow::showCalibrationNote);
-    connect(m_running, &RunningConfiguration::filesChanged, this, [this](const QString &running, const QString &written) {
-        m_window.runningConfig = running;
-        m_window.writtenConfig = written;
-        m_saveTimer->start();
-    });
+    connect(m_document->running(), &RunningConfiguration::changed, this, &MainWindow::showCalibrationNote);
     connect(strip, &StripTestPanel::statusChanged, m_colourMatch, &ColourMatchPanel::showStatus);
     connect(m_colourMatch, &ColourMatchPanel::colourRequested, strip, &StripTestPanel::showTestColour);
     connect(m_colourMatch, &ColourMatchPanel::temperatureChosen, this, &MainWindow::setTemperature);
     connect(m_colourMatch, &ColourMatchPanel::chooseRunningFileRequested, this, &MainWindow::chooseRunningFile);
-    connect(m_colourMatch, &ColourMatchPanel::restartConfirmed, m_running, &RunningConfiguration::confirmRestart);
+    connect(m_colourMatch, &ColourMatchPanel::restartConfirmed, m_document->running(), &RunningConfiguration::confirmRestart);
     connect(m_colourMatch, &ColourMatchPanel::closeRequested, this, &MainWindow::closeColourMatch);
     connect(strip, &StripTestPanel::findStripRequested, this, &MainWindow::findStrip);
     connect(strip, &StripTestPanel::addressEdited, this,
             [this](const QString &address) {
-                m_window.stripTestAddress = address;
-                m_saveTimer->start();
+                WindowSettings window = m_document->windowSettings();
+                window.stripTestAddress = address;
+                m_document->setWindowSettings(window);
             });
     connect(ui->problemsIndicator, &ProblemsButton::controlChosen, form, &SettingsForm::focusControl);
-    connect(ui->problemsIndicator, &ProblemsButton::restartConfirmed, m_running, &RunningConfiguration::confirmRestart);
-    connect(m_checkTimer, &QTimer::timeout, this, &MainWindow::checkWithDaemonRules);
-    connect(m_saveTimer, &QTimer::timeout, this, &MainWindow::storeSoon);
+    connect(ui->problemsIndicator, &ProblemsButton::restartConfirmed, m_document->running(),
+            &RunningConfiguration::confirmRestart);
     connect(ui->createConfigButton, &QToolButton::clicked, this, &MainWindow::createConfig);
     connect(ui->ledCountsFromTvButton, &QPushButton::clicked, this, &MainWindow::ledCountsFromTvSize);
     for (QLabel *link : {ui->aboutLink, ui->instructionsLink, ui->vantorixProjectLink, ui->vantorixConfigLink}) {
@@ -475,115 +445,77 @@ void MainWindow::setReadingTabOrder()
     }
 }
 
-// Start-up and reset: the file's record as the window shows it, with every part brought up to
-// date once.
-void MainWindow::showStoredSettings(const Expected<Settings> &stored)
+// The other parts follow a change of the record; an edit (anything but the record read from the
+// file) also ends what stood until the first one.
+void MainWindow::showChanges(unsigned char affects, bool edit)
 {
-    if (!stored)
-        showError(stored.error());
-    showSettings(normalised(stored ? *stored : Settings()));
-}
-
-void MainWindow::showSettings(const Settings &settings)
-{
-    m_deviceType = settings.deviceType;
-    ui->settingsForm->setSettings(settings);
-    m_recorded = this->settings();
-    showChanges(AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview);
-}
-
-// The other parts follow a change of the record.
-void MainWindow::showChanges(unsigned char affects)
-{
-    // What the LEDs show of a picture first: the preview paints it.
-    if (affects & (AffectsPreview | AffectsDirection) || m_picture->isShown())
-        m_picture->followSettings(settings()); // the colours and corrections change it too
-    if (affects & (AffectsPreview | AffectsDirection)) {
-        ui->preview->showLayout(settings());
-        ui->stripTestPanel->followLayout(settings());
-    } else if (m_picture->isShown()) {
-        ui->preview->showLayout(settings());
+    if (edit) {
+        ui->preview->showFirstRunHint(false);
+        ui->preview->showFileRegions({}); // an opened file's regions stand until the next edit
+        ui->problemsIndicator->dismissWritten();
     }
+    const bool layout = affects & (AffectsPreview | AffectsDirection);
+    if (layout || pictureOnTv()->isShown())
+        ui->preview->showLayout();
+    if (layout)
+        ui->stripTestPanel->followLayout();
     // A test colour on the strip shows the colour fields at once.
-    ui->stripTestPanel->followCalibration(settings());
-    if (affects & (AffectsPreview | AffectsDirection))
+    ui->stripTestPanel->followCalibration();
+    if (layout)
         ui->preview->showOwnLayoutNote(settings().ownLayout ? ledTotal(settings()) : 0,
                                        settings().ownLayout ? settings().ownLayout->origin : QString());
-    if (m_lightTable && m_lightTable->isVisible() && (affects & (AffectsPreview | AffectsDirection)))
-        m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
+    if (m_lightTable && m_lightTable->isVisible() && layout)
+        m_lightTable->showLights(m_document->lights(), settings().ownLayout != nullptr);
     if (m_deviceEditor && m_deviceEditor->isVisible())
-        m_deviceEditor->showDevices(lightsInForce());
+        m_deviceEditor->showDevices(m_document->lights());
     if (!m_colourMatch->isHidden()) {
         if (const auto colours = settingsColours(settings()))
             m_colourMatch->followAdjust({(*colours)[0].adjust, (*colours)[1].adjust, (*colours)[2].adjust});
     }
-    m_checkTimer->start();
-}
-
-// Any edit keeps the values as they are now: a reset can no longer be taken back, and the
-// settings file follows soon.
-void MainWindow::editStarted()
-{
-    m_saveTimer->start();
-    ui->preview->showFirstRunHint(false);
-    ui->preview->showFileRegions({}); // an opened file's regions stand until the next edit
-    ui->problemsIndicator->dismissWritten();
 }
 
 const std::vector<Problem> &MainWindow::problems()
 {
-    if (m_checkTimer->isActive()) {
-        m_checkTimer->stop();
-        checkWithDaemonRules();
-    }
+    m_document->checkResult(); // a check waiting for the typing to pause is made now
     return ui->problemsIndicator->problems();
 }
 
-// Every change is judged by the daemon's rules, on the very text Create Config would write.
-void MainWindow::checkWithDaemonRules()
+// The last check by the daemon's rules: in the indicator, on the controls, in the table of lights.
+void MainWindow::showChecked()
 {
-    const auto text = buildConfigText(settings(), QDateTime::currentDateTime());
-    if (!text) {
+    const CheckResult &checked = m_document->checkResult();
+    if (!m_document->textFailure().isEmpty()) {
         ui->settingsForm->markProblems({});
-        ui->problemsIndicator->showProblems({{Finding::Severity::Error, text.error(), QString(), 0}}, false, 0);
-        return;
-    }
-    const CheckResult checked = checkConfiguration(*text);
-    std::vector<Problem> problems = problemsInWindowTerms(checked);
-    QHash<QString, bool> errorByControl;
-    for (const Problem &problem : problems) {
-        if (!problem.widget.isEmpty())
-            errorByControl[problem.widget] |= problem.severity == Finding::Severity::Error;
-    }
-    ui->settingsForm->markProblems(errorByControl);
-    ui->problemsIndicator->showProblems(std::move(problems), checked.daemonStarts(), checked.unlisted);
-    // The lights' own problems, for the table of lights.
-    m_lightProblems.clear();
-    for (const Finding &finding : checked.findings) {
-        if (finding.section != "light" || finding.block.isEmpty())
-            continue;
-        LightTable::LightProblems &problemsOfLight = m_lightProblems[QString::fromUtf8(finding.block)];
-        problemsOfLight.error |= finding.severity == Finding::Severity::Error;
-        problemsOfLight.messages << finding.message();
+        ui->problemsIndicator->showProblems({{Finding::Severity::Error, m_document->textFailure(), QString(), 0}}, false, 0);
+    } else {
+        std::vector<Problem> problems = problemsInWindowTerms(checked);
+        QHash<QString, bool> errorByControl;
+        for (const Problem &problem : problems) {
+            if (!problem.widget.isEmpty())
+                errorByControl[problem.widget] |= problem.severity == Finding::Severity::Error;
+        }
+        ui->settingsForm->markProblems(errorByControl);
+        ui->problemsIndicator->showProblems(std::move(problems), checked.daemonStarts(), checked.unlisted);
     }
     if (m_lightTable)
-        m_lightTable->showProblems(m_lightProblems);
+        m_lightTable->showProblems(m_document->lightProblems());
 }
 
 void MainWindow::ledCountsFromTvSize()
 {
-    TvSizeDialog dialog(m_window.tv, this);
+    TvSizeDialog dialog(m_document->windowSettings().tv, this);
     if (!m_dialogs.askTvSize(dialog))
         return;
-    m_window.tv = dialog.inputs();
-    m_saveTimer->start();
+    WindowSettings window = m_document->windowSettings();
+    window.tv = dialog.inputs();
+    m_document->setWindowSettings(window);
     const auto counts = dialog.counts();
     if (!counts)
         return;
     Settings changed = settings();
     applyLedCounts(changed, *counts);
     changed.ownLayout.reset(); // the counts make the layout now; Ctrl+Z brings a file's own lights back
-    applyAsOneChange(changed, tr("LED counts from the TV's size."));
+    m_document->change(changed, tr("LED counts from the TV's size."));
 }
 
 void MainWindow::findStrip()
@@ -592,20 +524,20 @@ void MainWindow::findStrip()
         return;
     StripTestPanel *strip = ui->stripTestPanel;
     strip->stopMode();
-    m_findStrip = new FindStripDialog(strip->stripTest(), settings(), this);
+    m_findStrip = new FindStripDialog(m_document, this);
     m_findStrip->setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->preview, &PreviewWidget::pointClicked, m_findStrip, &FindStripDialog::pointClicked);
     connect(m_findStrip, &FindStripDialog::applied, this, [this](const FoundLayout &found) {
         Settings changed = settings();
         applyFoundLayout(changed, found);
         changed.ownLayout.reset(); // the strip found is the layout now
-        applyAsOneChange(changed, tr("The found strip's layout."));
+        m_document->change(changed, tr("The found strip's layout."));
         ui->problemsIndicator->showNote(tr("The strip's layout is set. Ctrl+Z takes it back."));
     });
     connect(m_findStrip, &FindStripDialog::testFileRequested, this, &MainWindow::writeFindingFile);
     connect(m_findStrip, &QObject::destroyed, this, [this] { m_findStrip = nullptr; });
     // A session that ends takes the dialog with it.
-    connect(strip->stripTest(), &StripTest::sessionEnded, m_findStrip, &QDialog::reject);
+    connect(m_document->stripTest(), &StripTest::sessionEnded, m_findStrip, &QDialog::reject);
     // Inside the picture of the TV, clear of the outline the first clicks go to.
     m_findStrip->adjustSize();
     const QRect picture(ui->preview->mapToGlobal(QPoint(0, 0)), ui->preview->size());
@@ -613,20 +545,10 @@ void MainWindow::findStrip()
     m_findStrip->show();
 }
 
-// A configuration for finding the strip: lights to spare on every side, a quarter more than the
-// TV's size gives (or than the counts in the window, without one), in channel order from the gap.
+// A configuration for finding the strip, with lights to spare on every side.
 void MainWindow::writeFindingFile()
 {
-    Settings spare = settings();
-    spare.ownLayout.reset(); // lights to spare in channel order, whatever the layout in force
-    if (const auto size = readTvSize(m_window.tv, {})) {
-        if (const auto counts = countsForTv(*size))
-            applyLedCounts(spare, *counts);
-    }
-    for (int Settings::*count : {&Settings::ledsTop, &Settings::ledsLeft, &Settings::ledsRight,
-                                 &Settings::ledsBottomLeft, &Settings::ledsBottomRight})
-        spare.*count = clampSpin((spare.*count * 5 + 3) / 4 + 1);
-    spare.startOffset = 0;
+    const Settings spare = withLightsToSpare(settings(), m_document->windowSettings().tv);
     const auto text = buildConfigText(spare, QDateTime::currentDateTime());
     if (!text) {
         showError(text.error());
@@ -643,16 +565,6 @@ void MainWindow::writeFindingFile()
                                                    "Strip again.")
                                         .arg(QStringLiteral("%1"), QString::number(ledTotal(spare))),
                                     path);
-}
-
-// A change of many fields at once that Undo (Ctrl+Z) takes back, as it does a reset.
-void MainWindow::applyAsOneChange(const Settings &changed, const QString &what, const QString &joinKey)
-{
-    const Settings before = settings();
-    editStarted();
-    showSettings(changed);
-    m_history.record(what, before, settings(), joinKey);
-    showHistory();
 }
 
 // Where a picture's glow may show, in the glow's pixels: its area less the places of the
@@ -681,15 +593,6 @@ QRegion MainWindow::glowRoom() const
     return room;
 }
 
-// The lights the layout gives: a file's own, or those the fields make.
-std::shared_ptr<const ConfigFile> MainWindow::lightsInForce() const
-{
-    if (settings().ownLayout)
-        return settings().ownLayout;
-    const auto text = buildConfigText(settings(), QDateTime::currentDateTime());
-    return std::make_shared<const ConfigFile>(ConfigFile::read(text ? *text : QByteArray()));
-}
-
 void MainWindow::editLights()
 {
     if (!m_lightTable) {
@@ -700,9 +603,8 @@ void MainWindow::editLights()
         connect(ui->preview, &PreviewWidget::selectionChanged, m_lightTable, &LightTable::selectLight);
         connect(m_lightTable, &LightTable::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
     }
-    m_lightTable->showLights(lightsInForce(), settings().ownLayout != nullptr);
-    problems(); // a check waiting for the typing to pause is made now
-    m_lightTable->showProblems(m_lightProblems);
+    m_lightTable->showLights(m_document->lights(), settings().ownLayout != nullptr);
+    m_lightTable->showProblems(m_document->lightProblems());
     m_lightTable->show();
     m_lightTable->raise();
     m_lightTable->activateWindow();
@@ -714,11 +616,11 @@ void MainWindow::editDevices()
         m_deviceEditor = new DeviceEditor(this);
         connect(m_deviceEditor, &DeviceEditor::keyEdited, this, &MainWindow::deviceKeyEdited);
         connect(m_deviceEditor, &DeviceEditor::deviceAddRequested, this, [this] {
-            lightsEdited(std::make_shared<const ConfigFile>(withDeviceAdded(*lightsInForce(), settings().deviceType.toUtf8())),
+            lightsEdited(std::make_shared<const ConfigFile>(withDeviceAdded(*m_document->lights(), settings().deviceType.toUtf8())),
                          tr("A device added."));
         });
     }
-    m_deviceEditor->showDevices(lightsInForce());
+    m_deviceEditor->showDevices(m_document->lights());
     m_deviceEditor->show();
     m_deviceEditor->raise();
     m_deviceEditor->activateWindow();
@@ -732,68 +634,36 @@ void MainWindow::deviceKeyEdited(int device, const QByteArray &key, const QStrin
     const QString shown = value.trimmed();
     const QString what = shown.isEmpty() ? tr("Removed %1 of the device").arg(QString::fromUtf8(key))
                                          : tr("Device %1 %2").arg(QString::fromUtf8(key), shown);
-    if (key == "name" && deviceNameTaken(*lightsInForce(), device, value)) {
+    if (key == "name" && deviceNameTaken(*m_document->lights(), device, value)) {
         m_deviceEditor->showRefusal(tr("Another device is named %1: the lights of a name go to the first device of it.")
                                         .arg(shown));
-        m_deviceEditor->showDevices(lightsInForce());
+        m_deviceEditor->showDevices(m_document->lights());
         return;
     }
     // The first device's keys that the device group has are its fields, which write that device.
     if (Settings changed = settings(); device == 0 && setDeviceKey(changed, key, value)) {
         m_deviceEditor->showRefusal(QString());
-        applyAsOneChange(changed, what);
+        m_document->change(changed, what);
         return;
     }
-    const auto edited = withDeviceKey(*lightsInForce(), device, key, value);
+    const auto edited = withDeviceKey(*m_document->lights(), device, key, value);
     if (!edited) {
         m_deviceEditor->showRefusal(key == "name" ? tr("A device's name is one word, without blanks.")
                                                   : tr("A value is one line, without control characters."));
-        m_deviceEditor->showDevices(lightsInForce());
+        m_deviceEditor->showDevices(m_document->lights());
         return;
     }
     m_deviceEditor->showRefusal(QString());
     lightsEdited(std::make_shared<const ConfigFile>(*edited), what);
 }
 
-// What the nearest layout of the fields changes of a file's lights, so that the user knows what
-// it gives up: regions (by how much, the first named) and names; empty when neither.
-QString MainWindow::differenceWords(const ImportedConfiguration &nearest)
-{
-    QStringList parts;
-    if (nearest.lightsDiffering > 0)
-        parts << tr("%1 show another region, by up to %2 % of the picture (%3)")
-                     .arg(nearest.lightsDiffering)
-                     .arg(QString::number(nearest.largestDifference, 'f', 1),
-                          nearest.differingLights.join(QStringLiteral(", "))
-                              + (nearest.lightsDiffering > nearest.differingLights.size() ? QStringLiteral(", …")
-                                                                                          : QString()));
-    if (nearest.namesDiffering > 0)
-        parts << tr("%1 show the same region under another name").arg(nearest.namesDiffering);
-    if (nearest.extraLights > 0)
-        parts << tr("the fields add %1 lights on channels the file leaves dark").arg(nearest.extraLights);
-    return parts.join(tr("; "));
-}
-
 // The nearest layout the fields can draw in place of the file's own lights (as Open Configuration…
 // finds it), as one change; the note says what it changes.
 void MainWindow::describeWithFields()
 {
-    const std::shared_ptr<const ConfigFile> own = settings().ownLayout;
-    if (!own)
+    if (!settings().ownLayout)
         return;
-    Settings changed = settings();
-    changed.ownLayout.reset();
-    QString differences;
-    if (const auto nearest = importConfiguration(own->text())) {
-        // Every field that shapes the layout (as the field table marks them) from the nearest.
-        for (const Field &field : settingsFields()) {
-            if (bindingOf(field).affects & AffectsPreview)
-                std::visit([&](auto member) { changed.*member = nearest->settings.*member; }, field.member);
-        }
-        changed = normalised(changed);
-        differences = differenceWords(*nearest);
-    }
-    applyAsOneChange(changed, tr("The fields describe the layout."));
+    const QString differences = m_document->describeWithFields();
     ui->problemsIndicator->showNote(differences.isEmpty()
                                         ? tr("The fields describe the layout. Ctrl+Z brings the file's own lights back.")
                                         : tr("The fields describe the layout; of the file's lights %1. Ctrl+Z brings them back.")
@@ -807,28 +677,21 @@ void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QS
     if (!settings().ownLayout && !m_ownLightsConfirmed) {
         if (!m_dialogs.confirmOwnLights || !m_dialogs.confirmOwnLights(this)) {
             if (m_lightTable)
-                m_lightTable->showLights(lightsInForce(), false);
+                m_lightTable->showLights(m_document->lights(), false);
             if (m_deviceEditor)
-                m_deviceEditor->showDevices(lightsInForce());
-            ui->preview->showLayout(settings()); // the dragged light goes back
+                m_deviceEditor->showDevices(m_document->lights());
+            ui->preview->showLayout(); // the dragged light goes back
             return;
         }
         m_ownLightsConfirmed = true;
     }
-    Settings changed = settings();
-    changed.ownLayout = std::move(lights);
-    applyAsOneChange(changed, what, joinKey); // the table follows, as it follows every change
+    m_document->editLights(std::move(lights), what, joinKey); // the table follows, as it follows every change
 }
 
 void MainWindow::showHistory()
 {
-    const QString undoWhat = m_history.undoText();
-    const QString redoWhat = m_history.redoText();
-    QString text = !undoWhat.isEmpty() ? undoWhat : !redoWhat.isEmpty() ? tr("Undone: %1").arg(redoWhat) : QString();
-    if (!text.isEmpty() && m_history.droppedOldest())
-        text += QLatin1Char(' ') + tr("(The oldest steps are let go: the history keeps %1 MB.)")
-                                      .arg(ChangeHistory::DefaultBudget / (qsizetype(1024) * 1024));
-    ui->settingsForm->showChangeNotice(text, undoWhat, redoWhat);
+    ui->settingsForm->showChangeNotice(m_document->historyText(), m_document->history().undoText(),
+                                       m_document->history().redoText());
 }
 
 // Ctrl+Z and Ctrl+Shift+Z reach the window's shortcuts while there is a whole-record change to
@@ -841,7 +704,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const bool undoKey = key->matches(QKeySequence::Undo);
         const bool redoKey = redoKeys().contains(QKeySequence(key->keyCombination()));
         if (widget && widget->window() == this
-            && ((undoKey && m_history.canUndo()) || (redoKey && m_history.canRedo()))) {
+            && ((undoKey && m_document->history().canUndo()) || (redoKey && m_document->history().canRedo()))) {
             event->ignore();
             return true;
         }
@@ -856,41 +719,14 @@ void MainWindow::openConfiguration(const QString &file)
                              : file;
     if (path.isEmpty())
         return;
-    const QString shown = QDir::toNativeSeparators(path);
-    const FileContent content = readFileUpTo(path, MostConfigurationBytes);
-    if (content.state != FileContent::State::Read) {
-        showError(content.state == FileContent::State::TooLarge
-                      ? tr("%1 is larger than 64 MiB: not a Vantorix configuration.").arg(shown)
-                      : tr("Cannot read %1: %2").arg(shown, content.reason));
+    const auto report = m_document->open(path);
+    if (!report) {
+        showError(report.error());
         return;
     }
-    const auto imported = importConfiguration(content.data, QFileInfo(path).absoluteFilePath());
-    if (!imported) {
-        showError(QStringLiteral("%1: %2").arg(shown, imported.error()));
-        return;
-    }
-    applyAsOneChange(normalised(imported->settings), tr("Opened %1.").arg(QFileInfo(path).fileName()));
-    QString text;
-    if (imported->layoutExact) {
-        text = tr("The layout of its %1 lights is recovered exactly.").arg(imported->lights);
-    } else {
-        QString differences = differenceWords(*imported);
-        if (differences.isEmpty())
-            differences = tr("every light shows the same region under the same name, but the file's colour lines, "
-                             "devices or colours are written otherwise");
-        text = tr("Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the "
-                  "device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout "
-                  "field makes the fields the layout.")
-                   .arg(imported->lights)
-                   .arg(differences);
-        ui->preview->showFileRegions(imported->differingRegions); // outlined until the next edit
-    }
-    text += tr("\n\nRecovered: %1.").arg(imported->recovered.join(tr("; ")));
-    if (!imported->notKept.isEmpty())
-        text += tr("\n\nNot kept: %1.").arg(imported->notKept.join(tr("; ")));
-    text += tr("\n\nCtrl+Z takes it all back.");
+    ui->preview->showFileRegions(report->differingRegions); // outlined until the next edit
     if (m_dialogs.showNotice)
-        m_dialogs.showNotice(this, tr("Opened %1").arg(QFileInfo(path).fileName()), text);
+        m_dialogs.showNotice(this, tr("Opened %1").arg(QFileInfo(path).fileName()), report->text);
     ui->problemsIndicator->showNote(tr("Opened %1."), path);
 }
 
@@ -910,21 +746,6 @@ void MainWindow::dropEvent(QDropEvent *event)
     openConfiguration(urls.front().toLocalFile());
 }
 
-// A test picture by its name, or a picture file; a null image, said when not quiet, for a file
-// that cannot be read or is too large.
-QImage MainWindow::pictureNamed(const QString &name, bool quiet)
-{
-    if (TestPictureNames.contains(name))
-        return testPicture(name);
-    const auto picture = readPicture(name, QDir::toNativeSeparators(name));
-    if (!picture && !quiet) {
-        QString message = picture.error() + u'.';
-        message[0] = message[0].toUpper();
-        showError(message);
-    }
-    return picture ? *picture : QImage();
-}
-
 void MainWindow::showPicture(const QString &name)
 {
     QString chosen = name;
@@ -933,35 +754,17 @@ void MainWindow::showPicture(const QString &name)
         if (chosen.isEmpty())
             return;
     }
-    const QImage picture = chosen.isEmpty() ? QImage() : pictureNamed(chosen, false);
-    if (!chosen.isEmpty() && picture.isNull())
-        return;
-    m_window.picture = chosen;
-    if (!chosen.isEmpty() && !TestPictureNames.contains(chosen))
-        m_pictureFile = chosen;
-    m_picture->show(chosen, picture);
-    ui->preview->markPictureInUse(chosen);
-    m_saveTimer->start();
+    m_document->showPicture(chosen);
 }
 
-// The capture client the window's choice names: the picture is grabbed as it grabs it.
-void MainWindow::showClient()
+// The picture and the capture client chosen, marked in the preview's menu, and what the LEDs show
+// of them drawn.
+void MainWindow::showPictureChoice()
 {
-    m_picture->setClient(chosenClient(m_window.captureClient, m_window.clientGamma));
-    ui->preview->markClientInUse(m_window.captureClient, m_window.clientGamma);
-}
-
-// The pictures the strip's Picture mode goes through: the last file shown, then the test pictures.
-void MainWindow::stepPicture(int delta)
-{
-    QStringList names = TestPictureNames;
-    if (!m_pictureFile.isEmpty())
-        names.prepend(m_pictureFile);
-    const qsizetype shown = names.indexOf(m_window.picture);
-    if (shown < 0)
-        showPicture(names.front());
-    else if (delta != 0)
-        showPicture(names[(shown + delta + names.size()) % names.size()]);
+    const WindowSettings &window = m_document->windowSettings();
+    ui->preview->markPictureInUse(pictureOnTv()->name());
+    ui->preview->markClientInUse(window.captureClient, window.clientGamma);
+    ui->preview->showLayout();
 }
 
 void MainWindow::openColourMatch()
@@ -989,7 +792,7 @@ void MainWindow::closeColourMatch()
 
 void MainWindow::showCalibrationNote()
 {
-    m_colourMatch->showCalibrationNote(m_running->note(), m_running->writtenPath());
+    m_colourMatch->showCalibrationNote(runningConfiguration()->note(), runningConfiguration()->writtenPath());
 }
 
 // The temperature's white in the three Adjust fields, as one change.
@@ -997,18 +800,17 @@ void MainWindow::setTemperature(int kelvin)
 {
     const Settings changed = withWhiteOf(settings(), kelvin);
     if (changed != settings())
-        applyAsOneChange(changed, tr("Temperature %1 K.").arg(kelvin), QStringLiteral("temperature"));
+        m_document->change(changed, tr("Temperature %1 K.").arg(kelvin), QStringLiteral("temperature"));
 }
 
 void MainWindow::chooseRunningFile()
 {
+    const QString running = m_document->windowSettings().runningConfig;
     const QString path = m_dialogs.askRunningConfiguration
-                             ? m_dialogs.askRunningConfiguration(this, m_window.runningConfig.isEmpty()
-                                                                           ? m_proposedConfigFile
-                                                                           : m_window.runningConfig)
+                             ? m_dialogs.askRunningConfiguration(this, running.isEmpty() ? m_proposedConfigFile : running)
                              : QString();
     if (!path.isEmpty())
-        m_running->setFiles(path, QString());
+        runningConfiguration()->setFiles(path, QString());
 }
 
 void MainWindow::savePicture()
@@ -1033,59 +835,30 @@ void MainWindow::copyPicture()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     ui->stripTestPanel->closeNow(); // the strip goes dark and back to the daemon's other clients
-    m_saveTimer->stop();
-    storeSettings();
+    if (const MaybeFailure failure = m_document->storeNow())
+        showError(failure->message);
     QWidget::closeEvent(event);
-}
-
-void MainWindow::storeSettings()
-{
-    if (const MaybeFailure failure = saveSettings(m_settingsPath, settings(), m_window))
-        showError(failure->message);
-}
-
-// While the window is open a failing save is told once, not at every keystroke; closing tells it
-// again, as that is the last chance to keep the settings.
-void MainWindow::storeSoon()
-{
-    const MaybeFailure failure = saveSettings(m_settingsPath, settings(), m_window);
-    if (failure && !m_saveFailing)
-        showError(failure->message);
-    m_saveFailing = bool(failure);
 }
 
 void MainWindow::resetToDefaults()
 {
-    const Settings before = settings();
-    removeSettingsFile(m_settingsPath);
-    showStoredSettings(readSettingsFile(m_settingsPath));
-    m_saveTimer->stop(); // the first-run values need no file until the next edit
-    m_history.record(tr("All fields are back to default."), before, settings());
-    showHistory();
+    m_document->resetToDefaults();
 }
 
 void MainWindow::undo()
 {
-    if (const auto before = m_history.undo()) {
-        editStarted();
-        showSettings(*before);
-        showHistory();
-    }
+    m_document->undo();
 }
 
 void MainWindow::redo()
 {
-    if (const auto after = m_history.redo()) {
-        editStarted();
-        showSettings(*after);
-        showHistory();
-    }
+    m_document->redo();
 }
 
 void MainWindow::createConfig()
 {
     // The file's text is made before any question, so the answer concerns what will be written.
-    const auto text = buildConfigText(settings(), QDateTime::currentDateTime());
+    const auto text = m_document->configText();
     if (!text) {
         showError(text.error());
         return;
@@ -1101,8 +874,8 @@ void MainWindow::createConfig()
         showError(failure->message);
         return;
     }
-    m_running->fileWritten(path); // the daemon runs it now, or once it is restarted
-    ui->problemsIndicator->showWritten(path, !m_running->writtenPath().isEmpty());
+    runningConfiguration()->fileWritten(path); // the daemon runs it now, or once it is restarted
+    ui->problemsIndicator->showWritten(path, !runningConfiguration()->writtenPath().isEmpty());
 }
 
 // The help pages ship with the program; a link names its page.

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "changehistory.h"
-#include "lighttable.h"
 #include "problems.h"
 #include "settings.h"
-#include "settingsstore.h"
 
 #include <QWidget>
 
@@ -31,13 +28,13 @@ class GlowBackdrop;
 class ColourMatchPanel;
 class DeviceEditor;
 class LightTable;
+class Document;
 class PictureOnTv;
 class RunningConfiguration;
-struct ImportedConfiguration;
 
 // The one window of Tessaro: the settings form around the preview, the strip test, the problems
-// indicator, and the flows that read and write files and ask the user. The settings form holds
-// the record; the window shows it in the other parts whenever it changes.
+// indicator, and the flows that ask the user. The document holds the record and everything that
+// follows from it; the window wires its parts to it and shows it in them whenever it changes.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -72,7 +69,7 @@ public:
     ~MainWindow() override;
 
     const Settings &settings() const;
-    QString settingsPath() const { return m_settingsPath; }
+    Document *document() const { return m_document; }
     QString proposedConfigFile() const { return m_proposedConfigFile; }
     // What the daemon would say about the configuration of the record, in the window's terms; a
     // check still waiting for the typing to pause is made now.
@@ -98,8 +95,8 @@ public:
     FindStripDialog *findStripDialog() const { return m_findStrip; }
     GlowBackdrop *glowBackdrop() const { return m_glow; }
     ColourMatchPanel *colourMatchPanel() const { return m_colourMatch; }
-    RunningConfiguration *runningConfiguration() const { return m_running; }
-    PictureOnTv *pictureOnTv() const { return m_picture; }
+    RunningConfiguration *runningConfiguration() const;
+    PictureOnTv *pictureOnTv() const;
     // Edit Lights…: the table of the lights in force, beside the window.
     void editLights();
     // Describe with the Fields: the nearest layout the fields draw instead of a file's own lights.
@@ -131,59 +128,36 @@ private:
     void connectParts();
     void installShortcuts();
     void setReadingTabOrder();
-    void showStoredSettings(const Expected<Settings> &stored);
-    void showSettings(const Settings &settings);
-    void showChanges(unsigned char affects);
-    // joinKey: a change that continues the last with the same key (a slider still moving, one
-    // light nudged again) extends its step.
-    void applyAsOneChange(const Settings &changed, const QString &what, const QString &joinKey = {});
+    void showChanges(unsigned char affects, bool edit);
     void showHistory();
-    std::shared_ptr<const ConfigFile> lightsInForce() const;
+    void showChecked();
     QRegion glowRoom() const;
-    static QString differenceWords(const ImportedConfiguration &nearest);
     void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what, const QString &joinKey = {});
     void deviceKeyEdited(int device, const QByteArray &key, const QString &value);
     void writeFindingFile();
     void showPicture(const QString &name);
-    void stepPicture(int delta);
-    void showClient();
+    void showPictureChoice();
     void openColourMatch();
     void closeColourMatch();
     void showCalibrationNote();
     void setTemperature(int kelvin);
     void chooseRunningFile();
-    QImage pictureNamed(const QString &name, bool quiet);
-    void editStarted();
-    void checkWithDaemonRules();
-    void storeSettings();
-    void storeSoon();
     void openHelpPage(const QString &page);
     void showError(const QString &message);
 
     std::unique_ptr<Ui::MainWindow> ui;
     Dialogs m_dialogs;
-    QString m_settingsPath;
+    Document *m_document; // the record, its lights, history, check, picture, session and storing
     QString m_proposedConfigFile;
     QString m_proposedPicture;
-    WindowSettings m_window;
-    ChangeHistory m_history; // every change of the record, which Undo and Redo step through
-    QString m_deviceType;    // the type shown, to tell a new pick from another edit
-    PictureOnTv *m_picture = nullptr; // the picture on the TV: the preview's, the glow's and the strip test's
-    RunningConfiguration *m_running = nullptr; // which file the daemon runs: the strip test's and the colour matching's
     LightTable *m_lightTable = nullptr; // Edit Lights…, once opened
     DeviceEditor *m_deviceEditor = nullptr; // Devices…, once opened
     bool m_ownLightsConfirmed = false;  // the question before the fields' lights become own was answered
-    QHash<QString, LightTable::LightProblems> m_lightProblems; // of the last check, by light name
-    QTimer *m_checkTimer;                  // the check waits for a pause in the typing
-    QTimer *m_saveTimer;                   // so does storing the settings
-    bool m_saveFailing = false;            // the last store failed and said so
     FindStripDialog *m_findStrip = nullptr; // open while the strip is being found
     GlowBackdrop *m_glow = nullptr;          // a picture's light round the TV
-    QString m_pictureFile;                   // the last picture file shown, for the Picture mode
     ColourMatchPanel *m_colourMatch = nullptr; // matching the colours, while open
     bool m_errorsToTerminal = false;
     bool m_failedWithoutDialogs = false;
-    Settings m_recorded; // the record as the history last saw it: the start of the next step
 };
 
 // The real dialogs: a critical message box, the save dialog, the desktop's browser.

@@ -1,5 +1,7 @@
 #include "previewwidget.h"
 
+#include "document.h"
+
 #include "ui_previewwidget.h"
 
 #include "glow.h"
@@ -151,9 +153,21 @@ void PreviewWidget::installMenu()
                         pictureSeparator, lights, m_describeAction, open, save, copy});
 }
 
-void PreviewWidget::showLayout(const Settings &settings)
+void PreviewWidget::useDocument(const Document *document)
 {
-    m_settings = settings;
+    m_document = document;
+    followPicture(document->picture());
+}
+
+const Settings &PreviewWidget::settings() const
+{
+    static const Settings none;
+    return m_document ? m_document->settings() : none;
+}
+
+void PreviewWidget::showLayout()
+{
+    const Settings &settings = this->settings();
     ui->counterClockwiseArrow->setVisible(!settings.clockwise);
     ui->clockwiseArrow->setVisible(settings.clockwise);
     m_plan = planPreview(settings, Television.previewGeometry(), m_marker);
@@ -198,7 +212,7 @@ void PreviewWidget::paintOverlay()
         }
     }
     if (m_ledNumbers)
-        paintLedLabels(image, m_plan, ledLabels(m_settings, m_plan, m_cellLeds, m_labelMetrics));
+        paintLedLabels(image, m_plan, ledLabels(settings(), m_plan, m_cellLeds, m_labelMetrics));
     // A preview stopped part-way by a field that is no number may not have the LED's cell.
     if (const auto cell = std::find(m_cellLeds.begin(), m_cellLeds.end(), m_selectedLed);
         m_selectedLed != NoLed && cell != m_cellLeds.end()) {
@@ -252,11 +266,11 @@ QString PreviewWidget::hintAt(QPoint point) const
 // One LED's row of the layout shown: a generated layout's without working out the whole list.
 std::optional<LedRow> PreviewWidget::ledRowOf(int led) const
 {
-    if (!m_settings.ownLayout) {
-        const auto lights = buildLightList(m_settings);
-        return lights ? ledRowAt(*lights, led, channelPlaces(m_settings.channelOrder)) : std::nullopt;
+    if (!settings().ownLayout) {
+        const auto lights = buildLightList(settings());
+        return lights ? ledRowAt(*lights, led, channelPlaces(settings().channelOrder)) : std::nullopt;
     }
-    const auto rows = layoutRows(m_settings);
+    const auto rows = layoutRows(settings());
     if (!rows || led < 0 || size_t(led) >= rows->size())
         return std::nullopt;
     return (*rows)[size_t(led)];
@@ -291,7 +305,7 @@ void PreviewWidget::followPicture(const PictureOnTv *picture)
             m_pictureBackground = m_television.copy();
             paintMirroredPicture(m_pictureBackground, m_pictureOnTv->picture(), ui->previewCanvas->size());
         }
-        showLayout(m_settings);
+        showLayout();
     });
 }
 
@@ -491,7 +505,7 @@ bool PreviewWidget::moveWithKey(int key, bool resize)
 
 QImage PreviewWidget::shownPicture() const
 {
-    return composeTelevisionArea(ui->previewCanvas->image(), m_settings.clockwise, m_marker);
+    return composeTelevisionArea(ui->previewCanvas->image(), settings().clockwise, m_marker);
 }
 
 void PreviewWidget::markPictureInUse(const QString &name)
@@ -629,7 +643,7 @@ void PreviewWidget::markLed(int led)
 // What a screen reader says of the preview: the layout in words, as the picture shows it.
 void PreviewWidget::describeLayout()
 {
-    const Settings &s = m_settings;
+    const Settings &s = settings();
     if (s.ownLayout) {
         ui->previewCanvas->setAccessibleDescription(tr("%1 lights of a file's own layout").arg(ledTotal(s)));
         nameSelection();

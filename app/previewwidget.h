@@ -28,6 +28,8 @@ class PreviewWidget;
 
 namespace Tessaro {
 
+class Document;
+
 // The picture of the TV's rear with the capture region of every LED over it, the direction arrow
 // and the START marker. It knows which LED each cell shows: it names the LED under the pointer,
 // picks one at a click (the strip test lights it) and numbers them when asked; its context menu
@@ -40,9 +42,11 @@ public:
     explicit PreviewWidget(QWidget *parent = nullptr);
     ~PreviewWidget() override;
 
-    // Draws a layout: its cells, the arrow of its direction and the START marker. The picked LED
-    // goes when the strip has no such LED any more.
-    void showLayout(const Settings &settings);
+    // The record drawn, and the picture on its TV.
+    void useDocument(const Document *document);
+    // Draws the document's layout: its cells, the arrow of its direction and the START marker.
+    // The picked LED goes when the strip has no such LED any more.
+    void showLayout();
 
     // At points of the preview's own pixels: the hint shown there, and picking the LED there.
     QString hintAt(QPoint point) const;
@@ -80,10 +84,6 @@ public:
     void offerMatchColours(bool connected);
     size_t fileRegionCount() const { return m_fileRegions.size(); }
 
-    // The picture on the TV, mirrored as the rear view shows it, and every LED's cell filled with
-    // what it shows of it; the glow round the TV goes with it. Followed from then on: the owner
-    // tells it the settings before the preview's own showLayout.
-    void followPicture(const PictureOnTv *picture);
     bool pictureShown() const { return m_pictureOnTv && m_pictureOnTv->isShown(); }
     // The LED's computed colour line for the hint, empty without a picture.
     QString simulatedText(int led) const;
@@ -118,6 +118,10 @@ Q_SIGNALS:
     void pictureColoursChanged(const QImage &glow);
 
 private:
+    // The picture on the TV, mirrored as the rear view shows it, and every LED's cell filled with
+    // what it shows of it; the glow round the TV goes with it.
+    void followPicture(const PictureOnTv *picture);
+    const Settings &settings() const;
     std::optional<LedRow> ledRowOf(int led) const;
     void showPictures();
     QMenu *clientMenu();
@@ -136,7 +140,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::unique_ptr<Ui::PreviewWidget> ui;
-    Settings m_settings; // as last drawn
+    const Document *m_document = nullptr;
     PreviewPlan m_plan;
     std::vector<int> m_cellLeds; // the LED of each of its cells
     MarkerState m_marker;

@@ -3,6 +3,7 @@
 #include "ui_settingsform.h"
 
 #include "devicetypes.h"
+#include "document.h"
 #include "keyfilters.h"
 #include "ledcount.h"
 #include "serialports.h"
@@ -93,7 +94,7 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_uniq
     for (const auto &place : places) {
         const StripStart start = place.second;
         connect(starts->addAction(tr(place.first)), &QAction::triggered, this,
-                [this, start] { setStartOffset(startOffsetAt(m_settings, start)); });
+                [this, start] { setStartOffset(startOffsetAt(m_document->settings(), start)); });
     }
     ui->stripStartButton->setMenu(starts);
     nameFieldsByTheirCaptions();
@@ -181,13 +182,13 @@ QWidget *SettingsForm::controlOf(const Field &field) const
 void SettingsForm::connectField(const Field &field)
 {
     QWidget *control = controlOf(field);
-    const unsigned char affects = bindingOf(field).affects;
     switch (field.kind) {
     case FieldKind::WholeNumber: {
         auto *spin = static_cast<QSpinBox *>(control);
-        connect(spin, &QSpinBox::valueChanged, this, [this, &field, affects](int value) {
-            m_settings.*std::get<int Settings::*>(field.member) = value;
-            edit(affects, field.storedKey);
+        connect(spin, &QSpinBox::valueChanged, this, [this, &field](int value) {
+            Settings changed = m_document->settings();
+            changed.*std::get<int Settings::*>(field.member) = value;
+            m_document->typeInto(field, changed);
         });
         // An emptied count reads 0; the spin box itself would keep its last value.
         QLineEdit *edit = spinEdit(spin);
@@ -219,19 +220,20 @@ void SettingsForm::connectField(const Field &field)
         break;
     }
     case FieldKind::Flag:
-        connect(static_cast<QAbstractButton *>(control), &QAbstractButton::toggled, this, [this, &field, affects](bool on) {
-            m_settings.*std::get<bool Settings::*>(field.member) = on;
-            edit(affects, field.storedKey);
+        connect(static_cast<QAbstractButton *>(control), &QAbstractButton::toggled, this, [this, &field](bool on) {
+            Settings changed = m_document->settings();
+            changed.*std::get<bool Settings::*>(field.member) = on;
+            m_document->typeInto(field, changed);
         });
         break;
     case FieldKind::Separator:
-        connect(ui->periodButton, &QRadioButton::toggled, this, [this](bool on) {
+        connect(ui->periodButton, &QRadioButton::toggled, this, [this, &field](bool on) {
             if (on)
-                onSeparatorChosen(PeriodSeparator);
+                onSeparatorChosen(field, PeriodSeparator);
         });
-        connect(ui->commaButton, &QRadioButton::toggled, this, [this](bool on) {
+        connect(ui->commaButton, &QRadioButton::toggled, this, [this, &field](bool on) {
             if (on)
-                onSeparatorChosen(CommaSeparator);
+                onSeparatorChosen(field, CommaSeparator);
         });
         break;
     }
@@ -255,12 +257,12 @@ void SettingsForm::installInputRules()
         QWidget *target = combo ? combo->lineEdit() : control;
         if (bindingOf(field).input == InputRule::Fraction) {
             auto *edit = static_cast<QLineEdit *>(control);
-            edit->installEventFilter(new FractionKeyFilter([this] { return m_settings.decimalSeparator; }, edit));
+            edit->installEventFilter(new FractionKeyFilter([this] { return m_document->settings().decimalSeparator; }, edit));
             // A pasted or dropped number takes the separator in force, as a typed one does. The
             // edit finishes telling of the paste first: a text set during that would be undone.
             connect(edit, &QLineEdit::textEdited, this, [this, edit] {
                 QTimer::singleShot(0, edit, [this, edit] {
-                    const QString converted = withSeparatorInForce(edit->text(), m_settings.decimalSeparator);
+                    const QString converted = withSeparatorInForce(edit->text(), m_document->settings().decimalSeparator);
                     if (converted == edit->text())
                         return;
                     const int cursor = edit->cursorPosition();
@@ -282,25 +284,41 @@ void SettingsForm::installInputRules()
         button->installEventFilter(new PressOnEnter(button));
 }
 
-void SettingsForm::setSettings(const Settings &settings)
+void SettingsForm::setDocument(Document *document)
 {
-    m_settings = settings;
-    for (const Field &field : settingsFields())
-        pushField(field);
-    refreshCounts();
-    refreshPrefix();
+    m_document = document;
+    connect(document, &Document::changed, this, [this](unsigned char affects, Document::Origin origin) {
+        showRecord(affects, origin != Document::Origin::Typing);
+    });
+    showRecord(AffectsCounts | AffectsPrefix | AffectsPreview, true);
+}
+
+// A whole record goes into every control without running its handlers; after typing, the control
+// shows its value already and only what follows from it changes.
+void SettingsForm::showRecord(unsigned char affects, bool whole)
+{
+    if (whole) {
+        Settings shown = m_document->settings();
+        for (const Field &field : settingsFields())
+            pushField(field, shown);
+        m_document->takeShown(shown);
+    }
+    if (whole || (affects & (AffectsCounts | AffectsPreview)))
+        refreshCounts();
+    if (whole || (affects & (AffectsCounts | AffectsPrefix)))
+        refreshPrefix();
 }
 
 // Puts a field of the record into its control without running the control's handlers. A text
 // is read back: what the control shows (one line) is what the record holds.
-void SettingsForm::pushField(const Field &field)
+void SettingsForm::pushField(const Field &field, Settings &shown)
 {
     QWidget *control = controlOf(field);
     const QSignalBlocker blocked(control);
     std::visit(
         [&](auto member) {
-            using Value = std::remove_cvref_t<decltype(m_settings.*member)>;
-            Value &value = m_settings.*member;
+            using Value = std::remove_cvref_t<decltype(shown.*member)>;
+            Value &value = shown.*member;
             if constexpr (std::is_same_v<Value, int>) {
                 auto *spin = static_cast<QSpinBox *>(control);
                 const QSignalBlocker editBlocked(spinEdit(spin));
@@ -329,8 +347,8 @@ void SettingsForm::pushField(const Field &field)
                 const QSignalBlocker periodBlocked(ui->periodButton);
                 const QSignalBlocker commaBlocked(ui->commaButton);
                 const bool comma = value == CommaSeparator;
-                setRadio(ui->commaButton, m_settings.separatorSelected && comma);
-                setRadio(ui->periodButton, m_settings.separatorSelected && !comma);
+                setRadio(ui->commaButton, shown.separatorSelected && comma);
+                setRadio(ui->periodButton, shown.separatorSelected && !comma);
             }
         },
         field.member);
@@ -338,39 +356,28 @@ void SettingsForm::pushField(const Field &field)
 
 void SettingsForm::onTextEdited(const Field &field, const QString &typed)
 {
+    Settings changed = m_document->settings();
     const QString text = fieldText(field, typed);
-    m_settings.*std::get<QString Settings::*>(field.member) = text;
+    changed.*std::get<QString Settings::*>(field.member) = text;
     if (text != typed)
-        pushField(field); // an emptied number field shows its "0"
-    edit(bindingOf(field).affects, field.storedKey);
+        pushField(field, changed); // an emptied number field shows its "0"
+    m_document->typeInto(field, changed);
 }
 
 // The colour calibration follows the new separator; the layout fields keep what the user typed.
-void SettingsForm::onSeparatorChosen(QChar separator)
+void SettingsForm::onSeparatorChosen(const Field &separatorField, QChar separator)
 {
-    m_settings.decimalSeparator = separator;
-    m_settings.separatorSelected = true;
+    Settings changed = m_document->settings();
+    changed.decimalSeparator = separator;
+    changed.separatorSelected = true;
     for (const Field &field : settingsFields()) {
         if (!field.colourCalibration)
             continue;
-        QString &text = m_settings.*std::get<QString Settings::*>(field.member);
+        QString &text = changed.*std::get<QString Settings::*>(field.member);
         text = convertDecimalSeparators(text, separator);
-        pushField(field);
+        pushField(field, changed);
     }
-    edit(AffectsNothing, "DecimalSeparator");
-}
-
-void SettingsForm::edit(unsigned char affects, const char *field)
-{
-    // A layout field typed into makes the fields the layout: a file's own lights give way.
-    const bool dropsOwnLayout = (affects & (AffectsCounts | AffectsPreview)) && m_settings.ownLayout;
-    if (dropsOwnLayout)
-        m_settings.ownLayout.reset();
-    if (affects & (AffectsCounts | AffectsPreview))
-        refreshCounts();
-    if (affects & (AffectsCounts | AffectsPrefix))
-        refreshPrefix();
-    Q_EMIT edited(affects, QLatin1String(field), dropsOwnLayout);
+    m_document->typeInto(separatorField, changed);
 }
 
 void SettingsForm::showCount(QLabel *label, qsizetype count)
@@ -392,32 +399,33 @@ void SettingsForm::showCount(QLabel *label, qsizetype count)
 
 void SettingsForm::refreshCounts()
 {
-    const int total = ledTotal(m_settings);
+    const Settings &settings = m_document->settings();
+    const int total = ledTotal(settings);
     showCount(ui->ledCountValue, total);
-    showCount(ui->channelCountValue, channelsInUse(m_settings));
+    showCount(ui->channelCountValue, channelsInUse(settings));
     // An offset past the strip's end wraps round: the window says which LED it comes to.
     // An arrow to the LED it comes to is short enough for every language beside the caption; the
     // hint says it in words.
-    const int inForce = startOffsetInForce(m_settings);
-    const bool wraps = inForce != m_settings.startOffset;
+    const int inForce = startOffsetInForce(settings);
+    const bool wraps = inForce != settings.startOffset;
     ui->startInForceLabel->setText(wraps ? QStringLiteral("→ %1").arg(inForce) : QString());
     ui->startInForceLabel->setToolTip(
         wraps ? tr("Past the strip's end the offset wraps round: %1 comes to LED %2 after the gap, the offset in force.")
-                    .arg(m_settings.startOffset)
+                    .arg(settings.startOffset)
                     .arg(inForce)
               : QString());
     ui->startInForceLabel->setAccessibleName(ui->startInForceLabel->toolTip());
 }
 
-// A ticked "Use Magic Word" keeps the prefix in step with the word and the counts; unticking it
-// leaves the last prefix in place.
+// A ticked "Use Magic Word" keeps the prefix in step with the word and the counts (the document
+// works it out); unticking it leaves the last prefix in place.
 void SettingsForm::refreshPrefix()
 {
-    if (!m_settings.useMagicWord)
+    const Settings &settings = m_document->settings();
+    if (!settings.useMagicWord || ui->prefixEdit->text() == settings.prefix)
         return;
-    m_settings.prefix = calculatePrefix(m_settings.magicWord, ledTotal(m_settings));
     const QSignalBlocker blocked(ui->prefixEdit);
-    ui->prefixEdit->setText(m_settings.prefix);
+    ui->prefixEdit->setText(settings.prefix);
 }
 
 void SettingsForm::showChangeNotice(const QString &text, const QString &undoWhat, const QString &redoWhat)

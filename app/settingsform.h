@@ -17,11 +17,12 @@ class QLabel;
 
 namespace Tessaro {
 
+class Document;
+
 // Every setting's control, at its place around the preview: the LED counts, the layout's
-// percentages, the direction, the device, the colours and the separator. It holds the record the
-// controls show: setSettings() shows a whole record at once; an edit changes its one field, keeps
-// the derived displays (LED and channel counts, a magic-word prefix) in step and says what else
-// it affects.
+// percentages, the direction, the device, the colours and the separator. It shows the document's
+// record: a whole record at once when it changes as a whole, the derived displays (LED and channel
+// counts, a magic-word prefix) after a field's edit, which it hands to the document.
 class SettingsForm : public QWidget
 {
     Q_OBJECT
@@ -30,9 +31,8 @@ public:
     explicit SettingsForm(QWidget *parent = nullptr);
     ~SettingsForm() override;
 
-    const Settings &settings() const { return m_settings; }
-    // Shows a whole record: every control without running its handlers, the derived values once.
-    void setSettings(const Settings &settings);
+    // The record shown, and where the edits go.
+    void setDocument(Document *document);
 
     // The notice after a change of the whole record: what it did, with Undo and Redo for what
     // they would take back or do again (blank: not offered). Nothing to offer hides it.
@@ -49,10 +49,6 @@ public:
     static void showCount(QLabel *label, qsizetype count);
 
 Q_SIGNALS:
-    // A user changed the record through the field of that stored key; affects says what else
-    // changes with it (Affects flags). droppedOwnLayout: a layout field's edit made the fields
-    // the layout in place of a file's own lights.
-    void edited(unsigned char affects, const QString &field, bool droppedOwnLayout);
     void resetRequested();
     // Devices… was pressed: every device and every key its type uses.
     void devicesRequested();
@@ -65,15 +61,15 @@ private:
     void connectField(const Field &field);
     void installInputRules();
     QWidget *controlOf(const Field &field) const;
-    void pushField(const Field &field);
+    void showRecord(unsigned char affects, bool whole);
+    void pushField(const Field &field, Settings &shown);
     void onTextEdited(const Field &field, const QString &typed);
-    void onSeparatorChosen(QChar separator);
-    void edit(unsigned char affects, const char *field);
+    void onSeparatorChosen(const Field &field, QChar separator);
     void refreshCounts();
     void refreshPrefix();
 
     std::unique_ptr<Ui::SettingsForm> ui;
-    Settings m_settings;
+    Document *m_document = nullptr;
     std::vector<QWidget *> m_controls; // each field's control, in the order of the field table
 };
 

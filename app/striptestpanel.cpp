@@ -4,6 +4,7 @@
 
 #include "configtext.h"
 #include "daemonclient.h"
+#include "document.h"
 #include "fileio.h"
 #include "keyfilters.h"
 #include "lightlist.h"
@@ -28,8 +29,7 @@ constexpr int RoomForStatusWithOffer = 50;
 } // namespace
 
 StripTestPanel::StripTestPanel(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::StripTestPanel>()), m_daemon(new DaemonClient(this)),
-      m_stripTest(new StripTest(m_daemon, this))
+    : QWidget(parent), ui(std::make_unique<Ui::StripTestPanel>())
 {
     ui->setupUi(this);
     sayWhyModesWait(false);
@@ -52,18 +52,8 @@ StripTestPanel::StripTestPanel(QWidget *parent)
     });
     connect(ui->stripConnectButton, &QPushButton::clicked, this, &StripTestPanel::toggleConnection);
     connect(ui->stripFindButton, &QPushButton::clicked, this, &StripTestPanel::findStripRequested);
-    connect(m_daemon, &DaemonClient::ready, this, &StripTestPanel::onReady);
-    connect(m_daemon, &DaemonClient::failed, this, [this](const QString &message) {
-        // A daemon that drops the connection or refuses it has stopped: restarted, it may well
-        // run the file written since.
-        if (m_running)
-            m_running->sessionEnded(true);
-        endMode();
-        showStatus(message);
-    });
     connect(ui->stripRestartedButton, &QPushButton::clicked, this, [this] {
-        if (m_running)
-            m_running->confirmRestart();
+        m_running->confirmRestart();
     });
     for (QPushButton *mode : modeButtons())
         connect(mode, &QPushButton::clicked, this, [this, mode](bool checked) { onModeClicked(mode, checked); });
@@ -78,6 +68,25 @@ StripTestPanel::StripTestPanel(QWidget *parent)
         {Qt::Key_F6, ui->stripBackButton}, {Qt::Key_F7, ui->stripPauseButton}, {Qt::Key_F8, ui->stripForwardButton}};
     for (const auto &[key, button] : keys)
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, button, &QPushButton::click);
+}
+
+StripTestPanel::~StripTestPanel() = default;
+
+void StripTestPanel::useDocument(Document *document)
+{
+    m_document = document;
+    m_daemon = document->daemon();
+    m_stripTest = document->stripTest();
+    m_picture = document->picture();
+    m_running = document->running();
+    connect(m_daemon, &DaemonClient::ready, this, &StripTestPanel::onReady);
+    connect(m_daemon, &DaemonClient::failed, this, [this](const QString &message) {
+        // A daemon that drops the connection or refuses it has stopped: restarted, it may well
+        // run the file written since.
+        m_running->sessionEnded(true);
+        endMode();
+        showStatus(message);
+    });
     connect(m_stripTest, &StripTest::walked, this, [this](int index) {
         Q_EMIT ledShown(index);
         showWalkStatus(index);
@@ -88,9 +97,22 @@ StripTestPanel::StripTestPanel(QWidget *parent)
                        ? tr("The layout has no LEDs to walk.")
                        : tr("The walk went through all %1 LEDs.").arg(m_stripTest->layout().size()));
     });
+    connect(m_picture, &PictureOnTv::ledsChanged, this, [this] {
+        if (m_stripTest->mode() != StripTest::Mode::Picture)
+            return;
+        if (m_picture->leds().empty()) { // the picture was hidden: so is the frame on the wall
+            stopMode();
+            return;
+        }
+        sendCalibrated();
+    });
+    connect(m_running, &RunningConfiguration::changed, this, [this] {
+        showRestartOffer();
+        if (m_stripTest->mode() == StripTest::Mode::Picture || showsColours())
+            sendCalibrated();
+    });
+    showRestartOffer();
 }
-
-StripTestPanel::~StripTestPanel() = default;
 
 void StripTestPanel::setAddress(const QString &address)
 {
@@ -101,8 +123,7 @@ void StripTestPanel::toggleConnection()
 {
     if (m_daemon->isActive()) {
         m_daemon->close();
-        if (m_running)
-            m_running->sessionEnded(false);
+        m_running->sessionEnded(false);
         endMode();
         showStatus(tr("Not connected."));
         return;
@@ -160,14 +181,12 @@ void StripTestPanel::onReady()
         mode->setEnabled(true);
     ui->stripFindButton->setEnabled(true);
     sayWhyModesWait(true);
-    if (m_running)
-        m_running->sessionStarted(m_daemon->lights());
+    m_running->sessionStarted(m_daemon->lights());
     compare();
 }
 
-void StripTestPanel::followLayout(const Settings &settings)
+void StripTestPanel::followLayout()
 {
-    m_settings = settings;
     compare();
 }
 
@@ -177,7 +196,7 @@ void StripTestPanel::compare()
 {
     if (!m_daemon->isReady())
         return;
-    const auto rows = layoutRows(m_settings);
+    const auto rows = layoutRows(m_document->settings());
     m_stripTest->setLayout(rows ? *rows : std::vector<LedRow>());
     const Comparison comparison = compareLights(m_daemon->lights(), m_stripTest->layout());
     m_comparison = tr("Connected to %1: %2.").arg(m_daemon->address(), comparison.message);
@@ -223,23 +242,9 @@ void StripTestPanel::followSelection(int led)
     }
 }
 
-void StripTestPanel::followPicture(const PictureOnTv *picture)
+void StripTestPanel::followCalibration()
 {
-    m_picture = picture;
-    connect(picture, &PictureOnTv::ledsChanged, this, [this] {
-        if (m_stripTest->mode() != StripTest::Mode::Picture)
-            return;
-        if (m_picture->leds().empty()) { // the picture was hidden: so is the frame on the wall
-            stopMode();
-            return;
-        }
-        sendCalibrated();
-    });
-}
-
-void StripTestPanel::followCalibration(const Settings &settings)
-{
-    const auto colours = settingsColours(settings);
+    const auto colours = settingsColours(m_document->settings());
     // A field that is no number keeps the strip as it was: the window says what is wrong.
     if (!colours)
         return;
@@ -339,17 +344,6 @@ void StripTestPanel::showTestColour(int index)
     sendCalibrated();
     showColoursOnPreview();
     Q_EMIT testColourChanged(m_colourIndex);
-}
-
-void StripTestPanel::useRunningConfiguration(RunningConfiguration *running)
-{
-    m_running = running;
-    connect(m_running, &RunningConfiguration::changed, this, [this] {
-        showRestartOffer();
-        if (m_stripTest->mode() == StripTest::Mode::Picture || showsColours())
-            sendCalibrated();
-    });
-    showRestartOffer();
 }
 
 // Daemon Restarted, where the strip test is, while a file written since waits for the restart.

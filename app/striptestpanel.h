@@ -24,6 +24,7 @@ class StripTestPanel;
 namespace Tessaro {
 
 class DaemonClient;
+class Document;
 class PictureOnTv;
 class RunningConfiguration;
 class StripTest;
@@ -41,17 +42,16 @@ public:
 
     // The address typed; empty means the daemon's own.
     void setAddress(const QString &address);
-    // The layout the strip test lights, and the LED picked in the preview.
-    void followLayout(const Settings &settings);
+    // The document's session with the daemon, its layout, its picture (the Picture mode shows on
+    // the strip the channel values every LED takes from it in the window's calibration) and which
+    // file the daemon runs (what it does to the Picture and Colours modes' values, shared with the
+    // colour matching; the session tells it what the daemon runs).
+    void useDocument(Document *document);
+    // The layout changed: the strip test lights it. The LED picked in the preview.
+    void followLayout();
     void followSelection(int led);
-    // The picture on the TV: the Picture mode shows on the strip the channel values every LED
-    // takes from it in the window's calibration.
-    void followPicture(const PictureOnTv *picture);
-    // The window's colours and corrections: the Picture and Colours modes show them at once.
-    void followCalibration(const Settings &settings);
-    // Which file the daemon runs, and so what it does to the Picture and Colours modes' values:
-    // shared with the colour matching; the session tells it what the daemon runs.
-    void useRunningConfiguration(RunningConfiguration *running);
+    // The window's colours and corrections changed: the Picture and Colours modes show them at once.
+    void followCalibration();
     // Every LED in a test colour (an index into TestColours), in the window's calibration; the
     // Colours mode starts when it is not on.
     void showTestColour(int index);
@@ -122,9 +122,9 @@ private:
     std::array<QPushButton *, 3> walkKeys() const;    // back, Pause, forward
 
     std::unique_ptr<Ui::StripTestPanel> ui;
-    DaemonClient *m_daemon;
-    StripTest *m_stripTest;
-    Settings m_settings; // the layout to compare and light
+    Document *m_document = nullptr;
+    DaemonClient *m_daemon = nullptr; // the document's session
+    StripTest *m_stripTest = nullptr;
     int m_selectedLed = NoLed; // picked in the preview
     QString m_comparison;      // what the daemon runs against the layout, while connected
     const PictureOnTv *m_picture = nullptr;

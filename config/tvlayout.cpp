@@ -124,4 +124,18 @@ Expected<TvSize> readTvSize(const TvInputs &typed, const TvFieldNames &names)
     return tv;
 }
 
+Settings withLightsToSpare(Settings settings, const TvInputs &tv)
+{
+    settings.ownLayout.reset();
+    if (const auto size = readTvSize(tv, {})) {
+        if (const auto counts = countsForTv(*size))
+            applyLedCounts(settings, *counts);
+    }
+    for (int Settings::*count : {&Settings::ledsTop, &Settings::ledsLeft, &Settings::ledsRight,
+                                 &Settings::ledsBottomLeft, &Settings::ledsBottomRight})
+        settings.*count = clampSpin((settings.*count * 5 + 3) / 4 + 1);
+    settings.startOffset = 0;
+    return settings;
+}
+
 } // namespace Tessaro

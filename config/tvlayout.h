@@ -53,4 +53,9 @@ struct TvFieldNames
 // The set as typed (a bare diagonal in inches, a bare stand in cm); an empty stand is none.
 Expected<TvSize> readTvSize(const TvInputs &typed, const TvFieldNames &names);
 
+// The layout of a configuration for finding a strip: lights to spare on every side, a quarter
+// more than the TV's size gives (or than the counts of the record, without a size that reads), in
+// channel order from the gap (no offset, whatever the layout in force).
+Settings withLightsToSpare(Settings settings, const TvInputs &tv);
+
 } // namespace Tessaro

@@ -596,6 +596,22 @@ Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
         <source>%1=%2: give a number from %3 to %4</source>
         <translation>%1=%2: Geben Sie eine Zahl von %3 bis %4 an</translation>
     </message>
+    <message>
+        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
+        <translation>zeigen %1 einen anderen Bereich, um bis zu %2 % des Bildes (%3)</translation>
+    </message>
+    <message>
+        <source>%1 show the same region under another name</source>
+        <translation>zeigen %1 denselben Bereich unter anderem Namen</translation>
+    </message>
+    <message>
+        <source>the fields add %1 lights on channels the file leaves dark</source>
+        <translation>die Felder fügen %1 Lichter auf Kanälen hinzu, die die Datei dunkel lässt</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::ColourMatchPanel</name>
@@ -1235,6 +1251,89 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     </message>
 </context>
 <context>
+    <name>Tessaro::Document</name>
+    <message>
+        <source>%1 uses no %2: cleared.</source>
+        <translation>%1 nutzt kein %2: geleert.</translation>
+    </message>
+    <message>
+        <source>The fields make the layout.</source>
+        <translation>Die Felder bilden das Layout.</translation>
+    </message>
+    <message>
+        <source>The fields make the layout now, not the file&apos;s own lights. Ctrl+Z takes it back.</source>
+        <translation>Jetzt bestimmen die Felder das Layout, nicht mehr die eigenen Lichter der Datei. Strg+Z nimmt das zurück.</translation>
+    </message>
+    <message>
+        <source>All fields are back to default.</source>
+        <translation>Alle Felder sind wieder auf Standard.</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>(The oldest steps are let go: the history keeps %1 MB.)</source>
+        <translation>(Die ältesten Schritte werden verworfen: Der Verlauf behält %1 MB.)</translation>
+    </message>
+    <message>
+        <source>The fields describe the layout.</source>
+        <translation>Die Felder beschreiben das Layout.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB: not a Vantorix configuration.</source>
+        <translation>%1 ist größer als 64 MiB: keine Vantorix-Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>The layout of its %1 lights is recovered exactly.</source>
+        <translation>Das Layout seiner %1 Lichter ist genau wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>every light shows the same region under the same name, but the file&apos;s colour lines, devices or colours are written otherwise</source>
+        <translation>zeigt jedes Licht denselben Bereich unter demselben Namen, aber die Farbzeilen, Geräte oder Farben der Datei sind anders geschrieben</translation>
+    </message>
+    <message>
+        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout field makes the fields the layout.</source>
+        <translation>Ihre %1 Lichter bleiben, wie sie sind: Die Vorschau zeigt sie, und Create Config schreibt sie mit den Geräte- und Farbfeldern. Im nächsten Layout, das die Felder zeichnen können, %2. Eine Eingabe in ein Layoutfeld macht die Felder zum Layout.</translation>
+    </message>
+    <message>
+        <source>
+
+Recovered: %1.</source>
+        <translation>
+
+Übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>
+
+Not kept: %1.</source>
+        <translation>
+
+Nicht behalten: %1.</translation>
+    </message>
+    <message>
+        <source>
+
+Ctrl+Z takes it all back.</source>
+        <translation>
+
+Strg+Z nimmt alles zurück.</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::Fields</name>
     <message>
         <source>Orientation</source>
@@ -1697,26 +1796,6 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
         <translation>%1 mit %2 Lichtern geschrieben. Starten Sie den Daemon damit, dann erneut Meinen Streifen finden.</translation>
     </message>
     <message>
-        <source>%1 is larger than 64 MiB: not a Vantorix configuration.</source>
-        <translation>%1 ist größer als 64 MiB: keine Vantorix-Konfiguration.</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>%1 lässt sich nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>The layout of its %1 lights is recovered exactly.</source>
-        <translation>Das Layout seiner %1 Lichter ist genau wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>
-
-Ctrl+Z takes it all back.</source>
-        <translation>
-
-Strg+Z nimmt alles zurück.</translation>
-    </message>
-    <message>
         <source>Opened %1</source>
         <translation>%1 geöffnet</translation>
     </message>
@@ -1733,20 +1812,12 @@ Strg+Z nimmt alles zurück.</translation>
         <translation>Das Bild ist in der Zwischenablage.</translation>
     </message>
     <message>
-        <source>The fields make the layout now, not the file&apos;s own lights. Ctrl+Z takes it back.</source>
-        <translation>Jetzt bestimmen die Felder das Layout, nicht mehr die eigenen Lichter der Datei. Strg+Z nimmt das zurück.</translation>
-    </message>
-    <message>
         <source>The layout is a file&apos;s own %1 lights (%2). Typing into a layout field makes the fields the layout.</source>
         <translation>Das Layout sind die %1 eigenen Lichter einer Datei (%2). Wer in ein Layoutfeld tippt, macht die Felder zum Layout.</translation>
     </message>
     <message>
         <source>The file&apos;s own lights start where the file lists them first.</source>
         <translation>Die eigenen Lichter der Datei beginnen dort, wo die Datei sie zuerst nennt.</translation>
-    </message>
-    <message>
-        <source>The fields make the layout.</source>
-        <translation>Die Felder bilden das Layout.</translation>
     </message>
     <message>
         <source>LED counts from the TV&apos;s size.</source>
@@ -1757,69 +1828,17 @@ Strg+Z nimmt alles zurück.</translation>
         <translation>Layout des gefundenen Streifens.</translation>
     </message>
     <message>
-        <source>Undone: %1</source>
-        <translation>Rückgängig gemacht: %1</translation>
-    </message>
-    <message>
         <source>Temperature %1 K.</source>
         <translation>Farbtemperatur %1 K.</translation>
-    </message>
-    <message>
-        <source>All fields are back to default.</source>
-        <translation>Alle Felder sind wieder auf Standard.</translation>
-    </message>
-    <message>
-        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
-        <translation>zeigen %1 einen anderen Bereich, um bis zu %2 % des Bildes (%3)</translation>
-    </message>
-    <message>
-        <source>%1 show the same region under another name</source>
-        <translation>zeigen %1 denselben Bereich unter anderem Namen</translation>
-    </message>
-    <message>
-        <source>every light shows the same region under the same name, but the file&apos;s colour lines, devices or colours are written otherwise</source>
-        <translation>zeigt jedes Licht denselben Bereich unter demselben Namen, aber die Farbzeilen, Geräte oder Farben der Datei sind anders geschrieben</translation>
-    </message>
-    <message>
-        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout field makes the fields the layout.</source>
-        <translation>Ihre %1 Lichter bleiben, wie sie sind: Die Vorschau zeigt sie, und Create Config schreibt sie mit den Geräte- und Farbfeldern. Im nächsten Layout, das die Felder zeichnen können, %2. Eine Eingabe in ein Layoutfeld macht die Felder zum Layout.</translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>; </translation>
-    </message>
-    <message>
-        <source>%1 uses no %2: cleared.</source>
-        <translation>%1 nutzt kein %2: geleert.</translation>
     </message>
     <message>
         <source>No browser opened the help page: open %1 yourself.</source>
         <translation>Kein Browser hat die Hilfeseite geöffnet: Öffnen Sie %1 selbst.</translation>
     </message>
     <message>
-        <source>
-
-Recovered: %1.</source>
-        <translation>
-
-Übernommen: %1.</translation>
-    </message>
-    <message>
-        <source>
-
-Not kept: %1.</source>
-        <translation>
-
-Nicht behalten: %1.</translation>
-    </message>
-    <message>
         <source>en</source>
         <comment>the language code of the help pages&apos; pictures</comment>
         <translation>de</translation>
-    </message>
-    <message>
-        <source>The fields describe the layout.</source>
-        <translation>Die Felder beschreiben das Layout.</translation>
     </message>
     <message>
         <source>Light %1 dragged.</source>
@@ -1864,14 +1883,6 @@ Nicht behalten: %1.</translation>
     <message>
         <source>Another device is named %1: the lights of a name go to the first device of it.</source>
         <translation>Ein anderes Gerät heißt %1: Die Lichter eines Namens gehen an das erste Gerät dieses Namens.</translation>
-    </message>
-    <message>
-        <source>the fields add %1 lights on channels the file leaves dark</source>
-        <translation>die Felder fügen %1 Lichter auf Kanälen hinzu, die die Datei dunkel lässt</translation>
-    </message>
-    <message>
-        <source>(The oldest steps are let go: the history keeps %1 MB.)</source>
-        <translation>(Die ältesten Schritte werden verworfen: Der Verlauf behält %1 MB.)</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,22 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
         <source>%1=%2: give a number from %3 to %4</source>
         <translation>%1=%2&#xa0;: donnez un nombre de %3 à %4</translation>
     </message>
+    <message>
+        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
+        <translation>%1 montrent une autre zone, jusqu’à %2&#xa0;% de l’image (%3)</translation>
+    </message>
+    <message>
+        <source>%1 show the same region under another name</source>
+        <translation>%1 montrent la même zone sous un autre nom</translation>
+    </message>
+    <message>
+        <source>the fields add %1 lights on channels the file leaves dark</source>
+        <translation>les champs ajoutent %1 lumières sur des canaux que le fichier laisse éteints</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::ColourMatchPanel</name>
@@ -1235,6 +1251,89 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     </message>
 </context>
 <context>
+    <name>Tessaro::Document</name>
+    <message>
+        <source>%1 uses no %2: cleared.</source>
+        <translation>%1 n’utilise pas %2&#xa0;: vidé.</translation>
+    </message>
+    <message>
+        <source>The fields make the layout.</source>
+        <translation>Les champs font la disposition.</translation>
+    </message>
+    <message>
+        <source>The fields make the layout now, not the file&apos;s own lights. Ctrl+Z takes it back.</source>
+        <translation>Ce sont maintenant les champs qui font la disposition, plus les lumières propres du fichier. Ctrl+Z l’annule.</translation>
+    </message>
+    <message>
+        <source>All fields are back to default.</source>
+        <translation>Tous les champs sont revenus par défaut.</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>(The oldest steps are let go: the history keeps %1 MB.)</source>
+        <translation>(Les étapes les plus anciennes sont abandonnées : l’historique garde %1 Mo.)</translation>
+    </message>
+    <message>
+        <source>The fields describe the layout.</source>
+        <translation>Les champs décrivent la disposition.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 64 MiB: not a Vantorix configuration.</source>
+        <translation>%1 dépasse 64 Mio&#xa0;: ce n&apos;est pas une configuration Vantorix.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Opened %1.</source>
+        <translation>%1 ouvert.</translation>
+    </message>
+    <message>
+        <source>The layout of its %1 lights is recovered exactly.</source>
+        <translation>La disposition de ses %1 lumières est retrouvée exactement.</translation>
+    </message>
+    <message>
+        <source>every light shows the same region under the same name, but the file&apos;s colour lines, devices or colours are written otherwise</source>
+        <translation>chaque lumière montre la même zone sous le même nom, mais les lignes de couleur, les appareils ou les couleurs du fichier sont écrits autrement</translation>
+    </message>
+    <message>
+        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout field makes the fields the layout.</source>
+        <translation>Ses %1 lumières sont gardées telles quelles&#xa0;: l’aperçu les montre, et Create Config les écrit avec les champs de l’appareil et des couleurs. De la disposition la plus proche que les champs peuvent dessiner, %2. Une saisie dans un champ de disposition fait des champs la disposition.</translation>
+    </message>
+    <message>
+        <source>
+
+Recovered: %1.</source>
+        <translation>
+
+Repris&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>
+
+Not kept: %1.</source>
+        <translation>
+
+Non gardé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>
+
+Ctrl+Z takes it all back.</source>
+        <translation>
+
+Ctrl+Z annule le tout.</translation>
+    </message>
+</context>
+<context>
     <name>Tessaro::Fields</name>
     <message>
         <source>Orientation</source>
@@ -1697,26 +1796,6 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
         <translation>%1 écrit avec %2 lumières. Lancez le démon avec, puis de nouveau Trouver mon ruban.</translation>
     </message>
     <message>
-        <source>%1 is larger than 64 MiB: not a Vantorix configuration.</source>
-        <translation>%1 dépasse 64 Mio&#xa0;: ce n&apos;est pas une configuration Vantorix.</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The layout of its %1 lights is recovered exactly.</source>
-        <translation>La disposition de ses %1 lumières est retrouvée exactement.</translation>
-    </message>
-    <message>
-        <source>
-
-Ctrl+Z takes it all back.</source>
-        <translation>
-
-Ctrl+Z annule le tout.</translation>
-    </message>
-    <message>
         <source>Opened %1</source>
         <translation>%1 ouvert</translation>
     </message>
@@ -1733,20 +1812,12 @@ Ctrl+Z annule le tout.</translation>
         <translation>Image copiée dans le presse-papiers.</translation>
     </message>
     <message>
-        <source>The fields make the layout now, not the file&apos;s own lights. Ctrl+Z takes it back.</source>
-        <translation>Ce sont maintenant les champs qui font la disposition, plus les lumières propres du fichier. Ctrl+Z l’annule.</translation>
-    </message>
-    <message>
         <source>The layout is a file&apos;s own %1 lights (%2). Typing into a layout field makes the fields the layout.</source>
         <translation>La disposition est celle des %1 lumières propres d’un fichier (%2). Modifier un champ de disposition en fait la disposition.</translation>
     </message>
     <message>
         <source>The file&apos;s own lights start where the file lists them first.</source>
         <translation>Les lumières propres du fichier commencent là où le fichier les cite en premier.</translation>
-    </message>
-    <message>
-        <source>The fields make the layout.</source>
-        <translation>Les champs font la disposition.</translation>
     </message>
     <message>
         <source>LED counts from the TV&apos;s size.</source>
@@ -1757,69 +1828,17 @@ Ctrl+Z annule le tout.</translation>
         <translation>Disposition du ruban trouvé.</translation>
     </message>
     <message>
-        <source>Undone: %1</source>
-        <translation>Annulé&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Temperature %1 K.</source>
         <translation>Température %1 K.</translation>
-    </message>
-    <message>
-        <source>All fields are back to default.</source>
-        <translation>Tous les champs sont revenus aux valeurs par défaut.</translation>
-    </message>
-    <message>
-        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
-        <translation>%1 montrent une autre zone, jusqu’à %2&#xa0;% de l’image (%3)</translation>
-    </message>
-    <message>
-        <source>%1 show the same region under another name</source>
-        <translation>%1 montrent la même zone sous un autre nom</translation>
-    </message>
-    <message>
-        <source>every light shows the same region under the same name, but the file&apos;s colour lines, devices or colours are written otherwise</source>
-        <translation>chaque lumière montre la même zone sous le même nom, mais les lignes de couleur, les appareils ou les couleurs du fichier sont écrits autrement</translation>
-    </message>
-    <message>
-        <source>Its %1 lights are kept as they are: the preview shows them, and Create Config writes them with the device and colour fields. Of the nearest layout the fields can draw, %2. Typing into a layout field makes the fields the layout.</source>
-        <translation>Ses %1 lumières sont gardées telles quelles&#xa0;: l’aperçu les montre, et Create Config les écrit avec les champs de l’appareil et des couleurs. De la disposition la plus proche que les champs peuvent dessiner, %2. Une saisie dans un champ de disposition fait des champs la disposition.</translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>&#xa0;; </translation>
-    </message>
-    <message>
-        <source>%1 uses no %2: cleared.</source>
-        <translation>%1 n’utilise pas %2&#xa0;: vidé.</translation>
     </message>
     <message>
         <source>No browser opened the help page: open %1 yourself.</source>
         <translation>Aucun navigateur n’a ouvert la page d’aide&#xa0;: ouvrez %1 vous-même.</translation>
     </message>
     <message>
-        <source>
-
-Recovered: %1.</source>
-        <translation>
-
-Repris&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>
-
-Not kept: %1.</source>
-        <translation>
-
-Non gardé&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>en</source>
         <comment>the language code of the help pages&apos; pictures</comment>
         <translation>fr</translation>
-    </message>
-    <message>
-        <source>The fields describe the layout.</source>
-        <translation>Les champs décrivent la disposition.</translation>
     </message>
     <message>
         <source>Light %1 dragged.</source>
@@ -1864,14 +1883,6 @@ Non gardé&#xa0;: %1.</translation>
     <message>
         <source>Another device is named %1: the lights of a name go to the first device of it.</source>
         <translation>Un autre appareil s’appelle %1 : les lumières d’un nom vont au premier appareil de ce nom.</translation>
-    </message>
-    <message>
-        <source>the fields add %1 lights on channels the file leaves dark</source>
-        <translation>les champs ajoutent %1 lumières sur des canaux que le fichier laisse éteints</translation>
-    </message>
-    <message>
-        <source>(The oldest steps are let go: the history keeps %1 MB.)</source>
-        <translation>(Les étapes les plus anciennes sont abandonnées : l’historique garde %1 Mo.)</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,37 @@ std::span<const Field> settingsFields()
     return Fields;
 }
 
+unsigned char affectsOf(const Field &field)
+{
+    constexpr unsigned char Layout = AffectsPreview;
+    constexpr unsigned char Count = AffectsCounts | AffectsPreview;
+    // Every field that changes more than its own value; the rest change nothing else. The magic
+    // word alone leaves the prefix as it is, until the counts or the tick change.
+    static const std::pair<FieldMember, unsigned char> effects[] = {
+        {&Settings::clockwise, AffectsPreview | AffectsDirection},
+        {&Settings::depthColumns, Layout},
+        {&Settings::depthRows, Layout},
+        {&Settings::ledsTop, Count},
+        {&Settings::ledsLeft, Count},
+        {&Settings::ledsRight, Count},
+        {&Settings::ledsBottomLeft, Count},
+        {&Settings::bottomCenterPadding, Count},
+        {&Settings::ledsBottomRight, Count},
+        {&Settings::cornerPaddingColumns, Layout},
+        {&Settings::cornerPaddingRows, Layout},
+        {&Settings::borderMarginLeftRight, Layout},
+        {&Settings::borderMarginTopBottom, Layout},
+        {&Settings::useMagicWord, AffectsPrefix},
+        {&Settings::channelOrder, Layout},
+        {&Settings::startOffset, Layout},
+    };
+    for (const auto &[member, affects] : effects) {
+        if (member == field.member)
+            return affects;
+    }
+    return AffectsNothing;
+}
+
 std::array<int, 3> channelPlaces(const QString &order)
 {
     const QString upper = order.trimmed().toUpper();

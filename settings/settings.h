@@ -132,6 +132,23 @@ struct Field
 // Every setting, in the order of the settings file.
 std::span<const Field> settingsFields();
 
+// What else changes when a field does.
+enum Affects : unsigned char {
+    AffectsNothing = 0,
+    AffectsCounts = 1,    // the LED and channel counts (and a magic-word prefix, which holds them)
+    AffectsPreview = 2,   // the capture regions over the TV: the field shapes the layout
+    AffectsPrefix = 4,    // the magic-word prefix
+    AffectsDirection = 8, // the direction arrow
+};
+
+// What else changes with a field (Affects flags).
+unsigned char affectsOf(const Field &field);
+// Whether a field shapes the layout the fields make: typing into it makes the fields the layout.
+inline bool shapesLayout(const Field &field)
+{
+    return affectsOf(field) & (AffectsCounts | AffectsPreview);
+}
+
 // The six counts of the layout the fields make: the five sides and the bottom gap (in LED places).
 struct LedCounts
 {

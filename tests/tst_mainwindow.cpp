@@ -7,6 +7,7 @@
 #include "lightlist.h"
 #include "lightedits.h"
 #include "deviceeditor.h"
+#include "document.h"
 #include "lighttable.h"
 #include "pictureontv.h"
 #include "runningconfiguration.h"
@@ -539,7 +540,7 @@ void TestMainWindow::changesAreStoredSoon()
     Harness h;
     MainWindow &w = h.open();
     w.show();
-    QTest::qWait(800);
+    QVERIFY(!w.document()->storePending());
     QVERIFY(!QFile::exists(h.settingsPath()));
     h.spin("ledsTopSpin")->setValue(5);
     h.spin("ledsTopSpin")->setValue(6);
@@ -548,7 +549,7 @@ void TestMainWindow::changesAreStoredSoon()
     QTRY_VERIFY(storedWindow(h.settingsPath()).ledNumbers);
 
     h.field<QPushButton>("resetButton")->click();
-    QTest::qWait(800);
+    QVERIFY(!w.document()->storePending());
     QVERIFY(!QFile::exists(h.settingsPath()));
     h.field<QPushButton>("undoResetButton")->click();
     QTRY_COMPARE(parseSettings(TestFixtures::readFile(h.settingsPath())).ledsTop, 6);
@@ -562,7 +563,8 @@ void TestMainWindow::changesAreStoredSoon()
         h.spin("ledsTopSpin")->setValue(7);
         QTRY_COMPARE(h.errors.size(), 1);
         h.spin("ledsTopSpin")->setValue(8);
-        QTest::qWait(800);
+        QVERIFY(w.document()->storePending());
+        QTRY_VERIFY(!w.document()->storePending()); // the store was tried, and failed again
         QCOMPARE(h.errors.size(), 1);
     }
 }
@@ -3024,9 +3026,7 @@ void TestMainWindow::everyShownTextIsTranslated()
     TvSizeDialog tvSize(TvInputs{}, &w);
     tvSize.show();
     look(&tvSize);
-    DaemonClient client;
-    StripTest strip(&client);
-    FindStripDialog find(&strip, w.settings(), &w);
+    FindStripDialog find(w.document(), &w);
     find.show();
     look(&find);
     w.editLights();
@@ -3081,9 +3081,7 @@ void TestMainWindow::everyControlHasAnAccessibleName()
         if (action->text() == "Match Colours…")
             action->trigger();
     }
-    DaemonClient client;
-    StripTest strip(&client);
-    FindStripDialog find(&strip, w.settings(), &w);
+    FindStripDialog find(w.document(), &w);
     TvSizeDialog tvSize(TvInputs{}, &w);
     QStringList nameless;
     for (QWidget *top : {static_cast<QWidget *>(&w), static_cast<QWidget *>(&find), static_cast<QWidget *>(&tvSize)}) {
