@@ -98,33 +98,33 @@ bool confirmWriteAnyway(QWidget *parent, const std::vector<Problem> &problems)
 MainWindow::Dialogs standardDialogs()
 {
     return {
-        [](QWidget *parent, const QString &message) {
+        .showError = [](QWidget *parent, const QString &message) {
             QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
         },
-        askConfigFileName,
-        [](const QUrl &page) { return QDesktopServices::openUrl(page); },
-        confirmWriteAnyway,
-        askPictureFileName,
-        [](TvSizeDialog &dialog) { return dialog.exec() == QDialog::Accepted; },
-        [](QWidget *parent, const QString &proposedFile) {
+        .askConfigFileName = askConfigFileName,
+        .openPage = [](const QUrl &page) { return QDesktopServices::openUrl(page); },
+        .confirmWriteAnyway = confirmWriteAnyway,
+        .askPictureFileName = askPictureFileName,
+        .askTvSize = [](TvSizeDialog &dialog) { return dialog.exec() == QDialog::Accepted; },
+        .askConfigurationToOpen = [](QWidget *parent, const QString &proposedFile) {
             return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Tessaro::Dialogs", "Open Vantorix Configuration"),
                                                 startFolder(proposedFile),
                                                 QCoreApplication::translate("Tessaro::Dialogs", "Vantorix Config File (*.conf);;All files (*)"));
         },
-        [](QWidget *parent, const QString &title, const QString &text) {
+        .showNotice = [](QWidget *parent, const QString &title, const QString &text) {
             QMessageBox::information(parent, title, text);
         },
-        [](QWidget *parent) {
+        .askPictureToShow = [](QWidget *parent) {
             return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Tessaro::Dialogs", "Show Picture"), QDir::homePath(),
                                                 QCoreApplication::translate("Tessaro::Dialogs", "Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;"
                                                                "All files (*)"));
         },
-        [](QWidget *parent, const QString &proposedFile) {
+        .askRunningConfiguration = [](QWidget *parent, const QString &proposedFile) {
             return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("Tessaro::Dialogs", "The Configuration the Daemon Runs"),
                                                 startFolder(proposedFile),
                                                 QCoreApplication::translate("Tessaro::Dialogs", "Vantorix Config File (*.conf);;All files (*)"));
         },
-        [](QWidget *parent) {
+        .confirmOwnLights = [](QWidget *parent) {
             return QMessageBox::question(
                        parent, QCoreApplication::translate("Tessaro::Dialogs", "Edit the Lights Themselves?"),
                        QCoreApplication::translate("Tessaro::Dialogs",

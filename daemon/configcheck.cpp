@@ -1,6 +1,13 @@
 #include "checker.h"
 
+#include <QMetaEnum>
+
 namespace Tessaro {
+
+const char *ruleName(Rule rule)
+{
+    return QMetaEnum::fromType<Rule>().valueToKey(int(rule));
+}
 
 namespace CheckRules {
 

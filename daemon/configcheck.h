@@ -4,11 +4,17 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QObject>
 #include <QString>
 
 #include <vector>
 
 namespace Tessaro {
+
+// The rules have a namespace of their own for their names (ruleName()): Qt's meta-object knows an
+// enum of a namespace that declares itself once.
+namespace CheckRules {
+Q_NAMESPACE
 
 // What a finding is about: one kind of line or build step the daemon judges. The window maps a
 // rule and a key to the field behind them; tools can count and fold findings of one rule.
@@ -75,6 +81,14 @@ enum class Rule : unsigned char {
     UnknownDevice,
     ChannelPastDevice,
 };
+Q_ENUM_NS(Rule)
+
+} // namespace CheckRules
+
+using CheckRules::Rule;
+
+// A rule by the name it has in the code ("UnknownKey"), for tools and tests that name findings.
+const char *ruleName(Rule rule);
 
 // One thing the daemon will say about, or do with, a configuration file.
 struct Finding

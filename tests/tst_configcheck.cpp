@@ -10,16 +10,11 @@ using namespace Tessaro;
 
 namespace {
 
-// The rules by name, in the order of their enum: what the table below pins each finding to.
-constexpr const char *RuleNames[] = {"BomHidesHeader", "LinesBeforeHeader", "NoValue", "UnknownKey", "KeyTwice", "NotWholeNumber", "OctalNumber", "NumberCutShort", "NumberWraps", "HexByte", "HexBytesJoined", "NotFraction", "FractionRange", "CommaPastRange", "NotFinite", "GammaZero", "NameCutAtBlank", "PortRange", "BelowOne", "ThreadPriorityRange", "NotASwitch", "BitsRange", "ByteRange", "LatencyRange", "OutputCarriageReturn", "OutputComment", "RgbRange", "RgbShort", "ColorLineWords", "ColorLineExtraWords", "ChannelBelowOne", "ScanComma", "ScanNeedsTwoNumbers", "ScanRange", "ScanReadOtherwise", "LightTwice", "NoInterface", "ColourWithoutName", "ColourTwice", "NoColours", "DeviceWithoutType", "OptionalLibrary", "UnknownType", "MissingKey", "BitsAndMax", "PrecisionRange", "SerialRate", "KeyIgnored", "DeviceTwice", "NoDevices", "NoLights", "LightWithoutName", "UnknownColour", "UnknownDevice", "ChannelPastDevice"};
-
-static_assert(std::size(RuleNames) == size_t(Rule::ChannelPastDevice) + 1, "a rule without its name");
-
 QString ruleNames(const CheckResult &result)
 {
     QStringList names;
     for (const Finding &finding : result.findings)
-        names << QLatin1String(RuleNames[size_t(finding.rule)]);
+        names << QLatin1String(ruleName(finding.rule));
     return names.join(u' ');
 }
 

@@ -111,29 +111,29 @@ struct Harness
         if (!settingsFile.isNull())
             TestFixtures::writeFile(settingsPath(), settingsFile);
         MainWindow::Dialogs dialogs{
-            [this](QWidget *, const QString &message) { errors << message; },
-            [this](QWidget *, const QString &proposed) {
+            .showError = [this](QWidget *, const QString &message) { errors << message; },
+            .askConfigFileName = [this](QWidget *, const QString &proposed) {
                 proposals << proposed;
                 return answer;
             },
-            [this](const QUrl &page) {
+            .openPage = [this](const QUrl &page) {
                 pages << page;
                 return browser;
             },
-            [this](QWidget *, const std::vector<Problem> &problems) {
+            .confirmWriteAnyway = [this](QWidget *, const std::vector<Problem> &problems) {
                 QStringList texts;
                 for (const Problem &problem : problems)
                     texts << problem.text;
                 refusals << texts;
                 return writeAnyway;
             },
-            [this](QWidget *, const QString &) { return pictureAnswer; },
-            [this](TvSizeDialog &dialog) { return tvSize ? tvSize(dialog) : false; },
-            [this](QWidget *, const QString &) { return openAnswer; },
-            [this](QWidget *, const QString &title, const QString &text) { notices << title + u'\n' + text; },
-            [this](QWidget *) { return pictureToShow; },
-            [this](QWidget *, const QString &) { return runningAnswer; },
-            [this](QWidget *) {
+            .askPictureFileName = [this](QWidget *, const QString &) { return pictureAnswer; },
+            .askTvSize = [this](TvSizeDialog &dialog) { return tvSize ? tvSize(dialog) : false; },
+            .askConfigurationToOpen = [this](QWidget *, const QString &) { return openAnswer; },
+            .showNotice = [this](QWidget *, const QString &title, const QString &text) { notices << title + u'\n' + text; },
+            .askPictureToShow = [this](QWidget *) { return pictureToShow; },
+            .askRunningConfiguration = [this](QWidget *, const QString &) { return runningAnswer; },
+            .confirmOwnLights = [this](QWidget *) {
                 ++ownLightsAsked;
                 return ownLights;
             },
