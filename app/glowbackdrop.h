@@ -33,4 +33,10 @@ private:
     QImage m_glow;
 };
 
+// Where a picture's glow may show, in the glow's pixels: its area less the places of the controls
+// shown in client (the picture aside), a little room round each. The parts named hold controls:
+// theirs count one by one.
+QRegion glowRoom(const GlowBackdrop *glow, const QWidget *client, const QWidget *picture,
+                 const QList<const QWidget *> &parts);
+
 } // namespace Tessaro

@@ -27,6 +27,7 @@
 #include "previewwidget.h"
 #include "runningconfiguration.h"
 #include "problemsbutton.h"
+#include "readingorder.h"
 #include "settingsform.h"
 #include "simulation.h"
 #include "striptest.h"
@@ -97,36 +98,6 @@ QString windowCaption()
         .arg(version.minorVersion());
 }
 
-// A place of the window's reading order: a group, a panel or a control of its own, and the
-// controls in it that take the focus, in their own order.
-struct Place
-{
-    QRect rect;
-    QList<QWidget *> controls;
-};
-
-// The editor inside a spin box or a drop-down takes the focus for it.
-bool isInnerEditor(const QWidget *widget)
-{
-    const QWidget *parent = widget->parentWidget();
-    return parent && (qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QComboBox *>(parent));
-}
-
-// The controls of a place that take the focus with Tab, in the order of its form, which follows
-// its layouts.
-QList<QWidget *> focusableIn(QWidget *place)
-{
-    QList<QWidget *> controls;
-    if (place->focusPolicy() & Qt::TabFocus)
-        controls << place;
-    for (QWidget *widget : place->findChildren<QWidget *>()) {
-        // A menu's popup is a window of its own.
-        if ((widget->focusPolicy() & Qt::TabFocus) && !isInnerEditor(widget) && widget->window() == place->window())
-            controls << widget;
-    }
-    return controls;
-}
-
 } // namespace
 
 QString documentationFolder()
@@ -177,7 +148,10 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     m_glow = new GlowBackdrop(ui->client);
     m_glow->setGeometry(PreviewWidget::glowArea().translated(ui->preview->pos()));
     m_glow->lower();
-    m_glow->freeRegion = [this] { return glowRoom(); };
+    m_glow->freeRegion = [this] {
+        return glowRoom(m_glow, ui->client, ui->preview,
+                        {ui->settingsForm, ui->stripTestPanel, ui->problemsIndicator, m_colourMatch});
+    };
     connect(ui->preview, &PreviewWidget::pictureColoursChanged, m_glow, &GlowBackdrop::showGlow);
     // Matching the colours stands over the TV's picture, which it does not need meanwhile.
     m_colourMatch = new ColourMatchPanel(ui->client);
@@ -202,7 +176,7 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     showPictureChoice();
     connectParts();
     installShortcuts();
-    setReadingTabOrder();
+    setReadingTabOrder(ui->client, ui->preview, ui->settingsForm);
     if (!m_document->readFailure().isEmpty())
         showError(m_document->readFailure());
     showChanges(AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview, false);
@@ -382,69 +356,6 @@ void MainWindow::installShortcuts()
             &PreviewWidget::clearSelection);
 }
 
-// Tab walks the window as it reads: the row above the picture from left to right (a pair of links
-// one above the other counts as one place of the row), the column left
-// of it, the picture, the column right of it from top to bottom, then what lies below it, row by
-// row.
-// Each group keeps the order of its own layout.
-void MainWindow::setReadingTabOrder()
-{
-    const QRect picture = ui->preview->geometry();
-    std::vector<Place> places;
-    auto add = [&](QWidget *place, QPoint offset) {
-        if (place != ui->settingsForm)
-            places.push_back({place->geometry().translated(offset), focusableIn(place)});
-    };
-    for (QWidget *child : ui->client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        add(child, {});
-    for (QWidget *child : ui->settingsForm->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        add(child, ui->settingsForm->pos());
-    // Bands by the middle of each place: 0 above the picture, 1 left of it, 2 the picture itself,
-    // 3 right of it, 4 below.
-    auto band = [&](const QRect &r) {
-        const QPoint middle = r.center();
-        if (r == picture)
-            return 2;
-        if (middle.y() < picture.top())
-            return 0;
-        if (middle.y() > picture.bottom())
-            return 4;
-        return middle.x() < picture.left() ? 1 : 3;
-    };
-    // Below the picture, places side by side are one row: a row starts where a place begins under
-    // the bottom of every place before it.
-    std::stable_sort(places.begin(), places.end(), [&](const Place &a, const Place &b) {
-        const int bandA = band(a.rect);
-        const int bandB = band(b.rect);
-        if (bandA != bandB)
-            return bandA < bandB;
-        if (bandA >= 1 && bandA <= 3)
-            return a.rect.top() < b.rect.top();
-        // Above the picture is one row, read from left to right: each corner's pair of links
-        // stays together.
-        if (bandA == 0)
-            return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left() : a.rect.top() < b.rect.top();
-        if (a.rect.bottom() < b.rect.top() || b.rect.bottom() < a.rect.top())
-            return a.rect.top() < b.rect.top();
-        return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left() : a.rect.top() < b.rect.top();
-    });
-    // Each form's chain already follows its layouts: only the steps from place to place are set.
-    auto nextTakingTab = [](QWidget *widget) {
-        QWidget *next = widget->nextInFocusChain();
-        while (next != widget && !((next->focusPolicy() & Qt::TabFocus) && !isInnerEditor(next)))
-            next = next->nextInFocusChain();
-        return next;
-    };
-    QWidget *previous = nullptr;
-    for (const Place &place : places) {
-        for (QWidget *control : place.controls) {
-            if (previous && nextTakingTab(previous) != control)
-                setTabOrder(previous, control);
-            previous = control;
-        }
-    }
-}
-
 // The other parts follow a change of the record; an edit (anything but the record read from the
 // file) also ends what stood until the first one.
 void MainWindow::showChanges(unsigned char affects, bool edit)
@@ -565,32 +476,6 @@ void MainWindow::writeFindingFile()
                                                    "Strip again.")
                                         .arg(QStringLiteral("%1"), QString::number(ledTotal(spare))),
                                     path);
-}
-
-// Where a picture's glow may show, in the glow's pixels: its area less the places of the
-// window's controls shown, a little room round each. The window's parts (the settings form, the
-// strip test, the problems indicator, the colour panel) hold controls: theirs count one by one.
-QRegion MainWindow::glowRoom() const
-{
-    constexpr int ClearMargin = 3;
-    const QList<const QWidget *> parts{ui->settingsForm, ui->stripTestPanel, ui->problemsIndicator, m_colourMatch};
-    QRegion room(m_glow->rect());
-    std::function<void(const QWidget *)> keepClear = [&](const QWidget *widget) {
-        if (!widget->isVisibleTo(this))
-            return;
-        if (parts.contains(widget)) {
-            for (const QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                keepClear(child);
-            return;
-        }
-        const QRect place(m_glow->mapFrom(this, widget->mapTo(this, QPoint(0, 0))), widget->size());
-        room -= place.adjusted(-ClearMargin, -ClearMargin, ClearMargin, ClearMargin);
-    };
-    for (const QWidget *child : ui->client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child != ui->preview && child != m_glow)
-            keepClear(child);
-    }
-    return room;
 }
 
 void MainWindow::editLights()

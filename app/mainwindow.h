@@ -127,11 +127,9 @@ private:
     void fitToScreen();
     void connectParts();
     void installShortcuts();
-    void setReadingTabOrder();
     void showChanges(unsigned char affects, bool edit);
     void showHistory();
     void showChecked();
-    QRegion glowRoom() const;
     void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what, const QString &joinKey = {});
     void deviceKeyEdited(int device, const QByteArray &key, const QString &value);
     void writeFindingFile();
