@@ -573,7 +573,7 @@ void readDevice(const ConfigFile &file, int lights, ImportedConfiguration &resul
         if (device.first(field->daemonKey))
             taken << QLatin1String(field->daemonKey);
     }
-    result.recovered << QStringLiteral("the device's %1").arg(taken.join(QStringLiteral(", ")));
+    result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the device's %1").arg(taken.join(QStringLiteral(", ")));
     if (const auto word = magicWordOf(device.value("prefix").toByteArray(), lights)) {
         s.useMagicWord = true;
         s.magicWord = *word;

@@ -7,6 +7,7 @@
 #include "lightedits.h"
 #include "lightlist.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -278,7 +279,7 @@ MaybeFailure refuseControlCharacters(const Settings &s)
     for (const char *block : {"device", "red", "green", "blue"}) {
         for (const Field *field : fieldsOfBlock(block)) {
             if (field->kind != FieldKind::Flag && holdsControlCharacter(textOf(s, *field)))
-                return Failure{QStringLiteral("The field %1 holds a line break or another control character, which "
+                return Failure{QCoreApplication::translate("Tessaro::ConfigText", "The field %1 holds a line break or another control character, which "
                                               "would break the configuration file. Remove it and try again.")
                                    .arg(QLatin1String(field->label))};
         }
@@ -437,7 +438,7 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     const QByteArray bluePrefix = "color blue " + deviceName + ' ';
     const qsizetype perLight = LightFixedBytes + 3 * (deviceName.size() + 20) + 4 * MaxNumberText;
     if (qsizetype(total) * perLight > MostConfigurationBytes)
-        return Failure{QStringLiteral("The configuration would be larger than 64 MiB: the device name (%1 "
+        return Failure{QCoreApplication::translate("Tessaro::ConfigText", "The configuration would be larger than 64 MiB: the device name (%1 "
                                       "characters) is written three times for every LED. Choose a shorter name.")
                            .arg(s.deviceName.size())};
     const qsizetype used = out.size();

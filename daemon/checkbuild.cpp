@@ -163,7 +163,7 @@ void Checker::build()
 {
     if (!m_global.keys.contains("interface"))
         saying(Severity::Warning, Rule::NoInterface, 0, {}, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                 "no interface in [global]: the daemon listens on every network interface and anyone on "
                 "the network can drive the lights; add \"interface 127.0.0.1\"");
         });
@@ -238,7 +238,7 @@ void Checker::buildDevices()
         }
         if (!known) {
             buildError(Rule::UnknownType, typeLine, "type", QString(),
-                       QStringLiteral(
+                       QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "type \"%1\": the daemon knows no such device type and will not start (unknown "
                            "type %1)")
                            .arg(shownType),
@@ -248,7 +248,7 @@ void Checker::buildDevices()
         for (const char *required : known->keysRequired) {
             if (!block.keys.contains(required))
                 buildError(Rule::MissingKey, block.line, required, QString(),
-                           QStringLiteral(
+                           QCoreApplication::translate("Tessaro::ConfigCheck", 
                                "device \"%1\" has no %2, which a %3 device needs; the daemon will not start "
                                "(device %1 has no %2)")
                                .arg(shownName, QLatin1String(required), shownType),
@@ -265,7 +265,7 @@ void Checker::buildDevices()
             const long long precision = readWhole(firstWord(block.keys.value("precision").value)).value;
             if (precision < 15 || precision > 255)
                 buildError(Rule::PrecisionRange, block.keys.value("precision").line, "precision", QString(),
-                           QStringLiteral(
+                           QCoreApplication::translate("Tessaro::ConfigCheck", 
                                "precision %1: an ambioder device needs 15 to 255; the daemon will not start")
                                .arg(precision),
                            name);

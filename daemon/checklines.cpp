@@ -23,7 +23,7 @@ std::optional<long long> Checker::judgedWholeNumber(int line, QByteArrayView key
         });
     else if (r.octal)
         warning(Rule::OctalNumber, line, key, word, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "a leading 0 makes the daemon read an octal number, %1; write it without the leading "
                        "zeros")
                 .arg(r.value);
@@ -42,7 +42,7 @@ void Checker::hexBytes(int line, QByteArrayView key, QByteArrayView value)
         const auto signedValue = static_cast<std::int32_t>(r.value);
         if (r.used == 0 || signedValue > 0xFF) {
             error(Rule::HexByte, line, key, word, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "every byte is a hex number up to FF, separated by blanks; the daemon will not "
                            "start (wrong value %1 for key %2)")
                     .arg(shown(value), QString::fromUtf8(key));
@@ -52,7 +52,7 @@ void Checker::hexBytes(int line, QByteArrayView key, QByteArrayView value)
         if (!r.whole || word.size() > 2 + (word.startsWith("0x") || word.startsWith("0X") ? 2 : 0) ||
             signedValue < 0) {
             warning(Rule::HexBytesJoined, line, key, word, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon reads this as one number and sends only the byte %1; put a blank "
                            "between the bytes")
                     .arg(QStringLiteral("%1").arg(r.value & 0xFF, 2, 16, QLatin1Char('0')).toUpper());
@@ -88,7 +88,7 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
     const Reading<double> built = readFraction(used);
     if (word.contains(',') && (built.value < low || built.value > high)) {
         warning(Rule::CommaPastRange, line, key, word, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "the daemon's range check stops at the comma, but it uses %1, outside %2; write a "
                        "value %2 with a period")
                 .arg(number(built.value), range);
@@ -102,7 +102,7 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
     }
     if (key == "gamma" && built.value == 0)
         warning(Rule::GammaZero, line, key, word, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                 "a gamma of 0 keeps this colour fully on whatever the picture shows; use 1 for none");
         });
 }
@@ -226,7 +226,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
     const QString name = QString::fromUtf8(key);
     if ((first.used == 0 || second.used == 0) && value.contains(',')) {
         error(Rule::ScanComma, line, key, value, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "the daemon reads numbers with a period and refuses this line; choose Force Period "
                        "(not enough values for key %1)")
                 .arg(name);
@@ -235,7 +235,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
     }
     if (first.used == 0 || second.used == 0) {
         error(Rule::ScanNeedsTwoNumbers, line, key, value, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "two numbers from 0 to 100 are needed; the daemon will not start (%1 for key %2)")
                 .arg(first.used == 0 ? QCoreApplication::translate("Tessaro::ConfigCheck", "wrong value ") + shown(value)
                                      : QCoreApplication::translate("Tessaro::ConfigCheck", "not enough values"),
@@ -247,7 +247,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
     const double b = second.value;
     if (a < 0 || a > 100 || b < 0 || b > 100 || a > b) {
         error(Rule::ScanRange, line, key, value, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "each end must lie from 0 to 100 and the first must not pass the second; the daemon "
                        "will not start (wrong value %1 for key %2)")
                 .arg(shown(value), name);
@@ -256,7 +256,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
     }
     if (!std::isfinite(a) || !std::isfinite(b)) {
         warning(Rule::NotFinite, line, key, value, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                 "not a finite number; the daemon takes it but the light mirrors nothing sensible");
         });
         return;
@@ -281,7 +281,7 @@ void Checker::firstWordOnly(int line, QByteArrayView key, QByteArrayView value, 
     const QByteArrayView rest = value.sliced(first.data() - value.data() + first.size());
     if (!firstWord(rest).isEmpty())
         warning(Rule::NameCutAtBlank, line, key, value, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "the daemon takes only the first word, so this %1 is called \"%2\"; use a name "
                        "without blanks")
                 .arg(QLatin1String(what), shown(first));
@@ -294,7 +294,7 @@ void Checker::checkGlobal(int line, QByteArrayView key, QByteArrayView value)
         const auto port = wholeNumber(line, key, value);
         if (port && (*port < 0 || *port > 65535))
             error(Rule::PortRange, line, key, value, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon accepts 0 to 65535 and will not start (wrong value %1 for key port)")
                     .arg(shown(value));
             });
@@ -325,7 +325,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
         const auto n = wholeNumber(line, key, value, &wide);
         if (n && (wide < 1 || wide > 99))
             error(Rule::ThreadPriorityRange, line, key, value, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                     "the daemon accepts 1 to 99 and will not start (threadpriority must be between 1 "
                     "and 99)");
             });
@@ -335,7 +335,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
         const QByteArrayView word = firstWord(value);
         if (!isOneOf(word, "1", "true", "on", "yes", "0", "false", "off", "no") && readWhole(word).used == 0)
             error(Rule::NotASwitch, line, key, value, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon takes on or off (lower case), yes or no, true or false, or a number, "
                            "and will not start (wrong value %1 for key %2)")
                     .arg(shown(value), name);
@@ -345,7 +345,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
         const auto n = wholeNumber(line, key, value, &wide);
         if (n && wide > 32)
             error(Rule::BitsRange, line, key, value, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon accepts at most 32 and will not start (wrong value %1 for key bits)")
                     .arg(shown(value));
             });
@@ -355,7 +355,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
         const auto n = wholeNumber(line, key, value);
         if (n && (*n < 0 || *n > 255))
             error(Rule::ByteRange, line, key, value, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon accepts 0 to 255 and will not start (wrong value %1 for key %2)")
                     .arg(shown(value), name);
             });
@@ -363,7 +363,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
         const Reading<double> r = readFraction(firstWord(value));
         if (r.used == 0 || !(r.value > 0))
             error(Rule::LatencyRange, line, key, value, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon accepts a number above 0 and will not start (wrong value %1 for key "
                            "latency)")
                     .arg(shown(value));
@@ -373,13 +373,13 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
     } else if (k == "output") {
         if (value.endsWith('\r'))
             saying(Severity::Warning, Rule::OutputCarriageReturn, line, key, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                     "output: the line ends in a carriage return (a Windows line end), which becomes "
                     "part of the device's name; save the file with Unix line ends");
             });
         else if (wordsOf(value).size() > 1 && value.contains('#'))
             warning(Rule::OutputComment, line, key, value, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                     "the daemon takes the whole rest of the line, the comment included; put comments "
                     "on lines of their own");
             });
@@ -395,14 +395,14 @@ void Checker::checkColor(int line, QByteArrayView key, QByteArrayView value)
         const Reading<std::uint32_t> r = readHex(word);
         if (r.used == 0 || r.value > 0xFFFFFF) {
             error(Rule::RgbRange, line, key, value, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "six hex digits from 000000 to FFFFFF, without #, are needed; the daemon will not "
                            "start (wrong value %1 for key rgb)")
                     .arg(shown(value));
             });
         } else if (r.used < 6 || !r.whole) {
             warning(Rule::RgbShort, line, key, word, [&] {
-                return QStringLiteral(
+                return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon reads this as %1, not as a short form; write all six digits")
                     .arg(QStringLiteral("%1").arg(r.value, 6, 16, QLatin1Char('0')).toUpper());
             });
@@ -421,7 +421,7 @@ void Checker::checkColorLine(int line, QByteArrayView key, QByteArrayView value)
     const qsizetype count = firstFourWords(value, m_textEnd ? m_textEnd - value.data() : 0, words);
     if (count < 3) {
         error(Rule::ColorLineWords, line, key, value, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                 "a colour, a device and a channel are needed; the daemon will not start (not enough "
                 "values for key color)");
         });
@@ -449,14 +449,14 @@ void Checker::checkColorLine(int line, QByteArrayView key, QByteArrayView value)
     }
     if (channelRead && channel < 1)
         error(Rule::ChannelBelowOne, line, key, value, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "channels count from 1; the daemon will not start (wrong value %1 for key color)")
                 .arg(shown(value));
         });
     // The rest is ignored: a comment there is fine, anything else is probably a name with a blank.
     if (count > 3 && !words[3].startsWith('#') && !words[2].contains('#'))
         warning(Rule::ColorLineExtraWords, line, key, value, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "the daemon reads colour %1 of device %2, channel %3, and ignores the rest (a "
                        "device name with a blank?)")
                 .arg(shown(words[0]), shown(words[1]), shown(words[2]));

@@ -50,7 +50,7 @@ void Checker::preambleLine(const ConfigLine &line)
     const QByteArrayView bare = line.key.startsWith("\xEF\xBB\xBF") ? line.key.sliced(3) : line.key;
     if (bare == "[global]" || bare == "[device]" || bare == "[color]" || bare == "[light]") {
         saying(Severity::Warning, Rule::BomHidesHeader, line.number, {}, [&] {
-            return QStringLiteral(
+            return QCoreApplication::translate("Tessaro::ConfigCheck", 
                 "the file starts with a byte-order mark, which hides the first section header "
                 "and its whole block; save the file as UTF-8 without BOM");
         });
@@ -65,7 +65,7 @@ void Checker::preambleLine(const ConfigLine &line)
 void Checker::noValue(const ConfigLine &line)
 {
     saying(Severity::Error, Rule::NoValue, line.number, line.key, [&] {
-        return QStringLiteral("%1: a value is needed; the daemon will not start (no value for key %1)")
+        return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: a value is needed; the daemon will not start (no value for key %1)")
             .arg(shown(line.key));
     });
 }

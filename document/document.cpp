@@ -32,28 +32,23 @@ constexpr int SaveAfterChangeMilliseconds = 500;
 
 constexpr unsigned char EverythingAffected = AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Tessaro::Document", text);
-}
-
 // What the nearest layout of the fields changes of a file's lights, so that the user knows what
 // it gives up: regions (by how much, the first named) and names; empty when neither.
 QString differenceWords(const ImportedConfiguration &nearest)
 {
     QStringList parts;
     if (nearest.lightsDiffering > 0)
-        parts << tr("%1 show another region, by up to %2 % of the picture (%3)")
+        parts << Document::tr("%1 show another region, by up to %2 % of the picture (%3)")
                      .arg(nearest.lightsDiffering)
                      .arg(QString::number(nearest.largestDifference, 'f', 1),
                           nearest.differingLights.join(QStringLiteral(", "))
                               + (nearest.lightsDiffering > nearest.differingLights.size() ? QStringLiteral(", …")
                                                                                           : QString()));
     if (nearest.namesDiffering > 0)
-        parts << tr("%1 show the same region under another name").arg(nearest.namesDiffering);
+        parts << Document::tr("%1 show the same region under another name").arg(nearest.namesDiffering);
     if (nearest.extraLights > 0)
-        parts << tr("the fields add %1 lights on channels the file leaves dark").arg(nearest.extraLights);
-    return parts.join(tr("; "));
+        parts << Document::tr("the fields add %1 lights on channels the file leaves dark").arg(nearest.extraLights);
+    return parts.join(Document::tr("; "));
 }
 
 } // namespace

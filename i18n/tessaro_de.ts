@@ -596,22 +596,6 @@ Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
         <source>%1=%2: give a number from %3 to %4</source>
         <translation>%1=%2: Geben Sie eine Zahl von %3 bis %4 an</translation>
     </message>
-    <message>
-        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
-        <translation>zeigen %1 einen anderen Bereich, um bis zu %2 % des Bildes (%3)</translation>
-    </message>
-    <message>
-        <source>%1 show the same region under another name</source>
-        <translation>zeigen %1 denselben Bereich unter anderem Namen</translation>
-    </message>
-    <message>
-        <source>the fields add %1 lights on channels the file leaves dark</source>
-        <translation>die Felder fügen %1 Lichter auf Kanälen hinzu, die die Datei dunkel lässt</translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>; </translation>
-    </message>
 </context>
 <context>
     <name>Tessaro::ColourMatchPanel</name>
@@ -864,6 +848,122 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <source>will start only if it was built with the library its device type needs</source>
         <translation>startet nur, wenn er mit der Bibliothek seines Gerätetyps gebaut wurde</translation>
     </message>
+    <message>
+        <source>no interface in [global]: the daemon listens on every network interface and anyone on the network can drive the lights; add &quot;interface 127.0.0.1&quot;</source>
+        <translation>kein interface in [global]: der Daemon lauscht an jeder Netzwerkschnittstelle, und jeder im Netz kann die Lichter steuern; „interface 127.0.0.1“ hinzufügen</translation>
+    </message>
+    <message>
+        <source>type &quot;%1&quot;: the daemon knows no such device type and will not start (unknown type %1)</source>
+        <translation>type „%1“: diesen Gerätetyp kennt der Daemon nicht, er startet nicht (unknown type %1)</translation>
+    </message>
+    <message>
+        <source>device &quot;%1&quot; has no %2, which a %3 device needs; the daemon will not start (device %1 has no %2)</source>
+        <translation>Gerät „%1“ hat kein %2, das ein %3-Gerät braucht; der Daemon startet nicht (device %1 has no %2)</translation>
+    </message>
+    <message>
+        <source>precision %1: an ambioder device needs 15 to 255; the daemon will not start</source>
+        <translation>precision %1: ein ambioder-Gerät braucht 15 bis 255; der Daemon startet nicht</translation>
+    </message>
+    <message>
+        <source>a leading 0 makes the daemon read an octal number, %1; write it without the leading zeros</source>
+        <translation>mit einer führenden 0 liest der Daemon eine Oktalzahl, %1; ohne führende Nullen schreiben</translation>
+    </message>
+    <message>
+        <source>every byte is a hex number up to FF, separated by blanks; the daemon will not start (wrong value %1 for key %2)</source>
+        <translation>jedes Byte ist eine Hexzahl bis FF, durch Leerzeichen getrennt; der Daemon startet nicht (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>the daemon reads this as one number and sends only the byte %1; put a blank between the bytes</source>
+        <translation>der Daemon liest das als eine Zahl und sendet nur das Byte %1; zwischen die Bytes ein Leerzeichen setzen</translation>
+    </message>
+    <message>
+        <source>the daemon&apos;s range check stops at the comma, but it uses %1, outside %2; write a value %2 with a period</source>
+        <translation>die Bereichsprüfung des Daemons endet am Komma, er verwendet aber %1, außerhalb von %2; einen Wert %2 mit Punkt schreiben</translation>
+    </message>
+    <message>
+        <source>a gamma of 0 keeps this colour fully on whatever the picture shows; use 1 for none</source>
+        <translation>ein Gamma von 0 lässt diese Farbe voll leuchten, was das Bild auch zeigt; 1 für keines</translation>
+    </message>
+    <message>
+        <source>the daemon reads numbers with a period and refuses this line; choose Force Period (not enough values for key %1)</source>
+        <translation>der Daemon liest Zahlen mit Punkt und lehnt diese Zeile ab; Punkt (.) wählen (not enough values for key %1)</translation>
+    </message>
+    <message>
+        <source>two numbers from 0 to 100 are needed; the daemon will not start (%1 for key %2)</source>
+        <translation>zwei Zahlen von 0 bis 100 sind nötig; der Daemon startet nicht (%1 for key %2)</translation>
+    </message>
+    <message>
+        <source>each end must lie from 0 to 100 and the first must not pass the second; the daemon will not start (wrong value %1 for key %2)</source>
+        <translation>jedes Ende muss zwischen 0 und 100 liegen, und das erste darf nicht hinter dem zweiten liegen; der Daemon startet nicht (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>not a finite number; the daemon takes it but the light mirrors nothing sensible</source>
+        <translation>keine endliche Zahl; der Daemon nimmt sie, aber das Licht spiegelt nichts Sinnvolles</translation>
+    </message>
+    <message>
+        <source>the daemon takes only the first word, so this %1 is called &quot;%2&quot;; use a name without blanks</source>
+        <translation>der Daemon nimmt nur das erste Wort, also heißt dieses %1 „%2“; einen Namen ohne Leerzeichen verwenden</translation>
+    </message>
+    <message>
+        <source>the daemon accepts 0 to 65535 and will not start (wrong value %1 for key port)</source>
+        <translation>der Daemon nimmt 0 bis 65535 und startet nicht (wrong value %1 for key port)</translation>
+    </message>
+    <message>
+        <source>the daemon accepts 1 to 99 and will not start (threadpriority must be between 1 and 99)</source>
+        <translation>der Daemon nimmt 1 bis 99 und startet nicht (threadpriority must be between 1 and 99)</translation>
+    </message>
+    <message>
+        <source>the daemon takes on or off (lower case), yes or no, true or false, or a number, and will not start (wrong value %1 for key %2)</source>
+        <translation>der Daemon nimmt on oder off (klein geschrieben), yes oder no, true oder false oder eine Zahl und startet nicht (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>the daemon accepts at most 32 and will not start (wrong value %1 for key bits)</source>
+        <translation>der Daemon nimmt höchstens 32 und startet nicht (wrong value %1 for key bits)</translation>
+    </message>
+    <message>
+        <source>the daemon accepts 0 to 255 and will not start (wrong value %1 for key %2)</source>
+        <translation>der Daemon nimmt 0 bis 255 und startet nicht (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>the daemon accepts a number above 0 and will not start (wrong value %1 for key latency)</source>
+        <translation>der Daemon nimmt eine Zahl über 0 und startet nicht (wrong value %1 for key latency)</translation>
+    </message>
+    <message>
+        <source>output: the line ends in a carriage return (a Windows line end), which becomes part of the device&apos;s name; save the file with Unix line ends</source>
+        <translation>output: die Zeile endet mit einem Wagenrücklauf (einem Windows-Zeilenende), der Teil des Gerätenamens wird; die Datei mit Unix-Zeilenenden speichern</translation>
+    </message>
+    <message>
+        <source>the daemon takes the whole rest of the line, the comment included; put comments on lines of their own</source>
+        <translation>der Daemon nimmt den ganzen Rest der Zeile, den Kommentar eingeschlossen; Kommentare in eigene Zeilen setzen</translation>
+    </message>
+    <message>
+        <source>six hex digits from 000000 to FFFFFF, without #, are needed; the daemon will not start (wrong value %1 for key rgb)</source>
+        <translation>sechs Hexziffern von 000000 bis FFFFFF, ohne #, sind nötig; der Daemon startet nicht (wrong value %1 for key rgb)</translation>
+    </message>
+    <message>
+        <source>the daemon reads this as %1, not as a short form; write all six digits</source>
+        <translation>der Daemon liest das als %1, nicht als Kurzform; alle sechs Ziffern schreiben</translation>
+    </message>
+    <message>
+        <source>a colour, a device and a channel are needed; the daemon will not start (not enough values for key color)</source>
+        <translation>eine Farbe, ein Gerät und ein Kanal sind nötig; der Daemon startet nicht (not enough values for key color)</translation>
+    </message>
+    <message>
+        <source>channels count from 1; the daemon will not start (wrong value %1 for key color)</source>
+        <translation>Kanäle zählen ab 1; der Daemon startet nicht (wrong value %1 for key color)</translation>
+    </message>
+    <message>
+        <source>the daemon reads colour %1 of device %2, channel %3, and ignores the rest (a device name with a blank?)</source>
+        <translation>der Daemon liest Farbe %1 von Gerät %2, Kanal %3, und übergeht den Rest (ein Gerätename mit Leerzeichen?)</translation>
+    </message>
+    <message>
+        <source>the file starts with a byte-order mark, which hides the first section header and its whole block; save the file as UTF-8 without BOM</source>
+        <translation>die Datei beginnt mit einer Byte-Order-Mark, die den ersten Abschnittskopf und seinen ganzen Block verbirgt; die Datei als UTF-8 ohne BOM speichern</translation>
+    </message>
+    <message>
+        <source>%1: a value is needed; the daemon will not start (no value for key %1)</source>
+        <translation>%1: ein Wert ist nötig; der Daemon startet nicht (no value for key %1)</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::ConfigImport</name>
@@ -902,6 +1002,21 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>the layout of its one light</source>
         <translation>das Layout ihres einen Lichts</translation>
+    </message>
+    <message>
+        <source>the device&apos;s %1</source>
+        <translation>vom Gerät %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::ConfigText</name>
+    <message>
+        <source>The field %1 holds a line break or another control character, which would break the configuration file. Remove it and try again.</source>
+        <translation>Das Feld %1 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das die Konfigurationsdatei zerbrechen würde. Bitte entfernen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The configuration would be larger than 64 MiB: the device name (%1 characters) is written three times for every LED. Choose a shorter name.</source>
+        <translation>Die Konfiguration wäre größer als 64 MiB: Der Gerätename (%1 Zeichen) steht dreimal für jede LED. Einen kürzeren Namen wählen.</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1446,18 @@ Ctrl+Z takes it all back.</source>
         <translation>
 
 Strg+Z nimmt alles zurück.</translation>
+    </message>
+    <message>
+        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
+        <translation>zeigen %1 einen anderen Bereich, um bis zu %2 % des Bildes (%3)</translation>
+    </message>
+    <message>
+        <source>%1 show the same region under another name</source>
+        <translation>zeigen %1 denselben Bereich unter anderem Namen</translation>
+    </message>
+    <message>
+        <source>the fields add %1 lights on channels the file leaves dark</source>
+        <translation>die Felder fügen %1 Lichter auf Kanälen hinzu, die die Datei dunkel lässt</translation>
     </message>
 </context>
 <context>

@@ -596,22 +596,6 @@ C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</transl
         <source>%1=%2: give a number from %3 to %4</source>
         <translation>%1=%2&#xa0;: donnez un nombre de %3 à %4</translation>
     </message>
-    <message>
-        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
-        <translation>%1 montrent une autre zone, jusqu’à %2&#xa0;% de l’image (%3)</translation>
-    </message>
-    <message>
-        <source>%1 show the same region under another name</source>
-        <translation>%1 montrent la même zone sous un autre nom</translation>
-    </message>
-    <message>
-        <source>the fields add %1 lights on channels the file leaves dark</source>
-        <translation>les champs ajoutent %1 lumières sur des canaux que le fichier laisse éteints</translation>
-    </message>
-    <message>
-        <source>; </source>
-        <translation>&#xa0;; </translation>
-    </message>
 </context>
 <context>
     <name>Tessaro::ColourMatchPanel</name>
@@ -864,6 +848,122 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <source>will start only if it was built with the library its device type needs</source>
         <translation>ne démarrera que s’il a été compilé avec la bibliothèque de son type de périphérique</translation>
     </message>
+    <message>
+        <source>no interface in [global]: the daemon listens on every network interface and anyone on the network can drive the lights; add &quot;interface 127.0.0.1&quot;</source>
+        <translation>pas d&apos;interface dans [global]&#xa0;: le démon écoute sur toutes les interfaces réseau et n&apos;importe qui sur le réseau peut piloter les lumières&#xa0;; ajoutez «&#xa0;interface 127.0.0.1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>type &quot;%1&quot;: the daemon knows no such device type and will not start (unknown type %1)</source>
+        <translation>type «&#xa0;%1&#xa0;»&#xa0;: le démon ne connaît pas ce type d&apos;appareil et ne démarrera pas (unknown type %1)</translation>
+    </message>
+    <message>
+        <source>device &quot;%1&quot; has no %2, which a %3 device needs; the daemon will not start (device %1 has no %2)</source>
+        <translation>l&apos;appareil «&#xa0;%1&#xa0;» n&apos;a pas de %2, nécessaire à un appareil %3&#xa0;; le démon ne démarrera pas (device %1 has no %2)</translation>
+    </message>
+    <message>
+        <source>precision %1: an ambioder device needs 15 to 255; the daemon will not start</source>
+        <translation>precision %1&#xa0;: un appareil ambioder demande 15 à 255&#xa0;; le démon ne démarrera pas</translation>
+    </message>
+    <message>
+        <source>a leading 0 makes the daemon read an octal number, %1; write it without the leading zeros</source>
+        <translation>avec un 0 en tête, le démon lit un nombre octal, %1&#xa0;; écrivez-le sans les zéros de tête</translation>
+    </message>
+    <message>
+        <source>every byte is a hex number up to FF, separated by blanks; the daemon will not start (wrong value %1 for key %2)</source>
+        <translation>chaque octet est un nombre hexadécimal jusqu&apos;à FF, séparé par des espaces&#xa0;; le démon ne démarrera pas (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>the daemon reads this as one number and sends only the byte %1; put a blank between the bytes</source>
+        <translation>le démon lit ceci comme un seul nombre et n&apos;envoie que l&apos;octet %1&#xa0;; mettez un espace entre les octets</translation>
+    </message>
+    <message>
+        <source>the daemon&apos;s range check stops at the comma, but it uses %1, outside %2; write a value %2 with a period</source>
+        <translation>le contrôle de plage du démon s&apos;arrête à la virgule, mais il utilise %1, hors de %2&#xa0;; écrivez une valeur %2 avec un point</translation>
+    </message>
+    <message>
+        <source>a gamma of 0 keeps this colour fully on whatever the picture shows; use 1 for none</source>
+        <translation>un gamma de 0 laisse cette couleur pleinement allumée quoi que montre l&apos;image&#xa0;; 1 pour aucun</translation>
+    </message>
+    <message>
+        <source>the daemon reads numbers with a period and refuses this line; choose Force Period (not enough values for key %1)</source>
+        <translation>le démon lit les nombres avec un point et refuse cette ligne&#xa0;; choisissez Point (.) (not enough values for key %1)</translation>
+    </message>
+    <message>
+        <source>two numbers from 0 to 100 are needed; the daemon will not start (%1 for key %2)</source>
+        <translation>il faut deux nombres de 0 à 100&#xa0;; le démon ne démarrera pas (%1 for key %2)</translation>
+    </message>
+    <message>
+        <source>each end must lie from 0 to 100 and the first must not pass the second; the daemon will not start (wrong value %1 for key %2)</source>
+        <translation>chaque bout doit être entre 0 et 100 et le premier ne doit pas dépasser le second&#xa0;; le démon ne démarrera pas (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>not a finite number; the daemon takes it but the light mirrors nothing sensible</source>
+        <translation>pas un nombre fini&#xa0;; le démon l&apos;accepte mais la lumière ne reflète rien de sensé</translation>
+    </message>
+    <message>
+        <source>the daemon takes only the first word, so this %1 is called &quot;%2&quot;; use a name without blanks</source>
+        <translation>le démon ne prend que le premier mot, donc ce %1 s&apos;appelle «&#xa0;%2&#xa0;»&#xa0;; utilisez un nom sans espace</translation>
+    </message>
+    <message>
+        <source>the daemon accepts 0 to 65535 and will not start (wrong value %1 for key port)</source>
+        <translation>le démon accepte 0 à 65535 et ne démarrera pas (wrong value %1 for key port)</translation>
+    </message>
+    <message>
+        <source>the daemon accepts 1 to 99 and will not start (threadpriority must be between 1 and 99)</source>
+        <translation>le démon accepte 1 à 99 et ne démarrera pas (threadpriority must be between 1 and 99)</translation>
+    </message>
+    <message>
+        <source>the daemon takes on or off (lower case), yes or no, true or false, or a number, and will not start (wrong value %1 for key %2)</source>
+        <translation>le démon prend on ou off (en minuscules), yes ou no, true ou false, ou un nombre, et ne démarrera pas (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>the daemon accepts at most 32 and will not start (wrong value %1 for key bits)</source>
+        <translation>le démon accepte au plus 32 et ne démarrera pas (wrong value %1 for key bits)</translation>
+    </message>
+    <message>
+        <source>the daemon accepts 0 to 255 and will not start (wrong value %1 for key %2)</source>
+        <translation>le démon accepte 0 à 255 et ne démarrera pas (wrong value %1 for key %2)</translation>
+    </message>
+    <message>
+        <source>the daemon accepts a number above 0 and will not start (wrong value %1 for key latency)</source>
+        <translation>le démon accepte un nombre au-dessus de 0 et ne démarrera pas (wrong value %1 for key latency)</translation>
+    </message>
+    <message>
+        <source>output: the line ends in a carriage return (a Windows line end), which becomes part of the device&apos;s name; save the file with Unix line ends</source>
+        <translation>output&#xa0;: la ligne se termine par un retour chariot (une fin de ligne Windows), qui fait partie du nom de l&apos;appareil&#xa0;; enregistrez le fichier avec des fins de ligne Unix</translation>
+    </message>
+    <message>
+        <source>the daemon takes the whole rest of the line, the comment included; put comments on lines of their own</source>
+        <translation>le démon prend tout le reste de la ligne, commentaire compris&#xa0;; mettez les commentaires sur des lignes à part</translation>
+    </message>
+    <message>
+        <source>six hex digits from 000000 to FFFFFF, without #, are needed; the daemon will not start (wrong value %1 for key rgb)</source>
+        <translation>il faut six chiffres hexadécimaux de 000000 à FFFFFF, sans #&#xa0;; le démon ne démarrera pas (wrong value %1 for key rgb)</translation>
+    </message>
+    <message>
+        <source>the daemon reads this as %1, not as a short form; write all six digits</source>
+        <translation>le démon lit ceci comme %1, pas comme une forme courte&#xa0;; écrivez les six chiffres</translation>
+    </message>
+    <message>
+        <source>a colour, a device and a channel are needed; the daemon will not start (not enough values for key color)</source>
+        <translation>il faut une couleur, un appareil et un canal&#xa0;; le démon ne démarrera pas (not enough values for key color)</translation>
+    </message>
+    <message>
+        <source>channels count from 1; the daemon will not start (wrong value %1 for key color)</source>
+        <translation>les canaux se comptent à partir de 1&#xa0;; le démon ne démarrera pas (wrong value %1 for key color)</translation>
+    </message>
+    <message>
+        <source>the daemon reads colour %1 of device %2, channel %3, and ignores the rest (a device name with a blank?)</source>
+        <translation>le démon lit la couleur %1 de l&apos;appareil %2, canal %3, et ignore le reste (un nom d&apos;appareil avec un espace&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>the file starts with a byte-order mark, which hides the first section header and its whole block; save the file as UTF-8 without BOM</source>
+        <translation>le fichier commence par une marque d&apos;ordre des octets, qui cache le premier en-tête de section et tout son bloc&#xa0;; enregistrez le fichier en UTF-8 sans BOM</translation>
+    </message>
+    <message>
+        <source>%1: a value is needed; the daemon will not start (no value for key %1)</source>
+        <translation>%1&#xa0;: une valeur est nécessaire&#xa0;; le démon ne démarrera pas (no value for key %1)</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::ConfigImport</name>
@@ -902,6 +1002,21 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>the layout of its one light</source>
         <translation>la disposition de son unique lumière</translation>
+    </message>
+    <message>
+        <source>the device&apos;s %1</source>
+        <translation>de l&apos;appareil, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::ConfigText</name>
+    <message>
+        <source>The field %1 holds a line break or another control character, which would break the configuration file. Remove it and try again.</source>
+        <translation>Le champ %1 contient un saut de ligne ou un autre caractère de contrôle, qui casserait le fichier de configuration. Retirez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>The configuration would be larger than 64 MiB: the device name (%1 characters) is written three times for every LED. Choose a shorter name.</source>
+        <translation>La configuration dépasserait 64 Mio&#xa0;: le nom de l&apos;appareil (%1 caractères) est écrit trois fois pour chaque LED. Choisissez un nom plus court.</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1446,18 @@ Ctrl+Z takes it all back.</source>
         <translation>
 
 Ctrl+Z annule le tout.</translation>
+    </message>
+    <message>
+        <source>%1 show another region, by up to %2 % of the picture (%3)</source>
+        <translation>%1 montrent une autre zone, jusqu’à %2&#xa0;% de l’image (%3)</translation>
+    </message>
+    <message>
+        <source>%1 show the same region under another name</source>
+        <translation>%1 montrent la même zone sous un autre nom</translation>
+    </message>
+    <message>
+        <source>the fields add %1 lights on channels the file leaves dark</source>
+        <translation>les champs ajoutent %1 lumières sur des canaux que le fichier laisse éteints</translation>
     </message>
 </context>
 <context>

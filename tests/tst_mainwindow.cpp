@@ -52,6 +52,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QTranslator>
 #include <QGroupBox>
 #include <QAbstractSpinBox>
 #include <QLabel>
@@ -2962,6 +2963,36 @@ void TestMainWindow::textsFitInEveryLanguage()
     }
 }
 
+namespace {
+
+// Asked last of all translators (it is installed before them): whatever reaches it is a text of
+// Tessaro's that its catalogue does not hold at all.
+class MissedTexts : public QTranslator
+{
+public:
+    explicit MissedTexts(QSet<QString> contexts) : m_contexts(std::move(contexts)) {}
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QString name = QLatin1String(context);
+        if (source && *source && (name.startsWith("Tessaro::") || m_contexts.contains(name)))
+            m_missed.insert(name + u'|' + QString::fromUtf8(source));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    QStringList missed() const
+    {
+        QStringList all(m_missed.begin(), m_missed.end());
+        all.sort();
+        return all;
+    }
+
+private:
+    QSet<QString> m_contexts;
+    mutable QSet<QString> m_missed;
+};
+
+} // namespace
+
 void TestMainWindow::everyShownTextIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
@@ -2978,18 +3009,25 @@ void TestMainWindow::everyShownTextIsTranslated()
     // The English texts this language translates otherwise, from its translation file.
     QFile ts(QStringLiteral(TESSARO_TEST_DATA "/../../i18n/tessaro_%1.ts").arg(language));
     QVERIFY(ts.open(QIODevice::ReadOnly));
-    QSet<QString> translated;
+    QSet<QString> translated, contexts;
     QXmlStreamReader xml(&ts);
     QString source;
     while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (xml.isStartElement() && xml.name() == u"source")
+        if (xml.isStartElement() && xml.name() == u"name")
+            contexts << xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == u"source")
             source = xml.readElementText();
         else if (xml.isStartElement() && xml.name() == u"translation" && xml.readElementText() != source)
             translated << source;
     }
     QVERIFY(translated.size() > 300);
+    MissedTexts missed(contexts);
+    QCoreApplication::installTranslator(&missed);
     installTranslations(QLocale(language));
-    const auto english = qScopeGuard([] { installTranslations(QLocale::c()); });
+    const auto english = qScopeGuard([&missed] {
+        QCoreApplication::removeTranslator(&missed);
+        installTranslations(QLocale::c());
+    });
 
     Harness h;
     MainWindow &w = h.open(WorkedExample);
@@ -3042,6 +3080,18 @@ void TestMainWindow::everyShownTextIsTranslated()
     const QString count = h.field<QToolButton>("problemsButton")->text();
     QVERIFY2(count.contains(language == "fr" ? QStringLiteral("\u00a0:") : QStringLiteral(":")), qPrintable(count));
     QVERIFY2(language != "fr" || !count.contains(QStringLiteral(" :")), qPrintable(count));
+
+    // The daemon's rules and the open report speak the language too: files with findings of many
+    // kinds, opened, their problems listed, their devices shown.
+    for (const char *name : {"refused.conf", "two-devices.conf", "crlf-comments.conf", "popen-no-rate.conf"}) {
+        w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/") + QLatin1String(name));
+        for (const Problem &problem : w.problems())
+            QVERIFY(!problem.text.isEmpty());
+        w.editDevices();
+        w.editLights();
+    }
+    QVERIFY(!h.notices.isEmpty());
+    QVERIFY2(missed.missed().isEmpty(), qPrintable(missed.missed().join(u'\n')));
 }
 
 // The configuration and the settings file are the same bytes whatever language the window speaks.
