@@ -84,6 +84,13 @@ using namespace Tessaro;
 
 namespace {
 
+// The window's languages, as CMake read them from their one list (English first).
+QStringList windowLanguages()
+{
+    return QString::fromLatin1(TESSARO_LANGUAGES).split(u',');
+}
+
+
 // A window on its own settings file whose dialogs answer from the test instead of blocking.
 struct Harness
 {
@@ -1053,9 +1060,15 @@ void TestMainWindow::links()
     for (const QRegularExpressionMatch &match : shot.globalMatch(guide))
         shots << match.captured(1);
     QCOMPARE(shots.size(), 11);
-    for (const char *language : {"en", "de", "fr"}) {
+    // Every language of the list has its pictures and its place in the guide's language bar.
+    const QRegularExpression offered(QStringLiteral("data-lang=\"([a-z]+)\""));
+    QStringList bar;
+    for (const QRegularExpressionMatch &match : offered.globalMatch(guide))
+        bar << match.captured(1);
+    QCOMPARE(bar, windowLanguages());
+    for (const QString &language : windowLanguages()) {
         for (const QString &name : std::as_const(shots)) {
-            const QString picture = QStringLiteral(TESSARO_DOCS "/guide/%1/%2.png").arg(QLatin1String(language), name);
+            const QString picture = QStringLiteral(TESSARO_DOCS "/guide/%1/%2.png").arg(language, name);
             QVERIFY2(!QImage(picture).isNull(), qPrintable(picture));
         }
     }
@@ -2890,9 +2903,8 @@ void TestMainWindow::portsAndTypesInPlainWords()
 void TestMainWindow::textsFitInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en";
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
+    for (const QString &language : windowLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // The window's places were made for English texts: in every language each caption, button and
@@ -2996,8 +3008,10 @@ private:
 void TestMainWindow::everyShownTextIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
+    for (const QString &language : windowLanguages()) {
+        if (language != "en")
+            QTest::newRow(qPrintable(language)) << language;
+    }
 }
 
 // Every window, panel and dialog of Tessaro in German and French: a text shown in English though
@@ -3098,8 +3112,8 @@ void TestMainWindow::everyShownTextIsTranslated()
 void TestMainWindow::filesAreTheSameInEveryLanguage()
 {
     QByteArrayList configs, settingsFiles;
-    for (const char *language : {"en", "de", "fr"}) {
-        installTranslations(QLocale(QLatin1String(language)));
+    for (const QString &language : windowLanguages()) {
+        installTranslations(QLocale(language));
         Harness h;
         MainWindow &w = h.open(WorkedExample);
         h.edit("redGammaEdit")->setText("1.8");
