@@ -149,24 +149,24 @@ void StripTestPanel::closeNow()
 
 // Every mode in one row: its button, whether ◀ ▶ (and Pause) step it, how it starts, and what it
 // sends again when the layout changes. A mode without a row has no button that does anything.
-std::array<StripTestPanel::ModeRow, 5> StripTestPanel::modes() const
+std::vector<StripTestPanel::ModeRow> StripTestPanel::modes() const
 {
-    return {{{StripTest::Mode::Led, ui->stripLedButton, false, false, &StripTestPanel::startLedMode,
-              &StripTestPanel::lightSelectedLed},
-             {StripTest::Mode::Walk, ui->stripWalkButton, true, true, &StripTestPanel::startWalkMode, nullptr},
-             {StripTest::Mode::Sides, ui->stripSidesButton, false, false, &StripTestPanel::startSidesMode,
-              &StripTestPanel::lightSides},
-             {StripTest::Mode::Picture, ui->stripPictureButton, true, false, &StripTestPanel::startPictureMode,
-              &StripTestPanel::sendCalibrated},
-             {StripTest::Mode::Colours, ui->stripColoursButton, true, false, &StripTestPanel::startColoursMode,
-              &StripTestPanel::sendCalibrated}}};
+    return {{StripTest::Mode::Led, ui->stripLedButton, false, false, &StripTestPanel::startLedMode,
+             &StripTestPanel::lightSelectedLed},
+            {StripTest::Mode::Walk, ui->stripWalkButton, true, true, &StripTestPanel::startWalkMode, nullptr},
+            {StripTest::Mode::Sides, ui->stripSidesButton, false, false, &StripTestPanel::startSidesMode,
+             &StripTestPanel::lightSides},
+            {StripTest::Mode::Picture, ui->stripPictureButton, true, false, &StripTestPanel::startPictureMode,
+             &StripTestPanel::sendCalibrated},
+            {StripTest::Mode::Colours, ui->stripColoursButton, true, false, &StripTestPanel::startColoursMode,
+             &StripTestPanel::sendCalibrated}};
 }
 
-std::array<QPushButton *, 5> StripTestPanel::modeButtons() const
+std::vector<QPushButton *> StripTestPanel::modeButtons() const
 {
-    std::array<QPushButton *, 5> buttons{};
-    const auto rows = modes();
-    std::transform(rows.begin(), rows.end(), buttons.begin(), [](const ModeRow &row) { return row.button; });
+    std::vector<QPushButton *> buttons;
+    for (const ModeRow &row : modes())
+        buttons.push_back(row.button);
     return buttons;
 }
 

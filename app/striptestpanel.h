@@ -110,8 +110,8 @@ private:
         void (StripTestPanel::*start)();
         void (StripTestPanel::*follow)(); // what it sends again for a new layout; null: nothing
     };
-    std::array<ModeRow, 5> modes() const;
-    std::array<QPushButton *, 5> modeButtons() const; // LED, Walk, Sides, Picture, Colours
+    std::vector<ModeRow> modes() const;
+    std::vector<QPushButton *> modeButtons() const; // LED, Walk, Sides, Picture, Colours
     void startLedMode();
     void startWalkMode();
     void startSidesMode();

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <span>
 #include <array>
 #include <cstdio>
 
@@ -42,11 +43,11 @@ constexpr OptionRow HelpOption{"help", nullptr, "Show this text, or with a comma
 constexpr OptionRow VersionOption{"version", nullptr, "Show the version."};
 
 // The commands in the order --help lists them. Each owns its options; a shared one is one row.
-const std::array<const CommandRow *, 9> &commands()
+std::span<const CommandRow *const> commands()
 {
-    static const std::array<const CommandRow *, 9> all = {&writeCommand(),    &previewCommand(), &checkCommand(),
-                                                          &importCommand(),   &lightsCommand(),  &simulateCommand(),
-                                                          &layoutCommand(),   &portsCommand(),   &testCommand()};
+    static const std::array all = {&writeCommand(),  &previewCommand(),  &checkCommand(),
+                                   &importCommand(), &lightsCommand(),   &simulateCommand(),
+                                   &layoutCommand(), &portsCommand(),    &testCommand()};
     return all;
 }
 
