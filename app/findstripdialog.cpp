@@ -31,16 +31,16 @@ QString markName(int kind)
     return QCoreApplication::translate("Tessaro::FindStripDialog", names[kind]);
 }
 
-QString edgeName(Edge edge)
+QString edgeName(Side edge)
 {
     switch (edge) {
-    case Edge::Bottom:
+    case Side::Bottom:
         return QCoreApplication::translate("Tessaro::FindStripDialog", "the bottom");
-    case Edge::Left:
+    case Side::Left:
         return QCoreApplication::translate("Tessaro::FindStripDialog", "the left side");
-    case Edge::Top:
+    case Side::Top:
         return QCoreApplication::translate("Tessaro::FindStripDialog", "the top");
-    case Edge::Right:
+    case Side::Right:
         return QCoreApplication::translate("Tessaro::FindStripDialog", "the right side");
     }
     return {};
@@ -360,7 +360,7 @@ void FindStripDialog::refresh()
     for (QShortcut *key : m_placeKeys)
         key->setEnabled(!marking);
     // The place buttons speak of LED 1's edge first, then of the way to LED 2 along it.
-    const bool alongSide = m_marks.firstEdge == Edge::Left || m_marks.firstEdge == Edge::Right;
+    const bool alongSide = m_marks.firstEdge == Side::Left || m_marks.firstEdge == Side::Right;
     const QString placeTexts[2][4] = {
         {tr("▲ Top"), tr("◀ Left"), tr("▶ Right"), tr("▼ Bottom")},
         {tr("▲ Higher"), tr("◀ Further Left"), tr("▶ Further Right"), tr("▼ Lower")}};

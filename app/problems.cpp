@@ -1,5 +1,7 @@
 #include "problems.h"
 
+#include "sides.h"
+
 #include "fieldbindings.h"
 
 #include <QCoreApplication>
@@ -42,7 +44,8 @@ FieldName scanField(const Finding &finding)
 {
     if (finding.rule == Rule::ScanComma)
         return named(fieldOf(&Settings::decimalSeparator));
-    const bool column = finding.block.startsWith("left") || finding.block.startsWith("right");
+    const std::optional<RingPlace> place = placeOfName(finding.block);
+    const bool column = place && (place->side == Side::Left || place->side == Side::Right);
     if (finding.key == "hscan")
         return {column ? QCoreApplication::translate("Tessaro::Problems", "Border Margin Left/Right, LED Block Depth Columns")
                        : QCoreApplication::translate("Tessaro::Problems", "Border Margin Left/Right, Corner Padding Rows"),

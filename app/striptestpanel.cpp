@@ -456,7 +456,7 @@ void StripTestPanel::showColoursOnPreview()
     if (m_stripTest->mode() == StripTest::Mode::Sides) {
         colours.reserve(layout.size());
         for (size_t i = 0; i < layout.size(); ++i)
-            colours.push_back(shown(sidesColour(i, layout[i].side)));
+            colours.push_back(shown(sidesColour(i, layout[i].place)));
     } else if (showsColours()) {
         colours.assign(layout.size(), shown(TestColours[m_colourIndex].colour));
     }

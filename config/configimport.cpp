@@ -33,32 +33,12 @@ struct FileLight
     bool scans = false;
 };
 
-// A side as Tessaro names its lights, or one from where the light looks.
-Edge edgeOfName(QByteArrayView name, bool *known)
+// A side as Tessaro names its lights; known says whether the name is one of them.
+Side sideOfName(QByteArrayView name, bool *known)
 {
-    qsizetype digits = name.size();
-    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
-        --digits;
-    const QByteArrayView side = name.first(digits);
-    *known = digits < name.size() && (side == "start" || side == "end" || side == "left" || side == "right"
-                                      || side == "top");
-    return side == "left" ? Edge::Left : side == "right" ? Edge::Right : side == "top" ? Edge::Top : Edge::Bottom;
-}
-
-// The picture's edge a region lies against: the one it reaches least deep from. The picture's
-// left, seen from the front, is the set's right seen from the rear.
-Edge edgeOfRegion(const FileLight &light)
-{
-    const double fromTop = light.vscan[1];
-    const double fromBottom = 100 - light.vscan[0];
-    const double fromFrontLeft = light.hscan[1];
-    const double fromFrontRight = 100 - light.hscan[0];
-    const double least = std::min({fromTop, fromBottom, fromFrontLeft, fromFrontRight});
-    if (least == fromBottom)
-        return Edge::Bottom;
-    if (least == fromTop)
-        return Edge::Top;
-    return least == fromFrontLeft ? Edge::Right : Edge::Left;
+    const std::optional<RingPlace> place = placeOfName(name);
+    *known = place.has_value();
+    return place ? place->side : Side::Bottom;
 }
 
 QString tenthText(double value, QChar separator)
@@ -97,17 +77,17 @@ void describeWithFields(Settings &s, const std::vector<FileLight> &lights, QChar
     const int n = int(lights.size());
     // The sides: by the names Tessaro gives, else by where each light looks.
     bool named = true;
-    std::vector<Edge> edges;
+    std::vector<Side> edges;
     for (const FileLight &light : lights) {
         bool known = false;
-        edges.push_back(edgeOfName(light.name, &known));
+        edges.push_back(sideOfName(light.name, &known));
         named = named && known;
     }
     if (!named) {
         for (int i = 0; i < n; ++i)
-            edges[size_t(i)] = edgeOfRegion(lights[size_t(i)]);
+            edges[size_t(i)] = sideOfRegion(lights[size_t(i)].hscan, lights[size_t(i)].vscan);
     }
-    auto lightsOn = [&](Edge edge) {
+    auto lightsOn = [&](Side edge) {
         std::vector<const FileLight *> on;
         for (int i = 0; i < n; ++i) {
             if (edges[size_t(i)] == edge && lights[size_t(i)].scans)
@@ -133,18 +113,19 @@ void describeWithFields(Settings &s, const std::vector<FileLight> &lights, QChar
     }
     marks.clockwise = turns > 0;
     FoundLayout layout;
-    const std::vector<const FileLight *> bottom = lightsOn(Edge::Bottom);
+    const std::vector<const FileLight *> bottom = lightsOn(Side::Bottom);
     if (named) {
         // Tessaro's names give the ring: its blocks' sizes, and where the first light sits in it.
         int starts = 0, ends = 0;
         for (const FileLight &light : lights) {
-            starts += light.name.startsWith("start");
-            ends += light.name.startsWith("end");
+            const std::optional<RingPlace> place = placeOfName(light.name);
+            starts += place == RingPlace{Side::Bottom, false};
+            ends += place == RingPlace{Side::Bottom, true};
         }
         layout.clockwise = marks.clockwise;
-        layout.top = int(std::count(edges.begin(), edges.end(), Edge::Top));
-        layout.left = int(std::count(edges.begin(), edges.end(), Edge::Left));
-        layout.right = int(std::count(edges.begin(), edges.end(), Edge::Right));
+        layout.top = int(std::count(edges.begin(), edges.end(), Side::Top));
+        layout.left = int(std::count(edges.begin(), edges.end(), Side::Left));
+        layout.right = int(std::count(edges.begin(), edges.end(), Side::Right));
         layout.bottomLeft = marks.clockwise ? starts : ends;
         layout.bottomRight = marks.clockwise ? ends : starts;
         const QByteArray firstName = lights.front().name;
@@ -153,20 +134,22 @@ void describeWithFields(Settings &s, const std::vector<FileLight> &lights, QChar
             --digits;
         // A number past the strip's length (a hand-made name) counts round the ring.
         const long long place = std::clamp(firstName.mid(digits).toLongLong() - 1, 0LL, 1LL << 40);
-        const QByteArray side = firstName.first(digits);
-        const int first = marks.clockwise ? layout.left : layout.right;
-        const int second = layout.top;
-        const int third = marks.clockwise ? layout.right : layout.left;
-        const int before = side == "start"                                    ? 0
-                         : side == (marks.clockwise ? "left" : "right")       ? starts
-                         : side == "top"                                      ? starts + first
-                         : side == (marks.clockwise ? "right" : "left")       ? starts + first + second
-                                                                              : starts + first + second + third;
+        // The LEDs before the first's run, round the ring from the gap.
+        const RingPlace firstPlace = placeOfName(firstName).value_or(RingPlace{});
+        int before = 0;
+        if (firstPlace.side != Side::Bottom || firstPlace.beforeGap) {
+            before = starts;
+            for (const Side side : sidesRound(marks.clockwise)) {
+                if (side == firstPlace.side)
+                    break;
+                before += side == Side::Top ? layout.top : side == Side::Left ? layout.left : layout.right;
+            }
+        }
         layout.startOffset = int((before + place) % n);
     } else {
-        const Edge round[] = {Edge::Bottom, marks.clockwise ? Edge::Left : Edge::Right, Edge::Top,
-                              marks.clockwise ? Edge::Right : Edge::Left};
-        auto place = [&round](Edge edge) { return int(std::find(std::begin(round), std::end(round), edge) - round); };
+        const std::array<Side, 3> others = sidesRound(marks.clockwise);
+        const Side round[] = {Side::Bottom, others[0], others[1], others[2]};
+        auto place = [&round](Side edge) { return int(std::find(std::begin(round), std::end(round), edge) - round); };
         for (int i = 1; i < n; ++i) {
             const int turns = (place(edges[size_t(i)]) - place(edges[size_t(i - 1)]) + 4) % 4;
             for (int t = 0; t < turns; ++t)
@@ -180,7 +163,7 @@ void describeWithFields(Settings &s, const std::vector<FileLight> &lights, QChar
             widest = std::max(widest, light->hscan[1] - light->hscan[0]);
         for (int i = 0; i < n && widest > 0 && n > 1; ++i) {
             const int next = (i + 1) % n;
-            if (edges[size_t(i)] != Edge::Bottom || edges[size_t(next)] != Edge::Bottom)
+            if (edges[size_t(i)] != Side::Bottom || edges[size_t(next)] != Side::Bottom)
                 continue;
             const FileLight &a = lights[size_t(i)], &b = lights[size_t(next)];
             if (std::min(std::fabs(b.hscan[0] - a.hscan[1]), std::fabs(a.hscan[0] - b.hscan[1])) > widest / 2) {
@@ -194,7 +177,7 @@ void describeWithFields(Settings &s, const std::vector<FileLight> &lights, QChar
     applyFoundLayout(s, layout);
 
     // The percentages, from the regions of each side.
-    const auto rights = lightsOn(Edge::Right), lefts = lightsOn(Edge::Left), tops = lightsOn(Edge::Top);
+    const auto rights = lightsOn(Side::Right), lefts = lightsOn(Side::Left), tops = lightsOn(Side::Top);
     std::optional<double> lr, tb, dc, dr;
     if (!rights.empty()) {
         lr = rights.front()->hscan[0];
@@ -651,7 +634,7 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
     // exactly: for them the fields' decimals are searched.
     const bool tessaroNames = std::all_of(lights.begin(), lights.end(), [](const FileLight &light) {
         bool known = false;
-        edgeOfName(light.name, &known);
+        sideOfName(light.name, &known);
         return known;
     });
     if (!*exact && tessaroNames && ledTotal(s) == int(lights.size())) {

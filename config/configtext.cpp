@@ -475,8 +475,8 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
         put("\n\n", 2);
         for (const LightEntry &light : block.lights) {
             put("[light]\nname ", 13);
-            if (light.side != side) {
-                side = light.side;
+            if (const char *word = placeWord(light.place); word != side) {
+                side = word;
                 sideLength = std::strlen(side);
                 if (sideLength <= 8)
                     std::memcpy(sideText.data(), side, sideLength + 1);

@@ -33,20 +33,6 @@ QByteArrayList cellsOf(const LedRow &row)
             number(row.hscan[1]),           number(row.vscan[0]),         number(row.vscan[1])};
 }
 
-// The side a region lies against, as the strip test names sides: the picture's edge it reaches
-// least deep from (the picture's left, seen from the front, is the set's right from the rear).
-const char *sideOfRegion(const double hscan[2], const double vscan[2])
-{
-    const double fromTop = vscan[1], fromBottom = 100 - vscan[0];
-    const double fromFrontLeft = hscan[1], fromFrontRight = 100 - hscan[0];
-    const double least = std::min({fromTop, fromBottom, fromFrontLeft, fromFrontRight});
-    if (least == fromBottom)
-        return "start";
-    if (least == fromTop)
-        return "top";
-    return least == fromFrontLeft ? "right" : "left";
-}
-
 } // namespace
 
 Expected<std::vector<LedRow>> layoutRows(const Settings &settings)
@@ -66,7 +52,7 @@ Expected<std::vector<LedRow>> layoutRows(const Settings &settings)
         row.name = QString::fromUtf8(light.name);
         std::copy(std::begin(light.hscan), std::end(light.hscan), std::begin(row.hscan));
         std::copy(std::begin(light.vscan), std::end(light.vscan), std::begin(row.vscan));
-        row.side = sideOfRegion(light.hscan, light.vscan);
+        row.place = {sideOfRegion(light.hscan, light.vscan)};
         for (const ConfigSetupColourLine &use : light.colours) {
             if (use.colour < 0)
                 continue;
@@ -175,7 +161,7 @@ LedRow rowOf(const LightEntry &light, int number, std::array<int, 3> places)
     const int first = (number - 1) * ChannelsPerLED + 1;
     return {number,
             light.name(),
-            light.side,
+            light.place,
             first + places[0],
             first + places[1],
             first + places[2],

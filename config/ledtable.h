@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lightlist.h"
+#include "sides.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -17,7 +18,7 @@ struct LedRow
 {
     int number = 0; // 1 for the first LED of the strip
     QString name;   // "start1", "right3", ...
-    const char *side = ""; // "start", "right", "top", "left" or "end"
+    RingPlace place; // its side (a file's own light: the side its region lies against)
     int red = 0;
     int green = 0;
     int blue = 0;

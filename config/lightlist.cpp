@@ -17,7 +17,7 @@ namespace {
 // four ends two are its side's depth, the same as its neighbour's, and one is where its neighbour
 // ends: an end equal to one of the neighbour's on the same axis takes that end's rounding.
 template <typename Range>
-LightBlock makeBlock(const char *comment, const char *side, int count, Range range)
+LightBlock makeBlock(const char *comment, RingPlace place, int count, Range range)
 {
     LightBlock block{comment, {}};
     block.lights.reserve(size_t(count));
@@ -36,7 +36,7 @@ LightBlock makeBlock(const char *comment, const char *side, int count, Range ran
         }
         before = r;
         rounded = ends;
-        block.lights.push_back({side, k, {ends[0], ends[1]}, {ends[2], ends[3]}});
+        block.lights.push_back({place, k, {ends[0], ends[1]}, {ends[2], ends[3]}});
     }
     return block;
 }
@@ -79,8 +79,9 @@ QString LightEntry::name() const
 {
     // Made in one piece: the window names every light of the largest layout on each keystroke.
     char text[64];
-    const size_t sideLength = std::min(std::strlen(side), sizeof text - 24);
-    std::memcpy(text, side, sideLength);
+    const char *word = placeWord(place);
+    const size_t sideLength = std::min(std::strlen(word), sizeof text - 24);
+    std::memcpy(text, word, sideLength);
     const char *end = std::to_chars(text + sideLength, text + sizeof text, number).ptr;
     return QString::fromLatin1(text, end - text);
 }
@@ -144,32 +145,32 @@ Expected<LightList> buildLightList(const Settings &s)
     if (!s.clockwise) {
         const double X0 = BR * wB + (CPR + LR);
         return rotated(ringOf(
-            makeBlock("# Bottom Start", "start", BR,
+            makeBlock("# Bottom Start", RingPlace{Side::Bottom, false}, BR,
                       [&](int k) {
                           return std::array{X0 - k * wB, X0 - (k - 1) * wB, (100 - TB) - DR,
                                             DR + ((100 - TB) - DR)};
                       }),
-            makeBlock("# Right Side", "right", R,
+            makeBlock("# Right Side", RingPlace{Side::Right}, R,
                       [&](int k) { return columnRight(Y0 - k * hR, Y0 - (k - 1) * hR); }),
-            makeBlock("# Top", "top", T,
+            makeBlock("# Top", RingPlace{Side::Top}, T,
                       [&](int k) { return topRow((k - 1) * wT + (CPR + LR), k * wT + (CPR + LR)); }),
-            makeBlock("# Left Side", "left", L,
+            makeBlock("# Left Side", RingPlace{Side::Left}, L,
                       [&](int k) { return columnLeft((k - 1) * hL + (CPC + TB), k * hL + (CPC + TB)); }),
-            makeBlock("# Bottom End", "end", BL,
+            makeBlock("# Bottom End", RingPlace{Side::Bottom, true}, BL,
                       [&](int k) { return bottomRow(X1 - k * wB, X1 - (k - 1) * wB); })),
                        offset);
     }
 
     const double X2 = ((100 - LR) - CPR) - BL * wB;
     return rotated(ringOf(
-        makeBlock("# Bottom Start", "start", BL,
+        makeBlock("# Bottom Start", RingPlace{Side::Bottom, false}, BL,
                   [&](int k) { return bottomRow((k - 1) * wB + X2, k * wB + X2); }),
-        makeBlock("# Left Side", "left", L,
+        makeBlock("# Left Side", RingPlace{Side::Left}, L,
                   [&](int k) { return columnLeft(Y0 - k * hL, Y0 - (k - 1) * hL); }),
-        makeBlock("# Top", "top", T, [&](int k) { return topRow(X1 - k * wT, X1 - (k - 1) * wT); }),
-        makeBlock("# Right Side", "right", R,
+        makeBlock("# Top", RingPlace{Side::Top}, T, [&](int k) { return topRow(X1 - k * wT, X1 - (k - 1) * wT); }),
+        makeBlock("# Right Side", RingPlace{Side::Right}, R,
                   [&](int k) { return columnRight((k - 1) * hR + (CPC + TB), k * hR + (CPC + TB)); }),
-        makeBlock("# Bottom End", "end", BR,
+        makeBlock("# Bottom End", RingPlace{Side::Bottom, true}, BR,
                   [&](int k) { return bottomRow((k - 1) * wB + (CPR + LR), k * wB + (CPR + LR)); })),
                    offset);
 }

@@ -2,6 +2,7 @@
 
 #include "expected.h"
 #include "settings.h"
+#include "sides.h"
 
 #include <QString>
 
@@ -14,12 +15,12 @@ namespace Tessaro {
 // percentages of the picture's width (hscan) and height (vscan), each end rounded to a tenth.
 struct LightEntry
 {
-    const char *side; // "start", "right", "top", "left" or "end"
+    RingPlace place;  // its side, and on the bottom which half
     int number;       // 1-based within its block
     double hscan[2];
     double vscan[2];
 
-    QString name() const; // "top12": the side's word and the number
+    QString name() const; // "top12": the place's word and the number
 };
 
 struct LightBlock

@@ -12,19 +12,19 @@ namespace {
 
 // The edge after this one in the strip's running direction, as the preview shows it: clockwise
 // the strip runs left along the bottom, up the left edge, right along the top, down the right.
-Edge nextEdge(Edge edge, bool clockwise)
+Side nextEdge(Side edge, bool clockwise)
 {
     switch (edge) {
-    case Edge::Bottom:
-        return clockwise ? Edge::Left : Edge::Right;
-    case Edge::Left:
-        return clockwise ? Edge::Top : Edge::Bottom;
-    case Edge::Top:
-        return clockwise ? Edge::Right : Edge::Left;
-    case Edge::Right:
-        return clockwise ? Edge::Bottom : Edge::Top;
+    case Side::Bottom:
+        return clockwise ? Side::Left : Side::Right;
+    case Side::Left:
+        return clockwise ? Side::Top : Side::Bottom;
+    case Side::Top:
+        return clockwise ? Side::Right : Side::Left;
+    case Side::Right:
+        return clockwise ? Side::Bottom : Side::Top;
     }
-    return Edge::Bottom;
+    return Side::Bottom;
 }
 
 } // namespace
@@ -52,8 +52,8 @@ Expected<FoundLayout> findLayout(const StripMarks &marks)
                                       "one before the gap and the one after it.")};
 
     // Every LED's edge, from LED 1 on: each marked corner turns the strip to the next edge.
-    std::vector<Edge> edges(size_t(n) + 1);
-    Edge edge = marks.firstEdge;
+    std::vector<Side> edges(size_t(n) + 1);
+    Side edge = marks.firstEdge;
     size_t corner = 0;
     int counts[4] = {};
     for (int led = 1; led <= n; ++led) {
@@ -62,7 +62,7 @@ Expected<FoundLayout> findLayout(const StripMarks &marks)
         edges[size_t(led)] = edge;
         ++counts[int(edge)];
     }
-    if (gap && (edges[size_t(marks.beforeGap)] != Edge::Bottom || edges[size_t(marks.afterGap)] != Edge::Bottom))
+    if (gap && (edges[size_t(marks.beforeGap)] != Side::Bottom || edges[size_t(marks.afterGap)] != Side::Bottom))
         return Failure{QCoreApplication::translate("Tessaro::StripFinder", "The gap lies in the bottom row: its LEDs must be on the bottom edge.")};
 
     // The ring begins at the bottom LED right after the gap. Without a gap the bottom row's LEDs
@@ -75,15 +75,15 @@ Expected<FoundLayout> findLayout(const StripMarks &marks)
         // bottom) on.
         int first = 0;
         for (int led = 1; led <= n && first == 0; ++led) {
-            if (edges[size_t(led)] == Edge::Bottom && (edges[size_t(preceding(led))] != Edge::Bottom || n == counts[0]))
+            if (edges[size_t(led)] == Side::Bottom && (edges[size_t(preceding(led))] != Side::Bottom || n == counts[0]))
                 first = led;
         }
         if (first != 0) {
             ringStart = first;
-            for (int step = 0; step < counts[int(Edge::Bottom)] / 2; ++step)
+            for (int step = 0; step < counts[int(Side::Bottom)] / 2; ++step)
                 ringStart = following(ringStart);
         } else {
-            const Edge afterBottom = nextEdge(Edge::Bottom, marks.clockwise);
+            const Side afterBottom = nextEdge(Side::Bottom, marks.clockwise);
             for (int led = 1; led <= n && ringStart == 0; ++led) {
                 if (edges[size_t(led)] == afterBottom && edges[size_t(preceding(led))] != afterBottom)
                     ringStart = led;
@@ -95,14 +95,14 @@ Expected<FoundLayout> findLayout(const StripMarks &marks)
 
     // The bottom LEDs from the ring's start on, up to the corner, are the ring's first block.
     int startBlock = 0;
-    for (int led = ringStart; edges[size_t(led)] == Edge::Bottom && startBlock < counts[0]; led = following(led))
+    for (int led = ringStart; edges[size_t(led)] == Side::Bottom && startBlock < counts[0]; led = following(led))
         ++startBlock;
-    const int endBlock = counts[int(Edge::Bottom)] - startBlock;
+    const int endBlock = counts[int(Side::Bottom)] - startBlock;
 
     FoundLayout found;
-    found.top = counts[int(Edge::Top)];
-    found.left = counts[int(Edge::Left)];
-    found.right = counts[int(Edge::Right)];
+    found.top = counts[int(Side::Top)];
+    found.left = counts[int(Side::Left)];
+    found.right = counts[int(Side::Right)];
     // Clockwise the ring starts left of the gap: its first block is the bottom left half.
     found.bottomLeft = marks.clockwise ? startBlock : endBlock;
     found.bottomRight = marks.clockwise ? endBlock : startBlock;
@@ -119,20 +119,13 @@ void applyFoundLayout(Settings &settings, const FoundLayout &found)
     settings.startOffset = std::clamp(found.startOffset, 0, StartOffsetMaximum);
 }
 
-Edge edgeAt(double x, double y, double width, double height)
+Side edgeAt(double x, double y, double width, double height)
 {
     // Distances to the four edges, each as a share of the picture's size across it.
-    const double toLeft = x / width, toRight = (width - x) / width;
-    const double toTop = y / height, toBottom = (height - y) / height;
-    const double nearest = std::min({toLeft, toRight, toTop, toBottom});
-    if (nearest == toBottom)
-        return Edge::Bottom;
-    if (nearest == toTop)
-        return Edge::Top;
-    return nearest == toLeft ? Edge::Left : Edge::Right;
+    return nearestSide(x / width, (width - x) / width, y / height, (height - y) / height);
 }
 
-Edge edgeOfFirstLed(double x1, double y1, double x2, double y2, double width, double height)
+Side edgeOfFirstLed(double x1, double y1, double x2, double y2, double width, double height)
 {
     // A corner: near two edges at once, as far in as the cells of a side reach by default.
     constexpr double CornerReach = 0.06;

@@ -2,19 +2,18 @@
 
 #include "expected.h"
 #include "settings.h"
+#include "sides.h"
 
 #include <vector>
 
 namespace Tessaro {
 
-// An edge of the picture as the preview shows it: the set seen from the rear.
-enum class Edge : unsigned char { Bottom, Left, Top, Right };
 
 // What a user tells of a strip that is already fitted, LED by LED, as Find My Strip asks for it.
 // LED numbers count from 1 along the strip.
 struct StripMarks
 {
-    Edge firstEdge = Edge::Bottom; // where LED 1 sits
+    Side firstEdge = Side::Bottom; // where LED 1 sits
     bool clockwise = false;        // which way LED 2 lies from it, as the preview shows it
     std::vector<int> corners;      // the first LED after each corner the strip turns, in order
                                    // (twice where a side between two corners has no LED)
@@ -41,11 +40,11 @@ void applyFoundLayout(Settings &settings, const FoundLayout &found);
 
 // The edge of the picture a point of the preview is nearest to, and whether the step from one
 // point to the next turns clockwise round the picture's middle.
-Edge edgeAt(double x, double y, double width, double height);
+Side edgeAt(double x, double y, double width, double height);
 // The edge LED 1 sits on, from where it and LED 2 were shown. One rule for a LED in a corner, where
 // two sides' cells meet: it is the first of the side after the corner in the running direction,
 // as At… counts a strip that starts in a corner, and so on LED 2's edge.
-Edge edgeOfFirstLed(double x1, double y1, double x2, double y2, double width, double height);
+Side edgeOfFirstLed(double x1, double y1, double x2, double y2, double width, double height);
 bool turnsClockwise(double x1, double y1, double x2, double y2, double width, double height);
 
 } // namespace Tessaro

@@ -33,13 +33,13 @@ bool sameScan(const double a[2], const double b[2])
 
 } // namespace
 
-LightColour sidesColour(size_t index, QByteArrayView side)
+LightColour sidesColour(size_t index, RingPlace place)
 {
-    return index == 0         ? White
-         : side == "top"      ? Red
-         : side == "right"    ? Green
-         : side == "left"     ? Blue
-                              : Yellow;
+    return index == 0                    ? White
+         : place.side == Side::Top       ? Red
+         : place.side == Side::Right     ? Green
+         : place.side == Side::Left      ? Blue
+                                         : Yellow;
 }
 
 std::optional<LightColour> testColourNamed(const QString &name)
@@ -142,7 +142,7 @@ void StripTest::showSides()
     std::vector<std::pair<int, LightColour>> colours;
     colours.reserve(m_layout.size());
     for (size_t i = 0; i < m_layout.size(); ++i)
-        colours.emplace_back(int(i), sidesColour(i, m_layout[i].side));
+        colours.emplace_back(int(i), sidesColour(i, m_layout[i].place));
     light(colours);
 }
 

@@ -41,7 +41,7 @@ inline constexpr int TestColourCount = int(std::size(TestColours));
 
 // The Sides mode's colour of a LED: the first white, the top red, the right side green, the left
 // side blue, the bottom yellow.
-LightColour sidesColour(size_t index, QByteArrayView side);
+LightColour sidesColour(size_t index, RingPlace place);
 
 // A test colour by its word, or any colour as RRGGBB in hexadecimal.
 std::optional<LightColour> testColourNamed(const QString &name);

@@ -1,5 +1,7 @@
 #include "ledcells.h"
 
+#include "sides.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -10,8 +12,6 @@ namespace Tessaro {
 namespace {
 
 // The four runs of cells a plan makes, in its order.
-enum class Side : unsigned char { LeftColumn, RightColumn, TopRow, BottomRow };
-
 struct Run
 {
     Side side;
@@ -20,10 +20,10 @@ struct Run
 
 std::array<Run, 4> runsOf(const Settings &s)
 {
-    return {Run{Side::LeftColumn, s.ledsLeft},
-            {Side::RightColumn, s.ledsRight},
-            {Side::TopRow, s.ledsTop},
-            {Side::BottomRow, s.ledsBottomLeft + s.bottomCenterPadding + s.ledsBottomRight}};
+    return {Run{Side::Left, s.ledsLeft},
+            {Side::Right, s.ledsRight},
+            {Side::Top, s.ledsTop},
+            {Side::Bottom, s.ledsBottomLeft + s.bottomCenterPadding + s.ledsBottomRight}};
 }
 
 // The LED shown by cell i of a run. The preview shows the strip from the back of the set, as it
@@ -37,13 +37,13 @@ int ledOf(const Settings &s, Side side, int i)
     const int BL = s.ledsBottomLeft, BP = s.bottomCenterPadding, BR = s.ledsBottomRight;
     if (s.clockwise) {
         switch (side) {
-        case Side::LeftColumn:
+        case Side::Left:
             return BL + (L - 1 - i);
-        case Side::TopRow:
+        case Side::Top:
             return BL + L + i;
-        case Side::RightColumn:
+        case Side::Right:
             return BL + L + T + i;
-        case Side::BottomRow:
+        case Side::Bottom:
             if (i < BL)
                 return BL - 1 - i;
             if (i < BL + BP)
@@ -52,13 +52,13 @@ int ledOf(const Settings &s, Side side, int i)
         }
     }
     switch (side) {
-    case Side::RightColumn:
+    case Side::Right:
         return BR + (R - 1 - i);
-    case Side::TopRow:
+    case Side::Top:
         return BR + R + (T - 1 - i);
-    case Side::LeftColumn:
+    case Side::Left:
         return BR + R + T + i;
-    case Side::BottomRow:
+    case Side::Bottom:
         if (i < BL)
             return BR + R + T + L + i;
         if (i < BL + BP)
@@ -70,7 +70,7 @@ int ledOf(const Settings &s, Side side, int i)
 
 bool isRow(Side side)
 {
-    return side == Side::TopRow || side == Side::BottomRow;
+    return side == Side::Top || side == Side::Bottom;
 }
 
 int digitsOf(int number)

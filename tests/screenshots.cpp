@@ -161,10 +161,7 @@ int main(int argc, char **argv)
             find->findChild<QPushButton *>(QLatin1String(button))->click();
         };
         for (size_t i = 1; i < layout.size(); ++i) {
-            const QByteArrayView side(layout[i].side), previous(layout[i - 1].side);
-            const bool bottom = side == "start" || side == "end";
-            const bool previousBottom = previous == "start" || previous == "end";
-            if (side != previous && !(bottom && previousBottom))
+            if (layout[i].place.side != layout[i - 1].place.side)
                 mark(int(i) + 1, "findCornerButton");
         }
         mark(int(layout.size()), "findLastButton");

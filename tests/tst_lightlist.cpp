@@ -185,7 +185,7 @@ void TestLightList::emptySides()
     auto list = buildLightList(s);
     QVERIFY(list);
     QVERIFY((*list)[0].lights.empty());
-    QCOMPARE(QLatin1String((*list)[1].lights.front().side), QLatin1String("right"));
+    QCOMPARE(QLatin1String(placeWord((*list)[1].lights.front().place)), QLatin1String("right"));
 
     // A gap alone produces no bottom light; nothing at all still gives five empty blocks.
     s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = 0;
@@ -317,18 +317,12 @@ void TestLightList::startOffsetBlocks()
 
 namespace {
 
-Edge edgeOfSide(const char *side)
-{
-    const QByteArrayView name(side);
-    return name == "left" ? Edge::Left : name == "right" ? Edge::Right : name == "top" ? Edge::Top : Edge::Bottom;
-}
-
 // The strip as a user sees it on the set: each LED's edge in strip order.
-std::vector<Edge> edgesAlong(const Settings &s)
+std::vector<Side> edgesAlong(const Settings &s)
 {
-    std::vector<Edge> edges;
+    std::vector<Side> edges;
     for (const LedRow &led : ledRows(*buildLightList(s)))
-        edges.push_back(edgeOfSide(led.side));
+        edges.push_back(led.place.side);
     return edges;
 }
 
@@ -540,14 +534,14 @@ void TestLightList::cornerLedTakesTheSideAfterIt_data()
     QTest::addColumn<QPointF>("second");
     QTest::addColumn<int>("edge");
     // On a 776 × 504 outline; LED 2 a step along the strip from LED 1.
-    QTest::newRow("top right, running left along the top") << QPointF(774, 3) << QPointF(740, 3) << int(Edge::Top);
-    QTest::newRow("top right, running down the side") << QPointF(774, 3) << QPointF(774, 40) << int(Edge::Right);
-    QTest::newRow("top left, running right along the top") << QPointF(2, 2) << QPointF(40, 2) << int(Edge::Top);
-    QTest::newRow("top left, running down the side") << QPointF(2, 2) << QPointF(2, 40) << int(Edge::Left);
-    QTest::newRow("bottom left, running up") << QPointF(3, 500) << QPointF(3, 460) << int(Edge::Left);
-    QTest::newRow("bottom right, running left") << QPointF(772, 501) << QPointF(730, 501) << int(Edge::Bottom);
-    QTest::newRow("middle of a side: its own edge") << QPointF(774, 250) << QPointF(740, 3) << int(Edge::Right);
-    QTest::newRow("near the top, not in a corner") << QPointF(600, 4) << QPointF(600, 60) << int(Edge::Top);
+    QTest::newRow("top right, running left along the top") << QPointF(774, 3) << QPointF(740, 3) << int(Side::Top);
+    QTest::newRow("top right, running down the side") << QPointF(774, 3) << QPointF(774, 40) << int(Side::Right);
+    QTest::newRow("top left, running right along the top") << QPointF(2, 2) << QPointF(40, 2) << int(Side::Top);
+    QTest::newRow("top left, running down the side") << QPointF(2, 2) << QPointF(2, 40) << int(Side::Left);
+    QTest::newRow("bottom left, running up") << QPointF(3, 500) << QPointF(3, 460) << int(Side::Left);
+    QTest::newRow("bottom right, running left") << QPointF(772, 501) << QPointF(730, 501) << int(Side::Bottom);
+    QTest::newRow("middle of a side: its own edge") << QPointF(774, 250) << QPointF(740, 3) << int(Side::Right);
+    QTest::newRow("near the top, not in a corner") << QPointF(600, 4) << QPointF(600, 60) << int(Side::Top);
 }
 
 // LED 1 in a corner belongs to the side after the corner, as At… starts a strip there: Find My
@@ -594,18 +588,18 @@ void TestLightList::findingTheStrip()
     StripMarks marks;
     marks.clockwise = clockwise;
     marks.lastLed = int(rows.size());
-    marks.firstEdge = edgeOfSide(rows.front().side);
+    marks.firstEdge = rows.front().place.side;
     // The edges in running order, as the preview shows them.
-    const std::vector<Edge> round = clockwise ? std::vector{Edge::Bottom, Edge::Left, Edge::Top, Edge::Right}
-                                              : std::vector{Edge::Bottom, Edge::Right, Edge::Top, Edge::Left};
-    auto place = [&round](Edge edge) { return int(std::find(round.begin(), round.end(), edge) - round.begin()); };
+    const std::vector<Side> round = clockwise ? std::vector{Side::Bottom, Side::Left, Side::Top, Side::Right}
+                                              : std::vector{Side::Bottom, Side::Right, Side::Top, Side::Left};
+    auto place = [&round](Side edge) { return int(std::find(round.begin(), round.end(), edge) - round.begin()); };
     for (size_t i = 1; i < rows.size(); ++i) {
         // A side without LEDs: the LED after it follows two corners.
-        const int turns = (place(edgeOfSide(rows[i].side)) - place(edgeOfSide(rows[i - 1].side)) + 4) % 4;
+        const int turns = (place(rows[i].place.side) - place(rows[i - 1].place.side) + 4) % 4;
         for (int t = 0; t < turns; ++t)
             marks.corners.push_back(int(i) + 1);
         // Across the gap the strip passes from the ring's last block to its first.
-        if (gap > 0 && QByteArrayView(rows[i - 1].side) == "end" && QByteArrayView(rows[i].side) == "start") {
+        if (gap > 0 && rows[i - 1].place == RingPlace{Side::Bottom, true} && rows[i].place == RingPlace{Side::Bottom, false}) {
             marks.beforeGap = int(i);
             marks.afterGap = int(i) + 1;
         }

@@ -1709,11 +1709,10 @@ void TestMainWindow::findMyStrip()
         QCOMPARE(dialog->litLed(), lit); // a mark never moves the lit LED
     };
     for (size_t i = 1; i < strip.size(); ++i) {
-        const QByteArrayView side(strip[i].side), previous(strip[i - 1].side);
-        const bool bottom = side == "start" || side == "end", previousBottom = previous == "start" || previous == "end";
-        if (side != previous && !(bottom && previousBottom))
+        const RingPlace place = strip[i].place, previous = strip[i - 1].place;
+        if (place.side != previous.side)
             mark(int(i) + 1, "findCornerButton");
-        if (previous == "end" && side == "start") {
+        if (previous == RingPlace{Side::Bottom, true} && place == RingPlace{Side::Bottom, false}) {
             mark(int(i), "findBeforeGapButton");
             mark(int(i) + 1, "findAfterGapButton");
         }
