@@ -69,7 +69,7 @@ TvSizeDialog::TvSizeDialog(const TvInputs &inputs, QWidget *parent) : QDialog(pa
     m_result->setMinimumWidth(320);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
-    auto withUnit = [this](QWidget *field, QWidget *unit) {
+    auto withUnit = [](QWidget *field, QWidget *unit) {
         auto *row = new QHBoxLayout;
         row->addWidget(field, 1);
         row->addWidget(unit);
