@@ -92,9 +92,9 @@ inline bool isKnownKey(Section section, QByteArrayView key)
     case Section::Global:
         return isOneOf(key, "interface", "port");
     case Section::Device:
-        return isOneOf(key, "name", "type", "output", "channels", "rate", "interval", "delayafteropen",
-                       "period", "precision", "threadpriority", "prefix", "postfix", "debug", "allowsync",
-                       "bits", "max", "serial", "bus", "address", "latency");
+        // The keys of the device-type table, which the window's Devices… offers too.
+        return std::any_of(deviceKeys().begin(), deviceKeys().end(),
+                           [&](const DeviceKey &known) { return key == known.key; });
     case Section::Color:
         return isOneOf(key, "name", "rgb", "gamma", "adjust", "blacklevel");
     case Section::Light:
