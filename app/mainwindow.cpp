@@ -142,15 +142,14 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(applicationIcon());
     fitToScreen();
-    ui->settingsForm->lower(); // the other parts stand over its empty places
+    m_form = new SettingsForm(ui->client, this);
     ui->scrollArea->setFocusPolicy(Qt::NoFocus); // the controls in it take the focus, not the area
     // A picture's glow lies behind everything, in the room round the TV that no control takes.
     m_glow = new GlowBackdrop(ui->client);
     m_glow->setGeometry(PreviewWidget::glowArea().translated(ui->preview->pos()));
     m_glow->lower();
     m_glow->freeRegion = [this] {
-        return glowRoom(m_glow, ui->client, ui->preview,
-                        {ui->settingsForm, ui->stripTestPanel, ui->problemsIndicator, m_colourMatch});
+        return glowRoom(m_glow, ui->client, ui->preview, {ui->stripTestPanel, ui->problemsIndicator, m_colourMatch});
     };
     connect(ui->preview, &PreviewWidget::pictureColoursChanged, m_glow, &GlowBackdrop::showGlow);
     // Matching the colours stands over the TV's picture, which it does not need meanwhile.
@@ -172,11 +171,11 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     ui->preview->useDocument(m_document);
     ui->stripTestPanel->useDocument(m_document);
     ui->stripTestPanel->setAddress(m_document->windowSettings().stripTestAddress);
-    ui->settingsForm->setDocument(m_document);
+    m_form->setDocument(m_document);
     showPictureChoice();
     connectParts();
     installShortcuts();
-    setReadingTabOrder(ui->client, ui->preview, ui->settingsForm);
+    setReadingTabOrder(ui->client, ui->preview);
     if (!m_document->readFailure().isEmpty())
         showError(m_document->readFailure());
     showChanges(AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview, false);
@@ -253,7 +252,7 @@ void MainWindow::fitToScreen()
 // The window's event table: what each part says, and what the window does with it.
 void MainWindow::connectParts()
 {
-    SettingsForm *form = ui->settingsForm;
+    SettingsForm *form = m_form;
     PreviewWidget *preview = ui->preview;
     StripTestPanel *strip = ui->stripTestPanel;
     Document *document = m_document;
@@ -285,7 +284,7 @@ void MainWindow::connectParts()
         // The strip's LED counts from the present start: the offset counts from the gap.
         const int total = ledTotal(settings());
         if (total > 0)
-            ui->settingsForm->setStartOffset((led + startOffsetInForce(settings())) % total);
+            m_form->setStartOffset((led + startOffsetInForce(settings())) % total);
     });
     connect(preview, &PreviewWidget::openConfigurationRequested, this, [this] { openConfiguration(); });
     connect(preview, &PreviewWidget::pictureRequested, this, &MainWindow::showPicture);
@@ -396,7 +395,7 @@ void MainWindow::showChecked()
 {
     const CheckResult &checked = m_document->checkResult();
     if (!m_document->textFailure().isEmpty()) {
-        ui->settingsForm->markProblems({});
+        m_form->markProblems({});
         ui->problemsIndicator->showProblems({{Finding::Severity::Error, m_document->textFailure(), QString(), 0}}, false, 0);
     } else {
         std::vector<Problem> problems = problemsInWindowTerms(checked);
@@ -405,7 +404,7 @@ void MainWindow::showChecked()
             if (!problem.widget.isEmpty())
                 errorByControl[problem.widget] |= problem.severity == Finding::Severity::Error;
         }
-        ui->settingsForm->markProblems(errorByControl);
+        m_form->markProblems(errorByControl);
         ui->problemsIndicator->showProblems(std::move(problems), checked.daemonStarts(), checked.unlisted);
     }
     if (m_lightTable)
@@ -575,7 +574,7 @@ void MainWindow::lightsEdited(std::shared_ptr<const ConfigFile> lights, const QS
 
 void MainWindow::showHistory()
 {
-    ui->settingsForm->showChangeNotice(m_document->historyText(), m_document->history().undoText(),
+    m_form->showChangeNotice(m_document->historyText(), m_document->history().undoText(),
                                        m_document->history().redoText());
 }
 

@@ -146,6 +146,7 @@ private:
     std::unique_ptr<Ui::MainWindow> ui;
     Dialogs m_dialogs;
     Document *m_document; // the record, its lights, history, check, picture, session and storing
+    SettingsForm *m_form = nullptr; // binds the settings' parts to the record
     QString m_proposedConfigFile;
     QString m_proposedPicture;
     LightTable *m_lightTable = nullptr; // Edit Lights…, once opened

@@ -48,18 +48,15 @@ QList<QWidget *> focusableIn(QWidget *place)
 // of it, the picture, the column right of it from top to bottom, then what lies below it, row by
 // row.
 // Each group keeps the order of its own layout.
-void setReadingTabOrder(QWidget *client, const QWidget *picturePart, QWidget *form)
+void setReadingTabOrder(QWidget *client, const QWidget *picturePart)
 {
     const QRect picture = picturePart->geometry();
     std::vector<Place> places;
     auto add = [&](QWidget *place, QPoint offset) {
-        if (place != form)
-            places.push_back({place->geometry().translated(offset), focusableIn(place)});
+        places.push_back({place->geometry().translated(offset), focusableIn(place)});
     };
     for (QWidget *child : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         add(child, {});
-    for (QWidget *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        add(child, form->pos());
     // Bands by the middle of each place: 0 above the picture, 1 left of it, 2 the picture itself,
     // 3 right of it, 4 below.
     auto band = [&](const QRect &r) {

@@ -1,16 +1,23 @@
 #include "settingsform.h"
 
-#include "ui_settingsform.h"
-
 #include "devicetypes.h"
 #include "document.h"
+#include "formparts.h"
 #include "keyfilters.h"
 #include "ledcount.h"
 #include "serialports.h"
 
 #include <QApplication>
+#include <QToolButton>
+#include <QSpinBox>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QLabel>
+#include <QFrame>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QAbstractItemView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -68,22 +75,51 @@ void showWholeText(QComboBox *combo, const QString &text)
 
 } // namespace
 
-SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SettingsForm>())
+template <typename Control>
+Control *SettingsForm::findControl(const char *name) const
 {
-    ui->setupUi(this);
-    ui->resetNotice->hide();
+    const QString wanted = QLatin1String(name);
+    for (QWidget *part : m_parts) {
+        if (part->objectName() == wanted)
+            return qobject_cast<Control *>(part);
+        if (auto *found = part->findChild<Control *>(wanted))
+            return found;
+    }
+    return m_area->findChild<Control *>(wanted, Qt::FindDirectChildrenOnly);
+}
+
+template <typename Control>
+QList<Control *> SettingsForm::controls() const
+{
+    QList<Control *> all;
+    for (QWidget *part : m_parts) {
+        if (auto *itself = qobject_cast<Control *>(part))
+            all << itself;
+        all << part->findChildren<Control *>();
+    }
+    return all;
+}
+
+SettingsForm::SettingsForm(QWidget *area, QObject *parent) : QObject(parent), m_area(area)
+{
+    for (QWidget *part : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (isSettingsPart(part))
+            m_parts << part;
+    }
+    findControls();
+    m_ui.resetNotice->hide();
     fillChoices();
     for (const Field &field : settingsFields())
-        m_controls.push_back(findChild<QWidget *>(QLatin1String(bindingOf(field).control)));
+        m_controls.push_back(findControl<QWidget>(bindingOf(field).control));
     installInputRules();
     for (const Field &field : settingsFields())
         connectField(field);
-    connect(ui->resetButton, &QPushButton::clicked, this, &SettingsForm::resetRequested);
-    connect(ui->devicesButton, &QPushButton::clicked, this, &SettingsForm::devicesRequested);
-    connect(ui->undoResetButton, &QPushButton::clicked, this, &SettingsForm::undoRequested);
-    connect(ui->redoButton, &QPushButton::clicked, this, &SettingsForm::redoRequested);
+    connect(m_ui.resetButton, &QPushButton::clicked, this, &SettingsForm::resetRequested);
+    connect(m_ui.devicesButton, &QPushButton::clicked, this, &SettingsForm::devicesRequested);
+    connect(m_ui.undoResetButton, &QPushButton::clicked, this, &SettingsForm::undoRequested);
+    connect(m_ui.redoButton, &QPushButton::clicked, this, &SettingsForm::redoRequested);
     // The usual places to start a strip, without counting LEDs.
-    auto *starts = new QMenu(ui->stripStartButton);
+    auto *starts = new QMenu(m_ui.stripStartButton);
     const std::pair<const char *, StripStart> places[] = {
         {QT_TR_NOOP("At the Gap"), StripStart::Gap},
         {QT_TR_NOOP("Bottom Left Corner"), StripStart::BottomLeft},
@@ -96,7 +132,7 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_uniq
         connect(starts->addAction(tr(place.first)), &QAction::triggered, this,
                 [this, start] { setStartOffset(startOffsetAt(m_document->settings(), start)); });
     }
-    ui->stripStartButton->setMenu(starts);
+    m_ui.stripStartButton->setMenu(starts);
     nameFieldsByTheirCaptions();
 }
 
@@ -105,11 +141,11 @@ SettingsForm::SettingsForm(QWidget *parent) : QWidget(parent), ui(std::make_uniq
 void SettingsForm::nameFieldsByTheirCaptions()
 {
     // The groups' layouts place their children now, before the form is first shown.
-    for (QWidget *group : findChildren<QWidget *>()) {
+    for (QWidget *group : controls<QWidget>()) {
         if (group->layout())
             group->layout()->activate();
     }
-    for (QLabel *caption : findChildren<QLabel *>()) {
+    for (QLabel *caption : controls<QLabel>()) {
         if (caption->buddy() || !caption->text().endsWith(u':'))
             continue;
         const QRect place = caption->geometry();
@@ -129,7 +165,7 @@ void SettingsForm::nameFieldsByTheirCaptions()
 
 void SettingsForm::setStartOffset(int offset)
 {
-    ui->startOffsetSpin->setValue(offset); // an edit like any other, if it changes the value
+    m_ui.startOffsetSpin->setValue(offset); // an edit like any other, if it changes the value
 }
 
 SettingsForm::~SettingsForm() = default;
@@ -138,7 +174,7 @@ void SettingsForm::fillChoices()
 {
     // The fixed list first; a port of it that this machine has says what is on it in its place,
     // the other present ports follow, each once.
-    QComboBox *outputs = ui->outputDeviceCombo;
+    QComboBox *outputs = m_ui.outputDeviceCombo;
     std::vector<SerialPort> others = presentSerialPorts();
     for (const QString &path : outputDeviceChoices()) {
         const auto present = std::find_if(others.begin(), others.end(), [&](const SerialPort &p) { return p.path == path; });
@@ -159,13 +195,13 @@ void SettingsForm::fillChoices()
     for (const DeviceType &type : deviceTypes()) {
         if (!type.offered)
             continue;
-        ui->deviceTypeCombo->addItem(QLatin1String(type.name));
-        ui->deviceTypeCombo->setItemData(ui->deviceTypeCombo->count() - 1, type.hintText(), Qt::ToolTipRole);
+        m_ui.deviceTypeCombo->addItem(QLatin1String(type.name));
+        m_ui.deviceTypeCombo->setItemData(m_ui.deviceTypeCombo->count() - 1, type.hintText(), Qt::ToolTipRole);
     }
-    ui->baudrateCombo->addItems(baudrateChoices());
-    ui->channelOrderCombo->addItems(channelOrderChoices());
+    m_ui.baudrateCombo->addItems(baudrateChoices());
+    m_ui.channelOrderCombo->addItems(channelOrderChoices());
     // A drop-down's list is as wide as its longest entry, however narrow the field.
-    for (QComboBox *combo : {ui->outputDeviceCombo, ui->deviceTypeCombo, ui->baudrateCombo}) {
+    for (QComboBox *combo : {m_ui.outputDeviceCombo, m_ui.deviceTypeCombo, m_ui.baudrateCombo}) {
         int widest = 0;
         for (int i = 0; i < combo->count(); ++i)
             widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
@@ -227,11 +263,11 @@ void SettingsForm::connectField(const Field &field)
         });
         break;
     case FieldKind::Separator:
-        connect(ui->periodButton, &QRadioButton::toggled, this, [this, &field](bool on) {
+        connect(m_ui.periodButton, &QRadioButton::toggled, this, [this, &field](bool on) {
             if (on)
                 onSeparatorChosen(field, PeriodSeparator);
         });
-        connect(ui->commaButton, &QRadioButton::toggled, this, [this, &field](bool on) {
+        connect(m_ui.commaButton, &QRadioButton::toggled, this, [this, &field](bool on) {
             if (on)
                 onSeparatorChosen(field, CommaSeparator);
         });
@@ -243,7 +279,7 @@ void SettingsForm::installInputRules()
 {
     // A paste or a program-set text arrives as one line: a line break in a value would start a
     // new line, even a new section, in the settings and configuration files.
-    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
+    for (QLineEdit *edit : controls<QLineEdit>()) {
         if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget())) // spin boxes take digits only
             edit->setValidator(new SingleLineValidator(edit));
     }
@@ -274,14 +310,44 @@ void SettingsForm::installInputRules()
             target->installEventFilter(new KeyFilter(rule, target));
         }
     }
-    for (QWidget *control : findChildren<QWidget *>()) {
+    for (QWidget *control : controls<QWidget>()) {
         if (qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control)) {
             control->setFocusPolicy(Qt::StrongFocus);
             control->installEventFilter(new WheelOnlyWhenFocused(control));
         }
     }
-    for (QPushButton *button : {ui->resetButton, ui->devicesButton, ui->undoResetButton, ui->redoButton})
+    for (QPushButton *button : {m_ui.resetButton, m_ui.devicesButton, m_ui.undoResetButton, m_ui.redoButton})
         button->installEventFilter(new PressOnEnter(button));
+}
+
+// The controls of the parts (and the counts beside them), found once by their names.
+void SettingsForm::findControls()
+{
+    auto find = [this](auto *&slot, const char *name) { slot = findControl<std::remove_reference_t<decltype(*slot)>>(name); };
+    find(m_ui.baudrateCombo, "baudrateCombo");
+    find(m_ui.channelCountValue, "channelCountValue");
+    find(m_ui.channelOrderCombo, "channelOrderCombo");
+    find(m_ui.commaButton, "commaButton");
+    find(m_ui.deviceTypeCombo, "deviceTypeCombo");
+    find(m_ui.devicesButton, "devicesButton");
+    find(m_ui.ledCountValue, "ledCountValue");
+    find(m_ui.outputDeviceCombo, "outputDeviceCombo");
+    find(m_ui.periodButton, "periodButton");
+    find(m_ui.prefixEdit, "prefixEdit");
+    find(m_ui.redoButton, "redoButton");
+    find(m_ui.resetButton, "resetButton");
+    find(m_ui.resetNotice, "resetNotice");
+    find(m_ui.resetNoticeText, "resetNoticeText");
+    find(m_ui.startInForceLabel, "startInForceLabel");
+    find(m_ui.startOffsetSpin, "startOffsetSpin");
+    find(m_ui.stripStartButton, "stripStartButton");
+    find(m_ui.undoResetButton, "undoResetButton");
+}
+
+bool SettingsForm::owns(const QWidget *widget) const
+{
+    return std::any_of(m_parts.begin(), m_parts.end(), [&](const QWidget *part) { return part->isAncestorOf(widget); })
+        || widget->parentWidget() == m_area;
 }
 
 void SettingsForm::setDocument(Document *document)
@@ -337,18 +403,18 @@ void SettingsForm::pushField(const Field &field, Settings &shown)
             } else if constexpr (std::is_same_v<Value, bool>) {
                 auto *button = static_cast<QAbstractButton *>(control);
                 if (const char *otherControl = bindingOf(field).otherControl) {
-                    auto *other = findChild<QRadioButton *>(QLatin1String(otherControl));
+                    auto *other = findControl<QRadioButton>(otherControl);
                     const QSignalBlocker otherBlocked(other);
                     setRadio(value ? static_cast<QRadioButton *>(button) : other, true);
                 } else {
                     button->setChecked(value);
                 }
             } else {
-                const QSignalBlocker periodBlocked(ui->periodButton);
-                const QSignalBlocker commaBlocked(ui->commaButton);
+                const QSignalBlocker periodBlocked(m_ui.periodButton);
+                const QSignalBlocker commaBlocked(m_ui.commaButton);
                 const bool comma = value == CommaSeparator;
-                setRadio(ui->commaButton, shown.separatorSelected && comma);
-                setRadio(ui->periodButton, shown.separatorSelected && !comma);
+                setRadio(m_ui.commaButton, shown.separatorSelected && comma);
+                setRadio(m_ui.periodButton, shown.separatorSelected && !comma);
             }
         },
         field.member);
@@ -401,20 +467,20 @@ void SettingsForm::refreshCounts()
 {
     const Settings &settings = m_document->settings();
     const int total = ledTotal(settings);
-    showCount(ui->ledCountValue, total);
-    showCount(ui->channelCountValue, channelsInUse(settings));
+    showCount(m_ui.ledCountValue, total);
+    showCount(m_ui.channelCountValue, channelsInUse(settings));
     // An offset past the strip's end wraps round: the window says which LED it comes to.
     // An arrow to the LED it comes to is short enough for every language beside the caption; the
     // hint says it in words.
     const int inForce = startOffsetInForce(settings);
     const bool wraps = inForce != settings.startOffset;
-    ui->startInForceLabel->setText(wraps ? QStringLiteral("→ %1").arg(inForce) : QString());
-    ui->startInForceLabel->setToolTip(
+    m_ui.startInForceLabel->setText(wraps ? QStringLiteral("→ %1").arg(inForce) : QString());
+    m_ui.startInForceLabel->setToolTip(
         wraps ? tr("Past the strip's end the offset wraps round: %1 comes to LED %2 after the gap, the offset in force.")
                     .arg(settings.startOffset)
                     .arg(inForce)
               : QString());
-    ui->startInForceLabel->setAccessibleName(ui->startInForceLabel->toolTip());
+    m_ui.startInForceLabel->setAccessibleName(m_ui.startInForceLabel->toolTip());
 }
 
 // A ticked "Use Magic Word" keeps the prefix in step with the word and the counts (the document
@@ -422,32 +488,32 @@ void SettingsForm::refreshCounts()
 void SettingsForm::refreshPrefix()
 {
     const Settings &settings = m_document->settings();
-    if (!settings.useMagicWord || ui->prefixEdit->text() == settings.prefix)
+    if (!settings.useMagicWord || m_ui.prefixEdit->text() == settings.prefix)
         return;
-    const QSignalBlocker blocked(ui->prefixEdit);
-    ui->prefixEdit->setText(settings.prefix);
+    const QSignalBlocker blocked(m_ui.prefixEdit);
+    m_ui.prefixEdit->setText(settings.prefix);
 }
 
 void SettingsForm::showChangeNotice(const QString &text, const QString &undoWhat, const QString &redoWhat)
 {
     const bool shown = !undoWhat.isEmpty() || !redoWhat.isEmpty();
     QWidget *focused = QApplication::focusWidget();
-    const bool noticeHadFocus = focused && ui->resetNotice->isAncestorOf(focused);
-    ui->resetNoticeText->setText(text);
-    ui->resetNoticeText->setToolTip(text);
-    ui->undoResetButton->setVisible(!undoWhat.isEmpty());
-    ui->undoResetButton->setToolTip(tr("Undo: %1 (Ctrl+Z)").arg(undoWhat));
-    ui->redoButton->setVisible(!redoWhat.isEmpty());
-    ui->redoButton->setToolTip(tr("Redo: %1 (Ctrl+Shift+Z)").arg(redoWhat));
-    ui->resetNotice->setVisible(shown);
+    const bool noticeHadFocus = focused && m_ui.resetNotice->isAncestorOf(focused);
+    m_ui.resetNoticeText->setText(text);
+    m_ui.resetNoticeText->setToolTip(text);
+    m_ui.undoResetButton->setVisible(!undoWhat.isEmpty());
+    m_ui.undoResetButton->setToolTip(tr("Undo: %1 (Ctrl+Z)").arg(undoWhat));
+    m_ui.redoButton->setVisible(!redoWhat.isEmpty());
+    m_ui.redoButton->setToolTip(tr("Redo: %1 (Ctrl+Shift+Z)").arg(redoWhat));
+    m_ui.resetNotice->setVisible(shown);
     // The focus stays in the notice while it can, else goes where the reset started.
     if (noticeHadFocus && !focused->isVisible()) {
-        if (ui->undoResetButton->isVisible())
-            ui->undoResetButton->setFocus();
-        else if (ui->redoButton->isVisible())
-            ui->redoButton->setFocus();
+        if (m_ui.undoResetButton->isVisible())
+            m_ui.undoResetButton->setFocus();
+        else if (m_ui.redoButton->isVisible())
+            m_ui.redoButton->setFocus();
         else
-            ui->resetButton->setFocus();
+            m_ui.resetButton->setFocus();
     }
 }
 
@@ -460,7 +526,7 @@ void SettingsForm::markProblems(const QHash<QString, bool> &errorByControl)
         QWidget *control = controlOf(field);
         QList<QWidget *> marked{control};
         if (const char *other = bindingOf(field).otherControl)
-            marked << findChild<QWidget *>(QLatin1String(other));
+            marked << findControl<QWidget>(other);
         const auto found = errorByControl.constFind(control->objectName());
         const QString mark = found == errorByControl.cend() ? QString()
                            : *found                         ? QStringLiteral("error")
@@ -483,7 +549,7 @@ void SettingsForm::focusControl(const QString &control)
 {
     if (control.isEmpty())
         return;
-    if (QWidget *field = findChild<QWidget *>(control)) {
+    if (QWidget *field = m_area->findChild<QWidget *>(control); field && owns(field)) {
         field->setFocus(Qt::OtherFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(field))
             edit->selectAll();

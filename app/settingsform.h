@@ -4,31 +4,38 @@
 #include "settings.h"
 
 #include <QHash>
-#include <QWidget>
+#include <QList>
+#include <QObject>
 
 #include <memory>
 #include <vector>
 
-namespace Ui {
-class SettingsForm;
-}
-
+class QComboBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+class QWidget;
 
 namespace Tessaro {
 
 class Document;
 
-// Every setting's control, at its place around the preview: the LED counts, the layout's
-// percentages, the direction, the device, the colours and the separator. It shows the document's
-// record: a whole record at once when it changes as a whole, the derived displays (LED and channel
-// counts, a magic-word prefix) after a field's edit, which it hands to the document.
-class SettingsForm : public QWidget
+// Every setting's control, in the settings' parts (formparts.h) that the window places round the
+// preview: the LED counts, the layout's percentages, the direction, the device, the colours and
+// the separator. It binds them to the document's record: a whole record at once when it changes
+// as a whole, the derived displays (LED and channel counts, a magic-word prefix) after a field's
+// edit, which it hands to the document.
+class SettingsForm : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit SettingsForm(QWidget *parent = nullptr);
+    // area: where the parts stand, with the LED and channel counts beside them.
+    explicit SettingsForm(QWidget *area, QObject *parent = nullptr);
     ~SettingsForm() override;
 
     // The record shown, and where the edits go.
@@ -68,7 +75,38 @@ private:
     void refreshCounts();
     void refreshPrefix();
 
-    std::unique_ptr<Ui::SettingsForm> ui;
+    void findControls();
+    // A control of the parts (or a count beside them) by its name; every control of a kind.
+    template <typename Control>
+    Control *findControl(const char *name) const;
+    template <typename Control>
+    QList<Control *> controls() const;
+    bool owns(const QWidget *widget) const;
+
+    QWidget *m_area;
+    QList<QWidget *> m_parts;
+    // The controls the form works with beyond the field table's.
+    struct Controls
+    {
+        QComboBox *baudrateCombo = nullptr;
+        QLabel *channelCountValue = nullptr;
+        QComboBox *channelOrderCombo = nullptr;
+        QRadioButton *commaButton = nullptr;
+        QComboBox *deviceTypeCombo = nullptr;
+        QPushButton *devicesButton = nullptr;
+        QLabel *ledCountValue = nullptr;
+        QComboBox *outputDeviceCombo = nullptr;
+        QRadioButton *periodButton = nullptr;
+        QLineEdit *prefixEdit = nullptr;
+        QPushButton *redoButton = nullptr;
+        QPushButton *resetButton = nullptr;
+        QFrame *resetNotice = nullptr;
+        QLabel *resetNoticeText = nullptr;
+        QLabel *startInForceLabel = nullptr;
+        QSpinBox *startOffsetSpin = nullptr;
+        QToolButton *stripStartButton = nullptr;
+        QPushButton *undoResetButton = nullptr;
+    } m_ui;
     Document *m_document = nullptr;
     std::vector<QWidget *> m_controls; // each field's control, in the order of the field table
 };

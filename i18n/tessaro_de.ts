@@ -2,112 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>MainWindow</name>
+    <name>BottomCenterPaddingPanel</name>
     <message>
-        <source>From TV size…</source>
-        <translation>Aus TV-Größe…</translation>
+        <source>Amount of space between the LEFT and RIGHT BOTTOM LEDs (expressed in LEDs counted)</source>
+        <translation>Abstand zwischen den LINKEN und RECHTEN UNTEREN LEDs (in LEDs gezählt)</translation>
     </message>
     <message>
-        <source>Work out the LED counts from the TV&apos;s diagonal, its aspect ratio, the LEDs per metre of the strip and the stand&apos;s width</source>
-        <translation>Die LED-Anzahlen aus der Diagonale des Fernsehers, seinem Seitenverhältnis, den LEDs pro Meter des Streifens und der Breite des Standfußes ermitteln</translation>
-    </message>
-    <message>
-        <source>Create Config</source>
-        <translation>Create Config</translation>
-    </message>
-    <message>
-        <source>Create a config file for Vantorix</source>
-        <translation>Eine Konfigurationsdatei für Vantorix erstellen</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Config Info&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix-Konfiguration&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Project&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix-Projekt&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;About Tessaro&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Über Tessaro&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Instructions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Anleitung&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>Application Instruction (available in English and Dutch)</source>
-        <translation>Anleitung zum Programm (auf Englisch und Niederländisch)</translation>
+        <source>Bottom Center Padding:</source>
+        <translation>Lücke unten Mitte:</translation>
     </message>
 </context>
 <context>
-    <name>PreviewWidget</name>
+    <name>ColoursGroup</name>
     <message>
-        <source>View s seen of the back of a TV</source>
-        <translation>Ansicht von der Rückseite eines Fernsehers</translation>
+        <source>Colors</source>
+        <translation>Farben</translation>
     </message>
     <message>
-        <source>TV Rear View</source>
-        <translation>TV-Rückansicht</translation>
+        <source>Red:</source>
+        <translation>Rot:</translation>
     </message>
     <message>
-        <source>orientation</source>
-        <translation>Ausrichtung</translation>
+        <source>Specifies the rgb value of this color, this setting is mandatory, it&apos;s in RRGGBB hex format.</source>
+        <translation>Der RGB-Wert dieser Farbe; Pflicht, im Hex-Format RRGGBB.</translation>
     </message>
     <message>
-        <source>Start position of your Vantorix LEDs</source>
-        <translation>Startposition Ihrer Vantorix-LEDs</translation>
+        <source>Specifies the gamma for this color, this setting is optional, the default is 1.0.</source>
+        <translation>Der Gammawert dieser Farbe; optional, Standard ist 1.0.</translation>
     </message>
     <message>
-        <source>Start with From TV size…, or set the LEDs of each side; hover a LED for its number.</source>
-        <translation>Beginnen Sie mit Aus TV-Größe… oder geben Sie die LEDs jeder Seite ein; zeigen Sie auf eine LED für ihre Nummer.</translation>
+        <source>Specifies the adjust for this color, this setting is optional, the default is 1.0.
+This is a multiplier for the channel this color is on, the ranges goes from 0.0 to 1.0.</source>
+        <translation>Der Adjust-Wert dieser Farbe; optional, Standard ist 1.0.
+Ein Faktor für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
+    </message>
+    <message>
+        <source>Specifies the blacklevel for this color, this setting is optional, the default is 0.0.
+This setting is a minimum value for the channel this color is on, the range goes from 0.0 to 1.0.</source>
+        <translation>Der Schwarzwert dieser Farbe; optional, Standard ist 0.0.
+Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Grün:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Blau:</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>Blacklevel</source>
+        <translation>Blacklevel</translation>
     </message>
 </context>
 <context>
-    <name>ProblemsButton</name>
+    <name>CornerGroup</name>
     <message>
-        <source>What the Vantorix daemon will say about the configuration of these settings. Click for the list; choose an entry to go to its field.</source>
-        <translation>Was der Vantorix-Daemon zur Konfiguration dieser Einstellungen sagen wird. Klicken für die Liste; ein Eintrag führt zu seinem Feld.</translation>
+        <source>Corner Padding</source>
+        <translation>Eckabstand</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners</source>
+        <translation>Legt fest, wie weit der Streifen für die Farbauswahl von den Ecken entfernt ist</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Spalten:</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners (top/bottom of a column)</source>
+        <translation>Legt fest, wie weit der Streifen für die Farbauswahl von den Ecken entfernt ist (oben/unten einer Spalte)</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners (left/right of a row)</source>
+        <translation>Legt fest, wie weit der Streifen für die Farbauswahl von den Ecken entfernt ist (links/rechts einer Zeile)</translation>
     </message>
 </context>
 <context>
-    <name>SettingsForm</name>
-    <message>
-        <source>Start offset:</source>
-        <translation>Startversatz:</translation>
-    </message>
-    <message>
-        <source>Where the strip&apos;s first LED sits: how many LEDs after the one next to the gap, counted in the running direction. 0 starts at the gap.</source>
-        <translation>Wo die erste LED des Streifens sitzt: wie viele LEDs nach der an der Lücke, in Laufrichtung gezählt. 0 beginnt an der Lücke.</translation>
-    </message>
-    <message>
-        <source>At…</source>
-        <translation>Bei…</translation>
-    </message>
-    <message>
-        <source>Start the strip at the gap or at one of the corners (right-click a LED of the preview for Start Here)</source>
-        <translation>Den Streifen an der Lücke oder an einer Ecke beginnen lassen (Rechtsklick auf eine LED der Vorschau für Hier beginnen)</translation>
-    </message>
-    <message>
-        <source>Number or LEDs in the TOP row</source>
-        <translation>Anzahl der LEDs in der OBEREN Zeile</translation>
-    </message>
-    <message>
-        <source>Top Row LEDs:</source>
-        <translation>LEDs oben:</translation>
-    </message>
-    <message>
-        <source>Orientation (Rear View)</source>
-        <translation>Richtung (Rückansicht)</translation>
-    </message>
-    <message>
-        <source>Clockwise</source>
-        <translation>Rechtsherum</translation>
-    </message>
-    <message>
-        <source>Counter Clockwise</source>
-        <translation>Linksherum</translation>
-    </message>
+    <name>DepthGroup</name>
     <message>
         <source>LED Block Depth (size)</source>
         <translation>LED-Blocktiefe (Größe)</translation>
@@ -132,118 +116,9 @@
         <source>Percentage how &quot;High&quot; a LED is analyzed in the TOP or BOTTOM LED Rows</source>
         <translation>Prozentsatz, wie „hoch“ eine LED in der OBEREN oder UNTEREN Zeile ausgewertet wird</translation>
     </message>
-    <message>
-        <source>Number of LEDs in the LEFT column</source>
-        <translation>Anzahl der LEDs in der LINKEN Spalte</translation>
-    </message>
-    <message>
-        <source>Left Col LEDs:</source>
-        <translation>LEDs links:</translation>
-    </message>
-    <message>
-        <source>Corner Padding</source>
-        <translation>Eckabstand</translation>
-    </message>
-    <message>
-        <source>Determines how far the strip, for color selection, is away from the corners</source>
-        <translation>Legt fest, wie weit der Streifen für die Farbauswahl von den Ecken entfernt ist</translation>
-    </message>
-    <message>
-        <source>Determines how far the strip, for color selection, is away from the corners (top/bottom of a column)</source>
-        <translation>Legt fest, wie weit der Streifen für die Farbauswahl von den Ecken entfernt ist (oben/unten einer Spalte)</translation>
-    </message>
-    <message>
-        <source>Determines how far the strip, for color selection, is away from the corners (left/right of a row)</source>
-        <translation>Legt fest, wie weit der Streifen für die Farbauswahl von den Ecken entfernt ist (links/rechts einer Zeile)</translation>
-    </message>
-    <message>
-        <source>Border Margin</source>
-        <translation>Randabstand</translation>
-    </message>
-    <message>
-        <source>Determine how &quot;far&quot; the LED color selection is from the border</source>
-        <translation>Legt fest, wie „weit“ der Farbbereich einer LED vom Rand entfernt ist</translation>
-    </message>
-    <message>
-        <source>Left/Right:</source>
-        <translation>Links/rechts:</translation>
-    </message>
-    <message>
-        <source>Top/Bottom:</source>
-        <translation>Oben/unten:</translation>
-    </message>
-    <message>
-        <source>Number of LEDs in the RIGHT column</source>
-        <translation>Anzahl der LEDs in der RECHTEN Spalte</translation>
-    </message>
-    <message>
-        <source>Right Col LEDs:</source>
-        <translation>LEDs rechts:</translation>
-    </message>
-    <message>
-        <source>Decimal Separator</source>
-        <translation>Dezimaltrennzeichen</translation>
-    </message>
-    <message>
-        <source>Here you can set if either a Comma or a Period is used as a decimal separator</source>
-        <translation>Hier legen Sie fest, ob ein Komma oder ein Punkt als Dezimaltrennzeichen dient</translation>
-    </message>
-    <message>
-        <source>Force Period (.)</source>
-        <translation>Punkt (.)</translation>
-    </message>
-    <message>
-        <source>Force decimal separator to be a period (US locale)</source>
-        <translation>Punkt als Dezimaltrennzeichen erzwingen (USA)</translation>
-    </message>
-    <message>
-        <source>Force Comma (,)</source>
-        <translation>Komma (,)</translation>
-    </message>
-    <message>
-        <source>Force decimal separator to a comma (EU locale)</source>
-        <translation>Komma als Dezimaltrennzeichen erzwingen (europäisch)</translation>
-    </message>
-    <message>
-        <source>All fields are back to default.</source>
-        <translation>Alle Felder sind wieder auf Standard.</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Number or LEDs in the BOTTOM row (Left Side)</source>
-        <translation>Anzahl der LEDs in der UNTEREN Zeile (linke Seite)</translation>
-    </message>
-    <message>
-        <source>Bottom Left LEDs:</source>
-        <translation>LEDs unten links:</translation>
-    </message>
-    <message>
-        <source>Amount of space between the LEFT and RIGHT BOTTOM LEDs (expressed in LEDs counted)</source>
-        <translation>Abstand zwischen den LINKEN und RECHTEN UNTEREN LEDs (in LEDs gezählt)</translation>
-    </message>
-    <message>
-        <source>Bottom Center Padding:</source>
-        <translation>Lücke unten Mitte:</translation>
-    </message>
-    <message>
-        <source>Number or LEDs in the BOTTOM row (Right Side)</source>
-        <translation>Anzahl der LEDs in der UNTEREN Zeile (rechte Seite)</translation>
-    </message>
-    <message>
-        <source>Bottom Right LEDs:</source>
-        <translation>LEDs unten rechts:</translation>
-    </message>
-    <message>
-        <source>LED count:</source>
-        <translation>LEDs:</translation>
-    </message>
-    <message>
-        <source>Channels:</source>
-        <translation>Kanäle:</translation>
-    </message>
+</context>
+<context>
+    <name>DeviceGroup</name>
     <message>
         <source>Device Info</source>
         <translation>Gerät</translation>
@@ -271,6 +146,14 @@ Bei ibelight-Geräten werden die über USB gesendeten und empfangenen Daten ausg
     <message>
         <source>Enable Debugging</source>
         <translation>Debug-Ausgabe</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Geräte…</translation>
+    </message>
+    <message>
+        <source>Every device of the configuration with every key its type uses (bits, max, postfix, allowsync, …)</source>
+        <translation>Jedes Gerät der Konfiguration mit jedem Schlüssel, den sein Typ nutzt (bits, max, postfix, allowsync, …)</translation>
     </message>
     <message>
         <source>ALL fields to Default</source>
@@ -307,6 +190,14 @@ ACHTUNG: keine Leerzeichen am Ende!</translation>
 Possible values are ltbl, momo, atmo, sound, popen, dioder, karate, ibelight, sedu, lpd8806 and ws2801.</source>
         <translation>Der Typ des Geräts; Pflicht.
 Mögliche Werte sind ltbl, momo, atmo, sound, popen, dioder, karate, ibelight, sedu, lpd8806 und ws2801.</translation>
+    </message>
+    <message>
+        <source>The order of each LED&apos;s channels on the strip: RGB, or GRB as many WS2812 strips have it, BRG, ... Tessaro gives red, green and blue their channels in this order.</source>
+        <translation>Die Reihenfolge der Kanäle jeder LED auf dem Streifen: RGB, oder GRB wie bei vielen WS2812-Streifen, BRG, ... Tessaro gibt Rot, Grün und Blau ihre Kanäle in dieser Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Channel Order</source>
+        <translation>Kanalreihenfolge</translation>
     </message>
     <message>
         <source>Baudrate:</source>
@@ -394,73 +285,232 @@ momo-, atmo-, karate-, dioder-, popen- und LTBL-Geräte, Standard ist 0 (keine V
 Nützlich für Arduino-Geräte, die beim ersten Öffnen des seriellen Ports zurückgesetzt werden (weil DTR auf low geht);
 1000000 für eine Sekunde Verzögerung scheint gut zu funktionieren.</translation>
     </message>
+</context>
+<context>
+    <name>LedsBottomLeftPanel</name>
     <message>
-        <source>Colors</source>
-        <translation>Farben</translation>
+        <source>Number or LEDs in the BOTTOM row (Left Side)</source>
+        <translation>Anzahl der LEDs in der UNTEREN Zeile (linke Seite)</translation>
     </message>
     <message>
-        <source>Red:</source>
-        <translation>Rot:</translation>
+        <source>Bottom Left LEDs:</source>
+        <translation>LEDs unten links:</translation>
+    </message>
+</context>
+<context>
+    <name>LedsBottomRightPanel</name>
+    <message>
+        <source>Number or LEDs in the BOTTOM row (Right Side)</source>
+        <translation>Anzahl der LEDs in der UNTEREN Zeile (rechte Seite)</translation>
     </message>
     <message>
-        <source>Specifies the rgb value of this color, this setting is mandatory, it&apos;s in RRGGBB hex format.</source>
-        <translation>Der RGB-Wert dieser Farbe; Pflicht, im Hex-Format RRGGBB.</translation>
+        <source>Bottom Right LEDs:</source>
+        <translation>LEDs unten rechts:</translation>
+    </message>
+</context>
+<context>
+    <name>LedsLeftPanel</name>
+    <message>
+        <source>Number of LEDs in the LEFT column</source>
+        <translation>Anzahl der LEDs in der LINKEN Spalte</translation>
     </message>
     <message>
-        <source>Specifies the gamma for this color, this setting is optional, the default is 1.0.</source>
-        <translation>Der Gammawert dieser Farbe; optional, Standard ist 1.0.</translation>
+        <source>Left Col LEDs:</source>
+        <translation>LEDs links:</translation>
+    </message>
+</context>
+<context>
+    <name>LedsRightPanel</name>
+    <message>
+        <source>Number of LEDs in the RIGHT column</source>
+        <translation>Anzahl der LEDs in der RECHTEN Spalte</translation>
     </message>
     <message>
-        <source>Specifies the adjust for this color, this setting is optional, the default is 1.0.
-This is a multiplier for the channel this color is on, the ranges goes from 0.0 to 1.0.</source>
-        <translation>Der Adjust-Wert dieser Farbe; optional, Standard ist 1.0.
-Ein Faktor für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
+        <source>Right Col LEDs:</source>
+        <translation>LEDs rechts:</translation>
+    </message>
+</context>
+<context>
+    <name>LedsTopPanel</name>
+    <message>
+        <source>Number or LEDs in the TOP row</source>
+        <translation>Anzahl der LEDs in der OBEREN Zeile</translation>
     </message>
     <message>
-        <source>Specifies the blacklevel for this color, this setting is optional, the default is 0.0.
-This setting is a minimum value for the channel this color is on, the range goes from 0.0 to 1.0.</source>
-        <translation>Der Schwarzwert dieser Farbe; optional, Standard ist 0.0.
-Ein Mindestwert für den Kanal dieser Farbe, von 0.0 bis 1.0.</translation>
+        <source>Top Row LEDs:</source>
+        <translation>LEDs oben:</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>From TV size…</source>
+        <translation>Aus TV-Größe…</translation>
     </message>
     <message>
-        <source>Green:</source>
-        <translation>Grün:</translation>
+        <source>Work out the LED counts from the TV&apos;s diagonal, its aspect ratio, the LEDs per metre of the strip and the stand&apos;s width</source>
+        <translation>Die LED-Anzahlen aus der Diagonale des Fernsehers, seinem Seitenverhältnis, den LEDs pro Meter des Streifens und der Breite des Standfußes ermitteln</translation>
     </message>
     <message>
-        <source>Blue:</source>
-        <translation>Blau:</translation>
+        <source>Create Config</source>
+        <translation>Create Config</translation>
     </message>
     <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
+        <source>Create a config file for Vantorix</source>
+        <translation>Eine Konfigurationsdatei für Vantorix erstellen</translation>
     </message>
     <message>
-        <source>Adjust</source>
-        <translation>Adjust</translation>
+        <source>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Config Info&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix-Konfiguration&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Blacklevel</source>
-        <translation>Blacklevel</translation>
+        <source>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Project&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix-Projekt&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>The order of each LED&apos;s channels on the strip: RGB, or GRB as many WS2812 strips have it, BRG, ... Tessaro gives red, green and blue their channels in this order.</source>
-        <translation>Die Reihenfolge der Kanäle jeder LED auf dem Streifen: RGB, oder GRB wie bei vielen WS2812-Streifen, BRG, ... Tessaro gibt Rot, Grün und Blau ihre Kanäle in dieser Reihenfolge.</translation>
+        <source>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;About Tessaro&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Über Tessaro&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Channel Order</source>
-        <translation>Kanalreihenfolge</translation>
+        <source>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Instructions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Anleitung&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Application Instruction (available in English and Dutch)</source>
+        <translation>Anleitung zum Programm (auf Englisch und Niederländisch)</translation>
+    </message>
+    <message>
+        <source>LED count:</source>
+        <translation>LEDs:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Kanäle:</translation>
+    </message>
+</context>
+<context>
+    <name>MarginGroup</name>
+    <message>
+        <source>Border Margin</source>
+        <translation>Randabstand</translation>
+    </message>
+    <message>
+        <source>Determine how &quot;far&quot; the LED color selection is from the border</source>
+        <translation>Legt fest, wie „weit“ der Farbbereich einer LED vom Rand entfernt ist</translation>
+    </message>
+    <message>
+        <source>Left/Right:</source>
+        <translation>Links/rechts:</translation>
+    </message>
+    <message>
+        <source>Top/Bottom:</source>
+        <translation>Oben/unten:</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationGroup</name>
+    <message>
+        <source>Orientation (Rear View)</source>
+        <translation>Richtung (Rückansicht)</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Rechtsherum</translation>
+    </message>
+    <message>
+        <source>Counter Clockwise</source>
+        <translation>Linksherum</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWidget</name>
+    <message>
+        <source>View s seen of the back of a TV</source>
+        <translation>Ansicht von der Rückseite eines Fernsehers</translation>
+    </message>
+    <message>
+        <source>TV Rear View</source>
+        <translation>TV-Rückansicht</translation>
+    </message>
+    <message>
+        <source>orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Start position of your Vantorix LEDs</source>
+        <translation>Startposition Ihrer Vantorix-LEDs</translation>
+    </message>
+    <message>
+        <source>Start with From TV size…, or set the LEDs of each side; hover a LED for its number.</source>
+        <translation>Beginnen Sie mit Aus TV-Größe… oder geben Sie die LEDs jeder Seite ein; zeigen Sie auf eine LED für ihre Nummer.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsButton</name>
+    <message>
+        <source>What the Vantorix daemon will say about the configuration of these settings. Click for the list; choose an entry to go to its field.</source>
+        <translation>Was der Vantorix-Daemon zur Konfiguration dieser Einstellungen sagen wird. Klicken für die Liste; ein Eintrag führt zu seinem Feld.</translation>
+    </message>
+</context>
+<context>
+    <name>ResetNotice</name>
+    <message>
+        <source>All fields are back to default.</source>
+        <translation>Alle Felder sind wieder auf Standard.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
+</context>
+<context>
+    <name>SeparatorGroup</name>
     <message>
-        <source>Devices…</source>
-        <translation>Geräte…</translation>
+        <source>Decimal Separator</source>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
-        <source>Every device of the configuration with every key its type uses (bits, max, postfix, allowsync, …)</source>
-        <translation>Jedes Gerät der Konfiguration mit jedem Schlüssel, den sein Typ nutzt (bits, max, postfix, allowsync, …)</translation>
+        <source>Here you can set if either a Comma or a Period is used as a decimal separator</source>
+        <translation>Hier legen Sie fest, ob ein Komma oder ein Punkt als Dezimaltrennzeichen dient</translation>
+    </message>
+    <message>
+        <source>Force Period (.)</source>
+        <translation>Punkt (.)</translation>
+    </message>
+    <message>
+        <source>Force decimal separator to be a period (US locale)</source>
+        <translation>Punkt als Dezimaltrennzeichen erzwingen (USA)</translation>
+    </message>
+    <message>
+        <source>Force Comma (,)</source>
+        <translation>Komma (,)</translation>
+    </message>
+    <message>
+        <source>Force decimal separator to a comma (EU locale)</source>
+        <translation>Komma als Dezimaltrennzeichen erzwingen (europäisch)</translation>
+    </message>
+</context>
+<context>
+    <name>StartOffsetPanel</name>
+    <message>
+        <source>Start offset:</source>
+        <translation>Startversatz:</translation>
+    </message>
+    <message>
+        <source>Where the strip&apos;s first LED sits: how many LEDs after the one next to the gap, counted in the running direction. 0 starts at the gap.</source>
+        <translation>Wo die erste LED des Streifens sitzt: wie viele LEDs nach der an der Lücke, in Laufrichtung gezählt. 0 beginnt an der Lücke.</translation>
+    </message>
+    <message>
+        <source>At…</source>
+        <translation>Bei…</translation>
+    </message>
+    <message>
+        <source>Start the strip at the gap or at one of the corners (right-click a LED of the preview for Start Here)</source>
+        <translation>Den Streifen an der Lücke oder an einer Ecke beginnen lassen (Rechtsklick auf eine LED der Vorschau für Hier beginnen)</translation>
     </message>
 </context>
 <context>

@@ -2,112 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>MainWindow</name>
+    <name>BottomCenterPaddingPanel</name>
     <message>
-        <source>From TV size…</source>
-        <translation>Taille de l’écran…</translation>
+        <source>Amount of space between the LEFT and RIGHT BOTTOM LEDs (expressed in LEDs counted)</source>
+        <translation>Espace entre les LED du BAS à GAUCHE et à DROITE (compté en LED)</translation>
     </message>
     <message>
-        <source>Work out the LED counts from the TV&apos;s diagonal, its aspect ratio, the LEDs per metre of the strip and the stand&apos;s width</source>
-        <translation>Calculer le nombre de LED d&apos;après la diagonale du téléviseur, son rapport d&apos;aspect, les LED par mètre du ruban et la largeur du pied</translation>
-    </message>
-    <message>
-        <source>Create Config</source>
-        <translation>Create Config</translation>
-    </message>
-    <message>
-        <source>Create a config file for Vantorix</source>
-        <translation>Créer un fichier de configuration pour Vantorix</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Config Info&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Config. Vantorix&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Project&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Projet Vantorix&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;About Tessaro&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;À propos&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Instructions&lt;/a&gt;</source>
-        <translation>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Notice&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>Application Instruction (available in English and Dutch)</source>
-        <translation>Mode d&apos;emploi du programme (en anglais et en néerlandais)</translation>
+        <source>Bottom Center Padding:</source>
+        <translation>Espace bas centre&#xa0;:</translation>
     </message>
 </context>
 <context>
-    <name>PreviewWidget</name>
+    <name>ColoursGroup</name>
     <message>
-        <source>View s seen of the back of a TV</source>
-        <translation>Vue depuis l&apos;arrière d&apos;un téléviseur</translation>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
     </message>
     <message>
-        <source>TV Rear View</source>
-        <translation>Vue arrière du téléviseur</translation>
+        <source>Red:</source>
+        <translation>Rouge&#xa0;:</translation>
     </message>
     <message>
-        <source>orientation</source>
-        <translation>sens du ruban</translation>
+        <source>Specifies the rgb value of this color, this setting is mandatory, it&apos;s in RRGGBB hex format.</source>
+        <translation>La valeur rgb de cette couleur&#xa0;; obligatoire, au format hexadécimal RRGGBB.</translation>
     </message>
     <message>
-        <source>Start position of your Vantorix LEDs</source>
-        <translation>Position de départ de vos LED Vantorix</translation>
+        <source>Specifies the gamma for this color, this setting is optional, the default is 1.0.</source>
+        <translation>Le gamma de cette couleur&#xa0;; facultatif, 1.0 par défaut.</translation>
     </message>
     <message>
-        <source>Start with From TV size…, or set the LEDs of each side; hover a LED for its number.</source>
-        <translation>Commencez par Taille de l’écran… ou indiquez les LED de chaque côté&#xa0;; survolez une LED pour son numéro.</translation>
+        <source>Specifies the adjust for this color, this setting is optional, the default is 1.0.
+This is a multiplier for the channel this color is on, the ranges goes from 0.0 to 1.0.</source>
+        <translation>L&apos;adjust de cette couleur&#xa0;; facultatif, 1.0 par défaut.
+C&apos;est un multiplicateur du canal de cette couleur, de 0.0 à 1.0.</translation>
+    </message>
+    <message>
+        <source>Specifies the blacklevel for this color, this setting is optional, the default is 0.0.
+This setting is a minimum value for the channel this color is on, the range goes from 0.0 to 1.0.</source>
+        <translation>Le niveau noir de cette couleur&#xa0;; facultatif, 0.0 par défaut.
+C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Vert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Bleu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>Blacklevel</source>
+        <translation>Blacklevel</translation>
     </message>
 </context>
 <context>
-    <name>ProblemsButton</name>
+    <name>CornerGroup</name>
     <message>
-        <source>What the Vantorix daemon will say about the configuration of these settings. Click for the list; choose an entry to go to its field.</source>
-        <translation>Ce que dira le démon Vantorix de la configuration de ces réglages. Cliquez pour la liste&#xa0;; une entrée mène à son champ.</translation>
+        <source>Corner Padding</source>
+        <translation>Espace aux coins</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners</source>
+        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners (top/bottom of a column)</source>
+        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs (haut/bas d&apos;une colonne)</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Lignes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Determines how far the strip, for color selection, is away from the corners (left/right of a row)</source>
+        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs (gauche/droite d&apos;une ligne)</translation>
     </message>
 </context>
 <context>
-    <name>SettingsForm</name>
-    <message>
-        <source>Start offset:</source>
-        <translation>Début&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Where the strip&apos;s first LED sits: how many LEDs after the one next to the gap, counted in the running direction. 0 starts at the gap.</source>
-        <translation>Où se trouve la première LED du ruban&#xa0;: combien de LED après celle qui touche l&apos;espace, comptées dans le sens du ruban. 0 commence à l&apos;espace.</translation>
-    </message>
-    <message>
-        <source>At…</source>
-        <translation>Au…</translation>
-    </message>
-    <message>
-        <source>Start the strip at the gap or at one of the corners (right-click a LED of the preview for Start Here)</source>
-        <translation>Faire commencer le ruban à l&apos;espace ou à un coin (clic droit sur une LED de l&apos;aperçu pour Commencer ici)</translation>
-    </message>
-    <message>
-        <source>Number or LEDs in the TOP row</source>
-        <translation>Nombre de LED dans la ligne du HAUT</translation>
-    </message>
-    <message>
-        <source>Top Row LEDs:</source>
-        <translation>LED haut&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Orientation (Rear View)</source>
-        <translation>Sens (vue arrière)</translation>
-    </message>
-    <message>
-        <source>Clockwise</source>
-        <translation>Sens horaire</translation>
-    </message>
-    <message>
-        <source>Counter Clockwise</source>
-        <translation>Sens antihoraire</translation>
-    </message>
+    <name>DepthGroup</name>
     <message>
         <source>LED Block Depth (size)</source>
         <translation>Profondeur des blocs</translation>
@@ -132,118 +116,9 @@
         <source>Percentage how &quot;High&quot; a LED is analyzed in the TOP or BOTTOM LED Rows</source>
         <translation>Pourcentage de «&#xa0;hauteur&#xa0;» analysée pour une LED des lignes du HAUT ou du BAS</translation>
     </message>
-    <message>
-        <source>Number of LEDs in the LEFT column</source>
-        <translation>Nombre de LED dans la colonne de GAUCHE</translation>
-    </message>
-    <message>
-        <source>Left Col LEDs:</source>
-        <translation>LED gauche&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Corner Padding</source>
-        <translation>Espace aux coins</translation>
-    </message>
-    <message>
-        <source>Determines how far the strip, for color selection, is away from the corners</source>
-        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs</translation>
-    </message>
-    <message>
-        <source>Determines how far the strip, for color selection, is away from the corners (top/bottom of a column)</source>
-        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs (haut/bas d&apos;une colonne)</translation>
-    </message>
-    <message>
-        <source>Determines how far the strip, for color selection, is away from the corners (left/right of a row)</source>
-        <translation>Détermine à quelle distance des coins se trouve le ruban pour le choix des couleurs (gauche/droite d&apos;une ligne)</translation>
-    </message>
-    <message>
-        <source>Border Margin</source>
-        <translation>Marge au bord</translation>
-    </message>
-    <message>
-        <source>Determine how &quot;far&quot; the LED color selection is from the border</source>
-        <translation>Détermine à quelle «&#xa0;distance&#xa0;» du bord se trouve la zone de couleur d&apos;une LED</translation>
-    </message>
-    <message>
-        <source>Left/Right:</source>
-        <translation>Côtés&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Top/Bottom:</source>
-        <translation>Haut/bas&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Number of LEDs in the RIGHT column</source>
-        <translation>Nombre de LED dans la colonne de DROITE</translation>
-    </message>
-    <message>
-        <source>Right Col LEDs:</source>
-        <translation>LED droite&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Decimal Separator</source>
-        <translation>Séparateur décimal</translation>
-    </message>
-    <message>
-        <source>Here you can set if either a Comma or a Period is used as a decimal separator</source>
-        <translation>Choisissez ici si la virgule ou le point sert de séparateur décimal</translation>
-    </message>
-    <message>
-        <source>Force Period (.)</source>
-        <translation>Point (.)</translation>
-    </message>
-    <message>
-        <source>Force decimal separator to be a period (US locale)</source>
-        <translation>Imposer le point comme séparateur décimal (États-Unis)</translation>
-    </message>
-    <message>
-        <source>Force Comma (,)</source>
-        <translation>Virgule (,)</translation>
-    </message>
-    <message>
-        <source>Force decimal separator to a comma (EU locale)</source>
-        <translation>Imposer la virgule comme séparateur décimal (Europe)</translation>
-    </message>
-    <message>
-        <source>All fields are back to default.</source>
-        <translation>Tous les champs sont revenus par défaut.</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Number or LEDs in the BOTTOM row (Left Side)</source>
-        <translation>Nombre de LED dans la ligne du BAS (côté gauche)</translation>
-    </message>
-    <message>
-        <source>Bottom Left LEDs:</source>
-        <translation>LED bas gauche&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Amount of space between the LEFT and RIGHT BOTTOM LEDs (expressed in LEDs counted)</source>
-        <translation>Espace entre les LED du BAS à GAUCHE et à DROITE (compté en LED)</translation>
-    </message>
-    <message>
-        <source>Bottom Center Padding:</source>
-        <translation>Espace bas centre&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Number or LEDs in the BOTTOM row (Right Side)</source>
-        <translation>Nombre de LED dans la ligne du BAS (côté droit)</translation>
-    </message>
-    <message>
-        <source>Bottom Right LEDs:</source>
-        <translation>LED bas droite&#xa0;:</translation>
-    </message>
-    <message>
-        <source>LED count:</source>
-        <translation>LED&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Channels:</source>
-        <translation>Canaux&#xa0;:</translation>
-    </message>
+</context>
+<context>
+    <name>DeviceGroup</name>
     <message>
         <source>Device Info</source>
         <translation>Appareil</translation>
@@ -271,6 +146,14 @@ Pour ibelight, les données envoyées et reçues par USB sont affichées et le n
     <message>
         <source>Enable Debugging</source>
         <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Devices…</source>
+        <translation>Appareils…</translation>
+    </message>
+    <message>
+        <source>Every device of the configuration with every key its type uses (bits, max, postfix, allowsync, …)</source>
+        <translation>Chaque appareil de la configuration avec chaque clé que son type utilise (bits, max, postfix, allowsync, …)</translation>
     </message>
     <message>
         <source>ALL fields to Default</source>
@@ -307,6 +190,14 @@ ATTENTION&#xa0;: pas d&apos;espace à la fin&#xa0;!</translation>
 Possible values are ltbl, momo, atmo, sound, popen, dioder, karate, ibelight, sedu, lpd8806 and ws2801.</source>
         <translation>Le type du périphérique&#xa0;; obligatoire.
 Valeurs possibles&#xa0;: ltbl, momo, atmo, sound, popen, dioder, karate, ibelight, sedu, lpd8806 et ws2801.</translation>
+    </message>
+    <message>
+        <source>The order of each LED&apos;s channels on the strip: RGB, or GRB as many WS2812 strips have it, BRG, ... Tessaro gives red, green and blue their channels in this order.</source>
+        <translation>L’ordre des canaux de chaque LED sur le ruban&#xa0;: RGB, ou GRB comme sur beaucoup de rubans WS2812, BRG, ... Tessaro donne au rouge, au vert et au bleu leurs canaux dans cet ordre.</translation>
+    </message>
+    <message>
+        <source>Channel Order</source>
+        <translation>Ordre des canaux</translation>
     </message>
     <message>
         <source>Baudrate:</source>
@@ -394,73 +285,232 @@ momo, atmo, karate, dioder, popen et LTBL, 0 par défaut (pas de délai).
 Utile pour les Arduino qui redémarrent à la première ouverture du port série (DTR passe à l&apos;état bas)&#xa0;;
 1000000, soit une seconde, semble bien fonctionner.</translation>
     </message>
+</context>
+<context>
+    <name>LedsBottomLeftPanel</name>
     <message>
-        <source>Colors</source>
-        <translation>Couleurs</translation>
+        <source>Number or LEDs in the BOTTOM row (Left Side)</source>
+        <translation>Nombre de LED dans la ligne du BAS (côté gauche)</translation>
     </message>
     <message>
-        <source>Red:</source>
-        <translation>Rouge&#xa0;:</translation>
+        <source>Bottom Left LEDs:</source>
+        <translation>LED bas gauche&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>LedsBottomRightPanel</name>
+    <message>
+        <source>Number or LEDs in the BOTTOM row (Right Side)</source>
+        <translation>Nombre de LED dans la ligne du BAS (côté droit)</translation>
     </message>
     <message>
-        <source>Specifies the rgb value of this color, this setting is mandatory, it&apos;s in RRGGBB hex format.</source>
-        <translation>La valeur rgb de cette couleur&#xa0;; obligatoire, au format hexadécimal RRGGBB.</translation>
+        <source>Bottom Right LEDs:</source>
+        <translation>LED bas droite&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>LedsLeftPanel</name>
+    <message>
+        <source>Number of LEDs in the LEFT column</source>
+        <translation>Nombre de LED dans la colonne de GAUCHE</translation>
     </message>
     <message>
-        <source>Specifies the gamma for this color, this setting is optional, the default is 1.0.</source>
-        <translation>Le gamma de cette couleur&#xa0;; facultatif, 1.0 par défaut.</translation>
+        <source>Left Col LEDs:</source>
+        <translation>LED gauche&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>LedsRightPanel</name>
+    <message>
+        <source>Number of LEDs in the RIGHT column</source>
+        <translation>Nombre de LED dans la colonne de DROITE</translation>
     </message>
     <message>
-        <source>Specifies the adjust for this color, this setting is optional, the default is 1.0.
-This is a multiplier for the channel this color is on, the ranges goes from 0.0 to 1.0.</source>
-        <translation>L&apos;adjust de cette couleur&#xa0;; facultatif, 1.0 par défaut.
-C&apos;est un multiplicateur du canal de cette couleur, de 0.0 à 1.0.</translation>
+        <source>Right Col LEDs:</source>
+        <translation>LED droite&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>LedsTopPanel</name>
+    <message>
+        <source>Number or LEDs in the TOP row</source>
+        <translation>Nombre de LED dans la ligne du HAUT</translation>
     </message>
     <message>
-        <source>Specifies the blacklevel for this color, this setting is optional, the default is 0.0.
-This setting is a minimum value for the channel this color is on, the range goes from 0.0 to 1.0.</source>
-        <translation>Le niveau noir de cette couleur&#xa0;; facultatif, 0.0 par défaut.
-C&apos;est une valeur minimale du canal de cette couleur, de 0.0 à 1.0.</translation>
+        <source>Top Row LEDs:</source>
+        <translation>LED haut&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>From TV size…</source>
+        <translation>Taille de l’écran…</translation>
     </message>
     <message>
-        <source>Green:</source>
-        <translation>Vert&#xa0;:</translation>
+        <source>Work out the LED counts from the TV&apos;s diagonal, its aspect ratio, the LEDs per metre of the strip and the stand&apos;s width</source>
+        <translation>Calculer le nombre de LED d&apos;après la diagonale du téléviseur, son rapport d&apos;aspect, les LED par mètre du ruban et la largeur du pied</translation>
     </message>
     <message>
-        <source>Blue:</source>
-        <translation>Bleu&#xa0;:</translation>
+        <source>Create Config</source>
+        <translation>Create Config</translation>
     </message>
     <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
+        <source>Create a config file for Vantorix</source>
+        <translation>Créer un fichier de configuration pour Vantorix</translation>
     </message>
     <message>
-        <source>Adjust</source>
-        <translation>Adjust</translation>
+        <source>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Config Info&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;vantorix-config.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Config. Vantorix&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Blacklevel</source>
-        <translation>Blacklevel</translation>
+        <source>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Vantorix Project&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;vantorix.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Projet Vantorix&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>The order of each LED&apos;s channels on the strip: RGB, or GRB as many WS2812 strips have it, BRG, ... Tessaro gives red, green and blue their channels in this order.</source>
-        <translation>L’ordre des canaux de chaque LED sur le ruban&#xa0;: RGB, ou GRB comme sur beaucoup de rubans WS2812, BRG, ... Tessaro donne au rouge, au vert et au bleu leurs canaux dans cet ordre.</translation>
+        <source>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;About Tessaro&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;index.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;À propos&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Channel Order</source>
-        <translation>Ordre des canaux</translation>
+        <source>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Instructions&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;instructions.html&quot; style=&quot;color:#8CA0FF; text-decoration: underline;&quot;&gt;Notice&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Application Instruction (available in English and Dutch)</source>
+        <translation>Mode d&apos;emploi du programme (en anglais et en néerlandais)</translation>
+    </message>
+    <message>
+        <source>LED count:</source>
+        <translation>LED&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Channels:</source>
+        <translation>Canaux&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>MarginGroup</name>
+    <message>
+        <source>Border Margin</source>
+        <translation>Marge au bord</translation>
+    </message>
+    <message>
+        <source>Determine how &quot;far&quot; the LED color selection is from the border</source>
+        <translation>Détermine à quelle «&#xa0;distance&#xa0;» du bord se trouve la zone de couleur d&apos;une LED</translation>
+    </message>
+    <message>
+        <source>Left/Right:</source>
+        <translation>Côtés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Top/Bottom:</source>
+        <translation>Haut/bas&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationGroup</name>
+    <message>
+        <source>Orientation (Rear View)</source>
+        <translation>Sens (vue arrière)</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Counter Clockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWidget</name>
+    <message>
+        <source>View s seen of the back of a TV</source>
+        <translation>Vue depuis l&apos;arrière d&apos;un téléviseur</translation>
+    </message>
+    <message>
+        <source>TV Rear View</source>
+        <translation>Vue arrière du téléviseur</translation>
+    </message>
+    <message>
+        <source>orientation</source>
+        <translation>sens du ruban</translation>
+    </message>
+    <message>
+        <source>Start position of your Vantorix LEDs</source>
+        <translation>Position de départ de vos LED Vantorix</translation>
+    </message>
+    <message>
+        <source>Start with From TV size…, or set the LEDs of each side; hover a LED for its number.</source>
+        <translation>Commencez par Taille de l’écran… ou indiquez les LED de chaque côté&#xa0;; survolez une LED pour son numéro.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemsButton</name>
+    <message>
+        <source>What the Vantorix daemon will say about the configuration of these settings. Click for the list; choose an entry to go to its field.</source>
+        <translation>Ce que dira le démon Vantorix de la configuration de ces réglages. Cliquez pour la liste&#xa0;; une entrée mène à son champ.</translation>
+    </message>
+</context>
+<context>
+    <name>ResetNotice</name>
+    <message>
+        <source>All fields are back to default.</source>
+        <translation>Tous les champs sont revenus par défaut.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
+</context>
+<context>
+    <name>SeparatorGroup</name>
     <message>
-        <source>Devices…</source>
-        <translation>Appareils…</translation>
+        <source>Decimal Separator</source>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
-        <source>Every device of the configuration with every key its type uses (bits, max, postfix, allowsync, …)</source>
-        <translation>Chaque appareil de la configuration avec chaque clé que son type utilise (bits, max, postfix, allowsync, …)</translation>
+        <source>Here you can set if either a Comma or a Period is used as a decimal separator</source>
+        <translation>Choisissez ici si la virgule ou le point sert de séparateur décimal</translation>
+    </message>
+    <message>
+        <source>Force Period (.)</source>
+        <translation>Point (.)</translation>
+    </message>
+    <message>
+        <source>Force decimal separator to be a period (US locale)</source>
+        <translation>Imposer le point comme séparateur décimal (États-Unis)</translation>
+    </message>
+    <message>
+        <source>Force Comma (,)</source>
+        <translation>Virgule (,)</translation>
+    </message>
+    <message>
+        <source>Force decimal separator to a comma (EU locale)</source>
+        <translation>Imposer la virgule comme séparateur décimal (Europe)</translation>
+    </message>
+</context>
+<context>
+    <name>StartOffsetPanel</name>
+    <message>
+        <source>Start offset:</source>
+        <translation>Début&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Where the strip&apos;s first LED sits: how many LEDs after the one next to the gap, counted in the running direction. 0 starts at the gap.</source>
+        <translation>Où se trouve la première LED du ruban&#xa0;: combien de LED après celle qui touche l&apos;espace, comptées dans le sens du ruban. 0 commence à l&apos;espace.</translation>
+    </message>
+    <message>
+        <source>At…</source>
+        <translation>Au…</translation>
+    </message>
+    <message>
+        <source>Start the strip at the gap or at one of the corners (right-click a LED of the preview for Start Here)</source>
+        <translation>Faire commencer le ruban à l&apos;espace ou à un coin (clic droit sur une LED de l&apos;aperçu pour Commencer ici)</translation>
     </message>
 </context>
 <context>
