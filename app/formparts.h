@@ -10,30 +10,95 @@ namespace Tessaro {
 // where it stands: orientation, depth, the counts of each side, corner padding, margins, the
 // separator, the change notice, the device and the colours. A part holds controls only; the
 // settings form binds them to the record, finding each by its name.
-#define TESSARO_FORM_PART(Part, Base)                                                                 \
-    class Part : public Base                                                                          \
-    {                                                                                                 \
-    public:                                                                                           \
-        explicit Part(QWidget *parent = nullptr);                                                     \
-    };
+class StartOffsetPanel : public QWidget
+{
+public:
+    explicit StartOffsetPanel(QWidget *parent = nullptr);
+};
 
-TESSARO_FORM_PART(StartOffsetPanel, QWidget)
-TESSARO_FORM_PART(LedsTopPanel, QFrame)
-TESSARO_FORM_PART(OrientationGroup, QGroupBox)
-TESSARO_FORM_PART(DepthGroup, QGroupBox)
-TESSARO_FORM_PART(LedsLeftPanel, QFrame)
-TESSARO_FORM_PART(CornerGroup, QGroupBox)
-TESSARO_FORM_PART(MarginGroup, QGroupBox)
-TESSARO_FORM_PART(LedsRightPanel, QFrame)
-TESSARO_FORM_PART(SeparatorGroup, QGroupBox)
-TESSARO_FORM_PART(ResetNotice, QFrame)
-TESSARO_FORM_PART(LedsBottomLeftPanel, QFrame)
-TESSARO_FORM_PART(BottomCenterPaddingPanel, QFrame)
-TESSARO_FORM_PART(LedsBottomRightPanel, QFrame)
-TESSARO_FORM_PART(DeviceGroup, QGroupBox)
-TESSARO_FORM_PART(ColoursGroup, QGroupBox)
+class LedsTopPanel : public QFrame
+{
+public:
+    explicit LedsTopPanel(QWidget *parent = nullptr);
+};
 
-#undef TESSARO_FORM_PART
+class OrientationGroup : public QGroupBox
+{
+public:
+    explicit OrientationGroup(QWidget *parent = nullptr);
+};
+
+class DepthGroup : public QGroupBox
+{
+public:
+    explicit DepthGroup(QWidget *parent = nullptr);
+};
+
+class LedsLeftPanel : public QFrame
+{
+public:
+    explicit LedsLeftPanel(QWidget *parent = nullptr);
+};
+
+class CornerGroup : public QGroupBox
+{
+public:
+    explicit CornerGroup(QWidget *parent = nullptr);
+};
+
+class MarginGroup : public QGroupBox
+{
+public:
+    explicit MarginGroup(QWidget *parent = nullptr);
+};
+
+class LedsRightPanel : public QFrame
+{
+public:
+    explicit LedsRightPanel(QWidget *parent = nullptr);
+};
+
+class SeparatorGroup : public QGroupBox
+{
+public:
+    explicit SeparatorGroup(QWidget *parent = nullptr);
+};
+
+class ResetNotice : public QFrame
+{
+public:
+    explicit ResetNotice(QWidget *parent = nullptr);
+};
+
+class LedsBottomLeftPanel : public QFrame
+{
+public:
+    explicit LedsBottomLeftPanel(QWidget *parent = nullptr);
+};
+
+class BottomCenterPaddingPanel : public QFrame
+{
+public:
+    explicit BottomCenterPaddingPanel(QWidget *parent = nullptr);
+};
+
+class LedsBottomRightPanel : public QFrame
+{
+public:
+    explicit LedsBottomRightPanel(QWidget *parent = nullptr);
+};
+
+class DeviceGroup : public QGroupBox
+{
+public:
+    explicit DeviceGroup(QWidget *parent = nullptr);
+};
+
+class ColoursGroup : public QGroupBox
+{
+public:
+    explicit ColoursGroup(QWidget *parent = nullptr);
+};
 
 // Whether a widget is one of those parts.
 bool isSettingsPart(const QWidget *widget);
