@@ -167,13 +167,12 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
 
     // A first start says where to begin, until the first edit.
     ui->preview->showFirstRunHint(m_document->isFirstRun());
-    ui->preview->showLedNumbers(m_document->windowSettings().ledNumbers);
+    // The form first: a record it shows otherwise than it came (a choice it does not offer) is
+    // the one the other parts then show.
+    m_form->setDocument(m_document);
+    connectParts(); // before the preview draws: it tells what it cannot draw
     ui->preview->useDocument(m_document);
     ui->stripTestPanel->useDocument(m_document);
-    ui->stripTestPanel->setAddress(m_document->windowSettings().stripTestAddress);
-    m_form->setDocument(m_document);
-    showPictureChoice();
-    connectParts();
     installShortcuts();
     setReadingTabOrder(ui->client, ui->preview);
     if (!m_document->readFailure().isEmpty())
@@ -264,17 +263,11 @@ void MainWindow::connectParts()
     connect(document, &Document::noted, ui->problemsIndicator,
             [this](const QString &text, const QString &file) { ui->problemsIndicator->showNote(text, file); });
     connect(document, &Document::failed, this, &MainWindow::showError);
-    connect(document, &Document::pictureChosen, this, &MainWindow::showPictureChoice);
     connect(form, &SettingsForm::resetRequested, this, &MainWindow::resetToDefaults);
     connect(form, &SettingsForm::devicesRequested, this, &MainWindow::editDevices);
     connect(form, &SettingsForm::undoRequested, this, &MainWindow::undo);
     connect(form, &SettingsForm::redoRequested, this, &MainWindow::redo);
     connect(preview, &PreviewWidget::selectionChanged, strip, &StripTestPanel::followSelection);
-    connect(preview, &PreviewWidget::ledNumbersToggled, this, [this](bool shown) {
-        WindowSettings window = m_document->windowSettings();
-        window.ledNumbers = shown;
-        m_document->setWindowSettings(window);
-    });
     connect(preview, &PreviewWidget::startHereRequested, this, [this](int led) {
         // A file's own lights start where the file says: there is no offset to set.
         if (settings().ownLayout) {
@@ -288,14 +281,12 @@ void MainWindow::connectParts()
     });
     connect(preview, &PreviewWidget::openConfigurationRequested, this, [this] { openConfiguration(); });
     connect(preview, &PreviewWidget::pictureRequested, this, &MainWindow::showPicture);
-    connect(preview, &PreviewWidget::clientRequested, m_document, &Document::setClient);
     connect(preview, &PreviewWidget::savePictureRequested, this, &MainWindow::savePicture);
     connect(preview, &PreviewWidget::copyPictureRequested, this, &MainWindow::copyPicture);
     connect(preview, &PreviewWidget::failed, this, &MainWindow::showError);
     connect(strip, &StripTestPanel::ledShown, preview, &PreviewWidget::markLed);
     connect(strip, &StripTestPanel::stripColoursChanged, preview, &PreviewWidget::showStripColours);
     connect(strip, &StripTestPanel::connectedChanged, preview, &PreviewWidget::offerMatchColours);
-    connect(strip, &StripTestPanel::pictureStepRequested, m_document, &Document::stepPicture);
     // Matching the colours: the strip's Colours mode and the panel go together.
     connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
     connect(preview, &PreviewWidget::editLightsRequested, this, &MainWindow::editLights);
@@ -319,12 +310,6 @@ void MainWindow::connectParts()
     connect(m_colourMatch, &ColourMatchPanel::restartConfirmed, m_document->running(), &RunningConfiguration::confirmRestart);
     connect(m_colourMatch, &ColourMatchPanel::closeRequested, this, &MainWindow::closeColourMatch);
     connect(strip, &StripTestPanel::findStripRequested, this, &MainWindow::findStrip);
-    connect(strip, &StripTestPanel::addressEdited, this,
-            [this](const QString &address) {
-                WindowSettings window = m_document->windowSettings();
-                window.stripTestAddress = address;
-                m_document->setWindowSettings(window);
-            });
     connect(ui->problemsIndicator, &ProblemsButton::controlChosen, form, &SettingsForm::focusControl);
     connect(ui->problemsIndicator, &ProblemsButton::restartConfirmed, m_document->running(),
             &RunningConfiguration::confirmRestart);
@@ -364,16 +349,8 @@ void MainWindow::showChanges(unsigned char affects, bool edit)
         ui->preview->showFileRegions({}); // an opened file's regions stand until the next edit
         ui->problemsIndicator->dismissWritten();
     }
+    // The preview and the strip test follow the document themselves.
     const bool layout = affects & (AffectsPreview | AffectsDirection);
-    if (layout || pictureOnTv()->isShown())
-        ui->preview->showLayout();
-    if (layout)
-        ui->stripTestPanel->followLayout();
-    // A test colour on the strip shows the colour fields at once.
-    ui->stripTestPanel->followCalibration();
-    if (layout)
-        ui->preview->showOwnLayoutNote(settings().ownLayout ? ledTotal(settings()) : 0,
-                                       settings().ownLayout ? settings().ownLayout->origin : QString());
     if (m_lightTable && m_lightTable->isVisible() && layout)
         m_lightTable->showLights(m_document->lights(), settings().ownLayout != nullptr);
     if (m_deviceEditor && m_deviceEditor->isVisible())
@@ -639,16 +616,6 @@ void MainWindow::showPicture(const QString &name)
             return;
     }
     m_document->showPicture(chosen);
-}
-
-// The picture and the capture client chosen, marked in the preview's menu, and what the LEDs show
-// of them drawn.
-void MainWindow::showPictureChoice()
-{
-    const WindowSettings &window = m_document->windowSettings();
-    ui->preview->markPictureInUse(pictureOnTv()->name());
-    ui->preview->markClientInUse(window.captureClient, window.clientGamma);
-    ui->preview->showLayout();
 }
 
 void MainWindow::openColourMatch()

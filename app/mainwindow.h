@@ -134,7 +134,6 @@ private:
     void deviceKeyEdited(int device, const QByteArray &key, const QString &value);
     void writeFindingFile();
     void showPicture(const QString &name);
-    void showPictureChoice();
     void openColourMatch();
     void closeColourMatch();
     void showCalibrationNote();

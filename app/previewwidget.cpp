@@ -1,6 +1,7 @@
 #include "previewwidget.h"
 
 #include "document.h"
+#include "pictureontv.h"
 
 #include "ui_previewwidget.h"
 
@@ -153,10 +154,44 @@ void PreviewWidget::installMenu()
                         pictureSeparator, lights, m_describeAction, open, save, copy});
 }
 
-void PreviewWidget::useDocument(const Document *document)
+void PreviewWidget::useDocument(Document *document)
 {
     m_document = document;
     followPicture(document->picture());
+    showLedNumbers(document->windowSettings().ledNumbers);
+    connect(this, &PreviewWidget::ledNumbersToggled, document, [document](bool shown) {
+        WindowSettings window = document->windowSettings();
+        window.ledNumbers = shown;
+        document->setWindowSettings(window);
+    });
+    connect(this, &PreviewWidget::clientRequested, document, &Document::setClient);
+    connect(document, &Document::changed, this, [this](unsigned char affects) {
+        const bool layout = affects & (AffectsPreview | AffectsDirection);
+        if (layout || pictureShown())
+            showLayout();
+        if (layout)
+            showOwnLayout();
+    });
+    connect(document, &Document::pictureChosen, this, &PreviewWidget::showPictureChoice);
+    showPictureChoice();
+    showOwnLayout();
+}
+
+// The picture and the capture client chosen, marked in the menu, and what the LEDs show of them
+// drawn.
+void PreviewWidget::showPictureChoice()
+{
+    const WindowSettings &window = m_document->windowSettings();
+    markPictureInUse(m_document->picture()->name());
+    markClientInUse(window.captureClient, window.clientGamma);
+    showLayout();
+}
+
+void PreviewWidget::showOwnLayout()
+{
+    const Settings &settings = this->settings();
+    showOwnLayoutNote(settings.ownLayout ? ledTotal(settings) : 0,
+                      settings.ownLayout ? settings.ownLayout->origin : QString());
 }
 
 const Settings &PreviewWidget::settings() const

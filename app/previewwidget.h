@@ -42,8 +42,9 @@ public:
     explicit PreviewWidget(QWidget *parent = nullptr);
     ~PreviewWidget() override;
 
-    // The record drawn, and the picture on its TV.
-    void useDocument(const Document *document);
+    // The record drawn, the picture on its TV and the window's choices of them, followed from
+    // then on.
+    void useDocument(Document *document);
     // Draws the document's layout: its cells, the arrow of its direction and the START marker.
     // The picked LED goes when the strip has no such LED any more.
     void showLayout();
@@ -122,6 +123,8 @@ private:
     // what it shows of it; the glow round the TV goes with it.
     void followPicture(const PictureOnTv *picture);
     const Settings &settings() const;
+    void showPictureChoice();
+    void showOwnLayout();
     std::optional<LedRow> ledRowOf(int led) const;
     void showPictures();
     QMenu *clientMenu();
@@ -140,7 +143,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::unique_ptr<Ui::PreviewWidget> ui;
-    const Document *m_document = nullptr;
+    Document *m_document = nullptr;
     PreviewPlan m_plan;
     std::vector<int> m_cellLeds; // the LED of each of its cells
     MarkerState m_marker;

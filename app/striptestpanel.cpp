@@ -75,6 +75,18 @@ StripTestPanel::~StripTestPanel() = default;
 void StripTestPanel::useDocument(Document *document)
 {
     m_document = document;
+    setAddress(document->windowSettings().stripTestAddress);
+    connect(this, &StripTestPanel::addressEdited, document, [document](const QString &address) {
+        WindowSettings window = document->windowSettings();
+        window.stripTestAddress = address;
+        document->setWindowSettings(window);
+    });
+    connect(this, &StripTestPanel::pictureStepRequested, document, &Document::stepPicture);
+    connect(document, &Document::changed, this, [this](unsigned char affects) {
+        if (affects & (AffectsPreview | AffectsDirection))
+            followLayout();
+        followCalibration(); // a test colour on the strip shows the colour fields at once
+    });
     m_daemon = document->daemon();
     m_stripTest = document->stripTest();
     m_picture = document->picture();
@@ -112,6 +124,7 @@ void StripTestPanel::useDocument(Document *document)
             sendCalibrated();
     });
     showRestartOffer();
+    followCalibration();
 }
 
 void StripTestPanel::setAddress(const QString &address)
