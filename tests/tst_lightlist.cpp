@@ -5,6 +5,7 @@
 #include "lightedits.h"
 #include "lightlist.h"
 #include "ledtable.h"
+#include "segments.h"
 #include "stripfinder.h"
 
 #include <QTest>
@@ -49,6 +50,9 @@ private Q_SLOTS:
     void badFieldInEachPosition_data();
     void badFieldInEachPosition();
     void oversizedMarginsAreNotClamped();
+    void segmentsInAPersonsTerms_data();
+    void segmentsInAPersonsTerms();
+    void standardRingMeetsAtTheCorners();
     void startOffsetRotatesTheRing_data();
     void startOffsetRotatesTheRing();
     void startOffsetBlocks();
@@ -233,6 +237,84 @@ void TestLightList::oversizedMarginsAreNotClamped()
     const LightEntry &top = (*list)[2].lights.front();
     QCOMPARE(top.hscan[0], 60.0);
     QCOMPARE(top.hscan[1], 40.0);
+}
+
+void TestLightList::segmentsInAPersonsTerms_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QString>("first"); // the first light: name, hscan, vscan
+    QTest::addColumn<QString>("last");
+
+    // 8 LEDs over 80 % of a side, 5 deep, 2 in from the edge.
+    QTest::addRow("top, left to right") << int(Side::Top) << 10.0 << 90.0 << "top1 10 20 2 7" << "top8 80 90 2 7";
+    QTest::addRow("top, backwards") << int(Side::Top) << 90.0 << 10.0 << "top1 80 90 2 7" << "top8 10 20 2 7";
+    QTest::addRow("bottom") << int(Side::Bottom) << 10.0 << 90.0 << "start1 10 20 93 98" << "start8 80 90 93 98";
+    // Seen from the rear the right column is on the picture's left, hscan from 0.
+    QTest::addRow("right column, upwards") << int(Side::Right) << 90.0 << 10.0 << "right1 2 7 80 90"
+                                           << "right8 2 7 10 20";
+    QTest::addRow("left column") << int(Side::Left) << 10.0 << 90.0 << "left1 93 98 10 20" << "left8 93 98 80 90";
+    // A third of a side: the ends round to tenths, and neighbours share theirs.
+    QTest::addRow("thirds") << int(Side::Top) << 0.0 << 100.0 / 3 << "top1 0 4.2 2 7" << "top8 29.2 33.3 2 7";
+}
+
+// A segment is the LEDs along one side from one end to the other, each an equal share, its depth
+// in from the edge: what a corner gap, a partial side or a pinwheel is made of.
+void TestLightList::segmentsInAPersonsTerms()
+{
+    QFETCH(int, side);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    StripLayout layout;
+    layout.segments = {segmentAlong(RingPlace{Side(side)}, 8, from, to, 5, 2)};
+    QCOMPARE(layout.segments.front().from(), from);
+    QCOMPARE(layout.segments.front().to(), to);
+    const LightList lights = lightsOf(layout);
+    QCOMPARE(lights.size(), size_t(1));
+    QCOMPARE(lights.front().lights.size(), size_t(8));
+    auto shown = [](const LightEntry &light) {
+        return QStringList{light.name(), QString::number(light.hscan[0]), QString::number(light.hscan[1]),
+                           QString::number(light.vscan[0]), QString::number(light.vscan[1])}
+            .join(u' ');
+    };
+    QCOMPARE(shown(lights.front().lights.front()), first);
+    QCOMPARE(shown(lights.front().lights.back()), last);
+    for (size_t i = 1; i < 8; ++i) {
+        const LightEntry &a = lights.front().lights[i - 1], &b = lights.front().lights[i];
+        const bool along = Side(side) == Side::Top || Side(side) == Side::Bottom;
+        const double *aScan = along ? a.hscan : a.vscan, *bScan = along ? b.hscan : b.vscan;
+        QVERIFY(aScan[0] == bScan[1] || aScan[1] == bScan[0]); // no gap, no overlap between neighbours
+    }
+}
+
+// The fields' ring is five segments that meet at the corners the paddings leave, and its lights
+// are the ones the configuration has always had.
+void TestLightList::standardRingMeetsAtTheCorners()
+{
+    for (const bool clockwise : {false, true}) {
+        Settings s;
+        s.clockwise = clockwise;
+        s.cornerPaddingRows = QStringLiteral("3");
+        s.borderMarginLeftRight = QStringLiteral("2");
+        s.bottomCenterPadding = 4;
+        const auto ring = standardRing(s);
+        QVERIFY(ring);
+        QCOMPARE(ring->segments.size(), size_t(5));
+        const Segment &top = ring->segments[2];
+        QCOMPARE(top.place.side, Side::Top);
+        // Clockwise the top runs from the rear's left (the picture's right) to its right.
+        QCOMPARE(std::min(top.from(), top.to()), 5.0);
+        QCOMPARE(std::max(top.from(), top.to()), 95.0);
+        QCOMPARE(top.from() > top.to(), clockwise);
+        // The two bottom halves leave the gap between them: 4 LED places of 8 + 4 + 8.
+        const Segment &start = ring->segments.front(), &end = ring->segments.back();
+        const double gap = std::abs(start.from() - end.to());
+        QVERIFY2(std::abs(gap - 90.0 * 4 / 20) < 1e-9, qPrintable(QString::number(gap)));
+        QCOMPARE(int(ledRows(lightsOf(*ring)).size()), 50);
+    }
 }
 
 void TestLightList::startOffsetRotatesTheRing_data()
