@@ -47,7 +47,8 @@ std::span<const CommandRow *const> commands()
 {
     static const std::array all = {&writeCommand(),  &previewCommand(),  &checkCommand(),
                                    &importCommand(), &lightsCommand(),   &simulateCommand(),
-                                   &layoutCommand(), &portsCommand(),    &testCommand()};
+                                   &layoutCommand(), &segmentsCommand(), &portsCommand(),
+                                   &testCommand()};
     return all;
 }
 
@@ -195,6 +196,7 @@ MaybeFailure checkCommandLine(const QCommandLineParser &parser, const CommandRow
     if (fileNeeded && positional.size() < 2)
         return Failure{QStringLiteral("%1 needs a FILE (\"-\" for standard input)").arg(QLatin1String(command.name))};
     options.checkedFile = positional.value(1, QStringLiteral("-"));
+    options.fileGiven = positional.size() >= 2;
     if (options.checkedFile.isEmpty())
         return Failure{QStringLiteral("%1 needs a file name").arg(options.command)};
     return std::nullopt;

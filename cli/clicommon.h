@@ -33,6 +33,7 @@ struct Options
     QString outputPath;
     std::optional<QByteArray> immediateOutput; // what --help or --version print
     QString checkedFile;                       // the FILE a command takes; "-" for standard input
+    bool fileGiven = false;                    // and whether the command line named one
     LedTableFormat format = LedTableFormat::Table;
     bool png = false; // --format png
 };
@@ -139,5 +140,6 @@ const CommandRow &simulateCommand();
 const CommandRow &layoutCommand();
 const CommandRow &portsCommand();
 const CommandRow &testCommand();
+const CommandRow &segmentsCommand();
 
 } // namespace Tessaro::Cli

@@ -83,7 +83,8 @@ QByteArray shownCell(const QByteArray &cell)
 }
 
 // The rows as they are: text that needs no escaping, or JSON, which escapes by itself.
-QByteArray plainTableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format)
+QByteArray plainTableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format,
+                          const QList<qsizetype> &textColumns)
 {
     QByteArray out;
     switch (format) {
@@ -122,13 +123,14 @@ QByteArray plainTableText(const QByteArrayList &columns, const std::vector<QByte
         return out;
     }
     case LedTableFormat::Json: {
-        // The name is text; every other cell is a number.
+        // The names are text; every other cell is a number.
         QJsonArray array;
         for (const QByteArrayList &row : rows) {
             QJsonObject object;
             for (qsizetype i = 0; i < row.size(); ++i) {
                 const QString key = QString::fromLatin1(columns[i]);
-                object.insert(key, i == 1 ? QJsonValue(QString::fromUtf8(row[i])) : QJsonValue(row[i].toDouble()));
+                object.insert(key, textColumns.contains(i) ? QJsonValue(QString::fromUtf8(row[i]))
+                                                           : QJsonValue(row[i].toDouble()));
             }
             array.append(object);
         }
@@ -140,7 +142,8 @@ QByteArray plainTableText(const QByteArrayList &columns, const std::vector<QByte
 
 } // namespace
 
-QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format)
+QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format,
+                     const QList<qsizetype> &textColumns)
 {
     if (format != LedTableFormat::Json) {
         std::vector<QByteArrayList> shown = rows;
@@ -148,9 +151,9 @@ QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArray
             for (QByteArray &cell : row)
                 cell = shownCell(cell);
         }
-        return plainTableText(columns, shown, format);
+        return plainTableText(columns, shown, format, textColumns);
     }
-    return plainTableText(columns, rows, format);
+    return plainTableText(columns, rows, format, textColumns);
 }
 
 

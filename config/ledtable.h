@@ -51,9 +51,10 @@ std::optional<LedTableFormat> ledTableFormat(const QString &name);
 QByteArray ledTableText(const std::vector<LedRow> &rows, LedTableFormat format);
 
 // Any rows of cells the same three ways, the second column holding the names: aligned, with
-// the names to the left; tab-separated under a header line; a JSON array of objects whose other
-// values are numbers.
-QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format);
+// the names to the left; tab-separated under a header line; a JSON array of objects whose values
+// are numbers but in the columns of text (the names' column, and any others named).
+QByteArray tableText(const QByteArrayList &columns, const std::vector<QByteArrayList> &rows, LedTableFormat format,
+                     const QList<qsizetype> &textColumns = {1});
 
 // A scan range as the configuration writes it, with a period: "12.5".
 QString scanNumber(double value);

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void lights_data();
     void lights();
     void lightsFromAStartOffset();
+    void segmentsListTheStrips();
     void importAConfiguration();
     void hostileInputs_data();
     void hostileInputs();
@@ -583,6 +584,30 @@ void TestCli::lights()
         TestFixtures::writeFile(TestFixtures::dataPath(golden), run.out);
     QCOMPARE(run.out, TestFixtures::readFile(TestFixtures::dataPath(golden)));
     QCOMPARE(run.out, lightsOfConfiguration(TestFixtures::readFile(TestFixtures::dataPath(configuration))));
+}
+
+// segments lists the runs of LEDs along the sides of a configuration, or of the settings' layout,
+// with what they make in words under the table; tsv and json are rows only.
+void TestCli::segmentsListTheStrips()
+{
+    const QString strips = TestFixtures::dataPath("strips/two-strips.conf");
+    const Run tsv = runCli({"segments", strips, "--format", "tsv"}, m_dir->path());
+    QCOMPARE(tsv.status, 0);
+    QCOMPARE(tsv.err, QByteArray());
+    const QByteArrayList lines = tsv.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], "segment\tdevice\tside\tleds\tfrom\tto\tacross from\tacross to\tdark before\tfirst light");
+    QCOMPARE(lines[1], "1\tupper\ttop\t16\t100\t0\t0\t8\t0\tup1");
+    QCOMPARE(lines[3], "3\tlower\tright\t8\t0\t100\t0\t8\t0\tlow9");
+    const Run table = runCli({"segments", strips}, m_dir->path());
+    QVERIFY(table.out.trimmed().endsWith("on upper: a strip of 16 LEDs: top 16; on lower: 2 segments of 16 LEDs: left 8, right 8"));
+    // The settings' own layout: the fields' ring, its five segments.
+    const Run ring = runCli({"segments", "--format", "json"}, m_dir->path());
+    QCOMPARE(ring.status, 0);
+    const QJsonArray rows = QJsonDocument::fromJson(ring.out).array();
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows[2].toObject().value("side").toString(), "top");
+    QCOMPARE(rows[2].toObject().value("leds").toInt(), 16);
 }
 
 // A strip that starts past the gap: lights lists it from its first LED, as the file does; a

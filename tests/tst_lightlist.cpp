@@ -5,6 +5,7 @@
 #include "lightedits.h"
 #include "lightlist.h"
 #include "ledtable.h"
+#include "segmentfit.h"
 #include "segments.h"
 #include "stripfinder.h"
 
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void segmentsInAPersonsTerms_data();
     void segmentsInAPersonsTerms();
     void standardRingMeetsAtTheCorners();
+    void fittingTheStripsPeopleBuild_data();
+    void fittingTheStripsPeopleBuild();
     void startOffsetRotatesTheRing_data();
     void startOffsetRotatesTheRing();
     void startOffsetBlocks();
@@ -315,6 +318,46 @@ void TestLightList::standardRingMeetsAtTheCorners()
         QVERIFY2(std::abs(gap - 90.0 * 4 / 20) < 1e-9, qPrintable(QString::number(gap)));
         QCOMPARE(int(ledRows(lightsOf(*ring)).size()), 50);
     }
+}
+
+void TestLightList::fittingTheStripsPeopleBuild_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("words");
+
+    QTest::addRow("pinwheel") << "strips/pinwheel.conf" << "a ring of 32 LEDs: bottom 10, left 6, top 10, right 6";
+    QTest::addRow("raster order") << "strips/raster.conf" << "4 segments of 26 LEDs: bottom 8, left 5, right 5, top 8";
+    QTest::addRow("three sides") << "strips/three-sided.conf" << "3 sides of 22 LEDs: left 6, top 10, right 6";
+    QTest::addRow("overlapping bottom halves")
+        << "strips/overlapping-bottom.conf"
+        << "a ring of 30 LEDs: bottom 6 + 5, left 5, top 9, right 5; the bottom halves overlap";
+    QTest::addRow("truncated steps") << "strips/truncated.conf" << "a strip of 15 LEDs: top 15";
+    QTest::addRow("a lead-in of dark LEDs") << "strips/lead-in.conf" << "a strip of 12 LEDs: top 12; 3 dark LEDs";
+    QTest::addRow("dark LEDs at the corners")
+        << "strips/dark-corners.conf" << "a ring of 40 LEDs: bottom 8 + 8, left 6, top 12, right 6; 8 dark LEDs";
+    QTest::addRow("two strips on two devices")
+        << "strips/two-strips.conf"
+        << "on upper: a strip of 16 LEDs: top 16; on lower: 2 segments of 16 LEDs: left 8, right 8";
+    QTest::addRow("zones") << "others/zones.conf" << "5 zones";
+    QTest::addRow("placed by hand") << "strips/by-hand.conf" << "7 lights placed by hand";
+    QTest::addRow("corner lights") << "others/corners.conf"
+                                   << "3 sides of 8 LEDs: right 2, top 4, left 2; 4 lights placed by hand";
+    QTest::addRow("Tessaro's own") << "example-a-ccw.conf" << "a ring of 10 LEDs: bottom 2 + 1, right 2, top 3, left 2";
+}
+
+// A file's lights are cut into runs along the sides, any order and direction, its shares as
+// written; what no run explains stays single lights, and the counts are the file's lights.
+void TestLightList::fittingTheStripsPeopleBuild()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, words);
+    const ConfigFile config = ConfigFile::read(TestFixtures::readFile(TestFixtures::dataPath(file)));
+    const std::vector<FittedSegment> fitted = fitSegments(config);
+    QCOMPARE(fitWords(fitted), words);
+    int leds = 0;
+    for (const FittedSegment &segment : fitted)
+        leds += segment.leds;
+    QCOMPARE(leds, int(config.blocksOf(ConfigSection::Light).size()));
 }
 
 void TestLightList::startOffsetRotatesTheRing_data()

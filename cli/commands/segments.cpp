@@ -1,0 +1,125 @@
+#include "clicommon.h"
+
+#include "configtext.h"
+#include "ledtable.h"
+#include "segmentfit.h"
+#include "segments.h"
+
+namespace Tessaro::Cli {
+
+// The layout as strips: the runs of LEDs along the sides, each an equal share of its side, and
+// the lights no run explains, with what they make in words.
+namespace {
+
+// A percentage as a person reads it: at most two decimals, no trailing zeros.
+QByteArray percent(double value)
+{
+    QByteArray text = QByteArray::number(value, 'f', 2);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? QByteArray("0") : text;
+}
+
+const char *sideWord(Side side)
+{
+    return placeWord(RingPlace{side}) == QByteArrayView("start") ? "bottom" : placeWord(RingPlace{side});
+}
+
+const QByteArrayList Columns{"segment", "device", "side", "leds", "from", "to", "across from", "across to", "dark before",
+                             "first light"};
+
+// The fields' ring: its five segments, empty ones too.
+std::vector<QByteArrayList> ringRows(const Settings &settings, const StripLayout &ring)
+{
+    std::vector<QByteArrayList> rows;
+    for (const Segment &segment : ring.segments) {
+        rows.push_back({QByteArray::number(rows.size() + 1), settings.deviceName.toUtf8(), sideWord(segment.place.side),
+                        QByteArray::number(segment.leds), percent(segment.from()), percent(segment.to()),
+                        percent(segment.across[0]), percent(segment.across[1]), "0",
+                        segment.leds > 0 ? QByteArray(placeWord(segment.place)) + '1' : QByteArray()});
+    }
+    return rows;
+}
+
+std::vector<QByteArrayList> fittedRows(const std::vector<FittedSegment> &segments, const ConfigFile &file)
+{
+    const std::vector<const ConfigBlock *> lights = file.blocksOf(ConfigSection::Light);
+    std::vector<QByteArrayList> rows;
+    for (const FittedSegment &segment : segments) {
+        const QByteArray first = segment.firstLight < int(lights.size()) ? lights[size_t(segment.firstLight)]->name().toByteArray()
+                                                                          : QByteArray();
+        rows.push_back({QByteArray::number(rows.size() + 1), segment.device,
+                        segment.zone ? "zone" : segment.single ? "light" : sideWord(segment.side),
+                        QByteArray::number(segment.leds), percent(segment.from), percent(segment.to),
+                        percent(segment.across[0]), percent(segment.across[1]), QByteArray::number(segment.darkBefore),
+                        first});
+    }
+    return rows;
+}
+
+int segments(const Options &options, const OptionValues &)
+{
+    if (options.png)
+        return usageError(QStringLiteral("only simulate draws a png; choose table, tsv or json"));
+    if (!toStandardOutput(options) && outputIsTheSettingsFile(options))
+        return sameFileError(options);
+    std::vector<QByteArrayList> rows;
+    QString words;
+    if (options.fileGiven) {
+        const auto configuration = readConfiguration(options.checkedFile);
+        if (!configuration)
+            return ExitUsage;
+        const ConfigFile file = ConfigFile::read(configuration->data);
+        const std::vector<FittedSegment> fitted = fitSegments(file);
+        rows = fittedRows(fitted, file);
+        words = fitWords(fitted);
+    } else {
+        const auto shown = loadSettings(options);
+        if (!shown)
+            return ExitUsage;
+        if (shown->ownLayout) {
+            const ConfigFile file = withFields(*shown->ownLayout, *shown);
+            const std::vector<FittedSegment> fitted = fitSegments(file);
+            rows = fittedRows(fitted, file);
+            words = fitWords(fitted);
+        } else {
+            const auto ring = standardRing(*shown);
+            if (!ring) {
+                printError(ring.error());
+                return ExitFailed;
+            }
+            rows = ringRows(*shown, *ring);
+            // In the words of any layout, from its LEDs (a side without LEDs is no run).
+            std::vector<FittedSegment> asFitted;
+            for (const Segment &segment : ring->segments) {
+                if (segment.leds > 0)
+                    asFitted.push_back({shown->deviceName.toUtf8(), false, false, segment.place.side, segment.leds,
+                                        segment.from(), segment.to(), {segment.across[0], segment.across[1]}, 0, 0});
+            }
+            words = fitWords(asFitted);
+        }
+    }
+    QByteArray text = tableText(Columns, rows, options.format, {1, 2, 9}); // device, side, first light
+    // The words under the table, for a person; tsv and json stay rows for programs.
+    if (options.format == LedTableFormat::Table && !words.isEmpty())
+        text += '\n' + words.toUtf8() + '\n';
+    return deliver(options, text);
+}
+
+} // namespace
+
+const CommandRow &segmentsCommand()
+{
+    static const CommandRow row{
+        "segments", "[FILE]",
+        "List the layout as strips: the runs of LEDs along the sides (side, LEDs, from and to along it, the range "
+        "across it, in percent of the picture; dark LEDs before it), and the lights no run explains, then what they "
+        "make in words. With FILE (\"-\": standard input), the lights of that configuration; else the settings' "
+        "layout: the fields' ring, or a file's own lights.",
+        {&SettingsOption, &OutputOption, &FormatOption}, false, segments};
+    return row;
+}
+
+} // namespace Tessaro::Cli
