@@ -6,6 +6,7 @@
 #include "layoutfields.h"
 #include "ledcount.h"
 #include "lightlist.h"
+#include "segmentfit.h"
 #include "stripfinder.h"
 #include "text.h"
 
@@ -775,6 +776,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
     } else {
         result.reproduced = ownLightsReproduced(file, s);
     }
+    result.strips = fitWords(fitSegments(file));
     return result;
 }
 

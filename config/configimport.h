@@ -32,6 +32,7 @@ struct ImportedConfiguration
     // Whether writing the settings gives back the file's lights, devices and colours as the daemon
     // runs them.
     bool reproduced = false;
+    QString strips;               // the file's lights as strips, in words (fitWords())
     QStringList recovered;        // what was taken, in plain words
     QStringList notKept;          // what the settings cannot hold
 };

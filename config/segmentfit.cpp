@@ -1,5 +1,6 @@
 #include "segmentfit.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -101,24 +102,32 @@ FittedSegment segmentOf(const QByteArray &device, const std::vector<Item> &run, 
     return segment;
 }
 
-const char *sideName(Side side)
+QString sideName(Side side)
 {
     switch (side) {
     case Side::Bottom:
-        return "bottom";
+        return QCoreApplication::translate("Tessaro::SegmentFit", "bottom");
     case Side::Left:
-        return "left";
+        return QCoreApplication::translate("Tessaro::SegmentFit", "left");
     case Side::Top:
-        return "top";
+        return QCoreApplication::translate("Tessaro::SegmentFit", "top");
     case Side::Right:
         break;
     }
-    return "right";
+    return QCoreApplication::translate("Tessaro::SegmentFit", "right");
 }
 
 // One device's runs in words: a ring, three sides, or the runs as they come.
-QString runWords(const std::vector<const FittedSegment *> &runs)
+QString runWords(std::vector<const FittedSegment *> runs)
 {
+    // A strip that starts elsewhere than at the gap passes it between two bottom runs: read from
+    // the run after the gap, as a ring is named.
+    for (size_t i = 1; i + 1 < runs.size(); ++i) {
+        if (runs[i]->side == Side::Bottom && runs[i + 1]->side == Side::Bottom) {
+            std::rotate(runs.begin(), runs.begin() + qsizetype(i + 1), runs.end());
+            break;
+        }
+    }
     int total = 0;
     for (const FittedSegment *run : runs)
         total += run->leds;
@@ -127,11 +136,11 @@ QString runWords(const std::vector<const FittedSegment *> &runs)
     QStringList parts;
     std::vector<Side> visited;
     if (halves) {
-        parts << QStringLiteral("bottom %1 + %2").arg(runs.front()->leds).arg(runs.back()->leds);
+        parts << QCoreApplication::translate("Tessaro::SegmentFit", "bottom %1 + %2").arg(runs.front()->leds).arg(runs.back()->leds);
         visited.push_back(Side::Bottom);
     }
     for (size_t i = halves ? 1 : 0; i < runs.size() - (halves ? 1 : 0); ++i) {
-        parts << QStringLiteral("%1 %2").arg(QLatin1String(sideName(runs[i]->side))).arg(runs[i]->leds);
+        parts << QStringLiteral("%1 %2").arg(sideName(runs[i]->side)).arg(runs[i]->leds);
         if (visited.empty() || visited.back() != runs[i]->side)
             visited.push_back(runs[i]->side);
     }
@@ -146,14 +155,14 @@ QString runWords(const std::vector<const FittedSegment *> &runs)
     const bool round = visited.size() >= 2 && (roundOneWay(1) || roundOneWay(-1));
     QString shape;
     if (round && visited.size() == 4)
-        shape = QStringLiteral("a ring of %1 LEDs").arg(total);
+        shape = QCoreApplication::translate("Tessaro::SegmentFit", "a ring of %1 LEDs").arg(total);
     else if (round && visited.size() == 3)
-        shape = QStringLiteral("3 sides of %1 LEDs").arg(total);
+        shape = QCoreApplication::translate("Tessaro::SegmentFit", "3 sides of %1 LEDs").arg(total);
     else if (runs.size() == 1)
-        shape = QStringLiteral("a strip of %1 LEDs").arg(total);
+        shape = QCoreApplication::translate("Tessaro::SegmentFit", "a strip of %1 LEDs").arg(total);
     else
-        shape = QStringLiteral("%1 segments of %2 LEDs").arg(runs.size()).arg(total);
-    return shape + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+        shape = QCoreApplication::translate("Tessaro::SegmentFit", "%1 segments of %2 LEDs").arg(runs.size()).arg(total);
+    return QCoreApplication::translate("Tessaro::SegmentFit", "%1: %2").arg(shape, parts.join(QStringLiteral(", ")));
 }
 
 bool bottomHalvesOverlap(const std::vector<const FittedSegment *> &runs)
@@ -283,16 +292,16 @@ QString fitWords(const std::vector<FittedSegment> &segments)
         if (!runs.empty())
             parts << runWords(runs);
         if (bottomHalvesOverlap(runs))
-            parts << QStringLiteral("the bottom halves overlap");
+            parts << QCoreApplication::translate("Tessaro::SegmentFit", "the bottom halves overlap");
         if (zones > 0)
-            parts << (zones == 1 ? QStringLiteral("1 zone") : QStringLiteral("%1 zones").arg(zones));
+            parts << (zones == 1 ? QCoreApplication::translate("Tessaro::SegmentFit", "1 zone") : QCoreApplication::translate("Tessaro::SegmentFit", "%1 zones").arg(zones));
         if (byHand > 0)
-            parts << (byHand == 1 ? QStringLiteral("1 light placed by hand")
-                                  : QStringLiteral("%1 lights placed by hand").arg(byHand));
+            parts << (byHand == 1 ? QCoreApplication::translate("Tessaro::SegmentFit", "1 light placed by hand")
+                                  : QCoreApplication::translate("Tessaro::SegmentFit", "%1 lights placed by hand").arg(byHand));
         if (dark > 0)
-            parts << (dark == 1 ? QStringLiteral("1 dark LED") : QStringLiteral("%1 dark LEDs").arg(dark));
+            parts << (dark == 1 ? QCoreApplication::translate("Tessaro::SegmentFit", "1 dark LED") : QCoreApplication::translate("Tessaro::SegmentFit", "%1 dark LEDs").arg(dark));
         const QString words = parts.join(QStringLiteral("; "));
-        said << (devices.size() > 1 ? QStringLiteral("on %1: %2").arg(device, words) : words);
+        said << (devices.size() > 1 ? QCoreApplication::translate("Tessaro::SegmentFit", "on %1: %2").arg(device, words) : words);
     }
     return said.join(QStringLiteral("; "));
 }

@@ -283,6 +283,8 @@ Expected<Document::OpenReport> Document::open(const QString &path)
                           .arg(differences);
         report.differingRegions = imported->differingRegions;
     }
+    if (!imported->strips.isEmpty())
+        report.text += tr("\n\nIts lights as strips: %1.").arg(imported->strips);
     report.text += tr("\n\nRecovered: %1.").arg(imported->recovered.join(tr("; ")));
     if (!imported->notKept.isEmpty())
         report.text += tr("\n\nNot kept: %1.").arg(imported->notKept.join(tr("; ")));

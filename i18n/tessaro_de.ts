@@ -1509,6 +1509,14 @@ Strg+Z nimmt alles zurück.</translation>
         <source>the fields add %1 lights on channels the file leaves dark</source>
         <translation>die Felder fügen %1 Lichter auf Kanälen hinzu, die die Datei dunkel lässt</translation>
     </message>
+    <message>
+        <source>
+
+Its lights as strips: %1.</source>
+        <translation>
+
+Seine Lichter als Streifen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>
@@ -2352,6 +2360,81 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>%1 is not what the daemon runs (%2): </source>
         <translation>%1 ist nicht das, womit der Daemon läuft (%2): </translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::SegmentFit</name>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom %1 + %2</source>
+        <translation>unten %1 + %2</translation>
+    </message>
+    <message>
+        <source>a ring of %1 LEDs</source>
+        <translation>ein Ring aus %1 LEDs</translation>
+    </message>
+    <message>
+        <source>3 sides of %1 LEDs</source>
+        <translation>3 Seiten mit %1 LEDs</translation>
+    </message>
+    <message>
+        <source>a strip of %1 LEDs</source>
+        <translation>ein Streifen mit %1 LEDs</translation>
+    </message>
+    <message>
+        <source>%1 segments of %2 LEDs</source>
+        <translation>%1 Abschnitte mit %2 LEDs</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the bottom halves overlap</source>
+        <translation>die unteren Hälften überlappen sich</translation>
+    </message>
+    <message>
+        <source>1 zone</source>
+        <translation>1 Zone</translation>
+    </message>
+    <message>
+        <source>%1 zones</source>
+        <translation>%1 Zonen</translation>
+    </message>
+    <message>
+        <source>1 light placed by hand</source>
+        <translation>1 von Hand gesetztes Licht</translation>
+    </message>
+    <message>
+        <source>%1 lights placed by hand</source>
+        <translation>%1 von Hand gesetzte Lichter</translation>
+    </message>
+    <message>
+        <source>1 dark LED</source>
+        <translation>1 dunkle LED</translation>
+    </message>
+    <message>
+        <source>%1 dark LEDs</source>
+        <translation>%1 dunkle LEDs</translation>
+    </message>
+    <message>
+        <source>on %1: %2</source>
+        <translation>an %1: %2</translation>
     </message>
 </context>
 <context>

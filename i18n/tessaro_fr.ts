@@ -1509,6 +1509,14 @@ Ctrl+Z annule le tout.</translation>
         <source>the fields add %1 lights on channels the file leaves dark</source>
         <translation>les champs ajoutent %1 lumières sur des canaux que le fichier laisse éteints</translation>
     </message>
+    <message>
+        <source>
+
+Its lights as strips: %1.</source>
+        <translation>
+
+Ses lumières en rubans&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>
@@ -2352,6 +2360,81 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>%1 is not what the daemon runs (%2): </source>
         <translation>%1 n&apos;est pas ce qu&apos;exécute le démon (%2)&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::SegmentFit</name>
+    <message>
+        <source>bottom</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>bottom %1 + %2</source>
+        <translation>bas %1 + %2</translation>
+    </message>
+    <message>
+        <source>a ring of %1 LEDs</source>
+        <translation>un anneau de %1 LED</translation>
+    </message>
+    <message>
+        <source>3 sides of %1 LEDs</source>
+        <translation>3 côtés de %1 LED</translation>
+    </message>
+    <message>
+        <source>a strip of %1 LEDs</source>
+        <translation>un ruban de %1 LED</translation>
+    </message>
+    <message>
+        <source>%1 segments of %2 LEDs</source>
+        <translation>%1 segments de %2 LED</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the bottom halves overlap</source>
+        <translation>les moitiés du bas se chevauchent</translation>
+    </message>
+    <message>
+        <source>1 zone</source>
+        <translation>1 zone</translation>
+    </message>
+    <message>
+        <source>%1 zones</source>
+        <translation>%1 zones</translation>
+    </message>
+    <message>
+        <source>1 light placed by hand</source>
+        <translation>1 lumière placée à la main</translation>
+    </message>
+    <message>
+        <source>%1 lights placed by hand</source>
+        <translation>%1 lumières placées à la main</translation>
+    </message>
+    <message>
+        <source>1 dark LED</source>
+        <translation>1 LED éteinte</translation>
+    </message>
+    <message>
+        <source>%1 dark LEDs</source>
+        <translation>%1 LED éteintes</translation>
+    </message>
+    <message>
+        <source>on %1: %2</source>
+        <translation>sur %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

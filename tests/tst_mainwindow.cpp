@@ -1792,6 +1792,9 @@ void TestMainWindow::openAConfiguration()
     QCOMPARE(h.notices.size(), 1);
     QVERIFY2(h.notices.front().startsWith("Opened vantorix.conf\nThe layout of its 10 lights is recovered exactly."),
              qPrintable(h.notices.front()));
+    // What its lights make, in words.
+    QVERIFY2(h.notices.front().contains("Its lights as strips: a ring of 10 LEDs: bottom 1 + 2, left 2, top 3, right 2."),
+             qPrintable(h.notices.front()));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.settings(), before);
 

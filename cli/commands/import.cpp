@@ -42,6 +42,8 @@ int importSettings(const Options &options, const OptionValues &values)
         printError(QStringLiteral("%1: %2").arg(name, imported.error()));
         return ExitUsage;
     }
+    if (!imported->strips.isEmpty())
+        std::fprintf(stderr, "%s: its lights as strips: %s\n", qUtf8Printable(name), qUtf8Printable(imported->strips));
     for (const QString &what : imported->recovered)
         std::fprintf(stderr, "%s: recovered %s\n", qUtf8Printable(name), qUtf8Printable(what));
     for (const QString &what : imported->notKept)
