@@ -1,9 +1,12 @@
-// The configuration text of the largest layout, against one plain write of the same bytes, and
-// the check of that text by the daemon's rules.
+// The configuration text of the largest layout, against one plain write of the same bytes, the
+// check of that text by the daemon's rules, and reading a layout back: its fit as strips, its
+// import.
 #include "configcheck.h"
+#include "configimport.h"
 #include "configtext.h"
 #include "decimal.h"
 #include "lightlist.h"
+#include "segmentfit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,5 +128,26 @@ void checkHostile(benchmark::State &state)
 BENCHMARK(checkHostile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// A file's lights fitted as strips: a ring of 1000 LEDs (goal: under 50 ms), and the largest layout.
+void fitRing(benchmark::State &state)
+{
+    Settings s;
+    s.ledsTop = s.ledsBottomLeft = s.ledsBottomRight = int(state.range(0)) * 3 / 10;
+    s.ledsLeft = s.ledsRight = int(state.range(0)) / 10;
+    const ConfigFile file = ConfigFile::read(*buildConfigText(s, QDateTime::currentDateTime()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fitSegments(file));
+}
+BENCHMARK(fitRing)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Open Configuration… of the largest layout: the import, the nearest layout and the fit.
+void importLargest(benchmark::State &state)
+{
+    const QByteArray text = *buildConfigText(largestLayout(), QDateTime::currentDateTime());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(importConfiguration(text));
+}
+BENCHMARK(importLargest)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
