@@ -416,9 +416,23 @@ std::optional<ConfigFile> generatedFile(const Settings &s)
     return ConfigFile::read(*text);
 }
 
+// The file's scan ends rounded to tenths, as the fields write them: worked out once for a search
+// that compares them with thousands of candidates.
+std::vector<std::array<double, 4>> roundedEnds(const std::vector<FileLight> &lights)
+{
+    std::vector<std::array<double, 4>> rounded;
+    rounded.reserve(lights.size());
+    for (const FileLight &light : lights)
+        rounded.push_back({roundToTenth(light.hscan[0]), roundToTenth(light.hscan[1]), roundToTenth(light.vscan[0]),
+                           roundToTenth(light.vscan[1])});
+    return rounded;
+}
+
 // Mismatched scan ends between the fields' light list and the file's lights, in order: what the
-// search for the fields' exact values makes smaller.
-int mismatchedEnds(const Settings &s, const std::vector<FileLight> &lights)
+// search for the fields' exact values makes smaller. A count that reaches enough is as bad as any
+// larger one: the search only asks whether a candidate beats the best so far.
+int mismatchedEnds(const Settings &s, const std::vector<FileLight> &lights,
+                   const std::vector<std::array<double, 4>> &rounded, int enough = std::numeric_limits<int>::max())
 {
     const auto built = buildLightList(s);
     if (!built)
@@ -429,11 +443,14 @@ int mismatchedEnds(const Settings &s, const std::vector<FileLight> &lights)
         for (const LightEntry &entry : block.lights) {
             if (index >= lights.size())
                 return std::numeric_limits<int>::max();
-            const FileLight &light = lights[index++];
+            const FileLight &light = lights[index];
+            const std::array<double, 4> &tenths = rounded[index++];
             for (int k = 0; k < 2; ++k) {
-                mismatched += entry.hscan[k] != roundToTenth(light.hscan[k]) || std::fabs(entry.hscan[k] - light.hscan[k]) > 1e-9;
-                mismatched += entry.vscan[k] != roundToTenth(light.vscan[k]) || std::fabs(entry.vscan[k] - light.vscan[k]) > 1e-9;
+                mismatched += entry.hscan[k] != tenths[size_t(k)] || std::fabs(entry.hscan[k] - light.hscan[k]) > 1e-9;
+                mismatched += entry.vscan[k] != tenths[size_t(k) + 2] || std::fabs(entry.vscan[k] - light.vscan[k]) > 1e-9;
             }
+            if (mismatched >= enough)
+                return mismatched;
         }
     }
     return index == lights.size() ? mismatched : std::numeric_limits<int>::max();
@@ -447,7 +464,8 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights)
     QString Settings::*const fields[] = {&Settings::borderMarginLeftRight, &Settings::borderMarginTopBottom,
                                          &Settings::depthColumns,          &Settings::depthRows,
                                          &Settings::cornerPaddingRows,     &Settings::cornerPaddingColumns};
-    int best = mismatchedEnds(s, lights);
+    const std::vector<std::array<double, 4>> rounded = roundedEnds(lights);
+    int best = mismatchedEnds(s, lights, rounded);
     for (int pass = 0, before = -1; pass < 3 && best > 0 && best != before && best != std::numeric_limits<int>::max(); ++pass) {
         before = best;
         for (QString Settings::*field : fields) {
@@ -468,7 +486,7 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights)
                         if (text.endsWith(u'.'))
                             text.chop(1);
                         candidate.*field = text.replace(u'.', s.decimalSeparator);
-                        if (const int m = mismatchedEnds(candidate, lights); m < best) {
+                        if (const int m = mismatchedEnds(candidate, lights, rounded, best); m < best) {
                             best = m;
                             s = candidate;
                         }
