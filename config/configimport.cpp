@@ -468,6 +468,19 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights)
     int best = mismatchedEnds(s, lights, rounded);
     for (int pass = 0, before = -1; pass < 3 && best > 0 && best != before && best != std::numeric_limits<int>::max(); ++pass) {
         before = best;
+        // The gap's width in lights, read from ends that may round alike over several LEDs of a
+        // long bottom, first: with it off by one every LED after it is compared with its neighbour.
+        const int gap = s.bottomCenterPadding;
+        for (const int candidateGap : {gap - 1, gap + 1, gap - 2, gap + 2}) {
+            if (candidateGap < 0 || candidateGap > SpinMaximum)
+                continue;
+            Settings candidate = s;
+            candidate.bottomCenterPadding = candidateGap;
+            if (const int m = mismatchedEnds(candidate, lights, rounded, best); m < best) {
+                best = m;
+                s = candidate;
+            }
+        }
         for (QString Settings::*field : fields) {
             const auto estimate = readFloat(s.*field, s.decimalSeparator);
             if (!estimate)

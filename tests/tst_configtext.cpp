@@ -337,6 +337,14 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
             comma.*std::get<QString Settings::*>(field.member) = QStringLiteral("0,8");
     }
     QTest::newRow("comma") << comma << true;
+    // A long bottom, whose LEDs are narrower than the tenth the file writes: several share their
+    // ends, and the gap's width must be read from the others.
+    Settings longBottom;
+    longBottom.ledsTop = longBottom.ledsLeft = longBottom.ledsRight = longBottom.ledsBottomLeft = longBottom.ledsBottomRight = 500;
+    longBottom.bottomCenterPadding = 10;
+    longBottom.borderMarginLeftRight = QStringLiteral("2.5");
+    longBottom.cornerPaddingRows = QStringLiteral("1.5");
+    QTest::newRow("5 x 500, narrower than a tenth") << longBottom << true;
     // A seeded sweep over layouts, directions, offsets and device types; then the same with 0 to 3
     // decimals in every fractional field, either separator and any channel order: the fields'
     // values are searched for, and where none give every scan as written the file's own lights are
