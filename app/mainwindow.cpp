@@ -321,6 +321,16 @@ void MainWindow::connectParts()
     }
 }
 
+// Undo and Redo in a window of Tessaro's (the main window, Edit Lights…, Devices…): every step
+// of the history, wherever the focus is.
+void MainWindow::takeUndoKeys(QWidget *window)
+{
+    connect(new QShortcut(QKeySequence::Undo, window), &QShortcut::activated, this, &MainWindow::undo);
+    auto *redo = new QShortcut(window);
+    redo->setKeys(redoKeys());
+    connect(redo, &QShortcut::activated, this, &MainWindow::redo);
+}
+
 void MainWindow::installShortcuts()
 {
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &MainWindow::createConfig);
@@ -331,10 +341,7 @@ void MainWindow::installShortcuts()
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
     // Whole-record changes undo and redo wherever the focus is: the fields' own undo gives way
     // to them (see eventFilter()).
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &MainWindow::undo);
-    auto *redo = new QShortcut(this);
-    redo->setKeys(redoKeys());
-    connect(redo, &QShortcut::activated, this, &MainWindow::redo);
+    takeUndoKeys(this);
     qApp->installEventFilter(this);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, ui->preview,
             &PreviewWidget::clearSelection);
@@ -458,6 +465,7 @@ void MainWindow::editLights()
 {
     if (!m_lightTable) {
         m_lightTable = new LightTable(this);
+        takeUndoKeys(m_lightTable);
         connect(m_lightTable, &LightTable::edited, this,
                 [this](std::shared_ptr<const ConfigFile> lights, const QString &what) { lightsEdited(std::move(lights), what); });
         connect(m_lightTable, &LightTable::lightChosen, ui->preview, &PreviewWidget::selectLed);
@@ -475,6 +483,7 @@ void MainWindow::editDevices()
 {
     if (!m_deviceEditor) {
         m_deviceEditor = new DeviceEditor(this);
+        takeUndoKeys(m_deviceEditor);
         connect(m_deviceEditor, &DeviceEditor::keyEdited, this, &MainWindow::deviceKeyEdited);
         connect(m_deviceEditor, &DeviceEditor::deviceAddRequested, this, [this] {
             lightsEdited(std::make_shared<const ConfigFile>(withDeviceAdded(*m_document->lights(), settings().deviceType.toUtf8())),
@@ -564,7 +573,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool undoKey = key->matches(QKeySequence::Undo);
         const bool redoKey = redoKeys().contains(QKeySequence(key->keyCombination()));
-        if (widget && widget->window() == this
+        const QWidget *window = widget ? widget->window() : nullptr;
+        const bool ours = window && (window == this || window == m_lightTable || window == m_deviceEditor);
+        if (ours
             && ((undoKey && m_document->history().canUndo()) || (redoKey && m_document->history().canRedo()))) {
             event->ignore();
             return true;

@@ -127,6 +127,7 @@ private:
     void fitToScreen();
     void connectParts();
     void installShortcuts();
+    void takeUndoKeys(QWidget *window);
     void showChanges(unsigned char affects, bool edit);
     void showHistory();
     void showChecked();

@@ -1911,6 +1911,14 @@ void TestMainWindow::editingLightsInTheTable()
     QCOMPARE(cellText(rows, 1, LightTable::HscanTo), "8"); // as the file writes it
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.33F);
+    // The same keys in the table itself.
+    table->activateWindow();
+    rows->setFocus();
+    QTRY_VERIFY(table->isActiveWindow());
+    QTest::keyClick(rows, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings().ownLayout->text(), before);
+    QTest::keyClick(rows, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(float(lightRegion(*w.settings().ownLayout, 1).hscan[1]), 33.33F);
     // What is no share of the picture is refused in words, and the cell shows the file again.
     const QByteArray kept = w.settings().ownLayout->text();
     for (const char *typed : {"nan", "-1", "100.5", "inf", "x"}) {
@@ -2008,6 +2016,17 @@ void TestMainWindow::editingDevices()
     QCOMPARE(editor->keyField("name")->text(), "right");
     w.undo();
     QVERIFY(deviceBlock(*w.settings().ownLayout, 1)->value("bits").isEmpty());
+    // Undo and Redo while the dialog has the focus, in one of its fields too.
+    editor->activateWindow();
+    editor->keyField("postfix")->setFocus();
+    QTRY_VERIFY(editor->isActiveWindow());
+    type(editor->keyField("bits"), "12");
+    QCOMPARE(QByteArrayView(deviceBlock(*w.settings().ownLayout, 1)->value("bits")), "12");
+    QTest::keyClick(editor->keyField("postfix"), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(deviceBlock(*w.settings().ownLayout, 1)->value("bits").isEmpty());
+    QTest::keyClick(editor->keyField("postfix"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QByteArrayView(deviceBlock(*w.settings().ownLayout, 1)->value("bits")), "12");
+    w.undo();
     // A name another device has would hand this one's lights to it: refused, in words.
     const QByteArray unrenamed = w.settings().ownLayout->text();
     type(editor->keyField("name"), QString::fromUtf8(deviceBlock(*w.settings().ownLayout, 0)->name()));
