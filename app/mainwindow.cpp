@@ -596,6 +596,8 @@ void MainWindow::openConfiguration(const QString &file)
         showError(report.error());
         return;
     }
+    // Create Config proposes the file opened, in its folder: the one the user knows it by.
+    m_proposedConfigFile = QFileInfo(path).absoluteFilePath();
     ui->preview->showFileRegions(report->differingRegions); // outlined until the next edit
     if (m_dialogs.showNotice)
         m_dialogs.showNotice(this, tr("Opened %1").arg(QFileInfo(path).fileName()), report->text);

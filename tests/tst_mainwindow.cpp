@@ -1797,6 +1797,10 @@ void TestMainWindow::openAConfiguration()
              qPrintable(h.notices.front()));
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.settings(), before);
+    // Create Config starts where the file opened is.
+    h.answer.clear();
+    w.createConfig();
+    QCOMPARE(h.proposals.last(), h.openAnswer);
 
     QByteArray moved = *text;
     moved.replace("vscan 10 ", "vscan 12 ");
