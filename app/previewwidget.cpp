@@ -317,12 +317,16 @@ QString PreviewWidget::simulatedText(int led) const
     if (led < 0 || size_t(led) >= leds.size())
         return {};
     const SimulatedLed &shown = leds[size_t(led)];
+    // Each value under its colour's name, in the order of the light's colour lines (G R B for a GRB
+    // strip): the mean is red, green and blue whatever the channels.
     QStringList values;
     for (const SimulatedLed::Channel &channel : shown.channels)
-        values << QString::number(channel.value, 'f', 3) + QStringLiteral(" (%1)").arg(channel.byte);
-    return tr("\nPicture: mean %1 %2 %3 · values %4")
+        values << QStringLiteral("%1 %2 (%3)")
+                      .arg(QString::fromUtf8(channel.colour), QString::number(channel.value, 'f', 3))
+                      .arg(channel.byte);
+    return tr("\nPicture: mean red %1, green %2, blue %3 · values %4")
         .arg(QString::number(shown.mean[0], 'f', 3), QString::number(shown.mean[1], 'f', 3),
-             QString::number(shown.mean[2], 'f', 3), values.join(u' '));
+             QString::number(shown.mean[2], 'f', 3), values.join(QStringLiteral(", ")));
 }
 
 QRect PreviewWidget::glowArea()

@@ -2117,12 +2117,6 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
         <translation>LED %1 · %2 · Kanäle %3–%4 · hscan %5–%6 % · vscan %7–%8 %</translation>
     </message>
     <message>
-        <source>
-Picture: mean %1 %2 %3 · values %4</source>
-        <translation>
-Bild: Mittel %1 %2 %3 · Werte %4</translation>
-    </message>
-    <message>
         <source>Start Here (LED %1)</source>
         <translation>Hier beginnen (LED %1)</translation>
     </message>
@@ -2245,6 +2239,12 @@ Bild: Mittel %1 %2 %3 · Werte %4</translation>
     <message>
         <source>The Client&apos;s Own</source>
         <translation>Das des Clients</translation>
+    </message>
+    <message>
+        <source>
+Picture: mean red %1, green %2, blue %3 · values %4</source>
+        <translation>
+Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
     </message>
 </context>
 <context>

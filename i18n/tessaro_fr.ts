@@ -2117,12 +2117,6 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
         <translation>LED %1 · %2 · canaux %3–%4 · hscan %5–%6 % · vscan %7–%8 %</translation>
     </message>
     <message>
-        <source>
-Picture: mean %1 %2 %3 · values %4</source>
-        <translation>
-Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
-    </message>
-    <message>
         <source>Start Here (LED %1)</source>
         <translation>Commencer ici (LED %1)</translation>
     </message>
@@ -2245,6 +2239,12 @@ Image&#xa0;: moyenne %1 %2 %3 · valeurs %4</translation>
     <message>
         <source>The Client&apos;s Own</source>
         <translation>Celui du client</translation>
+    </message>
+    <message>
+        <source>
+Picture: mean red %1, green %2, blue %3 · values %4</source>
+        <translation>
+Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
     </message>
 </context>
 <context>

@@ -2450,8 +2450,8 @@ void TestMainWindow::pictureOnTheTv()
     // The right column stands at the canvas's right edge, the left column at its left.
     const QString right = w.preview()->hintAt({765, 230});
     const QString left = w.preview()->hintAt({8, 230});
-    QVERIFY2(right.contains("· right") && right.contains("values 1.000 (255) 0.000 (0) 0.000 (0)"), qPrintable(right));
-    QVERIFY2(left.contains("· left") && left.contains("values 0.000 (0) 0.000 (0) 1.000 (255)"), qPrintable(left));
+    QVERIFY2(right.contains("· right") && right.contains("values red 1.000 (255), green 0.000 (0), blue 0.000 (0)"), qPrintable(right));
+    QVERIFY2(left.contains("· left") && left.contains("values red 0.000 (0), green 0.000 (0), blue 1.000 (255)"), qPrintable(left));
     QCOMPARE(QColor(h.canvas()->image().pixel(765, 230)).red(), 255);
 
     // The glow: red beside the right column, blue beside the left, in the room no control takes.
@@ -2469,7 +2469,7 @@ void TestMainWindow::pictureOnTheTv()
     }
 
     h.edit("redAdjustEdit")->setText("0.5");
-    QVERIFY2(w.preview()->hintAt({765, 230}).contains("values 0.500 (128)"), qPrintable(w.preview()->hintAt({765, 230})));
+    QVERIFY2(w.preview()->hintAt({765, 230}).contains("values red 0.500 (128)"), qPrintable(w.preview()->hintAt({765, 230})));
 
     w.close();
     QCOMPARE(storedWindow(h.settingsPath()).picture, h.pictureToShow);
@@ -2509,7 +2509,12 @@ void TestMainWindow::captureClientFromTheMenu()
     QCOMPARE(means(w.pictureOnTv()->leds()), means(simulate(setup, grabbedBy(sunset, plain), plain)));
     QVERIFY(means(w.pictureOnTv()->leds()) != means(simulate(setup, grabbedBy(sunset, desktop), desktop)));
     const SimulatedLed &first = w.pictureOnTv()->leds().front();
-    QVERIFY(w.preview()->simulatedText(0).contains(QString::number(first.mean[0], 'f', 3)));
+    const QString hover = w.preview()->simulatedText(0);
+    QVERIFY2(hover.contains(QStringLiteral("mean red %1, green").arg(QString::number(first.mean[0], 'f', 3))), qPrintable(hover));
+    // Each value under its colour's name.
+    QVERIFY2(hover.contains(QStringLiteral("values %1 %2 (").arg(QString::fromUtf8(first.channels.front().colour),
+                                                                 QString::number(first.channels.front().value, 'f', 3))),
+             qPrintable(hover));
 
     h.clientAction("Desktop Client, Slow Method (16 × 16)")->trigger();
     h.clientAction(QLocale().toString(1.8, 'f', 1))->trigger();
