@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace Tessaro {
 
@@ -19,8 +22,16 @@ namespace {
 const QByteArrayList Columns = {"number",     "name",     "red",        "green",   "blue",
                                 "hscan_from", "hscan_to", "vscan_from", "vscan_to"};
 
+// A scan as the file writes it. The daemon reads a file's scans as floats: a value that is one
+// is shown as the shortest text that reads back as that float ("6.66", not 6.65999984741211).
 QByteArray number(double value)
 {
+    if (const auto single = static_cast<float>(value); std::isfinite(value) && double(single) == value) {
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, single);
+        if (written.ec == std::errc())
+            return QByteArray(buffer, written.ptr - buffer);
+    }
     QByteArray text;
     appendNumber(text, value, '.');
     return text;

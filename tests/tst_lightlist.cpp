@@ -56,6 +56,7 @@ private Q_SLOTS:
     void standardRingMeetsAtTheCorners();
     void fittingTheStripsPeopleBuild_data();
     void fittingTheStripsPeopleBuild();
+    void scansShowAsWritten();
     void startOffsetRotatesTheRing_data();
     void startOffsetRotatesTheRing();
     void startOffsetBlocks();
@@ -358,6 +359,20 @@ void TestLightList::fittingTheStripsPeopleBuild()
     for (const FittedSegment &segment : fitted)
         leds += segment.leds;
     QCOMPARE(leds, int(config.blocksOf(ConfigSection::Light).size()));
+}
+
+// The daemon reads a file's scans as floats: lights and the hover show them as the file wrote
+// them, and the fields' tenths as they are.
+void TestLightList::scansShowAsWritten()
+{
+    LedRow read;
+    read.number = 1;
+    read.name = QStringLiteral("top1");
+    read.hscan[0] = double(6.66F);
+    read.hscan[1] = double(76.67F);
+    read.vscan[1] = 12.3; // a tenth of the fields', no float
+    const QByteArray tsv = ledTableText({read}, LedTableFormat::Tsv);
+    QVERIFY2(tsv.endsWith("\t6.66\t76.67\t0\t12.3\n"), tsv.constData());
 }
 
 void TestLightList::startOffsetRotatesTheRing_data()
