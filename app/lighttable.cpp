@@ -166,7 +166,7 @@ public:
         case VscanTo:
             return LightTable::tr("vscan to");
         case Channels:
-            return QStringLiteral("color");
+            return LightTable::tr("color lines");
         default:
             return {};
         }

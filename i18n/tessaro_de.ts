@@ -243,7 +243,7 @@ Berechnet Low Byte, High Byte und Prüfsumme selbst.</translation>
     </message>
     <message>
         <source>Use Magic Word:</source>
-        <translation>Magic Word:</translation>
+        <translation>Magisches Wort:</translation>
     </message>
     <message>
         <source>OPTIONAL: Magic Word (For AdaFruit and similar)
@@ -353,7 +353,7 @@ Nützlich für Arduino-Geräte, die beim ersten Öffnen des seriellen Ports zur�
     </message>
     <message>
         <source>Create Config</source>
-        <translation>Create Config</translation>
+        <translation>Konfig erstellen</translation>
     </message>
     <message>
         <source>Create a config file for Vantorix</source>
@@ -506,7 +506,7 @@ Nützlich für Arduino-Geräte, die beim ersten Öffnen des seriellen Ports zur�
     </message>
     <message>
         <source>At…</source>
-        <translation>Bei…</translation>
+        <translation>Ab…</translation>
     </message>
     <message>
         <source>Start the strip at the gap or at one of the corners (right-click a LED of the preview for Start Here)</source>
@@ -1602,11 +1602,11 @@ Seine Lichter als Streifen: %1.</translation>
     </message>
     <message>
         <source>Magic Word</source>
-        <translation>Magic Word</translation>
+        <translation>Magisches Wort</translation>
     </message>
     <message>
         <source>Use Magic Word</source>
-        <translation>Magic Word verwenden</translation>
+        <translation>Magisches Wort verwenden</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -1964,6 +1964,10 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
     <message>
         <source>vscan to</source>
         <translation>vscan bis</translation>
+    </message>
+    <message>
+        <source>color lines</source>
+        <translation>color-Zeilen</translation>
     </message>
 </context>
 <context>

@@ -353,7 +353,7 @@ Utile pour les Arduino qui redémarrent à la première ouverture du port série
     </message>
     <message>
         <source>Create Config</source>
-        <translation>Create Config</translation>
+        <translation>Créer la config</translation>
     </message>
     <message>
         <source>Create a config file for Vantorix</source>
@@ -1964,6 +1964,10 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
     <message>
         <source>vscan to</source>
         <translation>vscan à</translation>
+    </message>
+    <message>
+        <source>color lines</source>
+        <translation>lignes color</translation>
     </message>
 </context>
 <context>
