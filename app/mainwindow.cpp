@@ -3,25 +3,19 @@
 #include "ui_mainwindow.h"
 
 #include "calibration.h"
-#include "changehistory.h"
 #include "colourmatchpanel.h"
-#include "configcheck.h"
-#include "configimport.h"
 #include "configtext.h"
-#include "daemonclient.h"
-#include "daemonnumbers.h"
+#include "configcheck.h"
 #include "deviceeditor.h"
 #include "document.h"
-#include "devicetypes.h"
-#include "fieldbindings.h"
 #include "fileio.h"
 #include "findstripdialog.h"
 #include "glowbackdrop.h"
 #include "keyfilters.h"
 #include "ledcount.h"
 #include "lightedits.h"
+#include "lightsetup.h"
 #include "lighttable.h"
-#include "normalised.h"
 #include "pictures.h"
 #include "pictureontv.h"
 #include "previewwidget.h"
@@ -29,18 +23,15 @@
 #include "problemsbutton.h"
 #include "readingorder.h"
 #include "settingsform.h"
-#include "simulation.h"
 #include "striptest.h"
 #include "striptestpanel.h"
 #include "televisionarea.h"
 #include "tvlayout.h"
 #include "tvsizedialog.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QClipboard>
-#include <QComboBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -55,7 +46,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <QUrl>
 #include <QVersionNumber>
 
@@ -177,7 +167,6 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setReadingTabOrder(ui->client, ui->preview);
     if (!m_document->readFailure().isEmpty())
         showError(m_document->readFailure());
-    showChanges(AffectsCounts | AffectsPrefix | AffectsDirection | AffectsPreview, false);
     m_document->checkResult();
     showChecked(); // the window opens with its problems counted
     if (const auto &own = settings().ownLayout)

@@ -164,7 +164,10 @@ void PreviewWidget::useDocument(Document *document)
         window.ledNumbers = shown;
         document->setWindowSettings(window);
     });
-    connect(this, &PreviewWidget::clientRequested, document, &Document::setClient);
+    connect(this, &PreviewWidget::clientRequested, document, [this, document](const QString &choice, const QString &gamma) {
+        document->setClient(choice, gamma);
+        showLayout(); // what the LEDs show of the picture changed with its grab
+    });
     connect(document, &Document::changed, this, [this](unsigned char affects) {
         const bool layout = affects & (AffectsPreview | AffectsDirection);
         if (layout || pictureShown())
@@ -172,19 +175,19 @@ void PreviewWidget::useDocument(Document *document)
         if (layout)
             showOwnLayout();
     });
+    // Another picture redraws by itself (followPicture()); the choice is marked.
     connect(document, &Document::pictureChosen, this, &PreviewWidget::showPictureChoice);
     showPictureChoice();
+    showLayout();
     showOwnLayout();
 }
 
-// The picture and the capture client chosen, marked in the menu, and what the LEDs show of them
-// drawn.
+// The picture and the capture client chosen, marked in the menu.
 void PreviewWidget::showPictureChoice()
 {
     const WindowSettings &window = m_document->windowSettings();
     markPictureInUse(m_document->picture()->name());
     markClientInUse(window.captureClient, window.clientGamma);
-    showLayout();
 }
 
 void PreviewWidget::showOwnLayout()

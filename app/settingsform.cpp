@@ -344,12 +344,6 @@ void SettingsForm::findControls()
     find(m_ui.undoResetButton, "undoResetButton");
 }
 
-bool SettingsForm::owns(const QWidget *widget) const
-{
-    return std::any_of(m_parts.begin(), m_parts.end(), [&](const QWidget *part) { return part->isAncestorOf(widget); })
-        || widget->parentWidget() == m_area;
-}
-
 void SettingsForm::setDocument(Document *document)
 {
     m_document = document;
@@ -549,7 +543,7 @@ void SettingsForm::focusControl(const QString &control)
 {
     if (control.isEmpty())
         return;
-    if (QWidget *field = m_area->findChild<QWidget *>(control); field && owns(field)) {
+    if (QWidget *field = findControl<QWidget>(qPrintable(control))) {
         field->setFocus(Qt::OtherFocusReason);
         if (auto *edit = qobject_cast<QLineEdit *>(field))
             edit->selectAll();

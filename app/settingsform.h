@@ -81,7 +81,6 @@ private:
     Control *findControl(const char *name) const;
     template <typename Control>
     QList<Control *> controls() const;
-    bool owns(const QWidget *widget) const;
 
     QWidget *m_area;
     QList<QWidget *> m_parts;

@@ -102,21 +102,6 @@ FittedSegment segmentOf(const QByteArray &device, const std::vector<Item> &run, 
     return segment;
 }
 
-QString sideName(Side side)
-{
-    switch (side) {
-    case Side::Bottom:
-        return QCoreApplication::translate("Tessaro::SegmentFit", "bottom");
-    case Side::Left:
-        return QCoreApplication::translate("Tessaro::SegmentFit", "left");
-    case Side::Top:
-        return QCoreApplication::translate("Tessaro::SegmentFit", "top");
-    case Side::Right:
-        break;
-    }
-    return QCoreApplication::translate("Tessaro::SegmentFit", "right");
-}
-
 // One device's runs in words: a ring, three sides, or the runs as they come.
 QString runWords(std::vector<const FittedSegment *> runs)
 {

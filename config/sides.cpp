@@ -1,5 +1,7 @@
 #include "sides.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Tessaro {
@@ -54,6 +56,21 @@ Side sideOfRegion(const double hscan[2], const double vscan[2])
 {
     // Seen from the rear, the picture's right edge (hscan 100) is on the left.
     return nearestSide(100 - hscan[0], hscan[1], vscan[1], 100 - vscan[0]);
+}
+
+QString sideName(Side side)
+{
+    switch (side) {
+    case Side::Bottom:
+        return QCoreApplication::translate("Tessaro::Sides", "bottom");
+    case Side::Left:
+        return QCoreApplication::translate("Tessaro::Sides", "left");
+    case Side::Top:
+        return QCoreApplication::translate("Tessaro::Sides", "top");
+    case Side::Right:
+        break;
+    }
+    return QCoreApplication::translate("Tessaro::Sides", "right");
 }
 
 } // namespace Tessaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -10,6 +11,10 @@ namespace Tessaro {
 // A side of the set as the preview shows it, seen from the rear: the picture's left (hscan 0,
 // seen from the front) is the set's right. The one type for a side, whatever names it.
 enum class Side : unsigned char { Bottom, Left, Top, Right };
+
+// A side as a person names it, seen from the rear: "bottom", "left", "top", "right", in the
+// window's language (the command-line tool's stay English).
+QString sideName(Side side);
 
 // The strip's ring in its running direction: it starts on the bottom after the gap, goes round
 // these three sides (clockwise: left, top, right, as the rear view shows them) and ends on the

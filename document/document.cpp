@@ -78,7 +78,6 @@ Document::Document(const QString &settingsPath, QObject *parent)
     if (!stored)
         m_readFailure = stored.error();
     m_settings = normalised(stored ? *stored : Settings());
-    m_recorded = m_settings;
     applyClient();
     if (!m_window.picture.isEmpty()) {
         m_picture->show(m_window.picture, pictureNamed(m_window.picture, nullptr)); // gone since: none
@@ -121,7 +120,6 @@ void Document::setWindowSettings(const WindowSettings &window)
 void Document::show(const Settings &settings, Origin origin, unsigned char affects)
 {
     m_settings = settings;
-    m_recorded = settings;
     m_lights.reset();
     if (origin != Origin::Read)
         storeSoon();
@@ -150,7 +148,7 @@ void Document::typeInto(const Field &field, Settings changed)
     // it leaves the last prefix in place.
     if ((affects & (AffectsCounts | AffectsPrefix)) && changed.useMagicWord)
         changed.prefix = calculatePrefix(changed.magicWord, ledTotal(changed));
-    const Settings before = m_recorded;
+    const Settings before = m_settings;
     show(changed, Origin::Typing, affects);
     if (changed.deviceType != before.deviceType) {
         QStringList cleared;
@@ -172,7 +170,7 @@ void Document::typeInto(const Field &field, Settings changed)
 
 void Document::change(const Settings &changed, const QString &what, const QString &joinKey)
 {
-    const Settings before = m_recorded;
+    const Settings before = m_settings;
     show(normalised(changed), Origin::Whole, EverythingAffected);
     record(what, before, joinKey);
 }
@@ -189,14 +187,13 @@ void Document::takeShown(const Settings &shown)
     if (shown == m_settings)
         return;
     m_settings = shown;
-    m_recorded = shown;
     m_lights.reset();
     m_checkTimer->start();
 }
 
 void Document::resetToDefaults()
 {
-    const Settings before = m_recorded;
+    const Settings before = m_settings;
     removeSettingsFile(m_settingsPath);
     const auto stored = readSettingsFile(m_settingsPath);
     if (!stored)
@@ -208,20 +205,20 @@ void Document::resetToDefaults()
 
 bool Document::undo()
 {
-    const auto before = m_history.undo();
-    if (!before)
-        return false;
-    show(*before, Origin::Whole, EverythingAffected);
-    Q_EMIT historyChanged();
-    return true;
+    return showStep(m_history.undo());
 }
 
 bool Document::redo()
 {
-    const auto after = m_history.redo();
-    if (!after)
+    return showStep(m_history.redo());
+}
+
+// The record on the other side of a step of the history, if there is one that way.
+bool Document::showStep(const std::optional<Settings> &settings)
+{
+    if (!settings)
         return false;
-    show(*after, Origin::Whole, EverythingAffected);
+    show(*settings, Origin::Whole, EverythingAffected);
     Q_EMIT historyChanged();
     return true;
 }
@@ -405,7 +402,7 @@ void Document::setClient(const QString &choice, const QString &gamma)
     m_window.clientGamma = gamma;
     applyClient();
     storeSoon();
-    Q_EMIT pictureChosen(); // what the LEDs show of the picture changed with it
+    Q_EMIT pictureChosen();
 }
 
 // The capture client the window's choice names: the picture is grabbed as it grabs it.

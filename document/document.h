@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -142,12 +143,13 @@ Q_SIGNALS:
     // Something failed that the user must hear of: a store (once until one works again), a
     // picture that cannot be read.
     void failed(const QString &message);
-    // Another picture, or client: the window marks its choice.
+    // Another picture, or client: the preview marks the choice.
     void pictureChosen();
 
 private:
     void show(const Settings &settings, Origin origin, unsigned char affects);
     void record(const QString &what, const Settings &before, const QString &joinKey = {});
+    bool showStep(const std::optional<Settings> &settings);
     void check();
     void storeSoon();
     void followPicture();
@@ -158,7 +160,6 @@ private:
     QString m_readFailure;
     bool m_firstRun = false;
     Settings m_settings;
-    Settings m_recorded; // the record as the history last saw it: where the next step starts
     WindowSettings m_window;
     ChangeHistory m_history;
     mutable std::shared_ptr<const ConfigFile> m_lights; // of the fields, once asked for

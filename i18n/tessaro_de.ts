@@ -2369,22 +2369,6 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
 <context>
     <name>Tessaro::SegmentFit</name>
     <message>
-        <source>bottom</source>
-        <translation>unten</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>links</translation>
-    </message>
-    <message>
-        <source>top</source>
-        <translation>oben</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>rechts</translation>
-    </message>
-    <message>
         <source>bottom %1 + %2</source>
         <translation>unten %1 + %2</translation>
     </message>
@@ -2497,6 +2481,25 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
     <message>
         <source>Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does not read back; its other sections take too much room</source>
         <translation>Die Einstellungen lassen sich nicht speichern: %1 würde größer als 1 MiB, was Tessaro nicht wieder liest; seine anderen Abschnitte nehmen zu viel Platz ein</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::Sides</name>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
     </message>
 </context>
 <context>

@@ -2369,22 +2369,6 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
 <context>
     <name>Tessaro::SegmentFit</name>
     <message>
-        <source>bottom</source>
-        <translation>bas</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>gauche</translation>
-    </message>
-    <message>
-        <source>top</source>
-        <translation>haut</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>droite</translation>
-    </message>
-    <message>
         <source>bottom %1 + %2</source>
         <translation>bas %1 + %2</translation>
     </message>
@@ -2497,6 +2481,25 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
     <message>
         <source>Cannot save the settings: %1 would be larger than 1 MiB, which Tessaro does not read back; its other sections take too much room</source>
         <translation>Impossible d&apos;enregistrer les réglages&#xa0;: %1 dépasserait 1 Mio, ce que Tessaro ne relit pas&#xa0;; ses autres sections prennent trop de place</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::Sides</name>
+    <message>
+        <source>bottom</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
     </message>
 </context>
 <context>

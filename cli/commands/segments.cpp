@@ -22,11 +22,6 @@ QByteArray percent(double value)
     return text == "-0" ? QByteArray("0") : text;
 }
 
-const char *sideWord(Side side)
-{
-    return placeWord(RingPlace{side}) == QByteArrayView("start") ? "bottom" : placeWord(RingPlace{side});
-}
-
 const QByteArrayList Columns{"segment", "device", "side", "leds", "from", "to", "across from", "across to", "dark before",
                              "first light"};
 
@@ -35,7 +30,7 @@ std::vector<QByteArrayList> ringRows(const Settings &settings, const StripLayout
 {
     std::vector<QByteArrayList> rows;
     for (const Segment &segment : ring.segments) {
-        rows.push_back({QByteArray::number(rows.size() + 1), settings.deviceName.toUtf8(), sideWord(segment.place.side),
+        rows.push_back({QByteArray::number(rows.size() + 1), settings.deviceName.toUtf8(), sideName(segment.place.side).toUtf8(),
                         QByteArray::number(segment.leds), percent(segment.from()), percent(segment.to()),
                         percent(segment.across[0]), percent(segment.across[1]), "0",
                         segment.leds > 0 ? QByteArray(placeWord(segment.place)) + '1' : QByteArray()});
@@ -51,7 +46,7 @@ std::vector<QByteArrayList> fittedRows(const std::vector<FittedSegment> &segment
         const QByteArray first = segment.firstLight < int(lights.size()) ? lights[size_t(segment.firstLight)]->name().toByteArray()
                                                                           : QByteArray();
         rows.push_back({QByteArray::number(rows.size() + 1), segment.device,
-                        segment.zone ? "zone" : segment.single ? "light" : sideWord(segment.side),
+                        segment.zone ? QByteArray("zone") : segment.single ? QByteArray("light") : sideName(segment.side).toUtf8(),
                         QByteArray::number(segment.leds), percent(segment.from), percent(segment.to),
                         percent(segment.across[0]), percent(segment.across[1]), QByteArray::number(segment.darkBefore),
                         first});
