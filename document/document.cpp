@@ -99,11 +99,15 @@ Document::~Document() = default;
 
 std::shared_ptr<const ConfigFile> Document::lights() const
 {
-    if (m_settings.ownLayout)
-        return m_settings.ownLayout;
     if (!m_lights) {
-        const auto text = configText();
-        m_lights = std::make_shared<const ConfigFile>(ConfigFile::read(text ? *text : QByteArray()));
+        if (m_settings.ownLayout) {
+            // With the device and colour fields, as Create Config writes it: a device renamed in its
+            // field is renamed here, in Devices… and in the colour lines too.
+            m_lights = std::make_shared<const ConfigFile>(withFields(*m_settings.ownLayout, m_settings));
+        } else {
+            const auto text = configText();
+            m_lights = std::make_shared<const ConfigFile>(ConfigFile::read(text ? *text : QByteArray()));
+        }
     }
     return m_lights;
 }

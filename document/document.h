@@ -62,8 +62,8 @@ public:
     bool isFirstRun() const { return m_firstRun; }
 
     const Settings &settings() const { return m_settings; }
-    // The lights the layout gives: a file's own, or those the fields make, as the configuration
-    // writes them; worked out once per change.
+    // The lights the layout gives, as the configuration writes them: a file's own with the device
+    // and colour fields applied, or those the fields make; worked out once per change.
     std::shared_ptr<const ConfigFile> lights() const;
     const WindowSettings &windowSettings() const { return m_window; }
     // The window's own choices (the picture, the TV's size, the strip test's address …), stored

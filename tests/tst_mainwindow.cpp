@@ -2038,6 +2038,18 @@ void TestMainWindow::editingDevices()
     QCOMPARE(w.settings().ownLayout->text(), unrenamed);
     QCOMPARE(editor->keyField("name")->text(), "right");
 
+    // The first device's name is the device group's field: the dialog shows the name the field
+    // gives, so that the next key typed goes on from it.
+    editor->selectDevice(0);
+    type(editor->keyField("name"), "strip");
+    QCOMPARE(w.settings().deviceName, "strip");
+    QCOMPARE(editor->keyField("name")->text(), "strip");
+    QVERIFY(devices->itemText(0).startsWith("strip"));
+    type(editor->keyField("name"), editor->keyField("name")->text() + "2");
+    QCOMPARE(w.settings().deviceName, "strip2");
+    w.undo();
+    w.undo();
+
     // The first device's output is the device group's field.
     editor->selectDevice(0);
     type(editor->keyField("output"), "/dev/ttyACM0");
