@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "normalised.h"
 #include "settingsstore.h"
+#include "striplights.h"
 #include "text.h"
 
 #include <QDir>
@@ -154,7 +155,7 @@ std::optional<Settings> loadSettings(const Options &options)
         usageError(QStringLiteral("the settings file %1 does not exist").arg(path));
         return std::nullopt;
     }
-    return normalised(*stored);
+    return normalised(withStripLightsInForce(*stored));
 }
 
 // The findings on standard error, one line for each cause: the lights repeat one fault with

@@ -7,6 +7,7 @@
 #include "ledcount.h"
 #include "lightlist.h"
 #include "segmentfit.h"
+#include "striplights.h"
 #include "stripfinder.h"
 #include "text.h"
 
@@ -806,6 +807,8 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
                                     : QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n));
     } else {
         result.reproduced = ownLightsReproduced(file, s);
+        // Lights that segments make as the daemon runs them are kept as those segments.
+        s = withStripFollowingLights(std::move(s));
     }
     result.strips = fitWords(fitSegments(file));
     return result;

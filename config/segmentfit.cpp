@@ -82,6 +82,8 @@ FittedSegment segmentOf(const QByteArray &device, const std::vector<Item> &run, 
     segment.device = device;
     segment.leds = int(run.size());
     segment.firstLight = run.front().light;
+    for (const Item &item : run)
+        segment.lights.push_back(item.light);
     segment.darkBefore = darkBefore;
     const Item &first = run.front(), &last = run.back();
     segment.side = first.side;

@@ -24,6 +24,7 @@ struct FittedSegment
     double across[2] = {};   // across the side (a single light: its vscan, with from and to its hscan)
     int darkBefore = 0;      // LEDs whose channels have no light, right before it on its device
     int firstLight = 0;      // the file's index of its first light
+    std::vector<int> lights; // the file's indices of its lights, in channel order
 };
 
 // A file's lights as strips: each device's lights in channel order, cut into runs of equal shares

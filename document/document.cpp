@@ -11,6 +11,7 @@
 #include "pictureontv.h"
 #include "runningconfiguration.h"
 #include "simulation.h"
+#include "striplights.h"
 #include "striptest.h"
 #include "tvlayout.h"
 
@@ -77,7 +78,7 @@ Document::Document(const QString &settingsPath, QObject *parent)
     const auto stored = readSettingsFile(m_settingsPath, &m_window);
     if (!stored)
         m_readFailure = stored.error();
-    m_settings = normalised(stored ? *stored : Settings());
+    m_settings = normalised(withStripLightsInForce(stored ? *stored : Settings()));
     applyClient();
     if (!m_window.picture.isEmpty()) {
         m_picture->show(m_window.picture, pictureNamed(m_window.picture, nullptr)); // gone since: none
@@ -125,6 +126,7 @@ void Document::show(const Settings &settings, Origin origin, unsigned char affec
 {
     m_settings = settings;
     m_lights.reset();
+    m_strip.reset();
     if (origin != Origin::Read)
         storeSoon();
     if (affects & (AffectsPreview | AffectsDirection) || m_picture->isShown())
@@ -146,7 +148,11 @@ void Document::typeInto(const Field &field, Settings changed)
     const bool dropsOwnLayout = shapesLayout(field) && changed.ownLayout;
     if (dropsOwnLayout) {
         changed.ownLayout.reset();
+        changed.strip.reset();
         affects |= AffectsCounts | AffectsPreview;
+    } else if (changed.strip && field.daemonBlock) {
+        // A device or colour renamed in its field renames them in the lights the segments make.
+        changed = withStripFollowingLights(std::move(changed));
     }
     // A ticked "Use Magic Word" keeps the prefix in step with the word and the counts; unticking
     // it leaves the last prefix in place.
@@ -175,8 +181,25 @@ void Document::typeInto(const Field &field, Settings changed)
 void Document::change(const Settings &changed, const QString &what, const QString &joinKey)
 {
     const Settings before = m_settings;
-    show(normalised(changed), Origin::Whole, EverythingAffected);
+    show(normalised(withStripFollowingLights(changed)), Origin::Whole, EverythingAffected);
     record(what, before, joinKey);
+}
+
+void Document::editStrip(const StripDescription &strip, const QString &what, const QString &joinKey)
+{
+    Settings changed = m_settings;
+    changed.ownLayout = std::make_shared<const ConfigFile>(withStripLights(*lights(), strip));
+    changed.strip = std::make_shared<const StripDescription>(strip);
+    change(changed, what, joinKey);
+}
+
+std::shared_ptr<const StripDescription> Document::stripInForce() const
+{
+    if (m_settings.strip)
+        return m_settings.strip;
+    if (!m_strip)
+        m_strip = describedAsStrip(*lights());
+    return m_strip;
 }
 
 void Document::editLights(std::shared_ptr<const ConfigFile> lights, const QString &what, const QString &joinKey)
@@ -192,6 +215,7 @@ void Document::takeShown(const Settings &shown)
         return;
     m_settings = shown;
     m_lights.reset();
+    m_strip.reset();
     m_checkTimer->start();
 }
 
@@ -202,7 +226,7 @@ void Document::resetToDefaults()
     const auto stored = readSettingsFile(m_settingsPath);
     if (!stored)
         Q_EMIT failed(stored.error());
-    show(normalised(stored ? *stored : Settings()), Origin::Read, EverythingAffected);
+    show(normalised(withStripLightsInForce(stored ? *stored : Settings())), Origin::Read, EverythingAffected);
     m_saveTimer->stop(); // the first-run values need no file until the next edit
     record(tr("All fields are back to default."), before);
 }

@@ -5,6 +5,7 @@
 #include "expected.h"
 #include "settings.h"
 #include "settingsstore.h"
+#include "stripdescription.h"
 
 #include <QHash>
 #include <QImage>
@@ -80,6 +81,12 @@ public:
     void change(const Settings &changed, const QString &what, const QString &joinKey = {});
     // The lights edited (in the table, on the preview, in the devices): the layout's own now.
     void editLights(std::shared_ptr<const ConfigFile> lights, const QString &what, const QString &joinKey = {});
+    // The layout edited as strips (Edit Strip…): its lights made from the segments, on the devices
+    // and colours in force, as one step.
+    void editStrip(const StripDescription &strip, const QString &what, const QString &joinKey = {});
+    // The layout as strips: its segments, or the lights in force fitted as segments (the fields'
+    // ring as its five); null for lights no segments describe.
+    std::shared_ptr<const StripDescription> stripInForce() const;
     // The record as the controls could show it (a choice they do not offer reads as theirs): no
     // step, no edit.
     void takeShown(const Settings &shown);
@@ -163,6 +170,7 @@ private:
     WindowSettings m_window;
     ChangeHistory m_history;
     mutable std::shared_ptr<const ConfigFile> m_lights; // of the fields, once asked for
+    mutable std::shared_ptr<const StripDescription> m_strip; // the lights fitted, once asked for
     QTimer *m_checkTimer;
     QTimer *m_saveTimer;
     bool m_saveFailing = false;

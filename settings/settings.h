@@ -16,6 +16,7 @@
 namespace Tessaro {
 
 class ConfigFile;
+struct StripDescription;
 
 inline constexpr int SpinMinimum = 0;
 inline constexpr int SpinMaximum = 1000;
@@ -92,6 +93,10 @@ struct Settings
     // devices, colours and comments as written; null while the fields make the layout. It is kept
     // beside the settings file (see settingsstore.h), never edited in place: a change is a new one.
     std::shared_ptr<const ConfigFile> ownLayout;
+    // The own lights as strips, when segments describe them (see stripdescription.h): then the
+    // lights are made from the segments, and an edit of the segments makes them anew. Null while
+    // the fields make the layout, or while no segments describe the lights.
+    std::shared_ptr<const StripDescription> strip;
 
     friend bool operator==(const Settings &, const Settings &) = default;
 

@@ -3,6 +3,7 @@
 #include "configfile.h"
 
 #include "fileio.h"
+#include "stripdescription.h"
 #include "decimal.h"
 #include "text.h"
 
@@ -35,6 +36,7 @@ constexpr qsizetype MaxSettingsFileSize = qsizetype(1024) * 1024;
 constexpr qsizetype MaxOwnLightsSectionSize = MostConfigurationBytes + MostConfigurationBytes / 2;
 constexpr char OwnLightsSection[] = "OwnLights";
 constexpr char OwnLightsLineKey[] = "Line=";
+constexpr char SegmentsSection[] = "Segments";
 
 QString tooLargeMessage(const QString &path)
 {
@@ -365,7 +367,7 @@ struct SectionPlace
     qsizetype end = -1;
 };
 
-SectionPlace ownLightsSection(const QByteArray &text)
+SectionPlace sectionPlace(const QByteArray &text, const char *name)
 {
     SectionPlace place;
     qsizetype start = 0;
@@ -386,7 +388,7 @@ SectionPlace ownLightsSection(const QByteArray &text)
             place.end = start;
             return place;
         }
-        if (place.start < 0 && line.kind == IniLine::Section && line.name.compare(OwnLightsSection, Qt::CaseInsensitive) == 0)
+        if (place.start < 0 && line.kind == IniLine::Section && line.name.compare(name, Qt::CaseInsensitive) == 0)
             place.start = start;
         start = end;
     }
@@ -395,15 +397,57 @@ SectionPlace ownLightsSection(const QByteArray &text)
     return place;
 }
 
+SectionPlace ownLightsSection(const QByteArray &text)
+{
+    return sectionPlace(text, OwnLightsSection);
+}
+
+// The text without the sections of the layout's lights (the segments and the own lights), which
+// are written anew at its end.
 QByteArray withoutOwnLightsSection(const QByteArray &text)
 {
-    const SectionPlace place = ownLightsSection(text);
-    if (place.start < 0)
-        return text;
-    QByteArray rest = text.left(place.start) + text.mid(place.end);
+    QByteArray rest = text;
+    for (const char *name : {OwnLightsSection, SegmentsSection}) {
+        const SectionPlace place = sectionPlace(rest, name);
+        if (place.start >= 0)
+            rest = rest.left(place.start) + rest.mid(place.end);
+    }
     while (rest.endsWith("\n\n"))
         rest.chop(1);
     return rest;
+}
+
+// The segments' section: a line a device or a segment.
+QByteArray segmentsSectionText(const StripDescription &strip, const QByteArray &lineEnd)
+{
+    QByteArray out;
+    out.append('[').append(SegmentsSection).append(']').append(lineEnd);
+    out.append("; The layout's lights as strips, made from these lines: a device and how each of its LEDs takes its")
+        .append(lineEnd);
+    out.append("; channels, then its segments in channel order. Edit them and the lights follow.").append(lineEnd);
+    for (const QByteArray &line : stripLines(strip))
+        out.append(line).append(lineEnd);
+    return out;
+}
+
+// The description the settings text's segments section holds; nothing without one, or when it
+// cannot be read (said in notTaken).
+std::shared_ptr<const StripDescription> segmentsFrom(const QByteArray &text, QStringList *notTaken)
+{
+    const SectionPlace place = sectionPlace(text, SegmentsSection);
+    if (place.start < 0)
+        return nullptr;
+    QByteArrayList lines = text.mid(place.start, place.end - place.start).split('\n');
+    lines.removeFirst(); // the header
+    QString why;
+    const std::optional<StripDescription> strip = readStripLines(lines, &why);
+    if (!strip) {
+        if (notTaken)
+            *notTaken << QStringLiteral("the segments of its layout, [%1], %2; using its lights as they are")
+                             .arg(QLatin1String(SegmentsSection), why);
+        return nullptr;
+    }
+    return std::make_shared<const StripDescription>(*strip);
 }
 
 // A line of the configuration as the section holds it: a backslash and every control character
@@ -569,6 +613,7 @@ Expected<Settings> readSettingsFile(const QString &path, WindowSettings *window,
         layout->origin = unquoted(ini.GetValue(SettingsSection, OwnLightsFromKey, ""));
         settings.ownLayout = layout;
     }
+    settings.strip = segmentsFrom(file.data, notTaken);
     return settings;
 }
 
@@ -692,6 +737,8 @@ QByteArray renderSettings(const QByteArray &existing, const Settings &settings,
         const QByteArray lineEnd = text.contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
         if (!text.isEmpty() && !text.endsWith('\n'))
             text.append(lineEnd);
+        if (settings.strip)
+            text.append(lineEnd).append(segmentsSectionText(*settings.strip, lineEnd));
         text.append(lineEnd).append(ownLightsSectionText(*settings.ownLayout, lineEnd));
     }
     return text;

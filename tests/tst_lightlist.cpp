@@ -6,6 +6,7 @@
 #include "lightlist.h"
 #include "ledtable.h"
 #include "segmentfit.h"
+#include "striplights.h"
 #include "segments.h"
 #include "stripfinder.h"
 
@@ -56,6 +57,9 @@ private Q_SLOTS:
     void standardRingMeetsAtTheCorners();
     void fittingTheStripsPeopleBuild_data();
     void fittingTheStripsPeopleBuild();
+    void stripsWriteBackAsTheDaemonRunsThem_data();
+    void stripsWriteBackAsTheDaemonRunsThem();
+    void editingAStrip();
     void scansShowAsWritten();
     void startOffsetRotatesTheRing_data();
     void startOffsetRotatesTheRing();
@@ -359,6 +363,80 @@ void TestLightList::fittingTheStripsPeopleBuild()
     for (const FittedSegment &segment : fitted)
         leds += segment.leds;
     QCOMPARE(leds, int(config.blocksOf(ConfigSection::Light).size()));
+}
+
+void TestLightList::stripsWriteBackAsTheDaemonRunsThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<int>("dark");
+
+    QTest::addRow("pinwheel") << "strips/pinwheel.conf" << 4 << 0;
+    QTest::addRow("raster order") << "strips/raster.conf" << 4 << 0;
+    QTest::addRow("three sides") << "strips/three-sided.conf" << 3 << 0;
+    QTest::addRow("overlapping bottom halves") << "strips/overlapping-bottom.conf" << 5 << 0;
+    QTest::addRow("truncated steps") << "strips/truncated.conf" << 1 << 0;
+    QTest::addRow("a lead-in of dark LEDs") << "strips/lead-in.conf" << 1 << 3;
+    QTest::addRow("dark LEDs at the corners") << "strips/dark-corners.conf" << 5 << 8;
+    QTest::addRow("two strips on two devices") << "strips/two-strips.conf" << 3 << 0;
+    QTest::addRow("zones") << "others/zones.conf" << 5 << 0;
+    QTest::addRow("placed by hand") << "strips/by-hand.conf" << 7 << 0;
+    QTest::addRow("corner lights") << "others/corners.conf" << 7 << 0;
+}
+
+// A file that segments describe is kept as them: the segments give its lights back as the daemon
+// runs them (names, regions as it reads them, channels on every device), and read back from the
+// settings file's lines as they were written.
+void TestLightList::stripsWriteBackAsTheDaemonRunsThem()
+{
+    QFETCH(QString, file);
+    QFETCH(int, segments);
+    QFETCH(int, dark);
+    const ConfigFile config = ConfigFile::read(TestFixtures::readFile(TestFixtures::dataPath(file)));
+    const std::shared_ptr<const StripDescription> strip = describedAsStrip(config);
+    QVERIFY(strip);
+    QCOMPARE(int(strip->segments.size()), segments);
+    QCOMPARE(darkLeds(*strip), dark);
+    const ConfigFile made = withStripLights(config, *strip);
+    QVERIFY(sameLightsAsRun(config, made));
+    QCOMPARE(configSetup(made).devices.size(), configSetup(config).devices.size());
+    QString why;
+    const std::optional<StripDescription> read = readStripLines(stripLines(*strip), &why);
+    QVERIFY2(read, qPrintable(why));
+    QCOMPARE(stripLines(*read), stripLines(*strip));
+    QVERIFY(*read == *strip);
+}
+
+// A segment changed as a person would: one more LED on top, a deeper capture, a split into two.
+// The lights follow, their channels one after the other, and the names a file gave stay.
+void TestLightList::editingAStrip()
+{
+    const ConfigFile config = ConfigFile::read(TestFixtures::readFile(TestFixtures::dataPath("strips/lead-in.conf")));
+    StripDescription strip = *describedAsStrip(config);
+    StripSegment &top = strip.segments.front();
+    top.leds += 1;
+    top.depth = 20;
+    const ConfigSetup setup = configSetup(withStripLights(config, strip));
+    QCOMPARE(int(setup.lights.size()), 13);
+    const int width = strip.devices.front().width();
+    QCOMPARE(setup.lights.front().colours.front().channel, 1 + 3 * width); // three dark LEDs first
+    QCOMPARE(setup.lights.back().colours.front().channel, 1 + 15 * width);
+    for (const ConfigSetupLight &light : setup.lights)
+        QCOMPARE(light.vscan[1] - light.vscan[0], 20.0);
+
+    // A segment split at a LED is two that make the same lights.
+    StripDescription split = *describedAsStrip(config);
+    StripSegment first = split.segments.front(), second = first;
+    first.leds = 5;
+    second.leds = 7;
+    const double share = (first.to - first.from) / 12;
+    first.to = first.from + 5 * share;
+    second.from = first.to;
+    second.darkBefore = 0;
+    second.names = first.names.mid(5);
+    first.names = first.names.mid(0, 5);
+    split.segments = {first, second};
+    QVERIFY(sameLightsAsRun(config, withStripLights(config, split)));
 }
 
 // The daemon reads a file's scans as floats: lights and the hover show them as the file wrote

@@ -91,7 +91,7 @@ int segments(const Options &options, const OptionValues &)
             for (const Segment &segment : ring->segments) {
                 if (segment.leds > 0)
                     asFitted.push_back({shown->deviceName.toUtf8(), false, false, segment.place.side, segment.leds,
-                                        segment.from(), segment.to(), {segment.across[0], segment.across[1]}, 0, 0});
+                                        segment.from(), segment.to(), {segment.across[0], segment.across[1]}, 0, 0, {}});
             }
             words = fitWords(asFitted);
         }

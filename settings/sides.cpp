@@ -6,6 +6,21 @@
 
 namespace Tessaro {
 
+const char *sideWord(Side side)
+{
+    switch (side) {
+    case Side::Bottom:
+        return "bottom";
+    case Side::Left:
+        return "left";
+    case Side::Top:
+        return "top";
+    case Side::Right:
+        break;
+    }
+    return "right";
+}
+
 std::array<Side, 3> sidesRound(bool clockwise)
 {
     return clockwise ? std::array{Side::Left, Side::Top, Side::Right} : std::array{Side::Right, Side::Top, Side::Left};

@@ -12,6 +12,8 @@ namespace Tessaro {
 // seen from the front) is the set's right. The one type for a side, whatever names it.
 enum class Side : unsigned char { Bottom, Left, Top, Right };
 
+// A side's word in the files Tessaro writes, seen from the rear: "bottom", "left", "top", "right".
+const char *sideWord(Side side);
 // A side as a person names it, seen from the rear: "bottom", "left", "top", "right", in the
 // window's language (the command-line tool's stay English).
 QString sideName(Side side);

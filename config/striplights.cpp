@@ -1,0 +1,320 @@
+#include "striplights.h"
+
+#include "configtext.h"
+#include "segmentfit.h"
+
+#include <QDateTime>
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tessaro {
+
+namespace {
+
+bool alongRows(Side side)
+{
+    return side == Side::Top || side == Side::Bottom;
+}
+
+// A scan end as the file writes it: rounded to the decimals, no trailing zeros.
+QByteArray endText(double value, int decimals)
+{
+    QByteArray text = QByteArray::number(value, 'f', decimals);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    return text == "-0" ? QByteArrayLiteral("0") : text;
+}
+
+double rounded(double value, int decimals)
+{
+    return endText(value, decimals).toDouble();
+}
+
+// How many decimals a scan's words are written with, the more of the two ends.
+int decimalsOfScan(QByteArrayView value)
+{
+    int most = 0;
+    for (const QByteArrayView word : wordsOf(value)) {
+        const qsizetype point = word.indexOf('.');
+        if (point >= 0)
+            most = std::max(most, int(word.size() - point - 1));
+    }
+    return std::min(most, 6);
+}
+
+// A fitted run or light as a segment of the description, its ends in the file's decimals.
+StripSegment segmentFrom(const FittedSegment &fitted, int decimals)
+{
+    StripSegment segment;
+    segment.device = fitted.device;
+    segment.free = fitted.single;
+    segment.side = fitted.side;
+    segment.leds = fitted.leds;
+    segment.darkBefore = fitted.darkBefore;
+    segment.decimals = decimals;
+    segment.from = rounded(fitted.from, decimals);
+    segment.to = rounded(fitted.to, decimals);
+    const double across[2] = {rounded(fitted.across[0], decimals), rounded(fitted.across[1], decimals)};
+    if (segment.free) {
+        segment.side = StripSegment().side; // a free light lies along no side
+        segment.depth = across[0];
+        segment.inset = across[1];
+        return segment;
+    }
+    const bool nearZero = fitted.side == Side::Top || fitted.side == Side::Right;
+    segment.depth = rounded(across[1] - across[0], decimals);
+    segment.inset = rounded(nearZero ? across[0] : 100 - across[1], decimals);
+    return segment;
+}
+
+} // namespace
+
+std::array<double, 4> segmentRegion(const StripSegment &segment, int k)
+{
+    if (segment.free)
+        return {std::min(segment.from, segment.to), std::max(segment.from, segment.to),
+                std::min(segment.depth, segment.inset), std::max(segment.depth, segment.inset)};
+    const int n = std::max(segment.leds, 1);
+    double a = 0, b = 0;
+    if (segment.pitch > 0) {
+        const double direction = segment.to < segment.from ? -1 : 1;
+        a = segment.from + direction * (k - 1) * segment.pitch;
+        b = k == n ? segment.to : segment.from + direction * k * segment.pitch;
+    } else {
+        const double share = (segment.to - segment.from) / n;
+        a = segment.from + (k - 1) * share;
+        b = k == n ? segment.to : segment.from + k * share;
+    }
+    const double low = std::min(a, b), high = std::max(a, b);
+    // Seen from the front the rear's right column is on the picture's left (hscan from 0).
+    const bool nearZero = segment.side == Side::Top || segment.side == Side::Right;
+    const double across[2] = {nearZero ? segment.inset : (100 - segment.inset) - segment.depth,
+                              nearZero ? segment.inset + segment.depth : 100 - segment.inset};
+    if (alongRows(segment.side))
+        return {low, high, across[0], across[1]};
+    return {across[0], across[1], low, high};
+}
+
+QByteArray generatedName(const StripDescription &strip, int segment, int k)
+{
+    const StripSegment &own = strip.segments[size_t(segment)];
+    int before = 0; // LEDs of the same kind before this segment
+    for (int i = 0; i < segment; ++i) {
+        const StripSegment &other = strip.segments[size_t(i)];
+        if (other.free == own.free && (own.free || other.side == own.side))
+            before += other.leds;
+    }
+    return (own.free ? QByteArray("light") : QByteArray(sideWord(own.side))) + QByteArray::number(before + k);
+}
+
+std::vector<StripLight> stripLights(const StripDescription &strip)
+{
+    std::vector<StripLight> lights;
+    QHash<QByteArray, long long> nextChannel;
+    QHash<QByteArray, int> counted; // LEDs named so far, by their generated word
+    for (size_t i = 0; i < strip.segments.size(); ++i) {
+        const StripSegment &segment = strip.segments[i];
+        const StripDevice *device = strip.device(segment.device);
+        const int width = device ? std::max(device->width(), 1) : 3;
+        long long &channel = nextChannel[segment.device];
+        if (channel == 0)
+            channel = 1;
+        channel += (long long)(segment.darkBefore) * width;
+        const QByteArray word = segment.free ? QByteArray("light") : QByteArray(sideWord(segment.side));
+        int &named = counted[word];
+        for (int k = 1; k <= segment.leds; ++k) {
+            StripLight &light = lights.emplace_back();
+            light.segment = int(i);
+            light.name = k - 1 < segment.names.size() ? segment.names[k - 1] : word + QByteArray::number(named + k);
+            light.firstChannel = channel;
+            const std::array<double, 4> region = segmentRegion(segment, k);
+            light.hscan[0] = region[0];
+            light.hscan[1] = region[1];
+            light.vscan[0] = region[2];
+            light.vscan[1] = region[3];
+            channel += width;
+        }
+        named += segment.leds;
+    }
+    return lights;
+}
+
+long long channelsUsed(const StripDescription &strip, const QByteArray &device)
+{
+    const StripDevice *own = strip.device(device);
+    const int width = own ? std::max(own->width(), 1) : 3;
+    long long channels = 0;
+    for (const StripSegment &segment : strip.segments) {
+        if (segment.device == device)
+            channels += (long long)(segment.darkBefore + segment.leds) * width;
+    }
+    return channels;
+}
+
+int darkLeds(const StripDescription &strip)
+{
+    int dark = 0;
+    for (const StripSegment &segment : strip.segments)
+        dark += segment.darkBefore;
+    return dark;
+}
+
+ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip)
+{
+    ConfigFile rest = base;
+    rest.blocks.erase(std::remove_if(rest.blocks.begin(), rest.blocks.end(),
+                                     [](const ConfigBlock &block) { return block.section == ConfigSection::Light; }),
+                      rest.blocks.end());
+    QByteArray text = rest.text();
+    const std::vector<StripLight> lights = stripLights(strip);
+    text.reserve(text.size() + qsizetype(lights.size()) * 120);
+    for (const StripLight &light : lights) {
+        const StripSegment &segment = strip.segments[size_t(light.segment)];
+        const StripDevice *device = strip.device(segment.device);
+        if (!text.isEmpty() && !text.endsWith("\n\n"))
+            text += '\n';
+        text += "[light]\nname " + light.name + '\n';
+        if (device) {
+            for (const LedChannel &channel : device->led)
+                text += "color " + channel.colour + ' ' + device->name + ' '
+                        + QByteArray::number(light.firstChannel + channel.place) + '\n';
+        }
+        const int d = segment.decimals;
+        text += "hscan " + endText(light.hscan[0], d) + ' ' + endText(light.hscan[1], d) + '\n';
+        text += "vscan " + endText(light.vscan[0], d) + ' ' + endText(light.vscan[1], d) + '\n';
+    }
+    ConfigFile made = ConfigFile::read(text);
+    made.origin = base.origin;
+    return made;
+}
+
+bool sameLightsAsRun(const ConfigFile &a, const ConfigFile &b)
+{
+    const ConfigSetup one = configSetup(a), other = configSetup(b);
+    if (one.lights.size() != other.lights.size())
+        return false;
+    for (size_t i = 0; i < one.lights.size(); ++i) {
+        const ConfigSetupLight &x = one.lights[i], &y = other.lights[i];
+        if (x.name != y.name || x.hscan[0] != y.hscan[0] || x.hscan[1] != y.hscan[1] || x.vscan[0] != y.vscan[0]
+            || x.vscan[1] != y.vscan[1] || x.colours.size() != y.colours.size())
+            return false;
+        for (size_t c = 0; c < x.colours.size(); ++c) {
+            const ConfigSetupColourLine &u = x.colours[c], &v = y.colours[c];
+            if (u.colourName != v.colourName || u.deviceName != v.deviceName || u.channel != v.channel)
+                return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file)
+{
+    const ConfigSetup setup = configSetup(file);
+    if (setup.lights.empty())
+        return nullptr;
+    auto strip = std::make_shared<StripDescription>();
+    // Each device's LEDs take their channels alike: the same colours at the same places.
+    QHash<QByteArray, size_t> deviceOf;
+    for (const ConfigSetupLight &light : setup.lights) {
+        if (light.colours.empty())
+            return nullptr;
+        long long first = light.colours.front().channel;
+        for (const ConfigSetupColourLine &use : light.colours) {
+            if (use.device < 0 || use.colour < 0 || use.deviceName != light.colours.front().deviceName)
+                return nullptr;
+            first = std::min(first, use.channel);
+        }
+        std::vector<LedChannel> led;
+        for (const ConfigSetupColourLine &use : light.colours)
+            led.push_back({use.colourName, int(use.channel - first)});
+        const QByteArray &device = light.colours.front().deviceName;
+        const auto known = deviceOf.constFind(device);
+        if (known == deviceOf.cend()) {
+            deviceOf.insert(device, strip->devices.size());
+            strip->devices.push_back({device, std::move(led)});
+        } else if (strip->devices[*known].led != led) {
+            return nullptr;
+        }
+    }
+    const std::vector<const ConfigBlock *> blocks = file.blocksOf(ConfigSection::Light);
+    for (const FittedSegment &fitted : fitSegments(file)) {
+        int decimals = 0;
+        QByteArrayList names;
+        for (const int light : fitted.lights) {
+            const ConfigBlock &block = *blocks[size_t(light)];
+            decimals = std::max({decimals, decimalsOfScan(block.value("hscan")), decimalsOfScan(block.value("vscan"))});
+            names << setup.lights[size_t(light)].name;
+        }
+        StripSegment segment = segmentFrom(fitted, decimals);
+        // The names Tessaro would give are not kept; any other name is.
+        strip->segments.push_back(segment);
+        const int index = int(strip->segments.size()) - 1;
+        bool generated = true;
+        for (int k = 1; k <= segment.leds && generated; ++k)
+            generated = names[k - 1] == generatedName(*strip, index, k);
+        if (!generated)
+            strip->segments.back().names = names;
+    }
+    auto unfit = [](const QByteArray &name) {
+        return name.isEmpty() || name.contains(';') || name.contains(',') || name.contains(' ')
+               || std::any_of(name.begin(), name.end(), [](char c) { return (unsigned char)(c) < 0x20 || c == 0x7f; });
+    };
+    for (const StripDevice &device : strip->devices) {
+        if (unfit(device.name) || std::any_of(device.led.begin(), device.led.end(), [&](const LedChannel &c) { return unfit(c.colour); }))
+            return nullptr;
+    }
+    for (const StripSegment &segment : strip->segments) {
+        for (const QByteArray &name : segment.names) {
+            // A name the settings file's line could not hold is kept as the file's own lights.
+            if (unfit(name))
+                return nullptr;
+        }
+    }
+    if (!sameLightsAsRun(file, withStripLights(file, *strip)))
+        return nullptr;
+    return strip;
+}
+
+Settings withStripLightsInForce(Settings settings)
+{
+    if (!settings.strip)
+        return settings;
+    if (settings.ownLayout) {
+        const ConfigFile shown = withFields(*settings.ownLayout, settings);
+        const ConfigFile made = withStripLights(shown, *settings.strip);
+        if (!sameLightsAsRun(shown, made))
+            settings.ownLayout = std::make_shared<const ConfigFile>(made);
+        return settings;
+    }
+    Settings fields = settings;
+    fields.strip.reset();
+    const Expected<QByteArray> text = buildConfigText(fields, QDateTime());
+    if (!text) {
+        settings.strip.reset();
+        return settings;
+    }
+    settings.ownLayout = std::make_shared<const ConfigFile>(withStripLights(ConfigFile::read(*text), *settings.strip));
+    return settings;
+}
+
+Settings withStripFollowingLights(Settings settings)
+{
+    if (!settings.ownLayout) {
+        settings.strip.reset();
+        return settings;
+    }
+    const ConfigFile shown = withFields(*settings.ownLayout, settings);
+    if (settings.strip && sameLightsAsRun(shown, withStripLights(shown, *settings.strip)))
+        return settings;
+    settings.strip = describedAsStrip(shown);
+    return settings;
+}
+
+} // namespace Tessaro

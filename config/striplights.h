@@ -1,0 +1,62 @@
+#pragma once
+
+#include "configfile.h"
+#include "settings.h"
+#include "stripdescription.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <vector>
+
+namespace Tessaro {
+
+// One LED of a description: its light's name, where its channels start on its device, and its
+// region as the file writes it (each end rounded to its segment's decimals).
+struct StripLight
+{
+    QByteArray name;
+    int segment = 0;          // the index of its segment
+    long long firstChannel = 1; // its device's channel its first colour line takes (1 for the first)
+    double hscan[2] = {};
+    double vscan[2] = {};
+};
+
+// The lights of a description in its order, dark LEDs taking their channels but no light.
+std::vector<StripLight> stripLights(const StripDescription &strip);
+
+// The region of a segment's LED k (1 for its first), unrounded: hscan from, to, vscan from, to.
+std::array<double, 4> segmentRegion(const StripSegment &segment, int k);
+
+// The name Tessaro gives a segment's LED when the file gave none: its side's word and its place
+// among the layout's LEDs on that side ("top12"), "light3" for a free light.
+QByteArray generatedName(const StripDescription &strip, int segment, int k);
+
+// The channels a device's LEDs take, dark ones included: the channel after its last LED's, less one.
+long long channelsUsed(const StripDescription &strip, const QByteArray &device);
+// The dark LEDs of the layout.
+int darkLeds(const StripDescription &strip);
+
+// The file with its lights made anew from the description, every other block (the global
+// settings, the devices, the colours) and the lines before the first as they are.
+ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip);
+
+// The file's lights as strips, when its fit as segments gives them back as the daemon runs them
+// (the same names, regions and colour lines, in the same order); null when it does not.
+std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file);
+
+// Whether two files give the daemon the same lights: names, regions as it reads them, and colour
+// lines (colour, device, channel), in the same order.
+bool sameLightsAsRun(const ConfigFile &a, const ConfigFile &b);
+
+// A record read from the settings file with its segments in force: where its own lights are not
+// what the segments make (a person edited the segments' section, or it has no lights section),
+// the lights are made anew from the segments, on the devices and colours of the file (or of the
+// fields, without one).
+Settings withStripLightsInForce(Settings settings);
+// A record whose lights changed otherwise than by its segments (a light dragged, a device renamed,
+// another file): its segments stay while they still make its lights, or the lights are fitted as
+// segments anew (none when no segments describe them).
+Settings withStripFollowingLights(Settings settings);
+
+} // namespace Tessaro
