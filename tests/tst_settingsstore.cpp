@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "settingsstore.h"
 #include "normalised.h"
+#include "striplights.h"
 
 #include <QDir>
 #include <QHash>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void ownLightsInTheSettingsFile();
     void earlierLightsFileIsFoldedIn_data();
     void earlierLightsFileIsFoldedIn();
+    void segmentsInTheSettingsFile();
 };
 
 void TestSettingsStore::location_data()
@@ -575,6 +577,53 @@ void TestSettingsStore::earlierLightsFileIsFoldedIn()
     QCOMPARE(reread->ownLayout != nullptr, kind == "file");
     if (kind == "file")
         QCOMPARE(reread->ownLayout->text(), ConfigFile::read(lights).text());
+}
+
+// A layout kept as segments is stored as lines a person can read, in the same one write as its
+// lights; it reads back as it was, a segment edited by hand makes the lights anew, and a section
+// that cannot be read leaves the lights as they are and says so.
+void TestSettingsStore::segmentsInTheSettingsFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tessaro.cfg");
+    Settings s;
+    s.ownLayout = std::make_shared<const ConfigFile>(ConfigFile::read(TestFixtures::readFile(TestFixtures::dataPath("strips/lead-in.conf"))));
+    s = withStripFollowingLights(s);
+    QVERIFY(s.strip);
+    QVERIFY_SUCCEEDS(saveSettings(path, s, WindowSettings()));
+    QByteArray stored = TestFixtures::readFile(path);
+    QVERIFY(stored.contains("\n[Segments]\n"));
+    QVERIFY(stored.indexOf("[Segments]") < stored.indexOf("[OwnLights]"));
+    QVERIFY2(stored.contains("Segment=AmbiLight; top; 12 LEDs; from 100 to 0; depth 8; inset 0; 3 dark before; 2 decimals; names led1 led2"),
+             stored.mid(stored.indexOf("[Segments]"), 600).constData());
+
+    auto read = readSettingsFile(path);
+    QVERIFY(read);
+    QVERIFY(read->strip);
+    QCOMPARE(stripLines(*read->strip), stripLines(*s.strip));
+    QVERIFY(sameLightsAsRun(*withStripLightsInForce(*read).ownLayout, *s.ownLayout));
+
+    // Saved again, the file is the same: the sections are written anew, not added.
+    QVERIFY_SUCCEEDS(saveSettings(path, *read, WindowSettings()));
+    QCOMPARE(TestFixtures::readFile(path), stored);
+
+    // One more LED typed into the section: the lights follow.
+    stored.replace("top; 12 LEDs", "top; 13 LEDs");
+    TestFixtures::writeFile(path, stored);
+    read = readSettingsFile(path);
+    QVERIFY(read);
+    QCOMPARE(int(withStripLightsInForce(*read).ownLayout->blocksOf(ConfigSection::Light).size()), 13);
+
+    // A line that cannot be read: the lights as they are, and a word of why.
+    stored.replace("13 LEDs", "many LEDs");
+    TestFixtures::writeFile(path, stored);
+    QStringList notTaken;
+    read = readSettingsFile(path, nullptr, &notTaken);
+    QVERIFY(read);
+    QVERIFY(!read->strip);
+    QCOMPARE(int(withStripLightsInForce(*read).ownLayout->blocksOf(ConfigSection::Light).size()), 12);
+    QCOMPARE(notTaken.size(), 1);
+    QVERIFY2(notTaken.front().contains("many LEDs"), qPrintable(notTaken.front()));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
