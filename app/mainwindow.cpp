@@ -24,6 +24,7 @@
 #include "readingorder.h"
 #include "settingsform.h"
 #include "striptest.h"
+#include "stripeditor.h"
 #include "striptestpanel.h"
 #include "televisionarea.h"
 #include "tvlayout.h"
@@ -186,13 +187,14 @@ MainWindow::~MainWindow()
     // dialog hides would hand its value in, and a dialog's destroyed() (which no blocking stops)
     // would reach a window half taken apart.
     for (QWidget *dialog : {static_cast<QWidget *>(m_deviceEditor), static_cast<QWidget *>(m_lightTable),
-                            static_cast<QWidget *>(m_findStrip)}) {
+                            static_cast<QWidget *>(m_findStrip), static_cast<QWidget *>(m_stripEditor)}) {
         if (dialog)
             dialog->blockSignals(true);
     }
     delete m_findStrip;
     delete m_deviceEditor;
     delete m_lightTable;
+    delete m_stripEditor;
 }
 
 const Settings &MainWindow::settings() const
@@ -279,6 +281,7 @@ void MainWindow::connectParts()
     // Matching the colours: the strip's Colours mode and the panel go together.
     connect(preview, &PreviewWidget::matchColoursRequested, this, &MainWindow::openColourMatch);
     connect(preview, &PreviewWidget::editLightsRequested, this, &MainWindow::editLights);
+    connect(preview, &PreviewWidget::editStripRequested, this, &MainWindow::editStrip);
     connect(preview, &PreviewWidget::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
     connect(preview, &PreviewWidget::lightRegionDragged, this, [this](int led, const LightRegion &region, bool nudged) {
         // A run of nudges of one light by the keys is one step; each drag is one of its own.
@@ -351,6 +354,8 @@ void MainWindow::showChanges(unsigned char affects, bool edit)
         m_lightTable->showLights(m_document->lights(), settings().ownLayout != nullptr);
     if (m_deviceEditor && m_deviceEditor->isVisible())
         m_deviceEditor->showDevices(m_document->lights());
+    if (m_stripEditor && m_stripEditor->isVisible())
+        m_stripEditor->showStrip(m_document->stripInForce());
     if (!m_colourMatch->isHidden()) {
         if (const auto colours = settingsColours(settings()))
             m_colourMatch->followAdjust({(*colours)[0].adjust, (*colours)[1].adjust, (*colours)[2].adjust});
@@ -466,6 +471,21 @@ void MainWindow::editLights()
     m_lightTable->show();
     m_lightTable->raise();
     m_lightTable->activateWindow();
+}
+
+void MainWindow::editStrip()
+{
+    if (!m_stripEditor) {
+        m_stripEditor = new StripEditor(this);
+        takeUndoKeys(m_stripEditor);
+        connect(m_stripEditor, &StripEditor::edited, this, [this](const StripDescription &strip, const QString &what) {
+            m_document->editStrip(strip, what); // the editor follows, as it follows every change
+        });
+    }
+    m_stripEditor->showStrip(m_document->stripInForce());
+    m_stripEditor->show();
+    m_stripEditor->raise();
+    m_stripEditor->activateWindow();
 }
 
 void MainWindow::editDevices()

@@ -27,6 +27,7 @@ class FindStripDialog;
 class GlowBackdrop;
 class ColourMatchPanel;
 class DeviceEditor;
+class StripEditor;
 class LightTable;
 class Document;
 class PictureOnTv;
@@ -97,6 +98,9 @@ public:
     ColourMatchPanel *colourMatchPanel() const { return m_colourMatch; }
     RunningConfiguration *runningConfiguration() const;
     PictureOnTv *pictureOnTv() const;
+    // Edit Strip…: the segments of the layout in force, beside the window.
+    void editStrip();
+    StripEditor *stripEditor() const { return m_stripEditor; }
     // Edit Lights…: the table of the lights in force, beside the window.
     void editLights();
     // Describe with the Fields: the nearest layout the fields draw instead of a file's own lights.
@@ -151,6 +155,7 @@ private:
     QString m_proposedPicture;
     LightTable *m_lightTable = nullptr; // Edit Lights…, once opened
     DeviceEditor *m_deviceEditor = nullptr; // Devices…, once opened
+    StripEditor *m_stripEditor = nullptr;   // Edit Strip…, once opened
     bool m_ownLightsConfirmed = false;  // the question before the fields' lights become own was answered
     FindStripDialog *m_findStrip = nullptr; // open while the strip is being found
     GlowBackdrop *m_glow = nullptr;          // a picture's light round the TV

@@ -145,13 +145,15 @@ void PreviewWidget::installMenu()
     QAction *match = m_matchColoursAction;
     auto *lights = new QAction(tr("Edit Lights…"), canvas);
     connect(lights, &QAction::triggered, this, &PreviewWidget::editLightsRequested);
+    auto *strip = new QAction(tr("Edit Strip…"), canvas);
+    connect(strip, &QAction::triggered, this, &PreviewWidget::editStripRequested);
     m_describeAction = new QAction(tr("Describe with the Fields"), canvas);
     m_describeAction->setEnabled(false);
     connect(m_describeAction, &QAction::triggered, this, &PreviewWidget::describeWithFieldsRequested);
     auto *pictureSeparator = new QAction(canvas);
     pictureSeparator->setSeparator(true);
     canvas->addActions({m_ledNumbersAction, m_startHereAction, separator, pictures->menuAction(), clients->menuAction(), hide, match,
-                        pictureSeparator, lights, m_describeAction, open, save, copy});
+                        pictureSeparator, strip, lights, m_describeAction, open, save, copy});
 }
 
 void PreviewWidget::useDocument(Document *document)

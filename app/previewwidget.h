@@ -103,6 +103,7 @@ Q_SIGNALS:
     void openConfigurationRequested();
     void matchColoursRequested();
     void editLightsRequested();
+    void editStripRequested();
     void describeWithFieldsRequested();
     // The picked light dragged to a new region (moved, or an edge moved), snapped to a tenth of
     // a percent: for the window to make it so.

@@ -2250,6 +2250,10 @@ Picture: mean red %1, green %2, blue %3 · values %4</source>
         <translation>
 Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
     </message>
+    <message>
+        <source>Edit Strip…</source>
+        <translation>Streifen bearbeiten…</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Problems</name>
@@ -2519,6 +2523,177 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
     <message>
         <source>%1 is not a regular file (a pipe, socket or device); give a picture file</source>
         <translation>%1 ist keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät); geben Sie eine Bilddatei an</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::StripEditor</name>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Hoch</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>&amp;Runter</translation>
+    </message>
+    <message>
+        <source>&amp;Split at LED</source>
+        <translation>&amp;Teilen bei LED</translation>
+    </message>
+    <message>
+        <source>&amp;Join with Next</source>
+        <translation>Mit nächstem &amp;verbinden</translation>
+    </message>
+    <message>
+        <source>Edit Strip</source>
+        <translation>Streifen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Segmente</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>From %</source>
+        <translation>Von %</translation>
+    </message>
+    <message>
+        <source>To %</source>
+        <translation>Bis %</translation>
+    </message>
+    <message>
+        <source>Depth %</source>
+        <translation>Tiefe %</translation>
+    </message>
+    <message>
+        <source>Inset %</source>
+        <translation>Abstand %</translation>
+    </message>
+    <message>
+        <source>Pitch %</source>
+        <translation>Raster %</translation>
+    </message>
+    <message>
+        <source>Dark before</source>
+        <translation>Dunkel davor</translation>
+    </message>
+    <message>
+        <source>The device whose channels the segment&apos;s LEDs take, one after the other.</source>
+        <translation>Das Gerät, dessen Kanäle die LEDs des Segments nacheinander belegen.</translation>
+    </message>
+    <message>
+        <source>The side it runs along, seen from the rear: top, bottom, left, right; or free: one light with a region of its own.</source>
+        <translation>Die Seite, an der es entlangläuft, von hinten gesehen: oben, unten, links, rechts; oder frei: ein Licht mit eigenem Bereich.</translation>
+    </message>
+    <message>
+        <source>How many LEDs it has.</source>
+        <translation>Wie viele LEDs es hat.</translation>
+    </message>
+    <message>
+        <source>Where its first LED starts along the side, in percent of the picture (a free light: its hscan from).</source>
+        <translation>Wo seine erste LED entlang der Seite beginnt, in Prozent des Bildes (ein freies Licht: sein hscan von).</translation>
+    </message>
+    <message>
+        <source>Where its last LED ends; less than From runs the other way (a free light: its hscan to).</source>
+        <translation>Wo seine letzte LED endet; kleiner als Von läuft andersherum (ein freies Licht: sein hscan bis).</translation>
+    </message>
+    <message>
+        <source>How deep into the picture its LEDs capture (a free light: its vscan from).</source>
+        <translation>Wie tief ins Bild seine LEDs erfassen (ein freies Licht: sein vscan von).</translation>
+    </message>
+    <message>
+        <source>How far from the picture&apos;s edge their capture starts (a free light: its vscan to).</source>
+        <translation>Wie weit vom Bildrand ihre Erfassung beginnt (ein freies Licht: sein vscan bis).</translation>
+    </message>
+    <message>
+        <source>0: each LED an equal share from From to To. Otherwise each LED this long, the last one reaching To.</source>
+        <translation>0: jede LED ein gleicher Teil von Von bis Bis. Sonst jede LED so lang, die letzte reicht bis Bis.</translation>
+    </message>
+    <message>
+        <source>LEDs right before it that take channels but light nothing (a lead-in, LEDs bent round a corner).</source>
+        <translation>LEDs direkt davor, die Kanäle belegen, aber nichts beleuchten (ein Vorlauf, um eine Ecke gebogene LEDs).</translation>
+    </message>
+    <message>
+        <source>Split at LED</source>
+        <translation>Teilen bei LED</translation>
+    </message>
+    <message>
+        <source>A segment added.</source>
+        <translation>Ein Segment hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>A segment removed.</source>
+        <translation>Ein Segment entfernt.</translation>
+    </message>
+    <message>
+        <source>A segment moved.</source>
+        <translation>Ein Segment verschoben.</translation>
+    </message>
+    <message>
+        <source>A segment split.</source>
+        <translation>Ein Segment geteilt.</translation>
+    </message>
+    <message>
+        <source>Two segments joined.</source>
+        <translation>Zwei Segmente verbunden.</translation>
+    </message>
+    <message>
+        <source>Only two segments along the same side of the same device, the second going on where the first ends, join.</source>
+        <translation>Nur zwei Segmente an derselben Seite desselben Geräts, deren zweites dort weitergeht, wo das erste endet, lassen sich verbinden.</translation>
+    </message>
+    <message>
+        <source>No segments describe these lights: they are placed one by one (Edit Lights…).</source>
+        <translation>Keine Segmente beschreiben diese Lichter: sie sind einzeln platziert (Lichter bearbeiten…).</translation>
+    </message>
+    <message>
+        <source>Segment %1 changed.</source>
+        <translation>Segment %1 geändert.</translation>
+    </message>
+    <message>
+        <source>No device is named %1: Devices… names them.</source>
+        <translation>Kein Gerät heißt %1: Geräte… benennt sie.</translation>
+    </message>
+    <message>
+        <source>A side is top, bottom, left, right or free.</source>
+        <translation>Eine Seite ist oben, unten, links, rechts oder frei.</translation>
+    </message>
+    <message>
+        <source>A segment has 1 to 5000 LEDs.</source>
+        <translation>Ein Segment hat 1 bis 5000 LEDs.</translation>
+    </message>
+    <message>
+        <source>Dark LEDs: 0 to 5000.</source>
+        <translation>Dunkle LEDs: 0 bis 5000.</translation>
+    </message>
+    <message>
+        <source>%1 is no percentage of the picture.</source>
+        <translation>%1 ist kein Prozentsatz des Bildes.</translation>
+    </message>
+    <message>
+        <source>A pitch is 0 (equal shares) or more.</source>
+        <translation>Ein Raster ist 0 (gleiche Teile) oder mehr.</translation>
     </message>
 </context>
 <context>

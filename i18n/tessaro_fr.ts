@@ -2250,6 +2250,10 @@ Picture: mean red %1, green %2, blue %3 · values %4</source>
         <translation>
 Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
     </message>
+    <message>
+        <source>Edit Strip…</source>
+        <translation>Modifier le ruban…</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Problems</name>
@@ -2519,6 +2523,177 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
     <message>
         <source>%1 is not a regular file (a pipe, socket or device); give a picture file</source>
         <translation>%1 n’est pas un fichier ordinaire (un tube, une socket ou un périphérique)&#xa0;; indiquez un fichier image</translation>
+    </message>
+</context>
+<context>
+    <name>Tessaro::StripEditor</name>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>D&amp;escendre</translation>
+    </message>
+    <message>
+        <source>&amp;Split at LED</source>
+        <translation>&amp;Couper à la LED</translation>
+    </message>
+    <message>
+        <source>&amp;Join with Next</source>
+        <translation>&amp;Joindre au suivant</translation>
+    </message>
+    <message>
+        <source>Edit Strip</source>
+        <translation>Modifier le ruban</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Côté</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>From %</source>
+        <translation>De %</translation>
+    </message>
+    <message>
+        <source>To %</source>
+        <translation>À %</translation>
+    </message>
+    <message>
+        <source>Depth %</source>
+        <translation>Profondeur %</translation>
+    </message>
+    <message>
+        <source>Inset %</source>
+        <translation>Retrait %</translation>
+    </message>
+    <message>
+        <source>Pitch %</source>
+        <translation>Pas %</translation>
+    </message>
+    <message>
+        <source>Dark before</source>
+        <translation>Éteintes avant</translation>
+    </message>
+    <message>
+        <source>The device whose channels the segment&apos;s LEDs take, one after the other.</source>
+        <translation>L’appareil dont les LED du segment prennent les canaux, l’une après l’autre.</translation>
+    </message>
+    <message>
+        <source>The side it runs along, seen from the rear: top, bottom, left, right; or free: one light with a region of its own.</source>
+        <translation>Le côté qu’il longe, vu de l’arrière : haut, bas, gauche, droite ; ou libre : une lumière avec sa propre région.</translation>
+    </message>
+    <message>
+        <source>How many LEDs it has.</source>
+        <translation>Combien de LED il compte.</translation>
+    </message>
+    <message>
+        <source>Where its first LED starts along the side, in percent of the picture (a free light: its hscan from).</source>
+        <translation>Où sa première LED commence le long du côté, en pour cent de l’image (une lumière libre : son hscan de).</translation>
+    </message>
+    <message>
+        <source>Where its last LED ends; less than From runs the other way (a free light: its hscan to).</source>
+        <translation>Où sa dernière LED finit ; moins que De va dans l’autre sens (une lumière libre : son hscan à).</translation>
+    </message>
+    <message>
+        <source>How deep into the picture its LEDs capture (a free light: its vscan from).</source>
+        <translation>Jusqu’où ses LED capturent dans l’image (une lumière libre : son vscan de).</translation>
+    </message>
+    <message>
+        <source>How far from the picture&apos;s edge their capture starts (a free light: its vscan to).</source>
+        <translation>À quelle distance du bord de l’image leur capture commence (une lumière libre : son vscan à).</translation>
+    </message>
+    <message>
+        <source>0: each LED an equal share from From to To. Otherwise each LED this long, the last one reaching To.</source>
+        <translation>0 : chaque LED une part égale de De à À. Sinon chaque LED de cette longueur, la dernière atteignant À.</translation>
+    </message>
+    <message>
+        <source>LEDs right before it that take channels but light nothing (a lead-in, LEDs bent round a corner).</source>
+        <translation>LED juste avant lui qui prennent des canaux mais n’éclairent rien (une amorce, des LED pliées à un coin).</translation>
+    </message>
+    <message>
+        <source>Split at LED</source>
+        <translation>Couper à la LED</translation>
+    </message>
+    <message>
+        <source>A segment added.</source>
+        <translation>Un segment ajouté.</translation>
+    </message>
+    <message>
+        <source>A segment removed.</source>
+        <translation>Un segment retiré.</translation>
+    </message>
+    <message>
+        <source>A segment moved.</source>
+        <translation>Un segment déplacé.</translation>
+    </message>
+    <message>
+        <source>A segment split.</source>
+        <translation>Un segment coupé.</translation>
+    </message>
+    <message>
+        <source>Two segments joined.</source>
+        <translation>Deux segments joints.</translation>
+    </message>
+    <message>
+        <source>Only two segments along the same side of the same device, the second going on where the first ends, join.</source>
+        <translation>Seuls deux segments le long du même côté du même appareil, le second reprenant où le premier finit, se joignent.</translation>
+    </message>
+    <message>
+        <source>No segments describe these lights: they are placed one by one (Edit Lights…).</source>
+        <translation>Aucun segment ne décrit ces lumières : elles sont placées une à une (Modifier les lumières…).</translation>
+    </message>
+    <message>
+        <source>Segment %1 changed.</source>
+        <translation>Segment %1 modifié.</translation>
+    </message>
+    <message>
+        <source>No device is named %1: Devices… names them.</source>
+        <translation>Aucun appareil ne s’appelle %1 : Appareils… les nomme.</translation>
+    </message>
+    <message>
+        <source>A side is top, bottom, left, right or free.</source>
+        <translation>Un côté est haut, bas, gauche, droite ou libre.</translation>
+    </message>
+    <message>
+        <source>A segment has 1 to 5000 LEDs.</source>
+        <translation>Un segment a de 1 à 5000 LED.</translation>
+    </message>
+    <message>
+        <source>Dark LEDs: 0 to 5000.</source>
+        <translation>LED éteintes : 0 à 5000.</translation>
+    </message>
+    <message>
+        <source>%1 is no percentage of the picture.</source>
+        <translation>%1 n’est pas un pourcentage de l’image.</translation>
+    </message>
+    <message>
+        <source>A pitch is 0 (equal shares) or more.</source>
+        <translation>Un pas vaut 0 (parts égales) ou plus.</translation>
     </message>
 </context>
 <context>
