@@ -7,6 +7,7 @@
 #include "lightlist.h"
 #include "lightedits.h"
 #include "deviceeditor.h"
+#include "stripeditor.h"
 #include "document.h"
 #include "lighttable.h"
 #include "pictureontv.h"
@@ -62,6 +63,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QSpinBox>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -266,6 +269,7 @@ private Q_SLOTS:
     void findMyStrip();
     void openAConfiguration();
     void editingLightsInTheTable();
+    void editingTheStrip();
     void editingDevices();
     void draggingALight();
     void keysWithNothingPicked();
@@ -1982,6 +1986,60 @@ void TestMainWindow::editingLightsInTheTable()
 // Devices…: every device of a file with the keys its type uses; the first device's keys that the
 // device group has are its fields, the others and every other device's are the file's own, each
 // one undo step, written as typed; a renamed device takes its colour lines along.
+// Edit Strip…: a file's strip opened as segments; a LED more typed into a row, a split and a join
+// make the lights anew, each one step that Ctrl+Z takes back while the dialog has the focus.
+void TestMainWindow::editingTheStrip()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/strips/two-strips.conf"));
+    QVERIFY(w.settings().ownLayout);
+    QVERIFY(w.settings().strip);
+    const QByteArray opened = w.settings().ownLayout->text();
+    w.editStrip();
+    StripEditor *editor = w.stripEditor();
+    QVERIFY(editor && editor->isVisible());
+    QTableWidget *table = editor->table();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, StripEditor::DeviceColumn)->text(), "upper");
+    QCOMPARE(table->item(0, StripEditor::LedsColumn)->text(), "16");
+    auto lightsNow = [&w] { return int(w.settings().ownLayout->blocksOf(ConfigSection::Light).size()); };
+    QCOMPARE(lightsNow(), 32);
+
+    table->item(0, StripEditor::LedsColumn)->setText("17");
+    QCOMPARE(lightsNow(), 33);
+    QCOMPARE(table->item(0, StripEditor::LedsColumn)->text(), "17");
+    // The lower strip's channels stay where they are: it is another device.
+    const ConfigSetup setup = configSetup(*w.settings().ownLayout);
+    QCOMPARE(setup.lights[17].colours.front().channel, 1);
+    QCOMPARE(setup.lights[17].colours.front().deviceName, "lower");
+
+    table->item(1, StripEditor::LedsColumn)->setText("many");
+    QVERIFY(!editor->findChild<QLabel *>("stripEditorStatus")->text().isEmpty());
+    QCOMPARE(table->item(1, StripEditor::LedsColumn)->text(), "8");
+
+    table->setCurrentCell(1, 0);
+    editor->findChild<QSpinBox *>("stripEditorSplitAt")->setValue(5);
+    const QByteArray beforeSplit = w.settings().ownLayout->text();
+    for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+        if (button->text() == StripEditor::tr("&Split at LED"))
+            button->click();
+    }
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(w.settings().ownLayout->text(), beforeSplit); // the same lights, in two segments
+    QVERIFY(StripEditor::joined(*w.settings().strip, 1));
+
+    editor->activateWindow();
+    table->setFocus();
+    QTRY_VERIFY(editor->isActiveWindow());
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(table->rowCount(), 3);
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lightsNow(), 32);
+    QCOMPARE(w.settings().ownLayout->text(), opened);
+    QCOMPARE(table->item(0, StripEditor::LedsColumn)->text(), "16");
+}
+
 void TestMainWindow::editingDevices()
 {
     Harness h;
