@@ -1517,6 +1517,10 @@ Its lights as strips: %1.</source>
 
 Seine Lichter als Streifen: %1.</translation>
     </message>
+    <message>
+        <source>They are kept as these segments: Edit Strip… changes them as strips.</source>
+        <translation>Sie bleiben diese Segmente: Streifen bearbeiten… ändert sie als Streifen.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>

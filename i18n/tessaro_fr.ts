@@ -1517,6 +1517,10 @@ Its lights as strips: %1.</source>
 
 Ses lumières en rubans&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>They are kept as these segments: Edit Strip… changes them as strips.</source>
+        <translation>Elles sont gardées comme ces segments : Modifier le ruban… les change comme rubans.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>

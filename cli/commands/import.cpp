@@ -3,6 +3,7 @@
 #include "configimport.h"
 #include "fileio.h"
 #include "settingsstore.h"
+#include "stripdescription.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +52,9 @@ int importSettings(const Options &options, const OptionValues &values)
     const bool own = imported->settings.ownLayout != nullptr;
     if (own)
         std::fprintf(stderr, "%s: kept the file's own %d lights as they are\n", qUtf8Printable(name), imported->lights);
+    if (imported->settings.strip)
+        std::fprintf(stderr, "%s: kept as %d segments in the settings' [Segments] section, which changes them as strips\n",
+                     qUtf8Printable(name), int(imported->settings.strip->segments.size()));
     if (imported->layoutExact) {
         std::fprintf(stderr, "%s: the layout is recovered exactly\n", qUtf8Printable(name));
     } else {

@@ -4,6 +4,7 @@
 #include "ledtable.h"
 #include "segmentfit.h"
 #include "segments.h"
+#include "striplights.h"
 
 namespace Tessaro::Cli {
 
@@ -54,6 +55,24 @@ std::vector<QByteArrayList> fittedRows(const std::vector<FittedSegment> &segment
     return rows;
 }
 
+// The settings' own segments, as they are kept (a split segment stays two).
+std::vector<QByteArrayList> stripRows(const StripDescription &strip)
+{
+    std::vector<QByteArrayList> rows;
+    for (size_t i = 0; i < strip.segments.size(); ++i) {
+        const StripSegment &segment = strip.segments[i];
+        const std::array<double, 4> region = segmentRegion(segment, 1);
+        const bool rowsAlong = segment.side == Side::Top || segment.side == Side::Bottom;
+        const double across[2] = {segment.free || rowsAlong ? region[2] : region[0], segment.free || rowsAlong ? region[3] : region[1]};
+        rows.push_back({QByteArray::number(rows.size() + 1), segment.device,
+                        segment.free ? QByteArray("light") : sideName(segment.side).toUtf8(), QByteArray::number(segment.leds),
+                        percent(segment.from), percent(segment.to), percent(across[0]), percent(across[1]),
+                        QByteArray::number(segment.darkBefore),
+                        segment.names.isEmpty() ? generatedName(strip, int(i), 1) : segment.names.front()});
+    }
+    return rows;
+}
+
 int segments(const Options &options, const OptionValues &)
 {
     if (options.png)
@@ -77,7 +96,7 @@ int segments(const Options &options, const OptionValues &)
         if (shown->ownLayout) {
             const ConfigFile file = withFields(*shown->ownLayout, *shown);
             const std::vector<FittedSegment> fitted = fitSegments(file);
-            rows = fittedRows(fitted, file);
+            rows = shown->strip ? stripRows(*shown->strip) : fittedRows(fitted, file);
             words = fitWords(fitted);
         } else {
             const auto ring = standardRing(*shown);
