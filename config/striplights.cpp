@@ -172,6 +172,13 @@ ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip
     rest.blocks.erase(std::remove_if(rest.blocks.begin(), rest.blocks.end(),
                                      [](const ConfigBlock &block) { return block.section == ConfigSection::Light; }),
                       rest.blocks.end());
+    // A device with fewer channels than its segments take would be refused: it takes them all.
+    for (ConfigBlock *device : rest.blocksOf(ConfigSection::Device)) {
+        const QByteArray name = device->name().toByteArray();
+        const long long used = strip.device(name) ? channelsUsed(strip, name) : 0;
+        if (used > readWhole(firstWord(device->value("channels"))).value)
+            rest.setKey(*device, "channels", QByteArray::number(used));
+    }
     QByteArray text = rest.text();
     const std::vector<StripLight> lights = stripLights(strip);
     text.reserve(text.size() + qsizetype(lights.size()) * 120);

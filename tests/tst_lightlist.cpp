@@ -421,6 +421,7 @@ void TestLightList::editingAStrip()
     const int width = strip.devices.front().width();
     QCOMPARE(setup.lights.front().colours.front().channel, 1 + 3 * width); // three dark LEDs first
     QCOMPARE(setup.lights.back().colours.front().channel, 1 + 15 * width);
+    QCOMPARE(setup.devices.front().channels, 16 * width); // the device takes the LED more
     for (const ConfigSetupLight &light : setup.lights)
         QCOMPARE(light.vscan[1] - light.vscan[0], 20.0);
 
