@@ -28,16 +28,8 @@ std::array<Side, 3> sidesRound(bool clockwise)
 
 const char *placeWord(RingPlace place)
 {
-    switch (place.side) {
-    case Side::Left:
-        return "left";
-    case Side::Top:
-        return "top";
-    case Side::Right:
-        return "right";
-    case Side::Bottom:
-        break;
-    }
+    if (place.side != Side::Bottom)
+        return sideWord(place.side);
     return place.beforeGap ? "end" : "start";
 }
 
