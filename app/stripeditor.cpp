@@ -1,11 +1,12 @@
 #include "stripeditor.h"
 
+#include "striplights.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -39,13 +40,6 @@ std::optional<double> numberOf(QString text)
     bool ok = false;
     const double value = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
-}
-
-// The share of a segment's LEDs along its side.
-double shareOf(const StripSegment &segment)
-{
-    return segment.pitch > 0 ? (segment.to < segment.from ? -segment.pitch : segment.pitch)
-                             : (segment.to - segment.from) / std::max(segment.leds, 1);
 }
 
 } // namespace
@@ -146,7 +140,7 @@ StripEditor::StripEditor(QWidget *parent)
         const int row = currentRow();
         if (row < 0)
             return;
-        if (const auto strip = splitAt(*m_strip, row, m_splitAt->value())) {
+        if (const auto strip = withSegmentSplit(*m_strip, row, m_splitAt->value())) {
             Q_EMIT edited(*strip, tr("A segment split."));
             selectRow(row + 1);
         }
@@ -155,7 +149,7 @@ StripEditor::StripEditor(QWidget *parent)
         const int row = currentRow();
         if (row < 0)
             return;
-        if (const auto strip = joined(*m_strip, row)) {
+        if (const auto strip = withSegmentsJoined(*m_strip, row)) {
             Q_EMIT edited(*strip, tr("Two segments joined."));
             selectRow(row);
         } else {
@@ -282,24 +276,7 @@ std::optional<StripDescription> StripEditor::withCell(const StripDescription &st
     case SideColumn: {
         const bool free = typed.compare(freeWord(), Qt::CaseInsensitive) == 0 || typed == QLatin1String("free");
         if (free) {
-            if (!segment.free) {
-                // Its whole run as one region: from its first LED's start to its last's end.
-                StripSegment light = segment;
-                light.free = true;
-                light.leds = 1;
-                light.pitch = 0;
-                const bool rows = segment.side == Side::Top || segment.side == Side::Bottom;
-                const bool nearZero = segment.side == Side::Top || segment.side == Side::Right;
-                const double across[2] = {nearZero ? segment.inset : 100 - segment.inset - segment.depth,
-                                          nearZero ? segment.inset + segment.depth : 100 - segment.inset};
-                const double along[2] = {std::min(segment.from, segment.to), std::max(segment.from, segment.to)};
-                light.from = rows ? along[0] : across[0];
-                light.to = rows ? along[1] : across[1];
-                light.depth = rows ? across[0] : along[0];
-                light.inset = rows ? across[1] : along[1];
-                light.names = segment.names.mid(0, 1);
-                segment = light;
-            }
+            segment = asFreeLight(segment); // its whole run as one region
             break;
         }
         const auto side = std::find_if(std::begin(Sides), std::end(Sides), [&](Side s) {
@@ -308,7 +285,13 @@ std::optional<StripDescription> StripEditor::withCell(const StripDescription &st
         if (side == std::end(Sides))
             return refuse(tr("A side is top, bottom, left, right or free."));
         if (segment.free) {
-            segment = StripSegment{segment.device, false, *side, 1, 0, 100, 10, 0, 0, segment.darkBefore, segment.decimals, segment.names};
+            // A light becomes one LED along the side, across its whole length.
+            StripSegment along;
+            along.device = segment.device;
+            along.darkBefore = segment.darkBefore;
+            along.decimals = segment.decimals;
+            along.names = segment.names;
+            segment = along;
         }
         segment.side = *side;
         break;
@@ -334,70 +317,13 @@ std::optional<StripDescription> StripEditor::withCell(const StripDescription &st
             return refuse(tr("A pitch is 0 (equal shares) or more."));
         *target[column] = *value;
         // A value typed with more decimals than the segment's scans had keeps them.
-        const qsizetype point = typed.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+        const qsizetype point = std::max(typed.indexOf(QLatin1Char('.')), typed.indexOf(QLatin1Char(',')));
         if (point >= 0)
             segment.decimals = std::clamp(int(typed.size() - point - 1), segment.decimals, 6);
         break;
     }
     }
     return changed;
-}
-
-std::optional<StripDescription> StripEditor::splitAt(const StripDescription &strip, int row, int at)
-{
-    if (row < 0 || row >= int(strip.segments.size()))
-        return std::nullopt;
-    const StripSegment &whole = strip.segments[size_t(row)];
-    if (whole.free || at < 2 || at > whole.leds)
-        return std::nullopt;
-    StripSegment first = whole, second = whole;
-    first.leds = at - 1;
-    second.leds = whole.leds - first.leds;
-    const double share = shareOf(whole);
-    first.to = whole.from + first.leds * share;
-    second.from = first.to;
-    if (whole.pitch > 0 && second.leds > 0)
-        second.pitch = whole.pitch;
-    second.darkBefore = 0;
-    first.names = whole.names.mid(0, first.leds);
-    second.names = whole.names.mid(first.leds);
-    // The first keeps the names it had; the second's generated names would start again.
-    StripDescription split = strip;
-    split.segments[size_t(row)] = first;
-    split.segments.insert(split.segments.begin() + row + 1, second);
-    return split;
-}
-
-std::optional<StripDescription> StripEditor::joined(const StripDescription &strip, int row)
-{
-    if (row < 0 || row + 1 >= int(strip.segments.size()))
-        return std::nullopt;
-    const StripSegment &a = strip.segments[size_t(row)], &b = strip.segments[size_t(row + 1)];
-    if (a.free || b.free || a.device != b.device || a.side != b.side || b.darkBefore != 0 || a.depth != b.depth
-        || a.inset != b.inset)
-        return std::nullopt;
-    const double tolerance = std::pow(10.0, -std::max(a.decimals, b.decimals));
-    const double shareA = shareOf(a), shareB = shareOf(b);
-    if (std::abs(a.to - b.from) > tolerance || std::abs(shareA - shareB) > tolerance)
-        return std::nullopt;
-    StripSegment both = a;
-    both.leds = a.leds + b.leds;
-    both.to = b.to;
-    both.decimals = std::max(a.decimals, b.decimals);
-    if (!a.names.isEmpty() || !b.names.isEmpty()) {
-        both.names.clear();
-        for (int k = 0; k < a.leds; ++k)
-            both.names << (k < a.names.size() ? a.names[k] : QByteArray());
-        both.names << b.names;
-        while (!both.names.isEmpty() && both.names.back().isEmpty())
-            both.names.removeLast();
-        if (both.names.contains(QByteArray()))
-            return std::nullopt; // a name the file gave would give way to a generated one between others
-    }
-    StripDescription join = strip;
-    join.segments[size_t(row)] = both;
-    join.segments.erase(join.segments.begin() + row + 1);
-    return join;
 }
 
 } // namespace Tessaro

@@ -37,11 +37,6 @@ public:
     // The description with one cell of a row typed; nullopt, said in why, for a value it cannot take.
     static std::optional<StripDescription> withCell(const StripDescription &strip, int row, int column, const QString &text,
                                                     QString *why);
-    // Segment row split before its LED at (2 to its LEDs): two segments that make the same lights.
-    static std::optional<StripDescription> splitAt(const StripDescription &strip, int row, int at);
-    // Segment row joined with the next, when both run along the same side of the same device, one on
-    // from where the other ends, in equal shares.
-    static std::optional<StripDescription> joined(const StripDescription &strip, int row);
 
 Q_SIGNALS:
     void edited(const Tessaro::StripDescription &strip, const QString &what);

@@ -807,10 +807,14 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
                                     : QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n));
     } else {
         result.reproduced = ownLightsReproduced(file, s);
-        // Lights that segments make as the daemon runs them are kept as those segments.
-        s = withStripFollowingLights(std::move(s));
     }
-    result.strips = fitWords(fitSegments(file));
+    const ConfigSetup setup = configSetup(file);
+    const std::vector<FittedSegment> fitted = fitSegments(setup);
+    // Lights that segments make as the daemon runs them are kept as those segments (the fields
+    // then leave the file's devices and so its lights as they are).
+    if (s.ownLayout && result.reproduced)
+        s.strip = describedAsStrip(file, setup, fitted);
+    result.strips = fitWords(fitted);
     return result;
 }
 

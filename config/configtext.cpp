@@ -390,6 +390,18 @@ void appendNumber(QByteArray &out, double value, char separator)
     out.append(text, writeNumber(text, value, separator) - text);
 }
 
+QByteArray decimalText(double value, int decimals)
+{
+    QByteArray text = QByteArray::number(value, 'f', decimals);
+    if (text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
+    return text == "-0" ? QByteArrayLiteral("0") : text;
+}
+
 Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
 {
     if (s.ownLayout) {

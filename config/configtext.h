@@ -47,5 +47,7 @@ std::vector<const Field *> fieldsOfBlock(QByteArrayView block);
 // Appends a rounded scan value: at most 15 significant digits, no trailing zeros, no separator
 // for whole values, the given decimal separator otherwise.
 void appendNumber(QByteArray &out, double value, char separator);
+// A value rounded to so many decimals, with a period, no trailing zeros ("6.7", "20").
+QByteArray decimalText(double value, int decimals);
 
 } // namespace Tessaro

@@ -26,18 +26,6 @@ int blockOf(const ConfigFile &file, int light)
     return -1;
 }
 
-// How many decimals a scan's word is written with ("12.34": 2, "12": 0).
-int decimalsOf(QByteArrayView word)
-{
-    const qsizetype point = word.indexOf('.');
-    if (point < 0)
-        return 0;
-    qsizetype digits = 0;
-    while (point + 1 + digits < word.size() && word[point + 1 + digits] >= '0' && word[point + 1 + digits] <= '9')
-        ++digits;
-    return int(digits);
-}
-
 // A changed end written with at least the decimals the file gives the scan, and as many more as
 // it needs: the shortest text that the daemon (which reads a float) reads as this value, so that
 // 12.34 moved by 0.5 reads 12.84, not float noise.
@@ -76,6 +64,17 @@ bool usableName(const QString &name)
 }
 
 } // namespace
+
+int decimalsOf(QByteArrayView word)
+{
+    const qsizetype point = word.indexOf('.');
+    if (point < 0)
+        return 0;
+    qsizetype digits = 0;
+    while (point + 1 + digits < word.size() && word[point + 1 + digits] >= '0' && word[point + 1 + digits] <= '9')
+        ++digits;
+    return int(digits);
+}
 
 double snappedScan(double percent)
 {

@@ -61,6 +61,9 @@ void renameDeviceInLights(ConfigFile &file, const ConfigBlock &device, const QBy
 // and as wide and tall as it is.
 LightRegion movedRegion(LightRegion region, double across, double down);
 
+// How many decimals a number's word is written with ("12.34": 2, "12": 0).
+int decimalsOf(QByteArrayView word);
+
 // A tenth of a percent: where a dragged edge snaps and how a scan is written.
 double snappedScan(double percent);
 

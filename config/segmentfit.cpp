@@ -174,7 +174,11 @@ bool bottomHalvesOverlap(const std::vector<const FittedSegment *> &runs)
 
 std::vector<FittedSegment> fitSegments(const ConfigFile &file)
 {
-    const ConfigSetup setup = configSetup(file);
+    return fitSegments(configSetup(file));
+}
+
+std::vector<FittedSegment> fitSegments(const ConfigSetup &setup)
+{
     std::vector<FittedSegment> segments;
     for (size_t d = 0; d < setup.devices.size(); ++d) {
         std::vector<Item> items;

@@ -32,6 +32,7 @@ struct FittedSegment
 // no run of two or more explains stays a single light. Channels no light uses between two runs are
 // dark LEDs; lights the file gives no channel of any device are left out.
 std::vector<FittedSegment> fitSegments(const ConfigFile &file);
+std::vector<FittedSegment> fitSegments(const ConfigSetup &setup);
 
 // The fit in a person's words: "a ring of 50 LEDs: bottom 8 + 7, right 9, top 17, left 9",
 // "3 sides of 22 LEDs: left 6, top 10, right 6", "4 zones", "7 lights placed by hand", with the

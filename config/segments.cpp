@@ -73,6 +73,12 @@ std::array<double, 4> endsOf(const Segment &segment, int k)
 
 } // namespace
 
+std::array<double, 2> acrossSide(Side side, double depth, double inset)
+{
+    const bool nearZero = side == Side::Top || side == Side::Right;
+    return {nearZero ? inset : (100 - inset) - depth, nearZero ? inset + depth : 100 - inset};
+}
+
 Segment segmentAlong(RingPlace place, int leds, double from, double to, double depth, double inset)
 {
     Segment segment;
@@ -81,10 +87,9 @@ Segment segmentAlong(RingPlace place, int leds, double from, double to, double d
     segment.origin = from;
     segment.step = leds > 0 ? (to - from) / leds : 0;
     segment.backwards = to < from;
-    // Seen from the front the rear's right column is on the picture's left (hscan from 0).
-    const bool nearZero = place.side == Side::Top || place.side == Side::Right;
-    segment.across[0] = nearZero ? inset : (100 - inset) - depth;
-    segment.across[1] = nearZero ? inset + depth : 100 - inset;
+    const std::array<double, 2> across = acrossSide(place.side, depth, inset);
+    segment.across[0] = across[0];
+    segment.across[1] = across[1];
     return segment;
 }
 

@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "sides.h"
 
+#include <array>
 #include <vector>
 
 namespace Tessaro {
@@ -31,6 +32,11 @@ struct Segment
     double from() const { return origin; }
     double to() const { return origin + leds * step; }
 };
+
+// Where a segment along a side lies across it, its depth deep and inset from the picture's edge
+// (in percent of the picture, seen from the front: the rear's right column is on the picture's
+// left, hscan from 0).
+std::array<double, 2> acrossSide(Side side, double depth, double inset);
 
 // A segment in a person's terms: leds LEDs along side from one end to the other (from > to runs
 // backwards), depth deep and inset from the picture's edge, all in percent of the picture.

@@ -1,10 +1,10 @@
 #include "striplights.h"
 
 #include "configtext.h"
-#include "segmentfit.h"
+#include "lightedits.h"
+#include "segments.h"
 
 #include <QDateTime>
-
 #include <QHash>
 
 #include <algorithm>
@@ -19,34 +19,44 @@ bool alongRows(Side side)
     return side == Side::Top || side == Side::Bottom;
 }
 
-// A scan end as the file writes it: rounded to the decimals, no trailing zeros.
-QByteArray endText(double value, int decimals)
-{
-    QByteArray text = QByteArray::number(value, 'f', decimals);
-    if (text.contains('.')) {
-        while (text.endsWith('0'))
-            text.chop(1);
-        if (text.endsWith('.'))
-            text.chop(1);
-    }
-    return text == "-0" ? QByteArrayLiteral("0") : text;
-}
-
 double rounded(double value, int decimals)
 {
-    return endText(value, decimals).toDouble();
+    return decimalText(value, decimals).toDouble();
 }
 
 // How many decimals a scan's words are written with, the more of the two ends.
 int decimalsOfScan(QByteArrayView value)
 {
     int most = 0;
-    for (const QByteArrayView word : wordsOf(value)) {
-        const qsizetype point = word.indexOf('.');
-        if (point >= 0)
-            most = std::max(most, int(word.size() - point - 1));
-    }
+    for (const QByteArrayView word : wordsOf(value))
+        most = std::max(most, decimalsOf(word));
     return std::min(most, 6);
+}
+
+// Whether two setups give the daemon the same lights.
+bool sameLights(const ConfigSetup &one, const ConfigSetup &other)
+{
+    if (one.lights.size() != other.lights.size())
+        return false;
+    for (size_t i = 0; i < one.lights.size(); ++i) {
+        const ConfigSetupLight &x = one.lights[i], &y = other.lights[i];
+        if (x.name != y.name || x.hscan[0] != y.hscan[0] || x.hscan[1] != y.hscan[1] || x.vscan[0] != y.vscan[0]
+            || x.vscan[1] != y.vscan[1] || x.colours.size() != y.colours.size())
+            return false;
+        for (size_t c = 0; c < x.colours.size(); ++c) {
+            const ConfigSetupColourLine &u = x.colours[c], &v = y.colours[c];
+            if (u.colourName != v.colourName || u.deviceName != v.deviceName || u.channel != v.channel)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The share of a segment's LEDs along its side, signed as it runs.
+double shareOf(const StripSegment &segment)
+{
+    return segment.pitch > 0 ? (segment.to < segment.from ? -segment.pitch : segment.pitch)
+                             : (segment.to - segment.from) / std::max(segment.leds, 1);
 }
 
 // A fitted run or light as a segment of the description, its ends in the file's decimals.
@@ -68,6 +78,7 @@ StripSegment segmentFrom(const FittedSegment &fitted, int decimals)
         segment.inset = across[1];
         return segment;
     }
+    // acrossSide() the other way round.
     const bool nearZero = fitted.side == Side::Top || fitted.side == Side::Right;
     segment.depth = rounded(across[1] - across[0], decimals);
     segment.inset = rounded(nearZero ? across[0] : 100 - across[1], decimals);
@@ -93,25 +104,10 @@ std::array<double, 4> segmentRegion(const StripSegment &segment, int k)
         b = k == n ? segment.to : segment.from + k * share;
     }
     const double low = std::min(a, b), high = std::max(a, b);
-    // Seen from the front the rear's right column is on the picture's left (hscan from 0).
-    const bool nearZero = segment.side == Side::Top || segment.side == Side::Right;
-    const double across[2] = {nearZero ? segment.inset : (100 - segment.inset) - segment.depth,
-                              nearZero ? segment.inset + segment.depth : 100 - segment.inset};
+    const std::array<double, 2> across = acrossSide(segment.side, segment.depth, segment.inset);
     if (alongRows(segment.side))
         return {low, high, across[0], across[1]};
     return {across[0], across[1], low, high};
-}
-
-QByteArray generatedName(const StripDescription &strip, int segment, int k)
-{
-    const StripSegment &own = strip.segments[size_t(segment)];
-    int before = 0; // LEDs of the same kind before this segment
-    for (int i = 0; i < segment; ++i) {
-        const StripSegment &other = strip.segments[size_t(i)];
-        if (other.free == own.free && (own.free || other.side == own.side))
-            before += other.leds;
-    }
-    return (own.free ? QByteArray("light") : QByteArray(sideWord(own.side))) + QByteArray::number(before + k);
 }
 
 std::vector<StripLight> stripLights(const StripDescription &strip)
@@ -194,8 +190,8 @@ ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip
                         + QByteArray::number(light.firstChannel + channel.place) + '\n';
         }
         const int d = segment.decimals;
-        text += "hscan " + endText(light.hscan[0], d) + ' ' + endText(light.hscan[1], d) + '\n';
-        text += "vscan " + endText(light.vscan[0], d) + ' ' + endText(light.vscan[1], d) + '\n';
+        text += "hscan " + decimalText(light.hscan[0], d) + ' ' + decimalText(light.hscan[1], d) + '\n';
+        text += "vscan " + decimalText(light.vscan[0], d) + ' ' + decimalText(light.vscan[1], d) + '\n';
     }
     ConfigFile made = ConfigFile::read(text);
     made.origin = base.origin;
@@ -204,26 +200,18 @@ ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip
 
 bool sameLightsAsRun(const ConfigFile &a, const ConfigFile &b)
 {
-    const ConfigSetup one = configSetup(a), other = configSetup(b);
-    if (one.lights.size() != other.lights.size())
-        return false;
-    for (size_t i = 0; i < one.lights.size(); ++i) {
-        const ConfigSetupLight &x = one.lights[i], &y = other.lights[i];
-        if (x.name != y.name || x.hscan[0] != y.hscan[0] || x.hscan[1] != y.hscan[1] || x.vscan[0] != y.vscan[0]
-            || x.vscan[1] != y.vscan[1] || x.colours.size() != y.colours.size())
-            return false;
-        for (size_t c = 0; c < x.colours.size(); ++c) {
-            const ConfigSetupColourLine &u = x.colours[c], &v = y.colours[c];
-            if (u.colourName != v.colourName || u.deviceName != v.deviceName || u.channel != v.channel)
-                return false;
-        }
-    }
-    return true;
+    return sameLights(configSetup(a), configSetup(b));
 }
 
 std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file)
 {
     const ConfigSetup setup = configSetup(file);
+    return describedAsStrip(file, setup, fitSegments(setup));
+}
+
+std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file, const ConfigSetup &setup,
+                                                         const std::vector<FittedSegment> &fitted)
+{
     if (setup.lights.empty())
         return nullptr;
     auto strip = std::make_shared<StripDescription>();
@@ -251,23 +239,25 @@ std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file)
         }
     }
     const std::vector<const ConfigBlock *> blocks = file.blocksOf(ConfigSection::Light);
-    for (const FittedSegment &fitted : fitSegments(file)) {
+    std::vector<QByteArrayList> names; // the file's, by segment
+    for (const FittedSegment &run : fitted) {
         int decimals = 0;
-        QByteArrayList names;
-        for (const int light : fitted.lights) {
+        QByteArrayList &own = names.emplace_back();
+        for (const int light : run.lights) {
             const ConfigBlock &block = *blocks[size_t(light)];
             decimals = std::max({decimals, decimalsOfScan(block.value("hscan")), decimalsOfScan(block.value("vscan"))});
-            names << setup.lights[size_t(light)].name;
+            own << setup.lights[size_t(light)].name;
         }
-        StripSegment segment = segmentFrom(fitted, decimals);
-        // The names Tessaro would give are not kept; any other name is.
-        strip->segments.push_back(segment);
-        const int index = int(strip->segments.size()) - 1;
-        bool generated = true;
-        for (int k = 1; k <= segment.leds && generated; ++k)
-            generated = names[k - 1] == generatedName(*strip, index, k);
-        if (!generated)
-            strip->segments.back().names = names;
+        strip->segments.push_back(segmentFrom(run, decimals));
+    }
+    // The names Tessaro would give are not kept; a segment with any other name keeps its names.
+    const std::vector<StripLight> generated = stripLights(*strip);
+    for (size_t i = 0, light = 0; i < strip->segments.size(); ++i) {
+        StripSegment &segment = strip->segments[i];
+        for (int k = 0; k < segment.leds; ++k, ++light) {
+            if (generated[light].name != names[i][k])
+                segment.names = names[i];
+        }
     }
     auto unfit = [](const QByteArray &name) {
         return name.isEmpty() || name.contains(';') || name.contains(',') || name.contains(' ')
@@ -284,7 +274,7 @@ std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file)
                 return nullptr;
         }
     }
-    if (!sameLightsAsRun(file, withStripLights(file, *strip)))
+    if (!sameLights(setup, configSetup(withStripLights(file, *strip))))
         return nullptr;
     return strip;
 }
@@ -322,6 +312,70 @@ Settings withStripFollowingLights(Settings settings)
         return settings;
     settings.strip = describedAsStrip(shown);
     return settings;
+}
+
+StripSegment asFreeLight(const StripSegment &segment)
+{
+    if (segment.free)
+        return segment;
+    const std::array<double, 4> first = segmentRegion(segment, 1), last = segmentRegion(segment, std::max(segment.leds, 1));
+    StripSegment light = segment;
+    light.free = true;
+    light.side = StripSegment().side;
+    light.leds = 1;
+    light.pitch = 0;
+    light.from = std::min(first[0], last[0]);
+    light.to = std::max(first[1], last[1]);
+    light.depth = std::min(first[2], last[2]);
+    light.inset = std::max(first[3], last[3]);
+    light.names = segment.names.mid(0, 1);
+    return light;
+}
+
+std::optional<StripDescription> withSegmentSplit(const StripDescription &strip, int segment, int at)
+{
+    if (segment < 0 || segment >= int(strip.segments.size()))
+        return std::nullopt;
+    const StripSegment &whole = strip.segments[size_t(segment)];
+    if (whole.free || at < 2 || at > whole.leds)
+        return std::nullopt;
+    StripSegment first = whole, second = whole;
+    first.leds = at - 1;
+    second.leds = whole.leds - first.leds;
+    first.to = whole.from + first.leds * shareOf(whole);
+    second.from = first.to;
+    second.darkBefore = 0;
+    first.names = whole.names.mid(0, first.leds);
+    second.names = whole.names.mid(first.leds);
+    StripDescription split = strip;
+    split.segments[size_t(segment)] = first;
+    split.segments.insert(split.segments.begin() + segment + 1, second);
+    return split;
+}
+
+std::optional<StripDescription> withSegmentsJoined(const StripDescription &strip, int segment)
+{
+    if (segment < 0 || segment + 1 >= int(strip.segments.size()))
+        return std::nullopt;
+    const StripSegment &a = strip.segments[size_t(segment)], &b = strip.segments[size_t(segment + 1)];
+    if (a.free || b.free || a.device != b.device || a.side != b.side || b.darkBefore != 0 || a.depth != b.depth
+        || a.inset != b.inset)
+        return std::nullopt;
+    const double tolerance = std::pow(10.0, -std::max(a.decimals, b.decimals));
+    if (std::abs(a.to - b.from) > tolerance || std::abs(shareOf(a) - shareOf(b)) > tolerance)
+        return std::nullopt;
+    // A name the file gave would give way to a generated one between others: such two stay apart.
+    if (a.names.size() < a.leds && !b.names.isEmpty())
+        return std::nullopt;
+    StripSegment both = a;
+    both.leds = a.leds + b.leds;
+    both.to = b.to;
+    both.decimals = std::max(a.decimals, b.decimals);
+    both.names = a.names + b.names;
+    StripDescription joined = strip;
+    joined.segments[size_t(segment)] = both;
+    joined.segments.erase(joined.segments.begin() + segment + 1);
+    return joined;
 }
 
 } // namespace Tessaro

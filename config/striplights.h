@@ -1,12 +1,15 @@
 #pragma once
 
 #include "configfile.h"
+#include "segmentfit.h"
 #include "settings.h"
 #include "stripdescription.h"
 
 #include <QByteArray>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Tessaro {
@@ -28,10 +31,6 @@ std::vector<StripLight> stripLights(const StripDescription &strip);
 // The region of a segment's LED k (1 for its first), unrounded: hscan from, to, vscan from, to.
 std::array<double, 4> segmentRegion(const StripSegment &segment, int k);
 
-// The name Tessaro gives a segment's LED when the file gave none: its side's word and its place
-// among the layout's LEDs on that side ("top12"), "light3" for a free light.
-QByteArray generatedName(const StripDescription &strip, int segment, int k);
-
 // The channels a device's LEDs take, dark ones included: the channel after its last LED's, less one.
 long long channelsUsed(const StripDescription &strip, const QByteArray &device);
 // The dark LEDs of the layout.
@@ -44,6 +43,9 @@ ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip
 // The file's lights as strips, when its fit as segments gives them back as the daemon runs them
 // (the same names, regions and colour lines, in the same order); null when it does not.
 std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file);
+// The same, from the file's setup and its fit as segments, where they are made already.
+std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file, const ConfigSetup &setup,
+                                                         const std::vector<FittedSegment> &fitted);
 
 // Whether two files give the daemon the same lights: names, regions as it reads them, and colour
 // lines (colour, device, channel), in the same order.
@@ -58,5 +60,13 @@ Settings withStripLightsInForce(Settings settings);
 // another file): its segments stay while they still make its lights, or the lights are fitted as
 // segments anew (none when no segments describe them).
 Settings withStripFollowingLights(Settings settings);
+
+// A segment along a side as one light over the region its LEDs cover.
+StripSegment asFreeLight(const StripSegment &segment);
+// The segment split before its LED at (2 to its LEDs): two segments that make the same lights.
+std::optional<StripDescription> withSegmentSplit(const StripDescription &strip, int segment, int at);
+// The segment joined with the next, when both run along the same side of the same device, the
+// second on from where the first ends, in equal shares; nullopt otherwise.
+std::optional<StripDescription> withSegmentsJoined(const StripDescription &strip, int segment);
 
 } // namespace Tessaro

@@ -150,8 +150,8 @@ void Document::typeInto(const Field &field, Settings changed)
         changed.ownLayout.reset();
         changed.strip.reset();
         affects |= AffectsCounts | AffectsPreview;
-    } else if (changed.strip && field.daemonBlock) {
-        // A device or colour renamed in its field renames them in the lights the segments make.
+    } else if (changed.strip && changed.deviceName != m_settings.deviceName) {
+        // The device renamed in its field is renamed in the lights' colour lines: the segments follow.
         changed = withStripFollowingLights(std::move(changed));
     }
     // A ticked "Use Magic Word" keeps the prefix in step with the word and the counts; unticking
@@ -181,7 +181,11 @@ void Document::typeInto(const Field &field, Settings changed)
 void Document::change(const Settings &changed, const QString &what, const QString &joinKey)
 {
     const Settings before = m_settings;
-    show(normalised(withStripFollowingLights(changed)), Origin::Whole, EverythingAffected);
+    // Segments the change keeps while its lights changed otherwise (a light dragged, a device
+    // renamed, the lights given up) follow the lights; segments it brings are its own.
+    const bool lightsMoved = changed.ownLayout != before.ownLayout || changed.deviceName != before.deviceName;
+    const bool follow = changed.strip && changed.strip == before.strip && lightsMoved;
+    show(normalised(follow ? withStripFollowingLights(changed) : changed), Origin::Whole, EverythingAffected);
     record(what, before, joinKey);
 }
 

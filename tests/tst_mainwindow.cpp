@@ -8,6 +8,7 @@
 #include "lightedits.h"
 #include "deviceeditor.h"
 #include "stripeditor.h"
+#include "striplights.h"
 #include "document.h"
 #include "lighttable.h"
 #include "pictureontv.h"
@@ -2027,7 +2028,7 @@ void TestMainWindow::editingTheStrip()
     }
     QCOMPARE(table->rowCount(), 4);
     QCOMPARE(w.settings().ownLayout->text(), beforeSplit); // the same lights, in two segments
-    QVERIFY(StripEditor::joined(*w.settings().strip, 1));
+    QVERIFY(withSegmentsJoined(*w.settings().strip, 1));
 
     editor->activateWindow();
     table->setFocus();

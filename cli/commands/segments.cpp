@@ -15,12 +15,7 @@ namespace {
 // A percentage as a person reads it: at most two decimals, no trailing zeros.
 QByteArray percent(double value)
 {
-    QByteArray text = QByteArray::number(value, 'f', 2);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text == "-0" ? QByteArray("0") : text;
+    return decimalText(value, 2);
 }
 
 const QByteArrayList Columns{"segment", "device", "side", "leds", "from", "to", "across from", "across to", "dark before",
@@ -58,17 +53,18 @@ std::vector<QByteArrayList> fittedRows(const std::vector<FittedSegment> &segment
 // The settings' own segments, as they are kept (a split segment stays two).
 std::vector<QByteArrayList> stripRows(const StripDescription &strip)
 {
+    const std::vector<StripLight> lights = stripLights(strip);
     std::vector<QByteArrayList> rows;
-    for (size_t i = 0; i < strip.segments.size(); ++i) {
-        const StripSegment &segment = strip.segments[i];
+    size_t first = 0; // the segment's first light
+    for (const StripSegment &segment : strip.segments) {
         const std::array<double, 4> region = segmentRegion(segment, 1);
-        const bool rowsAlong = segment.side == Side::Top || segment.side == Side::Bottom;
-        const double across[2] = {segment.free || rowsAlong ? region[2] : region[0], segment.free || rowsAlong ? region[3] : region[1]};
+        const bool acrossIsVscan = segment.free || segment.side == Side::Top || segment.side == Side::Bottom;
         rows.push_back({QByteArray::number(rows.size() + 1), segment.device,
                         segment.free ? QByteArray("light") : sideName(segment.side).toUtf8(), QByteArray::number(segment.leds),
-                        percent(segment.from), percent(segment.to), percent(across[0]), percent(across[1]),
-                        QByteArray::number(segment.darkBefore),
-                        segment.names.isEmpty() ? generatedName(strip, int(i), 1) : segment.names.front()});
+                        percent(segment.from), percent(segment.to), percent(region[acrossIsVscan ? 2 : 0]),
+                        percent(region[acrossIsVscan ? 3 : 1]), QByteArray::number(segment.darkBefore),
+                        first < lights.size() ? lights[first].name : QByteArray()});
+        first += size_t(segment.leds);
     }
     return rows;
 }
