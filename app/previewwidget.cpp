@@ -289,6 +289,8 @@ QString PreviewWidget::hintAt(QPoint point) const
     const int led = m_cellLeds[size_t(cell)];
     if (led == NoLed)
         return tr("Bottom gap · holds no LED");
+    if (led == DarkLed)
+        return tr("A dark LED · takes its channels and lights nothing");
     const auto row = ledRowOf(led);
     if (!row)
         return {};
@@ -363,7 +365,13 @@ const std::vector<SimulatedLed> &PreviewWidget::simulatedLeds() const
 void PreviewWidget::selectAt(QPoint point)
 {
     const int cell = cellAt(m_plan, point);
-    pick(cell >= 0 && size_t(cell) < m_cellLeds.size() ? m_cellLeds[size_t(cell)] : NoLed);
+    pick(ledOfCell(cell));
+}
+
+// The LED a cell shows, NoLed for none: the gap's cells and the dark LEDs' cannot be picked.
+int PreviewWidget::ledOfCell(int cell) const
+{
+    return cell >= 0 && size_t(cell) < m_cellLeds.size() ? std::max(m_cellLeds[size_t(cell)], NoLed) : NoLed;
 }
 
 void PreviewWidget::clearSelection()
@@ -477,7 +485,7 @@ bool PreviewWidget::eventFilter(QObject *watched, QEvent *event)
         int led = m_selectedLed;
         if (menu->reason() != QContextMenuEvent::Keyboard) {
             const int cell = cellAt(m_plan, menu->pos());
-            led = cell >= 0 && size_t(cell) < m_cellLeds.size() ? m_cellLeds[size_t(cell)] : NoLed;
+            led = ledOfCell(cell);
         }
         m_menuLed = led;
         m_startHereAction->setEnabled(led != NoLed);

@@ -140,6 +140,7 @@ private:
     void drag(QPoint point);
     void endDrag();
     bool stepWithKey(int key);
+    int ledOfCell(int cell) const;
     bool moveWithKey(int key, bool resize);
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -440,29 +440,49 @@ void SettingsForm::onSeparatorChosen(const Field &separatorField, QChar separato
     m_document->typeInto(separatorField, changed);
 }
 
-void SettingsForm::showCount(QLabel *label, qsizetype count)
+// The count as large as the label's width allows; a note (how many are dark) small after it.
+void SettingsForm::showCount(QLabel *label, qsizetype count, const QString &note)
 {
     const QString text = QString::number(count);
+    constexpr int NoteSize = 11;
+    QFont noteFont = label->font();
+    noteFont.setPixelSize(NoteSize);
+    const int noteWidth = note.isEmpty() ? 0 : QFontMetrics(noteFont).horizontalAdvance(u' ' + note);
     QFont font = label->font();
     constexpr int Largest = 21;
     int size = Largest;
     font.setPixelSize(size);
-    while (size > 9 && QFontMetrics(font).horizontalAdvance(text) > label->width()) {
+    while (size > 9 && QFontMetrics(font).horizontalAdvance(text) + noteWidth > label->width()) {
         font.setPixelSize(--size);
     }
     if (label->property("countSize").toInt() != size) {
         label->setStyleSheet(QStringLiteral("color: grey; font-size: %1px;").arg(size));
         label->setProperty("countSize", size);
     }
-    label->setText(text);
+    if (note.isEmpty()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    } else {
+        label->setTextFormat(Qt::RichText);
+        label->setText(QStringLiteral("%1<span style=\"font-size: %2px\"> %3</span>")
+                           .arg(text)
+                           .arg(NoteSize)
+                           .arg(note.toHtmlEscaped()));
+    }
 }
 
 void SettingsForm::refreshCounts()
 {
     const Settings &settings = m_document->settings();
     const int total = ledTotal(settings);
-    showCount(m_ui.ledCountValue, total);
-    showCount(m_ui.channelCountValue, channelsInUse(settings));
+    const int dark = darkLedTotal(settings);
+    const QString darkNote = dark ? tr("%n dark", "LEDs that light nothing", dark) : QString();
+    showCount(m_ui.ledCountValue, total + dark, darkNote);
+    showCount(m_ui.channelCountValue, channelsInUse(settings), darkNote);
+    const QString darkHint = dark ? tr("%n of them dark: LEDs on the strip that take their channels and light nothing.", "", dark)
+                                  : QString();
+    m_ui.ledCountValue->setToolTip(darkHint);
+    m_ui.channelCountValue->setToolTip(darkHint);
     // An offset past the strip's end wraps round: the window says which LED it comes to.
     // An arrow to the LED it comes to is short enough for every language beside the caption; the
     // hint says it in words.

@@ -53,7 +53,7 @@ public:
     void markProblems(const QHash<QString, bool> &errorByControl);
 
     // A count in its label, in a smaller type where its digits would not fit (a million lights).
-    static void showCount(QLabel *label, qsizetype count);
+    static void showCount(QLabel *label, qsizetype count, const QString &note = {});
 
 Q_SIGNALS:
     void resetRequested();

@@ -2,8 +2,11 @@
 
 #include "configfile.h"
 #include "daemonnumbers.h"
+#include "striplights.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace Tessaro {
 
@@ -12,6 +15,11 @@ int ledTotal(const Settings &settings)
     if (settings.ownLayout)
         return int(settings.ownLayout->blocksOf(ConfigSection::Light).size());
     return fieldsLedTotal(settings);
+}
+
+int darkLedTotal(const Settings &settings)
+{
+    return settings.ownLayout && settings.strip ? darkLeds(*settings.strip) : 0;
 }
 
 qsizetype channelsInUse(const Settings &settings)
@@ -27,7 +35,14 @@ qsizetype channelsInUse(const Settings &settings)
                 channels.insert({words[1], readWhole(words[2]).value});
         }
     }
-    return channels.size();
+    qsizetype dark = 0;
+    if (settings.strip) {
+        for (const StripSegment &segment : settings.strip->segments) {
+            const StripDevice *device = settings.strip->device(segment.device);
+            dark += qsizetype(segment.darkBefore) * (device ? std::max(device->width(), 1) : ChannelsPerLED);
+        }
+    }
+    return channels.size() + dark;
 }
 
 QString calculatePrefix(const QString &magicWord, int total)

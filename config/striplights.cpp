@@ -162,6 +162,55 @@ int darkLeds(const StripDescription &strip)
     return dark;
 }
 
+std::vector<DarkLedPlace> darkLedPlaces(const StripDescription &strip)
+{
+    auto middle = [](const StripSegment &segment, int k) {
+        const std::array<double, 4> region = segmentRegion(segment, k);
+        return std::array<double, 2>{(region[0] + region[1]) / 2, (region[2] + region[3]) / 2};
+    };
+    std::vector<DarkLedPlace> places;
+    QHash<QByteArray, long long> nextChannel;
+    QHash<QByteArray, std::array<double, 2>> lastMiddle; // a device's last LED so far
+    for (const StripSegment &segment : strip.segments) {
+        const StripDevice *device = strip.device(segment.device);
+        const int width = device ? std::max(device->width(), 1) : 3;
+        long long &channel = nextChannel[segment.device];
+        if (channel == 0)
+            channel = 1;
+        const std::array<double, 2> first = middle(segment, 1);
+        const auto before = lastMiddle.constFind(segment.device);
+        // A lead-in goes on back the way the segment runs, one LED's step at a time.
+        std::array<double, 2> step{};
+        if (segment.leds >= 2) {
+            const std::array<double, 2> second = middle(segment, 2);
+            step = {first[0] - second[0], first[1] - second[1]};
+        } else if (!segment.free) {
+            const double along = (segment.from - segment.to) / std::max(segment.leds, 1);
+            step = alongRows(segment.side) ? std::array<double, 2>{along, 0} : std::array<double, 2>{0, along};
+        }
+        for (int j = 1; j <= segment.darkBefore; ++j) {
+            DarkLedPlace &place = places.emplace_back();
+            place.device = segment.device;
+            place.firstChannel = channel;
+            std::array<double, 2> at{};
+            if (before != lastMiddle.constEnd()) {
+                const double t = double(j) / (segment.darkBefore + 1);
+                at = {(*before)[0] + t * (first[0] - (*before)[0]), (*before)[1] + t * (first[1] - (*before)[1])};
+            } else {
+                const int back = segment.darkBefore + 1 - j;
+                at = {first[0] + back * step[0], first[1] + back * step[1]};
+            }
+            place.hscan = std::clamp(at[0], 0.0, 100.0);
+            place.vscan = std::clamp(at[1], 0.0, 100.0);
+            channel += width;
+        }
+        channel += (long long)(segment.leds) * width;
+        if (segment.leds > 0)
+            lastMiddle[segment.device] = middle(segment, segment.leds);
+    }
+    return places;
+}
+
 ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip)
 {
     ConfigFile rest = base;

@@ -36,6 +36,21 @@ long long channelsUsed(const StripDescription &strip, const QByteArray &device);
 // The dark LEDs of the layout.
 int darkLeds(const StripDescription &strip);
 
+// A dark LED where it lies on the strip's path: its device, the channel its first colour would
+// take, and its middle in percent of the picture (hscan, vscan).
+struct DarkLedPlace
+{
+    QByteArray device;
+    long long firstChannel = 1;
+    double hscan = 0;
+    double vscan = 0;
+};
+
+// Every dark LED of the description, in channel order per segment: those between two segments of
+// a device evenly between the last LED of one and the first of the next, a lead-in before a
+// device's first LED on the line its LEDs run along.
+std::vector<DarkLedPlace> darkLedPlaces(const StripDescription &strip);
+
 // The file with its lights made anew from the description, every other block (the global
 // settings, the devices, the colours) and the lines before the first as they are.
 ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip);

@@ -2258,6 +2258,10 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
         <source>Edit Strip…</source>
         <translation>Streifen bearbeiten…</translation>
     </message>
+    <message>
+        <source>A dark LED · takes its channels and lights nothing</source>
+        <translation>Eine dunkle LED · belegt ihre Kanäle und leuchtet nicht</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Problems</name>
@@ -2466,6 +2470,21 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
     <message>
         <source>Past the strip&apos;s end the offset wraps round: %1 comes to LED %2 after the gap, the offset in force.</source>
         <translation>Über das Ende des Streifens hinaus läuft der Versatz herum: %1 kommt auf LED %2 nach der Lücke, den wirksamen Versatz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dark</source>
+        <comment>LEDs that light nothing</comment>
+        <translation>
+            <numerusform>%n dunkel</numerusform>
+            <numerusform>%n dunkel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them dark: LEDs on the strip that take their channels and light nothing.</source>
+        <translation>
+            <numerusform>Davon %n dunkel: eine LED des Streifens, die ihre Kanäle belegt und nicht leuchtet.</numerusform>
+            <numerusform>Davon %n dunkel: LEDs des Streifens, die ihre Kanäle belegen und nicht leuchten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

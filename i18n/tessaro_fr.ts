@@ -2258,6 +2258,10 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
         <source>Edit Strip…</source>
         <translation>Modifier le ruban…</translation>
     </message>
+    <message>
+        <source>A dark LED · takes its channels and lights nothing</source>
+        <translation>Une LED éteinte · occupe ses canaux et n’éclaire rien</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Problems</name>
@@ -2466,6 +2470,21 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
     <message>
         <source>Past the strip&apos;s end the offset wraps round: %1 comes to LED %2 after the gap, the offset in force.</source>
         <translation>Au-delà de la fin du ruban, le décalage repart du début&#xa0;: %1 revient à la LED %2 après l’espace, le décalage en vigueur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dark</source>
+        <comment>LEDs that light nothing</comment>
+        <translation>
+            <numerusform>%n éteinte</numerusform>
+            <numerusform>%n éteintes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them dark: LEDs on the strip that take their channels and light nothing.</source>
+        <translation>
+            <numerusform>Dont %n éteinte : une LED du ruban qui occupe ses canaux et n’éclaire rien.</numerusform>
+            <numerusform>Dont %n éteintes : des LED du ruban qui occupent leurs canaux et n’éclairent rien.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

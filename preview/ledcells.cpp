@@ -88,9 +88,9 @@ std::vector<int> ledsOfCells(const Settings &settings, const PreviewPlan &plan)
     std::vector<int> leds;
     leds.reserve(plan.cells.size());
     if (settings.ownLayout) {
-        // A file's own lights have a cell each, in the file's order.
+        // A file's own lights have a cell each, in the file's order; its strip's dark LEDs follow.
         for (size_t i = 0; i < plan.cells.size(); ++i)
-            leds.push_back(int(i));
+            leds.push_back(plan.cells[i].kind == CellKind::Dark ? DarkLed : int(i));
         return leds;
     }
     // The ring's LED at the offset in force is the strip's first.
@@ -142,7 +142,7 @@ std::vector<LedLabel> ledLabels(const Settings &settings, const PreviewPlan &pla
         for (size_t i = 0; i < leds.size() && i < plan.cells.size(); ++i) {
             const PreviewCell &cell = plan.cells[i];
             const bool fits = std::abs(cell.x2 - cell.x1) >= width && std::abs(cell.y2 - cell.y1) >= height;
-            if (leds[i] != NoLed && (fits || (leds[i] + 1) % 10 == 0))
+            if (leds[i] >= 0 && (fits || (leds[i] + 1) % 10 == 0))
                 labels.push_back({int(i), leds[i] + 1});
         }
         return labels;

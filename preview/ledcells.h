@@ -12,6 +12,8 @@ namespace Tessaro {
 // The LED a cell of the preview shows: its place in the strip, 0 for the first LED (the one the
 // configuration names first), or NoLed for a cell of the bottom gap.
 inline constexpr int NoLed = -1;
+// The cell of a dark LED: it takes channels but lights nothing, so no number is its.
+inline constexpr int DarkLed = -2;
 
 // The LED of every cell of a plan, in the plan's order; a plan stopped part-way gets the LEDs of
 // the cells it has.

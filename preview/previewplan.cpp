@@ -3,9 +3,11 @@
 #include "configfile.h"
 #include "layoutfields.h"
 #include "ledcells.h"
+#include "striplights.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Tessaro {
 
@@ -92,27 +94,61 @@ void moveStart(PreviewPlan &plan, const Settings &s, int offset, const PreviewGe
     plan.marker.position = {std::clamp(position.x(), 0, std::max(0, W - w)), std::clamp(position.y(), 0, std::max(0, H - h))};
 }
 
-} // namespace
+// The light of the strip's first channel: on the file's first device, the light whose colour
+// lines take its lowest channel; the first light where no light is on that device.
+size_t firstChannelLight(const ConfigSetup &setup)
+{
+    size_t first = 0;
+    long long lowest = std::numeric_limits<long long>::max();
+    for (size_t i = 0; i < setup.lights.size(); ++i) {
+        for (const ConfigSetupColourLine &line : setup.lights[i].colours) {
+            if (line.device == 0 && line.channel < lowest) {
+                lowest = line.channel;
+                first = i;
+            }
+        }
+    }
+    return first;
+}
 
 // A file's own lights, each region where it lies on the picture as seen from the rear (the
-// picture's left, hscan 0, is the set's right), the first LED red with the START marker beside it.
-PreviewPlan planOwnLights(const ConfigFile &file, const PreviewGeometry &geometry)
+// picture's left, hscan 0, is the set's right), then the dark LEDs of its strip as small crossed
+// cells on the strip's path; the LED of the strip's first channel red, with the START marker
+// beside it (a dark one when the strip starts with a lead-in).
+PreviewPlan planOwnLights(const ConfigFile &file, const StripDescription *strip, const PreviewGeometry &geometry)
 {
     PreviewPlan plan;
     const int W = geometry.overlaySize.width();
     const int H = geometry.overlaySize.height();
+    auto x = [W](double percent) { return roundPixel((100 - std::clamp(percent, 0.0, 100.0)) / 100 * W); };
+    auto y = [H](double percent) { return roundPixel(std::clamp(percent, 0.0, 100.0) / 100 * H); };
     const ConfigSetup setup = configSetup(file);
-    plan.cells.reserve(setup.lights.size());
+    const std::vector<DarkLedPlace> dark = strip ? darkLedPlaces(*strip) : std::vector<DarkLedPlace>();
+    plan.cells.reserve(setup.lights.size() + dark.size());
     for (const ConfigSetupLight &light : setup.lights) {
-        auto x = [W](double percent) { return roundPixel((100 - std::clamp(percent, 0.0, 100.0)) / 100 * W); };
-        auto y = [H](double percent) { return roundPixel(std::clamp(percent, 0.0, 100.0) / 100 * H); };
         const bool row = light.hscan[1] - light.hscan[0] < 100 && light.hscan[1] - light.hscan[0] > light.vscan[1] - light.vscan[0];
         plan.cells.push_back({x(light.hscan[1]), y(light.vscan[0]), x(light.hscan[0]), y(light.vscan[1]),
-                              plan.cells.empty() ? CellKind::Start : row ? CellKind::RowLED : CellKind::Column});
+                              row ? CellKind::RowLED : CellKind::Column});
     }
-    if (!plan.cells.empty()) {
-        // Beside the first cell, towards the middle of the picture, inside the overlay.
-        const PreviewCell &cell = plan.cells.front();
+    std::optional<size_t> start;
+    if (!plan.cells.empty())
+        start = firstChannelLight(setup);
+    const QByteArray firstDevice = setup.devices.empty() ? QByteArray() : setup.devices.front().name;
+    for (const DarkLedPlace &place : dark) {
+        const int half = DarkCellSize / 2;
+        const int cx = x(place.hscan), cy = y(place.vscan);
+        if (place.device == firstDevice && place.firstChannel == 1)
+            start = plan.cells.size();
+        plan.cells.push_back({std::clamp(cx - half, 0, std::max(0, W - 1 - DarkCellSize)),
+                              std::clamp(cy - half, 0, std::max(0, H - 1 - DarkCellSize)), 0, 0, CellKind::Dark});
+        plan.cells.back().x2 = plan.cells.back().x1 + DarkCellSize;
+        plan.cells.back().y2 = plan.cells.back().y1 + DarkCellSize;
+    }
+    if (start) {
+        PreviewCell &cell = plan.cells[*start];
+        if (cell.kind != CellKind::Dark)
+            cell.kind = CellKind::Start;
+        // Beside the cell, towards the middle of the picture, inside the overlay.
         const int middleX = (cell.x1 + cell.x2) / 2, middleY = (cell.y1 + cell.y2) / 2;
         const int left = middleX < W / 2 ? std::max(cell.x1, cell.x2) + 2 : std::min(cell.x1, cell.x2) - geometry.markerWidth - 2;
         const int top = middleY < H / 2 ? std::max(cell.y1, cell.y2) + 2 : std::min(cell.y1, cell.y2) - geometry.markerHeight - 2;
@@ -123,10 +159,12 @@ PreviewPlan planOwnLights(const ConfigFile &file, const PreviewGeometry &geometr
     return plan;
 }
 
+} // namespace
+
 PreviewPlan planPreview(const Settings &s, const PreviewGeometry &geometry, const MarkerState &previousMarker)
 {
     if (s.ownLayout)
-        return planOwnLights(*s.ownLayout, geometry);
+        return planOwnLights(*s.ownLayout, s.strip.get(), geometry);
     const LayoutFields fields(s);
     PreviewPlan plan;
     plan.marker = previousMarker;

@@ -26,7 +26,11 @@ enum class CellKind : unsigned char {
     RowLED, // white outline
     Start,  // red outline: the LED where the strip begins
     Gap,    // dark grey outline, filled black: the bottom centre padding
+    Dark,   // a small crossed cell: a LED that takes channels and lights nothing
 };
+
+// The side of a dark LED's cell, in overlay pixels: the same on every strip, as a LED is.
+inline constexpr int DarkCellSize = 8;
 
 // A rectangle given by two opposite corners in overlay pixels, as the steps compute them.
 struct PreviewCell

@@ -21,6 +21,8 @@ QRgb outlineOf(CellKind kind)
         return StartOutline;
     case CellKind::Gap:
         return GapOutline;
+    case CellKind::Dark:
+        return ColumnOutline;
     }
     return RowOutline;
 }
@@ -109,6 +111,16 @@ void outline(Pixels &pixels, const DeviceBox &box, QRgb colour)
     pixels.fill(box.right - box.scale + 1, box.top, box.right, box.bottom, colour);
 }
 
+// Both diagonals of a square box, as thick as its outline.
+void cross(Pixels &pixels, const DeviceBox &box, QRgb colour)
+{
+    const int side = std::min(box.right - box.left, box.bottom - box.top);
+    for (int i = 0; i + box.scale <= side + 1; ++i) {
+        pixels.fill(box.left + i, box.top + i, box.left + i + box.scale - 1, box.top + i, colour);
+        pixels.fill(box.right - i - box.scale + 1, box.top + i, box.right - i, box.top + i, colour);
+    }
+}
+
 } // namespace
 
 void paintPreview(QImage &overlay, const QImage &background, const PreviewPlan &plan)
@@ -131,10 +143,12 @@ void paintPreview(QImage &overlay, const QImage &background, const PreviewPlan &
             if ((cell.kind == CellKind::Start) != start)
                 continue;
             const DeviceBox box = deviceBox(grid, cell);
-            if (cell.kind == CellKind::Gap)
+            if (cell.kind == CellKind::Gap || cell.kind == CellKind::Dark)
                 pixels.fill(box.left + box.scale, box.top + box.scale, box.right - box.scale, box.bottom - box.scale,
                             GapFill);
             outline(pixels, box, outlineOf(cell.kind));
+            if (cell.kind == CellKind::Dark)
+                cross(pixels, box, ColumnOutline);
         }
     }
 }

@@ -2039,6 +2039,17 @@ void TestMainWindow::editingTheStrip()
     QCOMPARE(lightsNow(), 32);
     QCOMPARE(w.settings().ownLayout->text(), opened);
     QCOMPARE(table->item(0, StripEditor::LedsColumn)->text(), "16");
+
+    // Dark LEDs count among the LEDs and the channels, and the counts say how many are dark.
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/strips/dark-corners.conf"));
+    QVERIFY(w.settings().strip);
+    QVERIFY(h.label("ledCountValue").startsWith("48<"));
+    QVERIFY(h.label("ledCountValue").contains("8 dark"));
+    QVERIFY(h.label("channelCountValue").startsWith("144<"));
+    QCOMPARE(table->item(1, StripEditor::DarkColumn)->text(), "2");
+    table->item(1, StripEditor::DarkColumn)->setText("0");
+    QVERIFY(h.label("ledCountValue").startsWith("46<"));
+    QVERIFY(h.label("ledCountValue").contains("6 dark"));
 }
 
 void TestMainWindow::editingDevices()

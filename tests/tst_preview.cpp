@@ -8,6 +8,7 @@
 #include "previewrender.h"
 #include "televisionarea.h"
 #include "calibration.h"
+#include "configimport.h"
 #include "glow.h"
 #include "simulation.h"
 
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void televisionArea();
     void pictures_data();
     void pictures();
+    void darkLedsAndTheStripsStart_data();
+    void darkLedsAndTheStripsStart();
     void cellsShowTheirLeds_data();
     void cellsShowTheirLeds();
     void cellUnderThePointer();
@@ -363,6 +366,87 @@ void TestPreview::pictures()
 
 // Every LED has one cell, and the cell stands where the LED's capture region is: the preview
 // shows the set from behind, so a cell's place across is the region's mirrored.
+// A strip's dark LEDs are small crossed cells on its path, counted but holding no LED, and the
+// START marker is beside the LED of the first device's first channel, not the file's first light.
+void TestPreview::darkLedsAndTheStripsStart_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("darkCells");
+    QTest::addColumn<bool>("startsDark");
+    QTest::addColumn<QByteArray>("startLight"); // the light the START marker is beside, when lit
+
+    QTest::addRow("lead-in") << TestFixtures::readFile(TestFixtures::dataPath("strips/lead-in.conf")) << 3 << true
+                             << QByteArray();
+    QTest::addRow("dark corners") << TestFixtures::readFile(TestFixtures::dataPath("strips/dark-corners.conf")) << 8
+                                  << false << QByteArray("led1");
+    QTest::addRow("two strips") << TestFixtures::readFile(TestFixtures::dataPath("strips/two-strips.conf")) << 0
+                                << false << QByteArray("up1");
+    QTest::addRow("lights out of channel order")
+        << QByteArray("[device]\nname tv\nchannels 9\n"
+                      "[color]\nname red\nrgb FF0000\n[color]\nname green\nrgb 00FF00\n[color]\nname blue\nrgb 0000FF\n"
+                      "[light]\nname third\ncolor red tv 7\ncolor green tv 8\ncolor blue tv 9\nhscan 0 10\nvscan 0 10\n"
+                      "[light]\nname first\ncolor red tv 1\ncolor green tv 2\ncolor blue tv 3\nhscan 90 100\nvscan 0 10\n"
+                      "[light]\nname second\ncolor red tv 4\ncolor green tv 5\ncolor blue tv 6\nhscan 45 55\nvscan 0 10\n")
+        << 0 << false << QByteArray("first");
+}
+
+void TestPreview::darkLedsAndTheStripsStart()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, darkCells);
+    QFETCH(bool, startsDark);
+    QFETCH(QByteArray, startLight);
+    const auto imported = importConfiguration(text);
+    QVERIFY(imported);
+    const Settings &s = imported->settings;
+    QVERIFY(s.ownLayout);
+    const PreviewGeometry geometry = Television.previewGeometry();
+    const PreviewPlan plan = planPreview(s, geometry);
+    const std::vector<int> leds = ledsOfCells(s, plan);
+    const int lights = int(configSetup(*s.ownLayout).lights.size());
+    QCOMPARE(int(plan.cells.size()), lights + darkCells);
+    QCOMPARE(int(std::count(leds.begin(), leds.end(), DarkLed)), darkCells);
+    for (int i = lights; i < int(plan.cells.size()); ++i) {
+        const PreviewCell &cell = plan.cells[size_t(i)];
+        QCOMPARE(cell.kind, CellKind::Dark);
+        QCOMPARE(cell.x2 - cell.x1, DarkCellSize);
+        QVERIFY(cell.x1 >= 0 && cell.y1 >= 0 && cell.x2 < geometry.overlaySize.width()
+                && cell.y2 < geometry.overlaySize.height());
+    }
+    // No number is written into a dark LED's cell.
+    for (const LedLabel &label : ledLabels(s, plan, leds, {5, 7}))
+        QVERIFY(label.cell < lights);
+
+    QVERIFY(plan.marker.visible);
+    const QRect marker(plan.marker.position, QSize(geometry.markerWidth, geometry.markerHeight));
+    if (startsDark) {
+        QVERIFY(startCells(plan).empty());
+        // Beside the dark LED of channel 1: the lead-in's first, the farthest from the lit LEDs.
+        bool beside = false;
+        for (int i = lights; i < int(plan.cells.size()); ++i) {
+            const PreviewCell &cell = plan.cells[size_t(i)];
+            beside = beside || marker.adjusted(-3, -3, 3, 3).intersects(QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)));
+        }
+        QVERIFY(beside);
+    } else {
+        const std::vector<size_t> start = startCells(plan);
+        QCOMPARE(start.size(), size_t(1));
+        QCOMPARE(configSetup(*s.ownLayout).lights[start.front()].name, startLight);
+    }
+
+    // A dark cell is painted: its outline and its cross, black inside.
+    if (darkCells > 0) {
+        QImage overlay(geometry.overlaySize, QImage::Format_ARGB32_Premultiplied);
+        QImage background(geometry.overlaySize, QImage::Format_ARGB32_Premultiplied);
+        background.fill(Qt::white);
+        paintPreview(overlay, background, plan);
+        const PreviewCell &cell = plan.cells[size_t(lights)];
+        QCOMPARE(overlay.pixel(cell.x1, cell.y1), ColumnOutline);
+        QCOMPARE(overlay.pixel(cell.x1 + DarkCellSize / 2, cell.y1 + DarkCellSize / 2), ColumnOutline);
+        QCOMPARE(overlay.pixel(cell.x1 + 2, cell.y1 + DarkCellSize / 2), GapFill);
+    }
+}
+
 void TestPreview::cellsShowTheirLeds_data()
 {
     QTest::addColumn<Settings>("settings");
