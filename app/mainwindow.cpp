@@ -14,6 +14,7 @@
 #include "keyfilters.h"
 #include "ledcount.h"
 #include "lightedits.h"
+#include "striplights.h"
 #include "lightsetup.h"
 #include "lighttable.h"
 #include "pictures.h"
@@ -284,7 +285,15 @@ void MainWindow::connectParts()
     connect(preview, &PreviewWidget::editStripRequested, this, &MainWindow::editStrip);
     connect(preview, &PreviewWidget::describeWithFieldsRequested, this, &MainWindow::describeWithFields);
     connect(preview, &PreviewWidget::lightRegionDragged, this, [this](int led, const LightRegion &region, bool nudged) {
-        // A run of nudges of one light by the keys is one step; each drag is one of its own.
+        // A run of nudges of one light by the keys is one step; each drag is one of its own. The
+        // outer end of a segment, or its depth, takes the segment with it.
+        if (const std::shared_ptr<const StripDescription> strip = settings().strip) {
+            if (const auto dragged = withLightDragged(*strip, led, lightRegion(*m_document->lights(), led), region)) {
+                m_document->editStrip(*dragged, nudged ? tr("Segment moved.") : tr("Segment dragged."),
+                                      nudged ? QStringLiteral("nudge %1").arg(led) : QString());
+                return;
+            }
+        }
         lightsEdited(std::make_shared<const ConfigFile>(withLightRegion(*m_document->lights(), led, region)),
                      nudged ? tr("Light %1 moved.").arg(led + 1) : tr("Light %1 dragged.").arg(led + 1),
                      nudged ? QStringLiteral("nudge %1").arg(led) : QString());

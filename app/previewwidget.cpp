@@ -11,6 +11,7 @@
 #include "lightlist.h"
 #include "pictures.h"
 #include "previewrender.h"
+#include "striplights.h"
 #include "televisionarea.h"
 
 #include <QAction>
@@ -265,8 +266,11 @@ void PreviewWidget::paintOverlay()
         QPainter painter(&image);
         painter.setPen(QPen(QColor(0xFF, 0xD0, 0x20), 2, Qt::DashLine));
         const double w = ui->previewCanvas->width() / 100.0, h = ui->previewCanvas->height() / 100.0;
-        painter.drawRect(QRectF(QPointF((100 - m_dragTo.hscan[1]) * w, m_dragTo.vscan[0] * h),
-                                QPointF((100 - m_dragTo.hscan[0]) * w, m_dragTo.vscan[1] * h)));
+        if (m_dragSegment.empty())
+            painter.drawRect(QRectF(QPointF((100 - m_dragTo.hscan[1]) * w, m_dragTo.vscan[0] * h),
+                                    QPointF((100 - m_dragTo.hscan[0]) * w, m_dragTo.vscan[1] * h)));
+        for (const std::array<double, 4> &led : m_dragSegment)
+            painter.drawRect(QRectF(QPointF((100 - led[1]) * w, led[2] * h), QPointF((100 - led[0]) * w, led[3] * h)));
     }
     // An opened file's own regions, seen from the rear as the cells are: the picture's left (hscan
     // 0) is the set's right.
@@ -364,8 +368,7 @@ const std::vector<SimulatedLed> &PreviewWidget::simulatedLeds() const
 // A click beside every LED, or on the gap, lets the picked one go.
 void PreviewWidget::selectAt(QPoint point)
 {
-    const int cell = cellAt(m_plan, point);
-    pick(ledOfCell(cell));
+    pick(ledOfCell(cellAt(m_plan, point, false)));
 }
 
 // The LED a cell shows, NoLed for none: the gap's cells and the dark LEDs' cannot be picked.
@@ -437,6 +440,16 @@ void PreviewWidget::drag(QPoint point)
         return;
     }
     m_dragTo = region;
+    // Where the drag takes a whole segment, its LEDs as they will be.
+    m_dragSegment.clear();
+    if (const std::shared_ptr<const StripDescription> strip = settings().strip) {
+        if (const auto dragged = withLightDragged(*strip, m_selectedLed, m_dragFrom, region)) {
+            const std::vector<StripLight> lights = stripLights(*dragged);
+            const StripSegment &segment = dragged->segments[size_t(lights[size_t(m_selectedLed)].segment)];
+            for (int k = 1; k <= segment.leds; ++k)
+                m_dragSegment.push_back(segmentRegion(segment, k));
+        }
+    }
     // The values while dragging, beside the pointer; the region's outline follows it.
     QToolTip::showText(ui->previewCanvas->mapToGlobal(point),
                        tr("hscan %1–%2 %, vscan %3–%4 %")
@@ -453,6 +466,7 @@ void PreviewWidget::endDrag()
     const Held held = std::exchange(m_held, Held::Nothing);
     if (held == Held::Nothing)
         return;
+    m_dragSegment.clear();
     QToolTip::hideText();
     const auto same = [](const LightRegion &a, const LightRegion &b) {
         return a.hscan[0] == b.hscan[0] && a.hscan[1] == b.hscan[1] && a.vscan[0] == b.vscan[0] && a.vscan[1] == b.vscan[1];
@@ -484,8 +498,7 @@ bool PreviewWidget::eventFilter(QObject *watched, QEvent *event)
         // From the keyboard the menu concerns the picked LED.
         int led = m_selectedLed;
         if (menu->reason() != QContextMenuEvent::Keyboard) {
-            const int cell = cellAt(m_plan, menu->pos());
-            led = ledOfCell(cell);
+            led = ledOfCell(cellAt(m_plan, menu->pos(), false));
         }
         m_menuLed = led;
         m_startHereAction->setEnabled(led != NoLed);

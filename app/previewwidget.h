@@ -168,6 +168,7 @@ private:
     QPoint m_dragStart;
     LightRegion m_dragFrom;
     LightRegion m_dragTo;
+    std::vector<std::array<double, 4>> m_dragSegment; // a segment's LEDs where a drag takes them
     QAction *m_hidePictureAction = nullptr;
     QAction *m_matchColoursAction = nullptr;
     QAction *m_describeAction = nullptr;

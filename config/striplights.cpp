@@ -199,6 +199,12 @@ std::vector<DarkLedPlace> darkLedPlaces(const StripDescription &strip)
             } else {
                 const int back = segment.darkBefore + 1 - j;
                 at = {first[0] + back * step[0], first[1] + back * step[1]};
+                // Past the picture's edge the strip turns its corner: the rest runs along the edge.
+                for (const int axis : {0, 1}) {
+                    const double over = at[axis] < 0 ? -at[axis] : std::max(at[axis] - 100, 0.0);
+                    at[axis] = std::clamp(at[axis], 0.0, 100.0);
+                    at[1 - axis] += at[1 - axis] < 50 ? over : -over;
+                }
             }
             place.hscan = std::clamp(at[0], 0.0, 100.0);
             place.vscan = std::clamp(at[1], 0.0, 100.0);
@@ -425,6 +431,60 @@ std::optional<StripDescription> withSegmentsJoined(const StripDescription &strip
     joined.segments[size_t(segment)] = both;
     joined.segments.erase(joined.segments.begin() + segment + 1);
     return joined;
+}
+
+std::optional<StripDescription> withLightDragged(const StripDescription &strip, int light, const LightRegion &from,
+                                                 const LightRegion &to)
+{
+    const std::vector<StripLight> lights = stripLights(strip);
+    if (light < 0 || size_t(light) >= lights.size())
+        return std::nullopt;
+    StripDescription dragged = strip;
+    StripSegment &segment = dragged.segments[size_t(lights[size_t(light)].segment)];
+    // A value dragged to a tenth is written with a decimal, whatever the segment's were.
+    auto take = [&segment](double value) {
+        if (std::round(value) != value)
+            segment.decimals = std::max(segment.decimals, std::abs(value * 10 - std::round(value * 10)) < 1e-9 ? 1 : 2);
+        return value;
+    };
+    if (segment.free) {
+        segment.from = take(to.hscan[0]);
+        segment.to = take(to.hscan[1]);
+        segment.depth = take(to.vscan[0]);
+        segment.inset = take(to.vscan[1]);
+        return dragged;
+    }
+    const bool rows = alongRows(segment.side);
+    const double *alongFrom = rows ? from.hscan : from.vscan, *alongTo = rows ? to.hscan : to.vscan;
+    const double *acrossFrom = rows ? from.vscan : from.hscan, *acrossTo = rows ? to.vscan : to.hscan;
+    const bool alongMoved = alongFrom[0] != alongTo[0] || alongFrom[1] != alongTo[1];
+    const bool acrossMoved = acrossFrom[0] != acrossTo[0] || acrossFrom[1] != acrossTo[1];
+    if (alongMoved == acrossMoved)
+        return std::nullopt; // a whole LED moved, or nothing
+    if (acrossMoved) {
+        if (acrossFrom[0] != acrossTo[0] && acrossFrom[1] != acrossTo[1])
+            return std::nullopt;
+        const bool nearZero = acrossSide(segment.side, 1, 0)[0] == 0;
+        segment.depth = take(acrossTo[1] - acrossTo[0]);
+        segment.inset = take(nearZero ? acrossTo[0] : 100 - acrossTo[1]);
+        return dragged;
+    }
+    if (alongFrom[0] != alongTo[0] && alongFrom[1] != alongTo[1])
+        return std::nullopt;
+    int first = light; // the segment's first light
+    while (first > 0 && lights[size_t(first) - 1].segment == lights[size_t(light)].segment)
+        --first;
+    const int k = light - first + 1;
+    const bool upwards = segment.to >= segment.from;
+    const int end = alongFrom[0] != alongTo[0] ? 0 : 1; // the low end moved, or the high one
+    const double value = take(alongTo[end]);
+    if (k == 1 && end == (upwards ? 0 : 1))
+        segment.from = value;
+    else if (k == segment.leds && end == (upwards ? 1 : 0))
+        segment.to = value;
+    else
+        return std::nullopt;
+    return dragged;
 }
 
 } // namespace Tessaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configfile.h"
+#include "lightedits.h"
 #include "segmentfit.h"
 #include "settings.h"
 #include "stripdescription.h"
@@ -83,5 +84,13 @@ std::optional<StripDescription> withSegmentSplit(const StripDescription &strip, 
 // The segment joined with the next, when both run along the same side of the same device, the
 // second on from where the first ends, in equal shares; nullopt otherwise.
 std::optional<StripDescription> withSegmentsJoined(const StripDescription &strip, int segment);
+
+// The description after one of its lights was dragged from one region to another, where the drag
+// is one its segment takes as a whole: the outer end of a segment's first or last LED moves the
+// segment's `from` or `to` (its LEDs share the new length), an edge across the side moves the
+// depth or inset of all its LEDs, and a free light takes its new region. nullopt for a drag of one
+// LED among others (the end between two LEDs, a whole LED moved along a side).
+std::optional<StripDescription> withLightDragged(const StripDescription &strip, int light, const LightRegion &from,
+                                                 const LightRegion &to);
 
 } // namespace Tessaro

@@ -2077,6 +2077,14 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
         <source>Another device is named %1: the lights of a name go to the first device of it.</source>
         <translation>Ein anderes Gerät heißt %1: Die Lichter eines Namens gehen an das erste Gerät dieses Namens.</translation>
     </message>
+    <message>
+        <source>Segment moved.</source>
+        <translation>Segment verschoben.</translation>
+    </message>
+    <message>
+        <source>Segment dragged.</source>
+        <translation>Segment gezogen.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>

@@ -2077,6 +2077,14 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
         <source>Another device is named %1: the lights of a name go to the first device of it.</source>
         <translation>Un autre appareil s’appelle %1 : les lumières d’un nom vont au premier appareil de ce nom.</translation>
     </message>
+    <message>
+        <source>Segment moved.</source>
+        <translation>Segment déplacé.</translation>
+    </message>
+    <message>
+        <source>Segment dragged.</source>
+        <translation>Segment glissé.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::PreviewWidget</name>

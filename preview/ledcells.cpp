@@ -117,12 +117,12 @@ int cellOfRingLed(const Settings &settings, int ring)
     return -1;
 }
 
-int cellAt(const PreviewPlan &plan, QPoint point)
+int cellAt(const PreviewPlan &plan, QPoint point, bool darkToo)
 {
     const int x = point.x();
     const int y = point.y();
     for (auto cell = plan.cells.rbegin(); cell != plan.cells.rend(); ++cell) {
-        if (x >= std::min(cell->x1, cell->x2) && x <= std::max(cell->x1, cell->x2)
+        if ((darkToo || cell->kind != CellKind::Dark) && x >= std::min(cell->x1, cell->x2) && x <= std::max(cell->x1, cell->x2)
             && y >= std::min(cell->y1, cell->y2) && y <= std::max(cell->y1, cell->y2))
             return int(plan.cells.rend() - cell) - 1;
     }

@@ -24,8 +24,9 @@ std::vector<int> ledsOfCells(const Settings &settings, const PreviewPlan &plan);
 int cellOfRingLed(const Settings &settings, int ring);
 
 // The cell under a point of the overlay: of the cells whose outline holds it, the one drawn
-// last, as the eye sees it; -1 when there is none.
-int cellAt(const PreviewPlan &plan, QPoint point);
+// last, as the eye sees it; -1 when there is none. A LED is picked through a dark LED's small
+// cell over it: without darkToo those are passed over.
+int cellAt(const PreviewPlan &plan, QPoint point, bool darkToo = true);
 
 // A cell and the LED number written in it (1 for the first LED).
 struct LedLabel

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void stripsWriteBackAsTheDaemonRunsThem_data();
     void stripsWriteBackAsTheDaemonRunsThem();
     void editingAStrip();
+    void draggingASegment_data();
+    void draggingASegment();
     void scansShowAsWritten();
     void startOffsetRotatesTheRing_data();
     void startOffsetRotatesTheRing();
@@ -438,6 +440,54 @@ void TestLightList::editingAStrip()
     first.names = first.names.mid(0, 5);
     split.segments = {first, second};
     QVERIFY(sameLightsAsRun(config, withStripLights(config, split)));
+}
+
+// A drag on the preview of a segment's outer end or of its depth takes the whole segment; one of
+// an end between two LEDs, or of a whole LED, is the LED's own. The lead-in file's top runs from
+// 100 to 0 (the first LED at the picture's right end), 8 deep, its 12 LEDs in equal shares.
+void TestLightList::draggingASegment_data()
+{
+    QTest::addColumn<int>("light");
+    QTest::addColumn<int>("end"); // 0, 1: the hscan's ends; 2, 3: the vscan's
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("takesTheSegment");
+    QTest::addColumn<QList<double>>("segment"); // from, to, depth, inset
+
+    QTest::addRow("the first LED's outer end") << 0 << 1 << 95.0 << true << QList<double>{95, 0, 8, 0};
+    QTest::addRow("the last LED's outer end") << 11 << 0 << 5.5 << true << QList<double>{100, 5.5, 8, 0};
+    QTest::addRow("the depth") << 5 << 3 << 12.0 << true << QList<double>{100, 0, 12, 0};
+    QTest::addRow("the inset") << 5 << 2 << 2.0 << true << QList<double>{100, 0, 6, 2};
+    QTest::addRow("an end between two LEDs") << 0 << 0 << 90.0 << false << QList<double>{};
+    QTest::addRow("a middle LED's end") << 5 << 1 << 60.0 << false << QList<double>{};
+}
+
+void TestLightList::draggingASegment()
+{
+    QFETCH(int, light);
+    QFETCH(int, end);
+    QFETCH(double, value);
+    QFETCH(bool, takesTheSegment);
+    QFETCH(QList<double>, segment);
+    const ConfigFile config = ConfigFile::read(TestFixtures::readFile(TestFixtures::dataPath("strips/lead-in.conf")));
+    const StripDescription strip = *describedAsStrip(config);
+    const LightRegion from = lightRegion(config, light);
+    LightRegion to = from;
+    (end < 2 ? to.hscan[end] : to.vscan[end - 2]) = value;
+    const std::optional<StripDescription> dragged = withLightDragged(strip, light, from, to);
+    QCOMPARE(bool(dragged), takesTheSegment);
+    if (!dragged)
+        return;
+    const StripSegment &top = dragged->segments.front();
+    QCOMPARE(QList<double>({top.from, top.to, top.depth, top.inset}), segment);
+    // Its LEDs share the new length, their channels and names as they were.
+    const ConfigSetup setup = configSetup(withStripLights(config, *dragged));
+    QCOMPARE(setup.lights.size(), configSetup(config).lights.size());
+    const double share = (top.from - top.to) / top.leds;
+    for (size_t k = 0; k < setup.lights.size(); ++k) {
+        QVERIFY(std::abs(setup.lights[k].hscan[1] - (top.from - double(k) * share)) < 0.006);
+        QCOMPARE(setup.lights[k].name, configSetup(config).lights[k].name);
+        QCOMPARE(setup.lights[k].colours.front().channel, configSetup(config).lights[k].colours.front().channel);
+    }
 }
 
 // The daemon reads a file's scans as floats: lights and the hover show them as the file wrote

@@ -273,6 +273,7 @@ private Q_SLOTS:
     void editingTheStrip();
     void editingDevices();
     void draggingALight();
+    void draggingASegmentsEnd();
     void keysWithNothingPicked();
     void randomKeysAndClicks_data();
     void randomKeysAndClicks();
@@ -2188,6 +2189,38 @@ void TestMainWindow::randomKeysAndClicks_data()
     QTest::newRow("5 x 1000 LEDs") << "5000";
     QTest::newRow("a picture shown") << "picture";
     QTest::newRow("a fake daemon connected") << "daemon";
+}
+
+// The outer end of a segment's first LED dragged on the preview: the segment runs from there, its
+// LEDs share the new length, one undo step.
+void TestMainWindow::draggingASegmentsEnd()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/strips/lead-in.conf"));
+    QVERIFY(w.settings().strip);
+    const QByteArray opened = w.settings().ownLayout->text();
+    const PreviewPlan plan = planPreview(w.settings(), Television.previewGeometry());
+    const PreviewCell &cell = plan.cells.front(); // the top's first LED, at the picture's right end
+    const QRect place = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized();
+    QTest::mouseClick(h.canvas(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(w.preview()->selectedLed(), 0);
+    const QPoint edge(place.left(), place.center().y());
+    QTest::mousePress(h.canvas(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(h.canvas(), edge + QPoint(20, 0));
+    QTest::mouseRelease(h.canvas(), Qt::LeftButton, {}, edge + QPoint(20, 0));
+    const StripSegment &top = w.settings().strip->segments.front();
+    QCOMPARE(float(top.from), float(snappedScan(100 - 20 * 100.0 / h.canvas()->width())));
+    QCOMPARE(top.to, 0.0);
+    const ConfigFile &lights = *w.settings().ownLayout;
+    QCOMPARE(lightCount(lights), 12);
+    QCOMPARE(float(lightRegion(lights, 0).hscan[1]), float(top.from));
+    QCOMPARE(lightRegion(lights, 11).hscan[0], 0.0);
+    QVERIFY(std::abs(lightRegion(lights, 0).hscan[0] - top.from * 11 / 12) < 0.006);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings().ownLayout->text(), opened);
 }
 
 // Random keys (every key, alone and with Ctrl, Shift and Alt), clicks and drags on every part of

@@ -412,6 +412,9 @@ void TestPreview::darkLedsAndTheStripsStart()
         QCOMPARE(cell.x2 - cell.x1, DarkCellSize);
         QVERIFY(cell.x1 >= 0 && cell.y1 >= 0 && cell.x2 < geometry.overlaySize.width()
                 && cell.y2 < geometry.overlaySize.height());
+        // Each in a place of its own, a lead-in past the picture's edge too.
+        for (int j = lights; j < i; ++j)
+            QVERIFY(plan.cells[size_t(j)].x1 != cell.x1 || plan.cells[size_t(j)].y1 != cell.y1);
     }
     // No number is written into a dark LED's cell.
     for (const LedLabel &label : ledLabels(s, plan, leds, {5, 7}))
