@@ -12,7 +12,6 @@
 #include "text.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -237,80 +236,124 @@ void describeWithFields(Settings &s, const std::vector<FileLight> &lights, QChar
 
 }
 
-QByteArray joined(const Words &words)
+// The words of a value, one space between each, after what is there.
+void appendJoined(QByteArray &text, QByteArrayView value)
 {
-    QByteArray text;
-    for (const QByteArrayView word : words) {
-        if (!text.isEmpty())
+    bool first = true;
+    for (const QByteArrayView word : wordsOf(value)) {
+        if (!first)
             text.append(' ');
         text.append(word);
+        first = false;
     }
-    return text;
 }
 
-// What shapes the daemon's output, as one digest to compare: every device with its keys (the
-// first of each, as the daemon reads them; debug aside), every colour with its rgb and
-// corrections as the daemon builds them, every light with its name, colour lines and scans as
-// written, in the file's order.
-QByteArray outputShape(const ConfigFile &file)
+// What of a device or colour block shapes the daemon's output: a device with its keys (the first
+// of each, as the daemon reads them; debug aside), a colour with its rgb and corrections as the
+// daemon builds them. Into shape, which is cleared first.
+void blockShape(const ConfigBlock &block, QByteArray &shape)
 {
-    // Hashed block by block: a file of a million lights needs no second copy of itself.
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    QByteArray shape;
-    for (const ConfigBlock &block : file.blocks) {
-        hash.addData(shape);
-        shape.clear();
-        switch (block.section) {
-        case ConfigSection::Device: {
-            QByteArrayList keys;
-            for (const ConfigLine &line : block.lines) {
-                if (line.isComment() || line.key == "debug" || block.first(line.key) != &line)
-                    continue;
-                keys << line.key.toByteArray() + ' ' + joined(wordsOf(line.value));
-            }
-            std::sort(keys.begin(), keys.end());
-            shape.append("device ").append(keys.join('|')).append('\n');
-            break;
+    shape.clear();
+    switch (block.section) {
+    case ConfigSection::Device: {
+        QByteArrayList keys;
+        for (const ConfigLine &line : block.lines) {
+            if (line.isComment() || line.key == "debug" || block.first(line.key) != &line)
+                continue;
+            QByteArray key = line.key.toByteArray() + ' ';
+            appendJoined(key, line.value);
+            keys << key;
         }
-        case ConfigSection::Color: {
-            const Reading<std::uint32_t> rgb = readHex(firstWord(block.value("rgb")));
-            shape.append("color ").append(block.name()).append(' ').append(QByteArray::number(rgb.value));
-            for (const char *key : {"gamma", "adjust", "blacklevel"}) {
-                const ConfigLine *line = block.last(key);
-                double value = line ? colourFraction(firstWord(line->value)) : std::strcmp(key, "blacklevel") ? 1 : 0;
-                if (std::strcmp(key, "blacklevel") == 0 && value == 1)
-                    value = 0; // both mean none
-                shape.append(' ').append(QByteArray::number(value, 'g', 9));
-            }
-            shape.append('\n');
-            break;
-        }
-        case ConfigSection::Light: {
-            shape.append("light ").append(block.name());
-            for (const char *key : {"hscan", "vscan"}) {
-                const ConfigLine *line = block.first(key);
-                shape.append(' ').append(key).append(' ');
-                if (line)
-                    shape.append(joined(wordsOf(line->value)));
-            }
-            for (const ConfigLine &line : block.lines) {
-                if (line.key != "color")
-                    continue;
-                const Words words = wordsOf(line.value);
-                shape.append(" color");
-                for (qsizetype i = 0; i < std::min<qsizetype>(3, words.size()); ++i)
-                    shape.append(' ').append(words[i]);
-            }
-            shape.append('\n');
-            break;
-        }
-        case ConfigSection::Global:
-        case ConfigSection::None:
-            break;
-        }
+        std::sort(keys.begin(), keys.end());
+        shape.append("device ").append(keys.join('|')).append('\n');
+        break;
     }
-    hash.addData(shape);
-    return hash.result();
+    case ConfigSection::Color: {
+        const Reading<std::uint32_t> rgb = readHex(firstWord(block.value("rgb")));
+        shape.append("color ").append(block.name()).append(' ').append(QByteArray::number(rgb.value));
+        for (const char *key : {"gamma", "adjust", "blacklevel"}) {
+            const ConfigLine *line = block.last(key);
+            double value = line ? colourFraction(firstWord(line->value)) : std::strcmp(key, "blacklevel") ? 1 : 0;
+            if (std::strcmp(key, "blacklevel") == 0 && value == 1)
+                value = 0; // both mean none
+            shape.append(' ').append(QByteArray::number(value, 'g', 9));
+        }
+        shape.append('\n');
+        break;
+    }
+    case ConfigSection::Light: // sameLightShape() compares them where they are written
+    case ConfigSection::Global:
+    case ConfigSection::None:
+        break;
+    }
+}
+
+// Whether two values have the same words (at most the first `count`), whatever space is between.
+bool sameWords(QByteArrayView a, QByteArrayView b, qsizetype count = std::numeric_limits<qsizetype>::max())
+{
+    const Words one = wordsOf(a), other = wordsOf(b);
+    if (std::min(one.size(), count) != std::min(other.size(), count))
+        return false;
+    for (qsizetype i = 0; i < std::min(one.size(), count); ++i) {
+        if (one[i] != other[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether two lights shape the output alike: their names, their scans and the colour, device and
+// channel of each colour line as written, looked at where they are written (a file has
+// thousands of them).
+bool sameLightShape(const ConfigBlock &a, const ConfigBlock &b)
+{
+    if (a.name() != b.name())
+        return false;
+    for (const char *key : {"hscan", "vscan"}) {
+        const ConfigLine *one = a.first(key), *other = b.first(key);
+        if (!one || !other ? one != other : !sameWords(one->value, other->value))
+            return false;
+    }
+    auto colours = [](const ConfigBlock &block, qsizetype i) {
+        while (i < block.lines.size() && block.lines[i].key != "color")
+            ++i;
+        return i;
+    };
+    qsizetype i = colours(a, 0), j = colours(b, 0);
+    for (; i < a.lines.size() && j < b.lines.size(); i = colours(a, i + 1), j = colours(b, j + 1)) {
+        if (!sameWords(a.lines[i].value, b.lines[j].value, 3))
+            return false;
+    }
+    return i == a.lines.size() && j == b.lines.size();
+}
+
+// Whether two files shape the daemon's output alike: block by block in the file's order, so that
+// the first difference ends the comparison and no file is copied whole.
+bool sameOutputShape(const ConfigFile &a, const ConfigFile &b)
+{
+    auto shapes = [](const ConfigBlock &block) {
+        return block.section != ConfigSection::Global && block.section != ConfigSection::None;
+    };
+    QByteArray one, other;
+    for (size_t i = 0, j = 0;; ++i, ++j) {
+        while (i < a.blocks.size() && !shapes(a.blocks[i]))
+            ++i;
+        while (j < b.blocks.size() && !shapes(b.blocks[j]))
+            ++j;
+        if (i == a.blocks.size() || j == b.blocks.size())
+            return i == a.blocks.size() && j == b.blocks.size();
+        const ConfigBlock &x = a.blocks[i], &y = b.blocks[j];
+        if (x.section != y.section)
+            return false;
+        if (x.section == ConfigSection::Light) {
+            if (!sameLightShape(x, y))
+                return false;
+            continue;
+        }
+        blockShape(x, one);
+        blockShape(y, other);
+        if (one != other)
+            return false;
+    }
 }
 
 using Channel = std::pair<QByteArrayView, long long>; // a device's name and a channel of it
@@ -647,10 +690,9 @@ void readChannelOrder(const ConfigFile &file, const std::array<int, 3> &mapped, 
 Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lights,
                        const std::vector<const ConfigBlock *> &lightBlocks, Settings &s, bool *exact)
 {
-    const QByteArray shape = outputShape(file);
-    auto exactly = [&shape](const Settings &candidate) {
+    auto exactly = [&file](const Settings &candidate) {
         const auto generated = generatedFile(candidate);
-        return generated && outputShape(*generated) == shape;
+        return generated && sameOutputShape(*generated, file);
     };
     auto distanceOf = [&lights, &lightBlocks](const Settings &candidate) {
         if (const auto generated = generatedFile(candidate))
@@ -676,6 +718,8 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
     }
     // The gap's width in lights is the least certain of the numbers, read from rounded ends: its
     // neighbours are tried too, and the one nearest the file kept.
+    if (*exact)
+        return {};
     Distance best = distanceOf(s);
     const int estimate = s.bottomCenterPadding;
     for (int gap : {estimate - 1, estimate + 1, estimate - 2, estimate + 2}) {
@@ -749,7 +793,7 @@ bool ownLightsReproduced(const ConfigFile &file, const Settings &s)
         if (block.section != ConfigSection::Light)
             head.blocks.push_back(block);
     }
-    return !refuseControlCharacters(s) && outputShape(withFields(head, s)) == outputShape(head);
+    return !refuseControlCharacters(s) && sameOutputShape(withFields(head, s), head);
 }
 
 } // namespace
