@@ -47,12 +47,14 @@ bool continuesAlong(Side side, const Item &first, const Item &last, const Item &
     if (!near(next.across(side)[0], first.across(side)[0], EndTolerance)
         || !near(next.across(side)[1], first.across(side)[1], EndTolerance))
         return false;
-    if (!near(next.share(side), first.share(side), ShareTolerance) || next.share(side) <= 0)
+    // A share under a tenth, rounded to tenths, is now and then no width at all.
+    if (!near(next.share(side), first.share(side), ShareTolerance) || (next.share(side) <= 0 && first.share(side) > ShareTolerance))
         return false;
     const bool up = near(next.low(side), last.high(side), EndTolerance);
     const bool down = near(next.high(side), last.low(side), EndTolerance);
     if (direction == 0 && (up || down)) {
-        direction = up ? 1 : -1;
+        // A LED of no width meets its neighbour both ways: the next one says which way it runs.
+        direction = up && down ? 0 : up ? 1 : -1;
         return true;
     }
     return (direction > 0 && up) || (direction < 0 && down);
@@ -69,9 +71,18 @@ bool continues(std::vector<Item> &run, const Item &next, int &direction)
     const Side side = run.front().side;
     if (continuesAlong(side, run.front(), last, next, direction))
         return true;
-    if (run.size() == 1 && next.side != side && continuesAlong(next.side, run.front(), last, next, direction)) {
-        run.front().side = next.side;
-        return true;
+    if (run.size() != 1)
+        return false;
+    // Two LEDs of a dense row are each taller than wide, and look like a column's: the first two
+    // of a run may lie along the other axis too, against the edge they are nearer.
+    const Item &first = run.front();
+    const Side across = Item::alongH(side) ? (first.hscan[0] + first.hscan[1] < 100 ? Side::Right : Side::Left)
+                                           : (first.vscan[0] + first.vscan[1] < 100 ? Side::Top : Side::Bottom);
+    for (const Side other : {next.side, across}) {
+        if (other != side && continuesAlong(other, first, last, next, direction)) {
+            run.front().side = other;
+            return true;
+        }
     }
     return false;
 }

@@ -85,6 +85,81 @@ StripSegment segmentFrom(const FittedSegment &fitted, int decimals)
     return segment;
 }
 
+// Whether a segment's LEDs, written with its decimals, end along the side where the file's lights
+// do (the daemon's reading of them, within a float's error).
+bool endsAsWritten(const StripSegment &segment, const ConfigSetup &setup, const std::vector<int> &lights)
+{
+    const double unit = std::pow(10.0, -segment.decimals);
+    const bool rows = alongRows(segment.side);
+    for (int k = 1; k <= segment.leds && size_t(k) <= lights.size(); ++k) {
+        const std::array<double, 4> region = segmentRegion(segment, k);
+        const ConfigSetupLight &light = setup.lights[size_t(lights[size_t(k) - 1])];
+        const double *written = rows ? light.hscan : light.vscan;
+        for (const int end : {0, 1}) {
+            if (std::abs(rounded(region[size_t(rows ? end : 2 + end)], segment.decimals) - written[end]) > 0.4 * unit)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A run's ends as written are rounded: the LEDs between them, worked out from the rounded ends,
+// may round another way than the file's. Every LED's written ends bound where the unrounded line
+// of ends may pass (half a unit of the last decimal each way): the share that leaves the widest
+// room for the first end is found (that room shrinks on either side of the best share), and the
+// ends are written with as few decimals more as still give every LED as the file writes it. The
+// segment stays as it is when no line does.
+void refineEnds(StripSegment &segment, const ConfigSetup &setup, const std::vector<int> &lights)
+{
+    if (segment.free || segment.pitch > 0 || segment.leds < 3 || size_t(segment.leds) > lights.size()
+        || endsAsWritten(segment, setup, lights))
+        return;
+    const bool rows = alongRows(segment.side);
+    const bool down = segment.to < segment.from;
+    const double half = std::pow(10.0, -segment.decimals) / 2 * 0.999;
+    // Point j of the line (from + j * share) lies within written[j] ± half, for both LEDs it ends.
+    std::vector<std::pair<int, double>> bounds;
+    for (int k = 1; k <= segment.leds; ++k) {
+        const ConfigSetupLight &light = setup.lights[size_t(lights[size_t(k) - 1])];
+        const double *written = rows ? light.hscan : light.vscan;
+        bounds.emplace_back(k - 1, down ? written[1] : written[0]);
+        bounds.emplace_back(k, down ? written[0] : written[1]);
+    }
+    auto room = [&bounds, half](double share, double *from) {
+        double low = -1e300, high = 1e300;
+        for (const auto &[j, end] : bounds) {
+            low = std::max(low, end - half - j * share);
+            high = std::min(high, end + half - j * share);
+        }
+        if (from)
+            *from = (low + high) / 2;
+        return high - low;
+    };
+    const double guess = (segment.to - segment.from) / segment.leds;
+    double a = guess - 4 * half * 2 / segment.leds, b = guess + 4 * half * 2 / segment.leds;
+    for (int i = 0; i < 100; ++i) {
+        const double m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
+        if (room(m1, nullptr) < room(m2, nullptr))
+            a = m1;
+        else
+            b = m2;
+    }
+    double from = 0;
+    const double share = (a + b) / 2;
+    if (room(share, &from) < 0)
+        return;
+    StripSegment tried = segment;
+    for (int decimals = segment.decimals + 1; decimals <= segment.decimals + 6; ++decimals) {
+        tried.from = rounded(from, decimals);
+        tried.to = rounded(from + segment.leds * share, decimals);
+        if (endsAsWritten(tried, setup, lights)) {
+            segment.from = tried.from;
+            segment.to = tried.to;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::array<double, 4> segmentRegion(const StripSegment &segment, int k)
@@ -304,6 +379,7 @@ std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file,
             own << setup.lights[size_t(light)].name;
         }
         strip->segments.push_back(segmentFrom(run, decimals));
+        refineEnds(strip->segments.back(), setup, run.lights);
     }
     // The names Tessaro would give are not kept; a segment with any other name keeps its names.
     const std::vector<StripLight> generated = stripLights(*strip);

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void fittingTheStripsPeopleBuild();
     void stripsWriteBackAsTheDaemonRunsThem_data();
     void stripsWriteBackAsTheDaemonRunsThem();
+    void denseRingsFitWhole_data();
+    void denseRingsFitWhole();
     void editingAStrip();
     void draggingASegment_data();
     void draggingASegment();
@@ -407,6 +409,34 @@ void TestLightList::stripsWriteBackAsTheDaemonRunsThem()
     QVERIFY2(read, qPrintable(why));
     QCOMPARE(stripLines(*read), stripLines(*strip));
     QVERIFY(*read == *strip);
+}
+
+// Rings dense enough that their LEDs, rounded to tenths, are taller than wide, or of no width at
+// all: still one run a side, kept as segments.
+void TestLightList::denseRingsFitWhole_data()
+{
+    QTest::addColumn<int>("perSide");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("words");
+
+    QTest::addRow("30 a side") << 30 << 0 << "a ring of 150 LEDs: bottom 30 + 30, right 30, top 30, left 30";
+    QTest::addRow("300 a side") << 300 << 10 << "a ring of 1500 LEDs: bottom 300 + 300, right 300, top 300, left 300";
+    QTest::addRow("1000 a side") << 1000 << 1000 << "a ring of 5000 LEDs: bottom 1000 + 1000, right 1000, top 1000, left 1000";
+}
+
+void TestLightList::denseRingsFitWhole()
+{
+    QFETCH(int, perSide);
+    QFETCH(int, gap);
+    QFETCH(QString, words);
+    Settings s;
+    s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = perSide;
+    s.bottomCenterPadding = gap;
+    const ConfigFile file = ConfigFile::read(*buildConfigText(s, QDateTime()));
+    QCOMPARE(fitWords(fitSegments(file)), words);
+    const std::shared_ptr<const StripDescription> strip = describedAsStrip(file);
+    QVERIFY(strip);
+    QVERIFY(sameLightsAsRun(file, withStripLights(file, *strip)));
 }
 
 // A segment changed as a person would: one more LED on top, a deeper capture, a split into two.
