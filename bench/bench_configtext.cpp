@@ -7,6 +7,7 @@
 #include "decimal.h"
 #include "lightlist.h"
 #include "segmentfit.h"
+#include "striplights.h"
 
 #include <benchmark/benchmark.h>
 
@@ -141,13 +142,58 @@ void fitRing(benchmark::State &state)
 }
 BENCHMARK(fitRing)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// Open Configuration… of the largest layout: the import, the nearest layout and the fit.
+// The largest layout as segments, two dark LEDs before each, as a settings record.
+Settings largestAsSegments()
+{
+    Settings s = largestLayout();
+    const ConfigFile file = ConfigFile::read(*buildConfigText(s, QDateTime()));
+    StripDescription strip = *describedAsStrip(file);
+    for (StripSegment &segment : strip.segments)
+        segment.darkBefore = 2;
+    s.ownLayout = std::make_shared<const ConfigFile>(withStripLights(file, strip));
+    s.strip = std::make_shared<const StripDescription>(std::move(strip));
+    return s;
+}
+
+// Open Configuration… of the largest layout (goal: under 50 ms): Tessaro's own file, which the
+// fields give back; and the same strip with dark LEDs, which only segments describe.
 void importLargest(benchmark::State &state)
 {
-    const QByteArray text = *buildConfigText(largestLayout(), QDateTime::currentDateTime());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(importConfiguration(text));
+    const QByteArray text = state.range(0) ? largestAsSegments().ownLayout->text()
+                                           : *buildConfigText(largestLayout(), QDateTime::currentDateTime());
+    size_t segments = 0;
+    for (auto _ : state) {
+        const auto imported = importConfiguration(text);
+        segments = imported->settings.strip ? imported->settings.strip->segments.size() : 0;
+        benchmark::DoNotOptimize(imported);
+    }
+    state.counters["segments"] = double(segments);
 }
-BENCHMARK(importLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(importLargest)->ArgName("segments")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Create Config with the largest layout as segments: the text of its lights.
+void generateLargestAsSegments(benchmark::State &state)
+{
+    const Settings s = largestAsSegments();
+    const QDateTime now = QDateTime::currentDateTime();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        auto text = buildConfigText(s, now);
+        bytes = text->size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["file_bytes"] = double(bytes);
+}
+BENCHMARK(generateLargestAsSegments)->Unit(benchmark::kMicrosecond);
+
+// An edit of the largest layout's segments: its lights made anew.
+void lightsOfLargestSegments(benchmark::State &state)
+{
+    const Settings s = largestAsSegments();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(withStripLights(*s.ownLayout, *s.strip));
+}
+BENCHMARK(lightsOfLargestSegments)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

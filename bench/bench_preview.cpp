@@ -1,11 +1,13 @@
 // A full redraw of the largest layout, against the background copy alone; the same with the LED
 // numbers on; finding the cell under the pointer; a picture through the largest layout.
+#include "configtext.h"
 #include "decimal.h"
 #include "glow.h"
 #include "ledcells.h"
 #include "pictures.h"
 #include "previewrender.h"
 #include "simulation.h"
+#include "striplights.h"
 #include "televisionarea.h"
 
 #include <benchmark/benchmark.h>
@@ -25,9 +27,22 @@ Settings largestLayout()
     return s;
 }
 
+// The largest layout as segments, two dark LEDs before each: drawn from its light list.
+Settings largestAsSegments()
+{
+    Settings s = largestLayout();
+    const ConfigFile file = ConfigFile::read(*buildConfigText(s, QDateTime()));
+    StripDescription strip = *describedAsStrip(file);
+    for (StripSegment &segment : strip.segments)
+        segment.darkBefore = 2;
+    s.ownLayout = std::make_shared<const ConfigFile>(withStripLights(file, strip));
+    s.strip = std::make_shared<const StripDescription>(std::move(strip));
+    return s;
+}
+
 void fullRedrawLargest(benchmark::State &state)
 {
-    const Settings s = largestLayout();
+    const Settings s = state.range(0) ? largestAsSegments() : largestLayout();
     const QImage television = televisionPicture();
     QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -37,7 +52,7 @@ void fullRedrawLargest(benchmark::State &state)
     }
     state.counters["cells"] = double(planPreview(s, Television.previewGeometry()).cells.size());
 }
-BENCHMARK(fullRedrawLargest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fullRedrawLargest)->ArgName("segments")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // What the window does at a redraw with the LED numbers on: the plan, the cells' LEDs (kept for
 // the hints), the cells and the numbers.

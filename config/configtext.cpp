@@ -407,6 +407,16 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     if (s.ownLayout) {
         if (const MaybeFailure refused = refuseControlCharacters(s))
             return *refused;
+        // The fields change the devices and colours alone (a renamed device its lights' colour
+        // lines too): where they leave those as they are, the text is the lights' as they are,
+        // without a copy of thousands of lights.
+        ConfigFile head;
+        for (const ConfigBlock &block : s.ownLayout->blocks) {
+            if (block.section != ConfigSection::Light)
+                head.blocks.push_back(block);
+        }
+        if (withFields(head, s).text() == head.text())
+            return s.ownLayout->text();
         return withFields(*s.ownLayout, s).text();
     }
     const QChar separator = s.decimalSeparator;

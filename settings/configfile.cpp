@@ -173,36 +173,83 @@ std::vector<ConfigBlock *> ConfigFile::blocksOf(ConfigSection section)
     return found;
 }
 
-QByteArray ConfigFile::text() const
+namespace {
+
+// The file's text, a piece at a time through put. A line as read is put with its line end where the text read has one right after it, so that lines read
+// one after the other are pieces one after the other in memory, which the copy takes at once.
+template<typename Put>
+void putText(const ConfigFile &file, QByteArrayView read, Put &&put)
 {
-    QByteArray out;
-    out.reserve(m_text.size() + 64);
-    for (const ConfigLine &line : preamble)
-        out.append(trimmedEnd(line.raw)).append('\n');
-    for (const ConfigBlock &block : blocks) {
-        if (block.line != 0)
-            out.append(trimmedEnd(block.header)).append('\n');
-        else
-            out.append('[').append(sectionName(block.section)).append("]\n");
+    static constexpr char Spaces[] = "                ";
+    static_assert(sizeof(Spaces) - 1 == KeyWidth);
+    const QByteArrayView newline("\n");
+    auto putLine = [&](QByteArrayView line) {
+        line = trimmedEnd(line);
+        const char *end = line.data() + line.size();
+        if (!read.isEmpty() && line.data() >= read.data() && end < read.data() + read.size() && *end == '\n') {
+            put(QByteArrayView(line.data(), line.size() + 1));
+        } else {
+            put(line);
+            put(newline);
+        }
+    };
+    for (const ConfigLine &line : file.preamble)
+        putLine(line.raw);
+    for (const ConfigBlock &block : file.blocks) {
+        if (block.line != 0) {
+            putLine(block.header);
+        } else {
+            put("[");
+            put(sectionName(block.section));
+            put("]\n");
+        }
         for (const ConfigLine &line : block.lines) {
             if (line.number != 0) {
-                out.append(trimmedEnd(line.raw)).append('\n');
+                putLine(line.raw);
                 continue;
             }
-            out.append(line.key);
+            put(line.key);
             const QByteArrayView value = trimmedEnd(line.value);
             if (!value.isEmpty()) {
                 // Device and colour keys line up as Tessaro writes them; a light's take one blank.
                 const qsizetype pad = block.section == ConfigSection::Light || block.section == ConfigSection::Global
                                           ? 1
-                                          : std::max<qsizetype>(1, KeyWidth - line.key.size());
-                out.append(pad, ' ').append(value);
+                                          : std::clamp<qsizetype>(KeyWidth - line.key.size(), 1, KeyWidth);
+                put(QByteArrayView(Spaces, pad));
+                put(value);
             }
-            out.append('\n');
+            put(newline);
         }
         if (block.line == 0)
-            out.append('\n');
+            put(newline);
     }
+}
+
+} // namespace
+
+QByteArray ConfigFile::text() const
+{
+    // One pass, into a buffer the size of the text read (what a file as read writes), grown
+    // where edits made it longer: a file of thousands of lights is walked once.
+    QByteArray out(m_text.size() + 4096, Qt::Uninitialized);
+    qsizetype used = 0;
+    QByteArrayView pending;
+    auto flush = [&] {
+        if (used + pending.size() > out.size())
+            out.resize(std::max(2 * out.size(), used + pending.size()));
+        std::memcpy(out.data() + used, pending.data(), size_t(pending.size()));
+        used += pending.size();
+    };
+    putText(*this, m_text, [&](QByteArrayView piece) {
+        if (!pending.isEmpty() && piece.data() == pending.data() + pending.size()) {
+            pending = QByteArrayView(pending.data(), pending.size() + piece.size());
+            return;
+        }
+        flush();
+        pending = piece;
+    });
+    flush();
+    out.truncate(used);
     return out;
 }
 
