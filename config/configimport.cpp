@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +27,17 @@ namespace Tessaro {
 
 namespace {
 
+using Channel = std::pair<QByteArrayView, long long>; // a device's name and a channel of it
+
 struct FileLight
 {
     QByteArray name;
     double hscan[2] = {};
     double vscan[2] = {};
     bool scans = false;
+    // The device channel of each colour line that names one, read once for every candidate
+    // layout the file is compared with; views into the file.
+    QVarLengthArray<Channel, 3> channels;
 };
 
 // A side as Tessaro names its lights; known says whether the name is one of them.
@@ -356,8 +362,6 @@ bool sameOutputShape(const ConfigFile &a, const ConfigFile &b)
     }
 }
 
-using Channel = std::pair<QByteArrayView, long long>; // a device's name and a channel of it
-
 // The region that drives each device channel: the last light that names it, as the daemon's
 // last writer wins. The names are views into setup.
 constexpr double SameRegion = 0.05; // percent of the picture
@@ -367,11 +371,79 @@ struct ChannelLight
 {
     std::array<double, 4> region; // hscan from, to; vscan from, to
     QByteArrayView name;
+    bool matched = false; // a channel the file drives too
 };
 
-QHash<Channel, ChannelLight> lightsByChannel(const ConfigSetup &setup)
+// What each device channel shows, found by device and channel. A layout's channels mostly run
+// from 1 up without holes: those are slots of a table a device, and only channels far past what
+// the lights so far could take (a file that names channel 4000000) go into a hash.
+class ChannelLights
 {
-    QHash<Channel, ChannelLight> lights;
+public:
+    void insert(const Channel &channel, const ChannelLight &light)
+    {
+        Device &device = deviceOf(channel.first);
+        if (channel.second >= 1 && channel.second <= 4 * (m_count + 1024)) {
+            const size_t slot = size_t(channel.second);
+            if (device.slots.size() <= slot)
+                device.slots.resize(std::max(slot + 1, 2 * device.slots.size()));
+            // A channel hashed while the table was smaller moves into it.
+            m_count += !device.slots[slot].has_value() && !device.others.remove(channel.second);
+            device.slots[slot] = light;
+            return;
+        }
+        const qsizetype before = device.others.size();
+        device.others.insert(channel.second, light);
+        m_count += device.others.size() - before;
+    }
+    ChannelLight *find(const Channel &channel)
+    {
+        Device *device = known(channel.first);
+        if (!device)
+            return nullptr;
+        if (channel.second >= 1 && size_t(channel.second) < device->slots.size() && device->slots[size_t(channel.second)])
+            return &*device->slots[size_t(channel.second)];
+        const auto found = device->others.find(channel.second);
+        return found == device->others.end() ? nullptr : &*found;
+    }
+    // The channels, each once.
+    qsizetype size() const { return m_count; }
+
+private:
+    struct Device
+    {
+        QByteArrayView name;
+        std::vector<std::optional<ChannelLight>> slots;
+        QHash<long long, ChannelLight> others;
+    };
+    // A layout has a device or two, looked through; a file of many is indexed.
+    Device *known(QByteArrayView name)
+    {
+        if (m_devices.size() > 4) {
+            const auto found = m_index.constFind(name);
+            return found == m_index.cend() ? nullptr : &m_devices[*found];
+        }
+        for (Device &device : m_devices) {
+            if (device.name == name)
+                return &device;
+        }
+        return nullptr;
+    }
+    Device &deviceOf(QByteArrayView name)
+    {
+        if (Device *device = known(name))
+            return *device;
+        m_index.insert(name, m_devices.size());
+        return m_devices.emplace_back(Device{name, {}, {}});
+    }
+    std::vector<Device> m_devices;
+    QHash<QByteArrayView, size_t> m_index;
+    qsizetype m_count = 0;
+};
+
+ChannelLights lightsByChannel(const ConfigSetup &setup)
+{
+    ChannelLights lights;
     for (const ConfigSetupLight &light : setup.lights) {
         for (const ConfigSetupColourLine &use : light.colours)
             lights.insert({QByteArrayView(use.deviceName), use.channel},
@@ -399,30 +471,21 @@ struct Distance
 // candidate's region on the same channel (100 where the candidate drives no such channel), in
 // percent of the picture; channels only the candidate drives count as lights that differ by 100.
 // The file's lights are read where they stand, without a copy: a file may have a million.
-Distance distanceByChannel(const std::vector<FileLight> &lights, const std::vector<const ConfigBlock *> &blocks,
-                           const ConfigSetup &candidate)
+Distance distanceByChannel(const std::vector<FileLight> &lights, ChannelLights theirs)
 {
-    const auto theirs = lightsByChannel(candidate);
     Distance d;
-    // The candidate's channels the file drives too: few, however large the file.
-    QSet<Channel> matched;
-    for (size_t i = 0; i < lights.size() && i < blocks.size(); ++i) {
-        const FileLight &light = lights[i];
+    qsizetype matched = 0; // the candidate's channels the file drives too
+    for (const FileLight &light : lights) {
         double largest = 0;
         bool otherName = false;
-        for (const ConfigLine &line : blocks[i]->lines) {
-            if (line.key != "color")
-                continue;
-            const Words words = wordsOf(line.value);
-            if (words.size() < 3)
-                continue;
-            const Channel channel{words[1], readWhole(words[2]).value};
-            const auto found = theirs.constFind(channel);
-            if (found == theirs.cend() || !light.scans) {
+        for (const Channel &channel : light.channels) {
+            ChannelLight *found = theirs.find(channel);
+            if (!found || !light.scans) {
                 largest = 100;
                 continue;
             }
-            matched.insert(found.key());
+            matched += !found->matched;
+            found->matched = true;
             otherName |= found->name != QByteArrayView(light.name);
             const double mine[4] = {light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]};
             for (int k = 0; k < 4; ++k)
@@ -445,12 +508,55 @@ Distance distanceByChannel(const std::vector<FileLight> &lights, const std::vect
     // The candidate's channels the file does not drive are lights of its own (three channels
     // each), not lights of the file: counted apart, so that a count of the file's lights never
     // says more than the file has.
-    if (const qsizetype extra = theirs.size() - matched.size(); extra > 0) {
+    if (const qsizetype extra = theirs.size() - matched; extra > 0) {
         d.extraLights = int((extra + 2) / 3);
         d.total += 100.0 * double(extra);
     }
     return d;
 }
+
+// The fields' lights by channel as their file gives them to the daemon, worked out from the light
+// list without writing the file and reading it back: each light takes the next three channels of
+// the one device. Only for fields that write a file (the caller knows) with decimal points, whose
+// device name is one word.
+class FieldsChannels
+{
+public:
+    static std::optional<FieldsChannels> of(const Settings &s)
+    {
+        FieldsChannels made;
+        made.m_device = s.deviceName.toUtf8();
+        if (s.decimalSeparator != u'.' || made.m_device.isEmpty()
+            || std::any_of(made.m_device.begin(), made.m_device.end(), [](char c) { return isBlank(c) || c == '#'; }))
+            return std::nullopt;
+        const auto list = buildLightList(s);
+        if (!list)
+            return std::nullopt;
+        qsizetype total = 0;
+        for (const LightBlock &block : *list)
+            total += qsizetype(block.lights.size());
+        made.m_names.reserve(size_t(total)); // the channels' names are views into these
+        long long channel = 1;
+        for (const LightBlock &block : *list) {
+            for (const LightEntry &light : block.lights) {
+                const QByteArray &name = made.m_names.emplace_back(light.name().toUtf8());
+                // As the daemon reads the written tenths: floats.
+                const ChannelLight shown{{double(float(light.hscan[0])), double(float(light.hscan[1])),
+                                          double(float(light.vscan[0])), double(float(light.vscan[1]))},
+                                         QByteArrayView(name)};
+                for (int k = 0; k < ChannelsPerLED; ++k)
+                    made.m_channels.insert({QByteArrayView(made.m_device), channel++}, shown);
+            }
+        }
+        return made;
+    }
+    const ChannelLights &channels() const { return m_channels; }
+
+private:
+    QByteArray m_device;
+    std::vector<QByteArray> m_names;
+    ChannelLights m_channels;
+};
 
 std::optional<ConfigFile> generatedFile(const Settings &s)
 {
@@ -588,6 +694,11 @@ std::vector<FileLight> lightsOf(const std::vector<const ConfigBlock *> &lightBlo
             light.hscan[0] = hs->first, light.hscan[1] = hs->second;
             light.vscan[0] = vs->first, light.vscan[1] = vs->second;
         }
+        for (const ConfigLine &line : block->lines) {
+            const Words words = line.key == "color" ? wordsOf(line.value) : Words();
+            if (words.size() >= 3)
+                light.channels.push_back({words[1], readWhole(words[2]).value});
+        }
     }
     return lights;
 }
@@ -687,16 +798,24 @@ void readChannelOrder(const ConfigFile &file, const std::array<int, 3> &mapped, 
 
 // The fields nearest the file's lights, starting from the layout its names and ends suggest: exact
 // when the file they give shapes the output as this one does; otherwise how far it is.
-Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lights,
-                       const std::vector<const ConfigBlock *> &lightBlocks, Settings &s, bool *exact)
+Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lights, Settings &s, bool *exact)
 {
     auto exactly = [&file](const Settings &candidate) {
         const auto generated = generatedFile(candidate);
         return generated && sameOutputShape(*generated, file);
     };
-    auto distanceOf = [&lights, &lightBlocks](const Settings &candidate) {
-        if (const auto generated = generatedFile(candidate))
-            return distanceByChannel(lights, lightBlocks, configSetup(*generated));
+    // The first candidate's file is written: its neighbours differ from it in the gap alone, so
+    // they write a file too, and their channels are worked out from their lights.
+    bool writes = false;
+    auto distanceOf = [&lights, &writes](const Settings &candidate) {
+        if (writes) {
+            if (const auto fields = FieldsChannels::of(candidate))
+                return distanceByChannel(lights, fields->channels());
+        }
+        if (const auto generated = generatedFile(candidate)) {
+            writes = true;
+            return distanceByChannel(lights, lightsByChannel(configSetup(*generated)));
+        }
         // Fields that write no file at all are as far as can be from every light, named as the
         // report names them.
         Distance far{int(lights.size()), 100, {}, 1e300, 0, 0, {}};
@@ -826,7 +945,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
         s.prefix = calculatePrefix(s.magicWord, ledTotal(s));
 
     bool exact = false;
-    Distance best = nearestLayout(file, lights, lightBlocks, s, &exact);
+    Distance best = nearestLayout(file, lights, s, &exact);
     result.layoutExact = exact;
     if (exact)
         result.notKept << globalLinesNotKept(file);

@@ -390,16 +390,30 @@ void appendNumber(QByteArray &out, double value, char separator)
     out.append(text, writeNumber(text, value, separator) - text);
 }
 
-QByteArray decimalText(double value, int decimals)
+void appendDecimal(QByteArray &out, double value, int decimals)
 {
-    QByteArray text = QByteArray::number(value, 'f', decimals);
+    // Written on the stack, without a string of its own: thousands of lights write four each.
+    char buffer[128];
+    const auto [end, failed] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (failed != std::errc()) { // a value far past any scan: too many digits for the buffer
+        out.append(QByteArray::number(value, 'f', decimals));
+        return;
+    }
+    QByteArrayView text(buffer, end - buffer);
     if (text.contains('.')) {
         while (text.endsWith('0'))
             text.chop(1);
         if (text.endsWith('.'))
             text.chop(1);
     }
-    return text == "-0" ? QByteArrayLiteral("0") : text;
+    out.append(text == "-0" ? QByteArrayView("0") : text);
+}
+
+QByteArray decimalText(double value, int decimals)
+{
+    QByteArray text;
+    appendDecimal(text, value, decimals);
+    return text;
 }
 
 Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)

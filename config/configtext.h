@@ -49,5 +49,7 @@ std::vector<const Field *> fieldsOfBlock(QByteArrayView block);
 void appendNumber(QByteArray &out, double value, char separator);
 // A value rounded to so many decimals, with a period, no trailing zeros ("6.7", "20").
 QByteArray decimalText(double value, int decimals);
+// The same, after what out holds.
+void appendDecimal(QByteArray &out, double value, int decimals);
 
 } // namespace Tessaro

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Tessaro {
@@ -308,20 +309,31 @@ ConfigFile withStripLights(const ConfigFile &base, const StripDescription &strip
     QByteArray text = rest.text();
     const std::vector<StripLight> lights = stripLights(strip);
     text.reserve(text.size() + qsizetype(lights.size()) * 120);
+    const StripDevice *device = nullptr;
     for (const StripLight &light : lights) {
-        const StripSegment &segment = strip.segments[size_t(light.segment)];
-        const StripDevice *device = strip.device(segment.device);
-        if (!text.isEmpty() && !text.endsWith("\n\n"))
+        // A blank line between blocks, none after the last.
+        if (&light != &lights.front() || (!text.isEmpty() && !text.endsWith("\n\n")))
             text += '\n';
-        text += "[light]\nname " + light.name + '\n';
+        const StripSegment &segment = strip.segments[size_t(light.segment)];
+        if (!device || device->name != segment.device)
+            device = strip.device(segment.device);
+        text.append("[light]\nname ").append(light.name).append('\n');
         if (device) {
-            for (const LedChannel &channel : device->led)
-                text += "color " + channel.colour + ' ' + device->name + ' '
-                        + QByteArray::number(light.firstChannel + channel.place) + '\n';
+            for (const LedChannel &channel : device->led) {
+                char number[24];
+                const auto end = std::to_chars(number, number + sizeof number, light.firstChannel + channel.place).ptr;
+                text.append("color ").append(channel.colour).append(' ').append(device->name).append(' ');
+                text.append(QByteArrayView(number, end - number)).append('\n');
+            }
         }
         const int d = segment.decimals;
-        text += "hscan " + decimalText(light.hscan[0], d) + ' ' + decimalText(light.hscan[1], d) + '\n';
-        text += "vscan " + decimalText(light.vscan[0], d) + ' ' + decimalText(light.vscan[1], d) + '\n';
+        for (const auto &[key, ends] : {std::pair("hscan ", light.hscan), std::pair("vscan ", light.vscan)}) {
+            text.append(key);
+            appendDecimal(text, ends[0], d);
+            text.append(' ');
+            appendDecimal(text, ends[1], d);
+            text.append('\n');
+        }
     }
     ConfigFile made = ConfigFile::read(text);
     made.origin = base.origin;
@@ -385,10 +397,12 @@ std::shared_ptr<const StripDescription> describedAsStrip(const ConfigFile &file,
     const std::vector<StripLight> generated = stripLights(*strip);
     for (size_t i = 0, light = 0; i < strip->segments.size(); ++i) {
         StripSegment &segment = strip->segments[i];
-        for (int k = 0; k < segment.leds; ++k, ++light) {
-            if (generated[light].name != names[i][k])
-                segment.names = names[i];
-        }
+        const QByteArrayList &own = names[i];
+        bool generatedNames = true;
+        for (int k = 0; k < segment.leds; ++k, ++light)
+            generatedNames = generatedNames && generated[light].name == own[k];
+        if (!generatedNames)
+            segment.names = own;
     }
     auto unfit = [](const QByteArray &name) {
         return name.isEmpty() || name.contains(';') || name.contains(',') || name.contains(' ')

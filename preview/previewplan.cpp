@@ -6,8 +6,10 @@
 #include "striplights.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace Tessaro {
 
@@ -111,41 +113,66 @@ size_t firstChannelLight(const ConfigSetup &setup)
     return first;
 }
 
+// What the preview draws of a file's own lights, in percent of the picture: each light's region,
+// the dark LEDs' places, and which of them the strip starts with.
+struct OwnLightPlaces
+{
+    std::shared_ptr<const ConfigFile> file; // held, so that no other file is taken for it
+    std::shared_ptr<const StripDescription> strip;
+    std::vector<std::array<double, 4>> regions; // hscan from, to; vscan from, to
+    std::vector<DarkLedPlace> dark;
+    std::optional<size_t> start; // among the regions, then the dark LEDs
+};
+
+// Reading the lights' numbers is most of a redraw of thousands of them: they are read again only
+// when the lights in force are others (a redraw for a picture or a colour keeps them).
+const OwnLightPlaces &ownLightPlaces(const Settings &s)
+{
+    thread_local OwnLightPlaces last;
+    if (last.file == s.ownLayout && last.strip == s.strip)
+        return last;
+    last = {s.ownLayout, s.strip, {}, {}, std::nullopt};
+    const ConfigSetup setup = configSetup(*s.ownLayout);
+    last.regions.reserve(setup.lights.size());
+    for (const ConfigSetupLight &light : setup.lights)
+        last.regions.push_back({light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});
+    if (!setup.lights.empty())
+        last.start = firstChannelLight(setup);
+    if (s.strip)
+        last.dark = darkLedPlaces(*s.strip);
+    const QByteArray firstDevice = setup.devices.empty() ? QByteArray() : setup.devices.front().name;
+    for (size_t i = 0; i < last.dark.size(); ++i) {
+        if (last.dark[i].device == firstDevice && last.dark[i].firstChannel == 1)
+            last.start = last.regions.size() + i;
+    }
+    return last;
+}
+
 // A file's own lights, each region where it lies on the picture as seen from the rear (the
 // picture's left, hscan 0, is the set's right), then the dark LEDs of its strip as small crossed
 // cells on the strip's path; the LED of the strip's first channel red, with the START marker
 // beside it (a dark one when the strip starts with a lead-in).
-PreviewPlan planOwnLights(const ConfigFile &file, const StripDescription *strip, const PreviewGeometry &geometry)
+PreviewPlan planOwnLights(const Settings &s, const PreviewGeometry &geometry)
 {
+    const OwnLightPlaces &places = ownLightPlaces(s);
     PreviewPlan plan;
     const int W = geometry.overlaySize.width();
     const int H = geometry.overlaySize.height();
     auto x = [W](double percent) { return roundPixel((100 - std::clamp(percent, 0.0, 100.0)) / 100 * W); };
     auto y = [H](double percent) { return roundPixel(std::clamp(percent, 0.0, 100.0) / 100 * H); };
-    const ConfigSetup setup = configSetup(file);
-    const std::vector<DarkLedPlace> dark = strip ? darkLedPlaces(*strip) : std::vector<DarkLedPlace>();
-    plan.cells.reserve(setup.lights.size() + dark.size());
-    for (const ConfigSetupLight &light : setup.lights) {
-        const bool row = light.hscan[1] - light.hscan[0] < 100 && light.hscan[1] - light.hscan[0] > light.vscan[1] - light.vscan[0];
-        plan.cells.push_back({x(light.hscan[1]), y(light.vscan[0]), x(light.hscan[0]), y(light.vscan[1]),
-                              row ? CellKind::RowLED : CellKind::Column});
+    plan.cells.reserve(places.regions.size() + places.dark.size());
+    for (const std::array<double, 4> &region : places.regions) {
+        const double wide = region[1] - region[0], tall = region[3] - region[2];
+        plan.cells.push_back({x(region[1]), y(region[2]), x(region[0]), y(region[3]),
+                              wide < 100 && wide > tall ? CellKind::RowLED : CellKind::Column});
     }
-    std::optional<size_t> start;
-    if (!plan.cells.empty())
-        start = firstChannelLight(setup);
-    const QByteArray firstDevice = setup.devices.empty() ? QByteArray() : setup.devices.front().name;
-    for (const DarkLedPlace &place : dark) {
-        const int half = DarkCellSize / 2;
-        const int cx = x(place.hscan), cy = y(place.vscan);
-        if (place.device == firstDevice && place.firstChannel == 1)
-            start = plan.cells.size();
-        plan.cells.push_back({std::clamp(cx - half, 0, std::max(0, W - 1 - DarkCellSize)),
-                              std::clamp(cy - half, 0, std::max(0, H - 1 - DarkCellSize)), 0, 0, CellKind::Dark});
-        plan.cells.back().x2 = plan.cells.back().x1 + DarkCellSize;
-        plan.cells.back().y2 = plan.cells.back().y1 + DarkCellSize;
+    for (const DarkLedPlace &place : places.dark) {
+        const int left = std::clamp(x(place.hscan) - DarkCellSize / 2, 0, std::max(0, W - 1 - DarkCellSize));
+        const int top = std::clamp(y(place.vscan) - DarkCellSize / 2, 0, std::max(0, H - 1 - DarkCellSize));
+        plan.cells.push_back({left, top, left + DarkCellSize, top + DarkCellSize, CellKind::Dark});
     }
-    if (start) {
-        PreviewCell &cell = plan.cells[*start];
+    if (places.start) {
+        PreviewCell &cell = plan.cells[*places.start];
         if (cell.kind != CellKind::Dark)
             cell.kind = CellKind::Start;
         // Beside the cell, towards the middle of the picture, inside the overlay.
@@ -164,7 +191,7 @@ PreviewPlan planOwnLights(const ConfigFile &file, const StripDescription *strip,
 PreviewPlan planPreview(const Settings &s, const PreviewGeometry &geometry, const MarkerState &previousMarker)
 {
     if (s.ownLayout)
-        return planOwnLights(*s.ownLayout, s.strip.get(), geometry);
+        return planOwnLights(s, geometry);
     const LayoutFields fields(s);
     PreviewPlan plan;
     plan.marker = previousMarker;
