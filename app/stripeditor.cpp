@@ -192,9 +192,13 @@ void StripEditor::fill()
                 item = new QTableWidgetItem;
                 m_table->setItem(r, c, item);
             }
-            item->setText(cells[c]);
+            // Only what changed: each cell set has the table measure its columns and rows again.
+            if (item->text() != cells[c])
+                item->setText(cells[c]);
             const bool editable = !(segment.free && (c == LedsColumn || c == PitchColumn));
-            item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+            const Qt::ItemFlags flags = editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable;
+            if (item->flags() != flags)
+                item->setFlags(flags);
         }
     }
     if (!m_strip)

@@ -11,6 +11,9 @@
 #include "simulation.h"
 #include "striptestpanel.h"
 #include "striptest.h"
+#include "stripeditor.h"
+#include "striplights.h"
+#include "configtext.h"
 #include "tvsizedialog.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +27,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QSpinBox>
+#include <QFile>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace Tessaro;
@@ -78,6 +83,54 @@ BENCHMARK(keystrokeInLayoutField)
     ->Args({16, 1})
     ->Args({1000, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The window with the largest layout as segments (two dark LEDs before each), opened from a file
+// as a user opens one, and a picture on the TV.
+void openLargestAsSegments(MainWindow &window, const QTemporaryDir &dir)
+{
+    Settings s;
+    s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = 1000;
+    const ConfigFile file = ConfigFile::read(*buildConfigText(s, QDateTime()));
+    StripDescription strip = *describedAsStrip(file);
+    for (StripSegment &segment : strip.segments)
+        segment.darkBefore = 2;
+    const QString path = dir.filePath(QStringLiteral("segments.conf"));
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(withStripLights(file, strip).text());
+    out.close();
+    window.openConfiguration(path);
+    window.pictureOnTv()->show(QStringLiteral("film"), testPicture(QStringLiteral("film")));
+}
+
+// A keystroke with the largest layout as segments in force: in a colour field (the lights stay),
+// and a LED count typed in Edit Strip… (the lights made anew from the segments).
+void keystrokeWithSegments(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    MainWindow window(dir.filePath(QStringLiteral("tessaro.cfg")), silentDialogs());
+    openLargestAsSegments(window, dir);
+    if (!window.settings().strip) {
+        state.SkipWithError("the layout was not kept as segments");
+        return;
+    }
+    bool flip = false;
+    if (state.range(0) == 0) {
+        auto *gamma = window.findChild<QLineEdit *>(QStringLiteral("redGammaEdit"));
+        for (auto _ : state) {
+            gamma->setText((flip = !flip) ? QStringLiteral("1.1") : QStringLiteral("1.0"));
+            benchmark::ClobberMemory();
+        }
+        return;
+    }
+    window.editStrip();
+    QTableWidgetItem *leds = window.stripEditor()->table()->item(0, StripEditor::LedsColumn);
+    for (auto _ : state) {
+        leds->setText((flip = !flip) ? QStringLiteral("999") : QStringLiteral("1000"));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(keystrokeWithSegments)->ArgName("stripEditor")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The check that follows a pause in the typing, on the largest layout: the configuration text, the
 // daemon's rules and the problems in the window's terms.

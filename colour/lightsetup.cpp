@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace Tessaro {
 
@@ -37,12 +38,44 @@ Expected<std::vector<SimulatedColour>> settingsColours(const Settings &s)
     return result;
 }
 
+namespace {
+
+// The lights of a file's own layout as the simulation takes them, read once for as long as the
+// layout is in force: a keystroke in a colour field changes the colours, not the lights.
+const std::vector<SimulatedLight> &ownLights(const std::shared_ptr<const ConfigFile> &file)
+{
+    thread_local std::shared_ptr<const ConfigFile> read; // held, so that no other file is taken for it
+    thread_local std::vector<SimulatedLight> lights;
+    if (read != file) {
+        lights = simulationSetup(*configSetupOf(file)).lights;
+        read = file;
+    }
+    return lights;
+}
+
+} // namespace
+
 Expected<SimulationSetup> simulationSetup(const Settings &s)
 {
     if (s.ownLayout) {
         if (auto colours = settingsColours(s); !colours)
             return Failure{colours.error()};
-        return simulationSetup(withFields(*s.ownLayout, s));
+        // The fields change the devices and colours; their lights' colour and device lines are
+        // found as before unless the fields rename a device.
+        ConfigFile head;
+        for (const ConfigBlock &block : s.ownLayout->blocks) {
+            if (block.section != ConfigSection::Light)
+                head.blocks.push_back(block);
+        }
+        SimulationSetup setup = simulationSetup(withFields(head, s));
+        const SimulationSetup before = simulationSetup(head);
+        const bool renamed = !std::equal(setup.devices.begin(), setup.devices.end(), before.devices.begin(),
+                                         before.devices.end(),
+                                         [](const SimulatedDevice &a, const SimulatedDevice &b) { return a.name == b.name; });
+        if (renamed)
+            return simulationSetup(withFields(*s.ownLayout, s));
+        setup.lights = ownLights(s.ownLayout);
+        return setup;
     }
     const auto lights = buildLightList(s);
     if (!lights)
@@ -76,7 +109,11 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
 
 SimulationSetup simulationSetup(const ConfigFile &file)
 {
-    const ConfigSetup configured = configSetup(file);
+    return simulationSetup(configSetup(file));
+}
+
+SimulationSetup simulationSetup(const ConfigSetup &configured)
+{
     SimulationSetup setup;
     for (const ConfigSetupDevice &device : configured.devices)
         setup.devices.push_back({device.name, device.maximum});

@@ -84,6 +84,7 @@ Expected<SimulationSetup> simulationSetup(const Settings &settings);
 // The setup of any configuration's own colours, devices and lights as the daemon builds them; a
 // colour line naming no colour or device of the file is left out.
 SimulationSetup simulationSetup(const ConfigFile &file);
+SimulationSetup simulationSetup(const ConfigSetup &configured);
 
 // The colour a LED shows: its channels' values through their colours' rgb, held to 0–1.
 std::array<double, 3> shownColour(const SimulatedLed &led);

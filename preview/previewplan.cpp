@@ -132,7 +132,8 @@ const OwnLightPlaces &ownLightPlaces(const Settings &s)
     if (last.file == s.ownLayout && last.strip == s.strip)
         return last;
     last = {s.ownLayout, s.strip, {}, {}, std::nullopt};
-    const ConfigSetup setup = configSetup(*s.ownLayout);
+    const std::shared_ptr<const ConfigSetup> read = configSetupOf(s.ownLayout);
+    const ConfigSetup &setup = *read;
     last.regions.reserve(setup.lights.size());
     for (const ConfigSetupLight &light : setup.lights)
         last.regions.push_back({light.hscan[0], light.hscan[1], light.vscan[0], light.vscan[1]});

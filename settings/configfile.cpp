@@ -258,6 +258,19 @@ std::array<double, 3> rgbFractions(quint32 rgb)
     return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
 }
 
+std::shared_ptr<const ConfigSetup> configSetupOf(const std::shared_ptr<const ConfigFile> &file)
+{
+    thread_local std::shared_ptr<const ConfigFile> read; // held, so that no other file is taken for it
+    thread_local std::shared_ptr<const ConfigSetup> setup;
+    if (!file)
+        return std::make_shared<const ConfigSetup>();
+    if (read != file) {
+        setup = std::make_shared<const ConfigSetup>(configSetup(*file));
+        read = file;
+    }
+    return setup;
+}
+
 ConfigSetup configSetup(const ConfigFile &file)
 {
     ConfigSetup setup;

@@ -158,6 +158,9 @@ struct ConfigSetup
 // colour of a name, numbers read as sscanf reads them. Lines the daemon would refuse are read as
 // far as they go; a file the checker passes gives exactly what the daemon runs.
 ConfigSetup configSetup(const ConfigFile &file);
+// The same of a file in force, read once while the same file is asked for: one change has the
+// preview, the simulation and the counts read it.
+std::shared_ptr<const ConfigSetup> configSetupOf(const std::shared_ptr<const ConfigFile> &file);
 
 // An rgb value as three fractions, FF → 1.
 std::array<double, 3> rgbFractions(quint32 rgb);
