@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -101,20 +102,41 @@ StripEditor::StripEditor(QWidget *parent)
 
     connect(m_table, &QTableWidget::cellChanged, this, &StripEditor::cellTyped);
     connect(m_table, &QTableWidget::currentCellChanged, this, [this] { updateButtons(); });
-    connect(m_add, &QPushButton::clicked, this, [this] {
+    // Add: a segment along a side after the one picked, or zones of the picture.
+    auto *addMenu = new QMenu(m_add);
+    auto insert = [this](std::vector<StripSegment> added, const QString &what) {
         if (!m_strip || m_strip->devices.empty())
             return;
         StripDescription strip = *m_strip;
         const int row = currentRow();
-        StripSegment added;
-        added.device = row >= 0 ? strip.segments[size_t(row)].device : strip.devices.front().name;
-        added.leds = 10;
+        const QByteArray device = row >= 0 ? strip.segments[size_t(row)].device : strip.devices.front().name;
+        for (StripSegment &segment : added)
+            segment.device = device;
         const auto at = row >= 0 ? strip.segments.begin() + row + 1 : strip.segments.end();
         const int index = int(at - strip.segments.begin());
-        strip.segments.insert(at, added);
-        Q_EMIT edited(strip, tr("A segment added."));
+        strip.segments.insert(at, added.begin(), added.end());
+        Q_EMIT edited(strip, what);
         selectRow(index);
+    };
+    addMenu->addAction(tr("Segment Along a &Side"), this, [insert] {
+        StripSegment added;
+        added.leds = 10;
+        insert({added}, tr("A segment added."));
     });
+    addMenu->addSeparator();
+    const std::pair<ZonePreset, const char *> zones[] = {
+        {ZonePreset::WholePicture, QT_TR_NOOP("Zone: the &Whole Picture")},
+        {ZonePreset::LeftAndRightHalves, QT_TR_NOOP("Zones: &Left and Right Halves")},
+        {ZonePreset::TopAndBottomHalves, QT_TR_NOOP("Zones: &Top and Bottom Halves")},
+        {ZonePreset::Quarters, QT_TR_NOOP("Zones: the Four &Quarters")},
+        {ZonePreset::Centre, QT_TR_NOOP("Zone: the &Centre")},
+    };
+    for (const auto &[preset, caption] : zones) {
+        addMenu->addAction(tr(caption), this, [insert, preset = preset] {
+            insert(zoneSegments(preset, {}), tr("Zones added."));
+        });
+    }
+    m_add->setMenu(addMenu);
     connect(m_remove, &QPushButton::clicked, this, [this] {
         const int row = currentRow();
         if (row < 0 || m_strip->segments.size() < 2)

@@ -459,6 +459,43 @@ Settings withStripFollowingLights(Settings settings)
     return settings;
 }
 
+std::vector<StripSegment> zoneSegments(ZonePreset preset, const QByteArray &device)
+{
+    // hscan from, to; vscan from, to; seen from the front, the picture's left at hscan 0.
+    using Region = std::array<double, 4>;
+    std::vector<Region> regions;
+    switch (preset) {
+    case ZonePreset::WholePicture:
+        regions = {{0, 100, 0, 100}};
+        break;
+    case ZonePreset::LeftAndRightHalves:
+        regions = {{0, 50, 0, 100}, {50, 100, 0, 100}};
+        break;
+    case ZonePreset::TopAndBottomHalves:
+        regions = {{0, 100, 0, 50}, {0, 100, 50, 100}};
+        break;
+    case ZonePreset::Quarters:
+        regions = {{0, 50, 0, 50}, {50, 100, 0, 50}, {0, 50, 50, 100}, {50, 100, 50, 100}};
+        break;
+    case ZonePreset::Centre:
+        regions = {{25, 75, 25, 75}};
+        break;
+    }
+    std::vector<StripSegment> zones;
+    for (const Region &region : regions) {
+        StripSegment &zone = zones.emplace_back();
+        zone.device = device;
+        zone.free = true;
+        zone.leds = 1;
+        zone.from = region[0];
+        zone.to = region[1];
+        zone.depth = region[2]; // a free light's vscan
+        zone.inset = region[3];
+        zone.decimals = 0;
+    }
+    return zones;
+}
+
 StripSegment asFreeLight(const StripSegment &segment)
 {
     if (segment.free)

@@ -77,6 +77,10 @@ Settings withStripLightsInForce(Settings settings);
 // segments anew (none when no segments describe them).
 Settings withStripFollowingLights(Settings settings);
 
+// Zones of the picture, each one light over its region, for a device.
+enum class ZonePreset { WholePicture, LeftAndRightHalves, TopAndBottomHalves, Quarters, Centre };
+std::vector<StripSegment> zoneSegments(ZonePreset preset, const QByteArray &device);
+
 // A segment along a side as one light over the region its LEDs cover.
 StripSegment asFreeLight(const StripSegment &segment);
 // The segment split before its LED at (2 to its LEDs): two segments that make the same lights.

@@ -2726,6 +2726,34 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
         <source>A pitch is 0 (equal shares) or more.</source>
         <translation>Ein Raster ist 0 (gleiche Teile) oder mehr.</translation>
     </message>
+    <message>
+        <source>Segment Along a &amp;Side</source>
+        <translation>Segment entlang einer &amp;Seite</translation>
+    </message>
+    <message>
+        <source>Zone: the &amp;Whole Picture</source>
+        <translation>Zone: das &amp;ganze Bild</translation>
+    </message>
+    <message>
+        <source>Zones: &amp;Left and Right Halves</source>
+        <translation>Zonen: &amp;linke und rechte Hälfte</translation>
+    </message>
+    <message>
+        <source>Zones: &amp;Top and Bottom Halves</source>
+        <translation>Zonen: &amp;obere und untere Hälfte</translation>
+    </message>
+    <message>
+        <source>Zones: the Four &amp;Quarters</source>
+        <translation>Zonen: die vier &amp;Viertel</translation>
+    </message>
+    <message>
+        <source>Zone: the &amp;Centre</source>
+        <translation>Zone: die &amp;Mitte</translation>
+    </message>
+    <message>
+        <source>Zones added.</source>
+        <translation>Zonen hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::StripFinder</name>

@@ -2726,6 +2726,34 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
         <source>A pitch is 0 (equal shares) or more.</source>
         <translation>Un pas vaut 0 (parts égales) ou plus.</translation>
     </message>
+    <message>
+        <source>Segment Along a &amp;Side</source>
+        <translation>Segment le long d’un &amp;côté</translation>
+    </message>
+    <message>
+        <source>Zone: the &amp;Whole Picture</source>
+        <translation>Zone : l’&amp;image entière</translation>
+    </message>
+    <message>
+        <source>Zones: &amp;Left and Right Halves</source>
+        <translation>Zones : moitiés &amp;gauche et droite</translation>
+    </message>
+    <message>
+        <source>Zones: &amp;Top and Bottom Halves</source>
+        <translation>Zones : moitiés &amp;haute et basse</translation>
+    </message>
+    <message>
+        <source>Zones: the Four &amp;Quarters</source>
+        <translation>Zones : les quatre &amp;quarts</translation>
+    </message>
+    <message>
+        <source>Zone: the &amp;Centre</source>
+        <translation>Zone : le ce&amp;ntre</translation>
+    </message>
+    <message>
+        <source>Zones added.</source>
+        <translation>Zones ajoutées.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::StripFinder</name>

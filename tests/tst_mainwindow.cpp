@@ -2041,6 +2041,25 @@ void TestMainWindow::editingTheStrip()
     QCOMPARE(w.settings().ownLayout->text(), opened);
     QCOMPARE(table->item(0, StripEditor::LedsColumn)->text(), "16");
 
+    // Add's zones: the four quarters after the segment picked, one light each, one undo step.
+    table->setCurrentCell(0, 0);
+    QPushButton *add = nullptr;
+    for (QPushButton *button : editor->findChildren<QPushButton *>())
+        add = button->text() == StripEditor::tr("&Add") ? button : add;
+    QVERIFY(add && add->menu());
+    for (QAction *action : add->menu()->actions()) {
+        if (action->text() == StripEditor::tr("Zones: the Four &Quarters"))
+            action->trigger();
+    }
+    QCOMPARE(table->rowCount(), 7);
+    QCOMPARE(lightsNow(), 36);
+    const ConfigSetup zoned = configSetup(*w.settings().ownLayout);
+    QCOMPARE(zoned.lights[16].hscan[1], 50.0);
+    QCOMPARE(zoned.lights[19].vscan[0], 50.0);
+    QCOMPARE(zoned.lights[19].colours.front().deviceName, "upper");
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.settings().ownLayout->text(), opened);
+
     // Dark LEDs count among the LEDs and the channels, and the counts say how many are dark.
     w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/strips/dark-corners.conf"));
     QVERIFY(w.settings().strip);
