@@ -19,6 +19,7 @@
 #include "mainwindow.h"
 #include "pictures.h"
 #include "previewwidget.h"
+#include "stripeditor.h"
 #include "striptestpanel.h"
 #include "tvsizedialog.h"
 
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
@@ -264,6 +266,20 @@ int main(int argc, char **argv)
         devices->move(w.geometry().center() - QPoint(devices->width() / 2, devices->height() / 2));
         ok &= photograph(w, folder.filePath(QStringLiteral("devices.png")));
         devices->close();
+    }
+
+    // A ring with dark LEDs at its corners, as segments.
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/strips/dark-corners.conf"));
+    if (notice)
+        notice->close();
+    w.editStrip();
+    if (StripEditor *editor = w.stripEditor()) {
+        // Low in the window, the TV with its dark corners in sight above it.
+        editor->resize(editor->width(), 250);
+        editor->move(w.geometry().center().x() - editor->width() / 2, w.geometry().bottom() - editor->height() - 20);
+        editor->table()->setCurrentCell(1, StripEditor::DarkColumn);
+        ok &= photograph(w, folder.filePath(QStringLiteral("edit-strip.png")));
+        editor->close();
     }
 
     window->closeWithoutDialogs();

@@ -1065,7 +1065,7 @@ void TestMainWindow::links()
     QStringList shots;
     for (const QRegularExpressionMatch &match : shot.globalMatch(guide))
         shots << match.captured(1);
-    QCOMPARE(shots.size(), 11);
+    QCOMPARE(shots.size(), 12);
     // Every language of the list has its pictures and its place in the guide's language bar.
     const QRegularExpression offered(QStringLiteral("data-lang=\"([a-z]+)\""));
     QStringList bar;
