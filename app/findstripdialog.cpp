@@ -27,7 +27,9 @@ QString markName(int kind)
     static const char *const names[] = {QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "first after a corner"),
                                         QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "before the gap"),
                                         QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "after the gap"),
-                                        QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "the last LED")};
+                                        QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "the last LED"),
+                                        QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "a dark LED"),
+                                        QT_TRANSLATE_NOOP("Tessaro::FindStripDialog", "no LED here")};
     return QCoreApplication::translate("Tessaro::FindStripDialog", names[kind]);
 }
 
@@ -103,13 +105,20 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
     steps->addWidget(m_forward);
     auto *marks = new QGridLayout;
     const char *labels[] = {QT_TR_NOOP("First After a &Corner"), QT_TR_NOOP("&Before the Gap"), QT_TR_NOOP("&After the Gap"),
-                            QT_TR_NOOP("&Last LED")};
-    const char *names[] = {"findCornerButton", "findBeforeGapButton", "findAfterGapButton", "findLastButton"};
-    for (int kind = 0; kind < 4; ++kind) {
+                            QT_TR_NOOP("&Last LED"), QT_TR_NOOP("&Dark LED"), QT_TR_NOOP("&No LED Here")};
+    const char *names[] = {"findCornerButton", "findBeforeGapButton", "findAfterGapButton", "findLastButton",
+                           "findDarkButton", "findNoLedButton"};
+    for (int kind = 0; kind < 6; ++kind) {
         auto *button = new QPushButton(tr(labels[kind]), this);
         button->setObjectName(QLatin1String(names[kind]));
         connect(button, &QPushButton::clicked, this, [this, kind] { addMark(MarkKind(kind)); });
         marks->addWidget(button, kind / 2, kind % 2);
+        if (MarkKind(kind) == MarkKind::Dark)
+            button->setToolTip(tr("The lit LED is on the strip but lights nothing the picture is captured for: behind "
+                                  "the stand, bent round a corner. Its channels are kept for it."));
+        else if (MarkKind(kind) == MarkKind::NoLed)
+            button->setToolTip(tr("Nothing lights for this number: the channel goes to no LED. Its channels are kept "
+                                  "for it."));
         m_markButtons.push_back(button);
     }
     auto *gap = new QHBoxLayout;
@@ -284,8 +293,13 @@ void FindStripDialog::addMark(MarkKind kind)
     if (m_clicks < 2)
         return;
     const int led = m_lit + 1;
-    // A gap edge or the last LED is marked once: marking it again moves it.
-    if (kind != MarkKind::Corner)
+    // A gap edge or the last LED is marked once: marking it again moves it. A LED is dark once.
+    const bool dark = kind == MarkKind::Dark || kind == MarkKind::NoLed;
+    if (dark)
+        std::erase_if(m_made, [led](const Mark &mark) {
+            return mark.led == led && (mark.kind == MarkKind::Dark || mark.kind == MarkKind::NoLed);
+        });
+    else if (kind != MarkKind::Corner)
         std::erase_if(m_made, [kind](const Mark &mark) { return mark.kind == kind; });
     m_made.push_back({kind, led});
     std::stable_sort(m_made.begin(), m_made.end(), [](const Mark &a, const Mark &b) { return a.led < b.led; });
@@ -318,6 +332,10 @@ Expected<FoundLayout> FindStripDialog::found() const
         case MarkKind::Last:
             marks.lastLed = mark.led;
             break;
+        case MarkKind::Dark:
+        case MarkKind::NoLed:
+            marks.dark.push_back(mark.led);
+            break;
         }
     }
     return findLayout(marks);
@@ -344,7 +362,8 @@ void FindStripDialog::refresh()
         m_instructions->setText(tr("Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and "
                                                "Page Down, or type its number) and mark the first "
                                                "LED after each corner, the LEDs on both edges of the stand's gap (if "
-                                               "there is one) and the strip's last LED. A mistake? Choose its mark and "
+                                               "there is one) and the strip's last LED; a LED that lights nothing the "
+                                               "picture is captured for is a Dark LED. A mistake? Choose its mark and "
                                                "Remove Mark, then mark again."));
     m_counter->setText(tr("of the %1 lights the daemon runs").arg(m_lights));
     {
@@ -405,7 +424,10 @@ void FindStripDialog::refresh()
                               .arg(layout->bottomLeft)
                               .arg(layout->bottomRight)
                               .arg(layout->clockwise ? tr("clockwise") : tr("counter-clockwise"))
-                              .arg(layout->startOffset));
+                              .arg(layout->startOffset)
+                          + (layout->dark.empty() ? QString()
+                                                  : u' ' + tr("%n dark: the layout is the ring's segments with them.", "",
+                                                              int(layout->dark.size()))));
         // The result as the preview will show it.
         Settings shown = m_document->settings();
         FoundLayout chosen = *layout;

@@ -50,7 +50,7 @@ protected:
     void done(int result) override;
 
 private:
-    enum class MarkKind : unsigned char { Corner, BeforeGap, AfterGap, Last };
+    enum class MarkKind : unsigned char { Corner, BeforeGap, AfterGap, Last, Dark, NoLed };
     struct Mark
     {
         MarkKind kind;

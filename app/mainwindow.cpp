@@ -427,7 +427,6 @@ void MainWindow::findStrip()
     connect(m_findStrip, &FindStripDialog::applied, this, [this](const FoundLayout &found) {
         Settings changed = settings();
         applyFoundLayout(changed, found);
-        changed.ownLayout.reset(); // the strip found is the layout now
         m_document->change(changed, tr("The found strip's layout."));
         ui->problemsIndicator->showNote(tr("The strip's layout is set. Ctrl+Z takes it back."));
     });

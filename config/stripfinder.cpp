@@ -1,6 +1,10 @@
 #include "stripfinder.h"
 
+#include "configtext.h"
+#include "striplights.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +35,38 @@ Side nextEdge(Side edge, bool clockwise)
 
 Expected<FoundLayout> findLayout(const StripMarks &marks)
 {
+    if (!marks.dark.empty()) {
+        // The lit LEDs make the ring: every mark is counted among them alone.
+        std::vector<int> dark = marks.dark;
+        std::sort(dark.begin(), dark.end());
+        dark.erase(std::unique(dark.begin(), dark.end()), dark.end());
+        if (dark.front() <= 2 || (marks.lastLed > 0 && dark.back() >= marks.lastLed))
+            return Failure{QCoreApplication::translate("Tessaro::StripFinder", "LED %1 cannot be dark: LED 1 and LED 2 are the ones clicked, and the last "
+                                                       "LED is the strip's last that lights.")
+                               .arg(dark.front() <= 2 ? dark.front() : dark.back())};
+        auto lit = [&dark](int led, bool *isDark) {
+            const auto before = std::lower_bound(dark.begin(), dark.end(), led);
+            *isDark = *isDark || (before != dark.end() && *before == led && led != 0);
+            return led == 0 ? 0 : led - int(before - dark.begin());
+        };
+        StripMarks counted = marks;
+        counted.dark.clear();
+        bool onDark = false;
+        for (int &corner : counted.corners)
+            corner = lit(corner, &onDark);
+        counted.beforeGap = lit(marks.beforeGap, &onDark);
+        counted.afterGap = lit(marks.afterGap, &onDark);
+        counted.lastLed = lit(marks.lastLed, &onDark);
+        if (onDark)
+            return Failure{QCoreApplication::translate("Tessaro::StripFinder", "A dark LED is marked as a corner, a gap's edge or the last LED: it lights "
+                                                       "nothing to mark.")};
+        const auto found = findLayout(counted);
+        if (!found)
+            return found;
+        FoundLayout withDark = *found;
+        withDark.dark = dark;
+        return withDark;
+    }
     const int n = marks.lastLed;
     if (n < 1)
         return Failure{QCoreApplication::translate("Tessaro::StripFinder", "Mark the strip's last LED first.")};
@@ -117,6 +153,41 @@ void applyFoundLayout(Settings &settings, const FoundLayout &found)
     applyLedCounts(settings, found);
     settings.clockwise = found.clockwise;
     settings.startOffset = std::clamp(found.startOffset, 0, StartOffsetMaximum);
+    settings.ownLayout.reset(); // the strip found is the layout now
+    settings.strip.reset();
+    if (found.dark.empty())
+        return;
+    // The ring's segments, a dark LED before the lit LED that follows it on the strip: where that
+    // LED is inside a segment, the segment is split there.
+    const auto text = buildConfigText(settings, QDateTime());
+    if (!text)
+        return;
+    const ConfigFile file = ConfigFile::read(*text);
+    const std::shared_ptr<const StripDescription> ring = describedAsStrip(file);
+    if (!ring)
+        return;
+    StripDescription strip = *ring;
+    for (size_t i = 0; i < found.dark.size(); ++i) {
+        const int litBefore = found.dark[i] - 1 - int(i); // the dark LEDs are in strip order
+        int first = 0;                                   // the segment's first lit LED
+        for (size_t s = 0; s < strip.segments.size(); ++s) {
+            const int leds = strip.segments[s].leds;
+            if (litBefore >= first + leds) {
+                first += leds;
+                continue;
+            }
+            if (litBefore > first) {
+                if (const auto split = withSegmentSplit(strip, int(s), litBefore - first + 1)) {
+                    strip = *split;
+                    ++s;
+                }
+            }
+            ++strip.segments[s].darkBefore;
+            break;
+        }
+    }
+    settings.ownLayout = std::make_shared<const ConfigFile>(withStripLights(file, strip));
+    settings.strip = std::make_shared<const StripDescription>(std::move(strip));
 }
 
 Side edgeAt(double x, double y, double width, double height)

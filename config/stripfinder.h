@@ -20,6 +20,9 @@ struct StripMarks
     int beforeGap = 0;             // the LEDs on both edges of the stand's gap; 0 for no gap
     int afterGap = 0;
     int lastLed = 0;               // the strip's last LED: how many it has
+    // LEDs that take their channels but light nothing the picture is captured for: one hidden
+    // behind the stand, bent round a corner, or no LED at all where the channel goes.
+    std::vector<int> dark;
 };
 
 // The layout those marks describe.
@@ -29,13 +32,15 @@ struct FoundLayout : LedCounts
 {
     bool clockwise = false;
     int startOffset = 0;
+    std::vector<int> dark; // the dark LEDs, by their number on the strip
 };
 
 // Works the layout out, or says which mark does not fit. Without a gap the bottom row's LEDs are
 // split in two halves where the strip's ring has to begin.
 Expected<FoundLayout> findLayout(const StripMarks &marks);
 
-// The found layout in a record, every other setting kept.
+// The found layout in a record, every other setting kept: the fields' ring, or with dark LEDs
+// the ring's segments with the dark LEDs between them, as the layout's own lights.
 void applyFoundLayout(Settings &settings, const FoundLayout &found);
 
 // The edge of the picture a point of the preview is nearest to, and whether the step from one

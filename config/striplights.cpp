@@ -112,7 +112,7 @@ bool endsAsWritten(const StripSegment &segment, const ConfigSetup &setup, const 
 // segment stays as it is when no line does.
 void refineEnds(StripSegment &segment, const ConfigSetup &setup, const std::vector<int> &lights)
 {
-    if (segment.free || segment.pitch > 0 || segment.leds < 3 || size_t(segment.leds) > lights.size()
+    if (segment.free || segment.pitch > 0 || segment.leds < 2 || size_t(segment.leds) > lights.size()
         || endsAsWritten(segment, setup, lights))
         return;
     const bool rows = alongRows(segment.side);

@@ -1843,10 +1843,6 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
         <translation>LED 1 ist %1. Jetzt leuchtet LED 2: Klicken Sie auf ihre Stelle (oder wählen Sie die Richtung von LED 1 aus mit einer Pfeiltaste und drücken Sie die Eingabetaste); das ergibt die Laufrichtung des Streifens.</translation>
     </message>
     <message>
-        <source>Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and Page Down, or type its number) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
-        <translation>Bewegen Sie die leuchtende LED mit ◀ und ▶ (oder den Pfeiltasten, Pos1, Ende, Bild auf und Bild ab, oder geben Sie ihre Nummer ein) und markieren Sie die erste LED nach jeder Ecke, die LEDs zu beiden Seiten der Lücke am Standfuß (falls es eine gibt) und die letzte LED des Streifens. Ein Fehler? Wählen Sie seine Markierung und Markierung entfernen, dann markieren Sie neu.</translation>
-    </message>
-    <message>
         <source>of the %1 lights the daemon runs</source>
         <translation>von den %1 Lichtern des Daemons</translation>
     </message>
@@ -1881,6 +1877,41 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
     <message>
         <source>▼ Lower</source>
         <translation>▼ Tiefer</translation>
+    </message>
+    <message>
+        <source>a dark LED</source>
+        <translation>eine dunkle LED</translation>
+    </message>
+    <message>
+        <source>no LED here</source>
+        <translation>keine LED hier</translation>
+    </message>
+    <message>
+        <source>&amp;Dark LED</source>
+        <translation>&amp;Dunkle LED</translation>
+    </message>
+    <message>
+        <source>&amp;No LED Here</source>
+        <translation>&amp;Keine LED hier</translation>
+    </message>
+    <message>
+        <source>The lit LED is on the strip but lights nothing the picture is captured for: behind the stand, bent round a corner. Its channels are kept for it.</source>
+        <translation>Die leuchtende LED ist auf dem Streifen, leuchtet aber nichts an, wofür das Bild erfasst wird: hinter dem Standfuß, um eine Ecke gebogen. Ihre Kanäle bleiben ihr.</translation>
+    </message>
+    <message>
+        <source>Nothing lights for this number: the channel goes to no LED. Its channels are kept for it.</source>
+        <translation>Für diese Nummer leuchtet nichts: der Kanal führt zu keiner LED. Ihre Kanäle bleiben ihr.</translation>
+    </message>
+    <message>
+        <source>Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and Page Down, or type its number) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED; a LED that lights nothing the picture is captured for is a Dark LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
+        <translation>Bewegen Sie die leuchtende LED mit ◀ und ▶ (oder den Pfeiltasten, Pos1, Ende, Bild auf und Bild ab, oder geben Sie ihre Nummer ein) und markieren Sie die erste LED nach jeder Ecke, die LEDs zu beiden Seiten der Lücke am Standfuß (falls es eine gibt) und die letzte LED des Streifens; eine LED, die nichts anleuchtet, wofür das Bild erfasst wird, ist eine dunkle LED. Ein Fehler? Wählen Sie seine Markierung und Markierung entfernen, dann markieren Sie neu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dark: the layout is the ring&apos;s segments with them.</source>
+        <translation>
+            <numerusform>%n dunkel: das Layout sind die Segmente des Rings mit ihr.</numerusform>
+            <numerusform>%n dunkel: das Layout sind die Segmente des Rings mit ihnen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2807,14 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
     <message>
         <source>The gap lies in the bottom row: its LEDs must be on the bottom edge.</source>
         <translation>Die Lücke liegt in der unteren Zeile: ihre LEDs müssen am unteren Rand sein.</translation>
+    </message>
+    <message>
+        <source>LED %1 cannot be dark: LED 1 and LED 2 are the ones clicked, and the last LED is the strip&apos;s last that lights.</source>
+        <translation>LED %1 kann nicht dunkel sein: LED 1 und LED 2 sind die angeklickten, und die letzte LED ist die letzte des Streifens, die leuchtet.</translation>
+    </message>
+    <message>
+        <source>A dark LED is marked as a corner, a gap&apos;s edge or the last LED: it lights nothing to mark.</source>
+        <translation>Eine dunkle LED ist als Ecke, Rand der Lücke oder letzte LED markiert: sie leuchtet nichts, was sich markieren ließe.</translation>
     </message>
 </context>
 <context>

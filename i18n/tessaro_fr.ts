@@ -1843,10 +1843,6 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
         <translation>La LED 1 est sur %1. La LED 2 est maintenant allumée&#xa0;: cliquez à sa place (ou choisissez la direction depuis la LED 1 avec une flèche et appuyez sur Entrée), ce qui donne le sens du ruban.</translation>
     </message>
     <message>
-        <source>Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and Page Down, or type its number) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
-        <translation>Déplacez la LED allumée avec ◀ et ▶ (ou les flèches, Début, Fin, Page préc. et Page suiv., ou tapez son numéro) et marquez la première LED après chaque coin, les LED des deux côtés de l’espace du pied (s’il y en a un) et la dernière LED du ruban. Une erreur&#xa0;? Choisissez sa marque et Retirer la marque, puis marquez à nouveau.</translation>
-    </message>
-    <message>
         <source>of the %1 lights the daemon runs</source>
         <translation>sur les %1 lumières du démon</translation>
     </message>
@@ -1881,6 +1877,41 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
     <message>
         <source>▼ Lower</source>
         <translation>▼ Plus bas</translation>
+    </message>
+    <message>
+        <source>a dark LED</source>
+        <translation>une LED éteinte</translation>
+    </message>
+    <message>
+        <source>no LED here</source>
+        <translation>pas de LED ici</translation>
+    </message>
+    <message>
+        <source>&amp;Dark LED</source>
+        <translation>LED é&amp;teinte</translation>
+    </message>
+    <message>
+        <source>&amp;No LED Here</source>
+        <translation>Pas de LED &amp;ici</translation>
+    </message>
+    <message>
+        <source>The lit LED is on the strip but lights nothing the picture is captured for: behind the stand, bent round a corner. Its channels are kept for it.</source>
+        <translation>La LED allumée est sur le ruban mais n’éclaire rien de ce pour quoi l’image est capturée : derrière le pied, pliée dans un coin. Ses canaux lui restent.</translation>
+    </message>
+    <message>
+        <source>Nothing lights for this number: the channel goes to no LED. Its channels are kept for it.</source>
+        <translation>Rien ne s’allume pour ce numéro : le canal ne mène à aucune LED. Ses canaux lui restent.</translation>
+    </message>
+    <message>
+        <source>Step the lit LED with ◀ and ▶ (or the arrow keys, Home, End, Page Up and Page Down, or type its number) and mark the first LED after each corner, the LEDs on both edges of the stand&apos;s gap (if there is one) and the strip&apos;s last LED; a LED that lights nothing the picture is captured for is a Dark LED. A mistake? Choose its mark and Remove Mark, then mark again.</source>
+        <translation>Déplacez la LED allumée avec ◀ et ▶ (ou les flèches, Début, Fin, Page préc. et Page suiv., ou tapez son numéro) et marquez la première LED après chaque coin, les LED des deux côtés de l’espace du pied (s’il y en a un) et la dernière LED du ruban ; une LED qui n’éclaire rien de ce pour quoi l’image est capturée est une LED éteinte. Une erreur ? Choisissez sa marque et Retirer la marque, puis marquez à nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dark: the layout is the ring&apos;s segments with them.</source>
+        <translation>
+            <numerusform>%n éteinte : la disposition est faite des segments de l’anneau avec elle.</numerusform>
+            <numerusform>%n éteintes : la disposition est faite des segments de l’anneau avec elles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2807,14 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
     <message>
         <source>The gap lies in the bottom row: its LEDs must be on the bottom edge.</source>
         <translation>L&apos;espace est dans la ligne du bas&#xa0;: ses LED doivent être sur le bord inférieur.</translation>
+    </message>
+    <message>
+        <source>LED %1 cannot be dark: LED 1 and LED 2 are the ones clicked, and the last LED is the strip&apos;s last that lights.</source>
+        <translation>La LED %1 ne peut pas être éteinte : les LED 1 et 2 sont celles cliquées, et la dernière LED est la dernière du ruban qui s’allume.</translation>
+    </message>
+    <message>
+        <source>A dark LED is marked as a corner, a gap&apos;s edge or the last LED: it lights nothing to mark.</source>
+        <translation>Une LED éteinte est marquée comme coin, bord de l’espace ou dernière LED : elle n’éclaire rien à marquer.</translation>
     </message>
 </context>
 <context>

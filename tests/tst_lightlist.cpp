@@ -77,6 +77,7 @@ private Q_SLOTS:
     void cornerLedTakesTheSideAfterIt();
     void findingTheStrip_data();
     void findingTheStrip();
+    void findingAStripWithDarkLeds();
     void findingTheStripRefusesMarks_data();
     void findingTheStripRefusesMarks();
 };
@@ -853,6 +854,40 @@ void TestLightList::cornerLedTakesTheSideAfterIt()
     QCOMPARE(int(edgeOfFirstLed(first.x(), first.y(), second.x(), second.y(), 776, 504)), edge);
 }
 
+namespace {
+
+// The marks a user makes along a fitted strip in Find My Strip: LED 1's edge, the direction, the
+// first LED after each corner, the gap's edges and the last LED.
+StripMarks marksAlong(const std::vector<LedRow> &rows, bool clockwise, int gap)
+{
+    StripMarks marks;
+    marks.clockwise = clockwise;
+    marks.lastLed = int(rows.size());
+    marks.firstEdge = rows.front().place.side;
+    // The edges in running order, as the preview shows them.
+    const std::vector<Side> round = clockwise ? std::vector{Side::Bottom, Side::Left, Side::Top, Side::Right}
+                                              : std::vector{Side::Bottom, Side::Right, Side::Top, Side::Left};
+    auto place = [&round](Side edge) { return int(std::find(round.begin(), round.end(), edge) - round.begin()); };
+    for (size_t i = 1; i < rows.size(); ++i) {
+        // A side without LEDs: the LED after it follows two corners.
+        const int turns = (place(rows[i].place.side) - place(rows[i - 1].place.side) + 4) % 4;
+        for (int t = 0; t < turns; ++t)
+            marks.corners.push_back(int(i) + 1);
+        // Across the gap the strip passes from the ring's last block to its first.
+        if (gap > 0 && rows[i - 1].place == RingPlace{Side::Bottom, true} && rows[i].place == RingPlace{Side::Bottom, false}) {
+            marks.beforeGap = int(i);
+            marks.afterGap = int(i) + 1;
+        }
+    }
+    if (gap > 0 && marks.beforeGap == 0) { // the gap between the last LED and the first
+        marks.beforeGap = marks.lastLed;
+        marks.afterGap = 1;
+    }
+    return marks;
+}
+
+} // namespace
+
 void TestLightList::findingTheStrip_data()
 {
     QTest::addColumn<bool>("clockwise");
@@ -884,29 +919,7 @@ void TestLightList::findingTheStrip()
     fitted.ledsLeft = left;
     const std::vector<LedRow> rows = ledRows(*buildLightList(fitted));
 
-    StripMarks marks;
-    marks.clockwise = clockwise;
-    marks.lastLed = int(rows.size());
-    marks.firstEdge = rows.front().place.side;
-    // The edges in running order, as the preview shows them.
-    const std::vector<Side> round = clockwise ? std::vector{Side::Bottom, Side::Left, Side::Top, Side::Right}
-                                              : std::vector{Side::Bottom, Side::Right, Side::Top, Side::Left};
-    auto place = [&round](Side edge) { return int(std::find(round.begin(), round.end(), edge) - round.begin()); };
-    for (size_t i = 1; i < rows.size(); ++i) {
-        // A side without LEDs: the LED after it follows two corners.
-        const int turns = (place(rows[i].place.side) - place(rows[i - 1].place.side) + 4) % 4;
-        for (int t = 0; t < turns; ++t)
-            marks.corners.push_back(int(i) + 1);
-        // Across the gap the strip passes from the ring's last block to its first.
-        if (gap > 0 && rows[i - 1].place == RingPlace{Side::Bottom, true} && rows[i].place == RingPlace{Side::Bottom, false}) {
-            marks.beforeGap = int(i);
-            marks.afterGap = int(i) + 1;
-        }
-    }
-    if (gap > 0 && marks.beforeGap == 0) { // the gap between the last LED and the first
-        marks.beforeGap = marks.lastLed;
-        marks.afterGap = 1;
-    }
+    const StripMarks marks = marksAlong(rows, clockwise, gap);
     const auto found = findLayout(marks);
     QVERIFY2(found, found ? "" : qPrintable(found.error()));
     Settings shown;
@@ -922,6 +935,51 @@ void TestLightList::findingTheStrip()
         QCOMPARE(found->startOffset, startOffsetInForce(fitted));
         QCOMPARE(found->gap, 0); // example A's bottom holds as many LEDs as its top
     }
+}
+
+// Dark LEDs marked between the lit ones (one inside a side, two bent round a corner): the ring is
+// found from the lit LEDs alone, and the layout is its segments with the dark LEDs taking their
+// channels, every lit LED where the fields put it.
+void TestLightList::findingAStripWithDarkLeds()
+{
+    Settings fitted = TestFixtures::exampleA(true);
+    fitted.bottomCenterPadding = 4;
+    const std::vector<LedRow> rows = ledRows(*buildLightList(fitted));
+    StripMarks marks = marksAlong(rows, true, 4);
+    // Dark LEDs after lit LEDs 3 and 5, 5 (a corner: lit LED 6 is the first after it), in the
+    // strip's numbering, which the dark ones push on.
+    const std::vector<int> litBefore{3, 5, 5};
+    for (size_t i = 0; i < litBefore.size(); ++i) {
+        const int dark = litBefore[i] + int(i) + 1;
+        for (int *led : {&marks.beforeGap, &marks.afterGap, &marks.lastLed})
+            *led += *led >= dark ? 1 : 0;
+        for (int &corner : marks.corners)
+            corner += corner >= dark ? 1 : 0;
+        marks.dark.push_back(dark);
+    }
+    const auto found = findLayout(marks);
+    QVERIFY2(found, found ? "" : qPrintable(found.error()));
+    QCOMPARE(found->dark, (std::vector<int>{4, 7, 8}));
+    Settings shown = fitted; // the window's other fields stay
+    FoundLayout chosen = *found;
+    chosen.gap = fitted.bottomCenterPadding; // as typed in the dialog: example A's top tells none
+    applyFoundLayout(shown, chosen);
+    QVERIFY(shown.ownLayout && shown.strip);
+    QCOMPARE(darkLeds(*shown.strip), 3);
+    const ConfigSetup setup = configSetup(*shown.ownLayout);
+    QCOMPARE(setup.lights.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int darkBefore = int(std::count_if(litBefore.begin(), litBefore.end(), [i](int lit) { return lit <= int(i); }));
+        QCOMPARE(setup.lights[i].colours.front().channel, 3 * (long long)(i + size_t(darkBefore)) + 1);
+        QCOMPARE(float(setup.lights[i].hscan[0]), float(rows[i].hscan[0]));
+        QCOMPARE(float(setup.lights[i].vscan[1]), float(rows[i].vscan[1]));
+    }
+
+    // A dark LED cannot be a mark of its own: the corner after it is the next lit one.
+    StripMarks onDark = marks;
+    onDark.corners.push_back(marks.dark.back());
+    std::sort(onDark.corners.begin(), onDark.corners.end());
+    QVERIFY(!findLayout(onDark));
 }
 
 void TestLightList::findingTheStripRefusesMarks_data()

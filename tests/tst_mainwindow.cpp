@@ -1705,7 +1705,8 @@ void TestMainWindow::findMyStrip()
         const int lit = dialog->litLed();
         if (keyboard) {
             const QHash<QByteArray, Qt::Key> mnemonics{{"findCornerButton", Qt::Key_C}, {"findBeforeGapButton", Qt::Key_B},
-                                                        {"findAfterGapButton", Qt::Key_A}, {"findLastButton", Qt::Key_L}};
+                                                        {"findAfterGapButton", Qt::Key_A}, {"findLastButton", Qt::Key_L},
+                                                        {"findDarkButton", Qt::Key_D}};
             QSignalSpy clicked(dialog->findChild<QPushButton *>(QLatin1String(button)), &QPushButton::clicked);
             press(mnemonics.value(button), Qt::AltModifier);
             QTRY_COMPARE(clicked.count(), 1); // a button's key presses it as a click would, shown briefly
@@ -1731,6 +1732,15 @@ void TestMainWindow::findMyStrip()
     list->setCurrentRow(1); // sorted by LED: the slip comes second, and choosing it lights it
     QVERIFY2(list->currentItem()->text().startsWith("LED 7:"), qPrintable(list->currentItem()->text()));
     QTRY_COMPARE(litLight(), QList<int>{6});
+    dialog->findChild<QPushButton *>("findRemoveButton")->click();
+    // A LED marked dark is counted apart: the ring is found from the others, and says so.
+    mark(12, "findDarkButton");
+    QVERIFY2(dialog->findChild<QLabel *>("findResult")->text().contains("1 dark"),
+             qPrintable(dialog->findChild<QLabel *>("findResult")->text()));
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == "LED 12: a dark LED")
+            list->setCurrentRow(row);
+    }
     dialog->findChild<QPushButton *>("findRemoveButton")->click();
     QVERIFY2(dialog->findChild<QLabel *>("findResult")->text().startsWith("Top 16, left 9, right 9, bottom left 6, "
                                                                           "bottom right 6; clockwise"),
