@@ -8,6 +8,7 @@
 #include "lightlist.h"
 #include "segmentfit.h"
 #include "striplights.h"
+#include "assegments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,9 +32,11 @@ Settings largestLayout()
     return s;
 }
 
+// Create Config with the largest layout: the fields' ring, and the same as segments (the text of
+// its lights with the fields applied).
 void generateLargest(benchmark::State &state)
 {
-    const Settings s = largestLayout();
+    const Settings s = state.range(0) ? asSegmentsWithDarkLeds(largestLayout()) : largestLayout();
     const QDateTime now = QDateTime::currentDateTime();
     qsizetype bytes = 0;
     for (auto _ : state) {
@@ -44,7 +47,7 @@ void generateLargest(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["file_bytes"] = double(bytes);
 }
-BENCHMARK(generateLargest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(generateLargest)->ArgName("segments")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same bytes written to a file with one write call.
 void plainWriteOfTheSameBytes(benchmark::State &state)
@@ -142,24 +145,11 @@ void fitRing(benchmark::State &state)
 }
 BENCHMARK(fitRing)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// The largest layout as segments, two dark LEDs before each, as a settings record.
-Settings largestAsSegments()
-{
-    Settings s = largestLayout();
-    const ConfigFile file = ConfigFile::read(*buildConfigText(s, QDateTime()));
-    StripDescription strip = *describedAsStrip(file);
-    for (StripSegment &segment : strip.segments)
-        segment.darkBefore = 2;
-    s.ownLayout = std::make_shared<const ConfigFile>(withStripLights(file, strip));
-    s.strip = std::make_shared<const StripDescription>(std::move(strip));
-    return s;
-}
-
 // Open Configuration… of the largest layout (goal: under 50 ms): Tessaro's own file, which the
 // fields give back; and the same strip with dark LEDs, which only segments describe.
 void importLargest(benchmark::State &state)
 {
-    const QByteArray text = state.range(0) ? largestAsSegments().ownLayout->text()
+    const QByteArray text = state.range(0) ? asSegmentsWithDarkLeds(largestLayout()).ownLayout->text()
                                            : *buildConfigText(largestLayout(), QDateTime::currentDateTime());
     size_t segments = 0;
     for (auto _ : state) {
@@ -171,26 +161,10 @@ void importLargest(benchmark::State &state)
 }
 BENCHMARK(importLargest)->ArgName("segments")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Create Config with the largest layout as segments: the text of its lights.
-void generateLargestAsSegments(benchmark::State &state)
-{
-    const Settings s = largestAsSegments();
-    const QDateTime now = QDateTime::currentDateTime();
-    qsizetype bytes = 0;
-    for (auto _ : state) {
-        auto text = buildConfigText(s, now);
-        bytes = text->size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
-    state.counters["file_bytes"] = double(bytes);
-}
-BENCHMARK(generateLargestAsSegments)->Unit(benchmark::kMicrosecond);
-
 // An edit of the largest layout's segments: its lights made anew.
 void lightsOfLargestSegments(benchmark::State &state)
 {
-    const Settings s = largestAsSegments();
+    const Settings s = asSegmentsWithDarkLeds(largestLayout());
     for (auto _ : state)
         benchmark::DoNotOptimize(withStripLights(*s.ownLayout, *s.strip));
 }

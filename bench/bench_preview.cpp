@@ -1,5 +1,6 @@
 // A full redraw of the largest layout, against the background copy alone; the same with the LED
 // numbers on; finding the cell under the pointer; a picture through the largest layout.
+#include "assegments.h"
 #include "configtext.h"
 #include "decimal.h"
 #include "glow.h"
@@ -27,22 +28,9 @@ Settings largestLayout()
     return s;
 }
 
-// The largest layout as segments, two dark LEDs before each: drawn from its light list.
-Settings largestAsSegments()
-{
-    Settings s = largestLayout();
-    const ConfigFile file = ConfigFile::read(*buildConfigText(s, QDateTime()));
-    StripDescription strip = *describedAsStrip(file);
-    for (StripSegment &segment : strip.segments)
-        segment.darkBefore = 2;
-    s.ownLayout = std::make_shared<const ConfigFile>(withStripLights(file, strip));
-    s.strip = std::make_shared<const StripDescription>(std::move(strip));
-    return s;
-}
-
 void fullRedrawLargest(benchmark::State &state)
 {
-    const Settings s = state.range(0) ? largestAsSegments() : largestLayout();
+    const Settings s = state.range(0) ? asSegmentsWithDarkLeds(largestLayout()) : largestLayout();
     const QImage television = televisionPicture();
     QImage overlay(774, 464, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

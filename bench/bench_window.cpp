@@ -11,6 +11,7 @@
 #include "simulation.h"
 #include "striptestpanel.h"
 #include "striptest.h"
+#include "assegments.h"
 #include "stripeditor.h"
 #include "striplights.h"
 #include "configtext.h"
@@ -90,14 +91,10 @@ void openLargestAsSegments(MainWindow &window, const QTemporaryDir &dir)
 {
     Settings s;
     s.ledsTop = s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = 1000;
-    const ConfigFile file = ConfigFile::read(*buildConfigText(s, QDateTime()));
-    StripDescription strip = *describedAsStrip(file);
-    for (StripSegment &segment : strip.segments)
-        segment.darkBefore = 2;
     const QString path = dir.filePath(QStringLiteral("segments.conf"));
     QFile out(path);
     if (out.open(QIODevice::WriteOnly))
-        out.write(withStripLights(file, strip).text());
+        out.write(asSegmentsWithDarkLeds(s).ownLayout->text());
     out.close();
     window.openConfiguration(path);
     window.pictureOnTv()->show(QStringLiteral("film"), testPicture(QStringLiteral("film")));
