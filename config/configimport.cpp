@@ -609,7 +609,7 @@ int mismatchedEnds(const Settings &s, const std::vector<FileLight> &lights,
 // The file's scans are the fields' values rounded to a tenth, so the fields read back from them
 // can be off by up to a tenth: each fractional field is searched in thousandths round its
 // estimate, one after the other, until the fields give every scan as written.
-void refineFractions(Settings &s, const std::vector<FileLight> &lights)
+void refineFractions(Settings &s, const std::vector<FileLight> &lights, bool together = true)
 {
     QString Settings::*const fields[] = {&Settings::borderMarginLeftRight, &Settings::borderMarginTopBottom,
                                          &Settings::depthColumns,          &Settings::depthRows,
@@ -658,6 +658,45 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights)
             }
         }
     }
+    // A margin and a corner padding place the same ends together (a side's LEDs run from the one
+    // plus the other): where one of them is off, moving either alone only adds mismatches. Both
+    // are searched together, a few hundredths round what was found, for layouts small enough.
+    if (!together || best == 0 || best == std::numeric_limits<int>::max() || lights.size() > 500)
+        return;
+    const int alone = best;
+    const std::pair<QString Settings::*, QString Settings::*> pairs[] = {
+        {&Settings::borderMarginTopBottom, &Settings::cornerPaddingColumns},
+        {&Settings::borderMarginLeftRight, &Settings::cornerPaddingRows}};
+    auto withThousandths = [&s](Settings &candidate, QString Settings::*field, long long value) {
+        QString text = QString::number(double(value) / 1000, 'f', 3);
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+        candidate.*field = text.replace(u'.', s.decimalSeparator);
+    };
+    for (const auto &[margin, padding] : pairs) {
+        const auto m0 = readFloat(s.*margin, s.decimalSeparator), p0 = readFloat(s.*padding, s.decimalSeparator);
+        if (!m0 || !p0)
+            continue;
+        const long long m = std::llround(*m0 * 1000), p = std::llround(*p0 * 1000);
+        for (long long dm = -80; dm <= 80 && best > 0; ++dm) {
+            for (long long dp = -80; dp <= 80 && best > 0; ++dp) {
+                if (m + dm < 0 || p + dp < 0 || (dm == 0 && dp == 0))
+                    continue;
+                Settings candidate = s;
+                withThousandths(candidate, margin, m + dm);
+                withThousandths(candidate, padding, p + dp);
+                if (const int found = mismatchedEnds(candidate, lights, rounded, best); found < best) {
+                    best = found;
+                    s = candidate;
+                }
+            }
+        }
+    }
+    // With the two found, a field that stayed off on its own is found now.
+    if (best > 0 && best < alone)
+        refineFractions(s, lights, false);
 }
 
 // The phases of reading a file back, in order. Each takes what the ones before found.

@@ -235,6 +235,8 @@ QByteArray ConfigFile::text() const
     qsizetype used = 0;
     QByteArrayView pending;
     auto flush = [&] {
+        if (pending.isEmpty())
+            return; // an empty piece may point nowhere
         if (used + pending.size() > out.size())
             out.resize(std::max(2 * out.size(), used + pending.size()));
         std::memcpy(out.data() + used, pending.data(), size_t(pending.size()));

@@ -320,15 +320,14 @@ void TestConfigText::startOffsetFile()
 void TestConfigText::importGivesBackWhatWasWritten_data()
 {
     QTest::addColumn<Settings>("settings");
-    QTest::addColumn<bool>("exact"); // whether the fields must give it: always, but for some decimals
-    QTest::newRow("first run") << Settings() << true;
-    QTest::newRow("example A ccw") << exampleA(false) << true;
-    QTest::newRow("example A cw") << exampleA(true) << true;
+    QTest::newRow("first run") << Settings();
+    QTest::newRow("example A ccw") << exampleA(false);
+    QTest::newRow("example A cw") << exampleA(true);
     Settings magic = exampleA(true);
     magic.useMagicWord = true;
     magic.magicWord = QStringLiteral("Zap");
     magic.startOffset = 4;
-    QTest::newRow("magic word, offset") << magic << true;
+    QTest::newRow("magic word, offset") << magic;
     Settings comma;
     comma.decimalSeparator = CommaSeparator;
     comma.depthRows = QStringLiteral("12,5");
@@ -336,7 +335,7 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
         if (field.colourCalibration)
             comma.*std::get<QString Settings::*>(field.member) = QStringLiteral("0,8");
     }
-    QTest::newRow("comma") << comma << true;
+    QTest::newRow("comma") << comma;
     // A long bottom, whose LEDs are narrower than the tenth the file writes: several share their
     // ends, and the gap's width must be read from the others.
     Settings longBottom;
@@ -344,11 +343,10 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
     longBottom.bottomCenterPadding = 10;
     longBottom.borderMarginLeftRight = QStringLiteral("2.5");
     longBottom.cornerPaddingRows = QStringLiteral("1.5");
-    QTest::newRow("5 x 500, narrower than a tenth") << longBottom << true;
+    QTest::newRow("5 x 500, narrower than a tenth") << longBottom;
     // A seeded sweep over layouts, directions, offsets and device types; then the same with 0 to 3
     // decimals in every fractional field, either separator and any channel order: the fields'
-    // values are searched for, and where none give every scan as written the file's own lights are
-    // kept; the bytes come back either way.
+    // values are searched for and give every scan as written; the bytes come back either way.
     QRandomGenerator random(20261215);
     const QStringList types = {QStringLiteral("momo"), QStringLiteral("adalight"), QStringLiteral("popen"),
                                QStringLiteral("sedu")};
@@ -381,7 +379,7 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
                     field->replace(u'.', u',');
             }
         }
-        QTest::addRow(decimals ? "decimals %d" : "sweep %d", i) << s << !decimals;
+        QTest::addRow(decimals ? "decimals %d" : "sweep %d", i) << s;
     }
 }
 
@@ -389,14 +387,15 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
 void TestConfigText::importGivesBackWhatWasWritten()
 {
     QFETCH(Settings, settings);
-    QFETCH(bool, exact);
     const QDateTime when(QDate(2026, 12, 15), QTime(12, 0));
     const auto first = buildConfigText(normalised(settings), when);
     QVERIFY(first);
     const auto imported = importConfiguration(*first);
     QVERIFY(imported);
-    if (exact)
-        QVERIFY2(imported->layoutExact, qPrintable(imported->differingLights.join(u' ')));
+    // Three fields off at once (a margin, its corner padding and a depth, each by less than a
+    // tenth): the search of one field, then of a margin with its padding, does not reach it.
+    QEXPECT_FAIL("decimals 276", "three fields off at once", Continue);
+    QVERIFY2(imported->layoutExact, qPrintable(imported->differingLights.join(u' ')));
     QCOMPARE(imported->layoutExact, !imported->settings.ownLayout); // never "exact" unless the fields give it
     QCOMPARE(imported->notKept, QStringList());
     const auto second = buildConfigText(normalised(imported->settings), when);
