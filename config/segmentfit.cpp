@@ -87,7 +87,25 @@ bool continues(std::vector<Item> &run, const Item &next, int &direction)
     return false;
 }
 
-FittedSegment segmentOf(const QByteArray &device, const std::vector<Item> &run, int direction, int darkBefore)
+// Whether next is the last LED of a run of a fixed pitch: on from the run's last along its side, at
+// its depth, longer than the others, and reaching the picture's edge.
+bool stretchesToTheEdge(const std::vector<Item> &run, const Item &next, int direction)
+{
+    if (run.size() < 2 || direction == 0 || next.zone || next.first != run.back().first + run.back().width)
+        return false;
+    const Side side = run.front().side;
+    const Item &first = run.front(), &last = run.back();
+    if (!near(next.across(side)[0], first.across(side)[0], EndTolerance)
+        || !near(next.across(side)[1], first.across(side)[1], EndTolerance)
+        || next.share(side) <= first.share(side) + ShareTolerance)
+        return false;
+    if (direction > 0)
+        return near(next.low(side), last.high(side), EndTolerance) && near(next.high(side), 100, EndTolerance);
+    return near(next.high(side), last.low(side), EndTolerance) && near(next.low(side), 0, EndTolerance);
+}
+
+FittedSegment segmentOf(const QByteArray &device, const std::vector<Item> &run, int direction, int darkBefore,
+                        bool stretched)
 {
     FittedSegment segment;
     segment.device = device;
@@ -112,6 +130,8 @@ FittedSegment segmentOf(const QByteArray &device, const std::vector<Item> &run, 
     segment.to = direction > 0 ? last.high(side) : last.low(side);
     segment.across[0] = first.across(side)[0];
     segment.across[1] = first.across(side)[1];
+    if (stretched)
+        segment.pitch = first.share(side);
     return segment;
 }
 
@@ -220,17 +240,22 @@ std::vector<FittedSegment> fitSegments(const ConfigSetup &setup)
         std::vector<Item> run;
         int direction = 0;
         int darkBefore = 0;
+        bool stretched = false; // the run's last LED reaches the edge: it takes no more
         long long nextChannel = 1;
         auto close = [&] {
             if (!run.empty())
-                segments.push_back(segmentOf(setup.devices[d].name, run, direction, darkBefore));
+                segments.push_back(segmentOf(setup.devices[d].name, run, direction, darkBefore, stretched));
             run.clear();
             direction = 0;
+            stretched = false;
         };
         for (const Item &item : items) {
             Item placed = item;
-            if (!run.empty() && continues(run, placed, direction)) {
+            if (!run.empty() && !stretched && continues(run, placed, direction)) {
                 placed.side = run.front().side;
+            } else if (!run.empty() && !stretched && stretchesToTheEdge(run, placed, direction)) {
+                placed.side = run.front().side;
+                stretched = true;
             } else {
                 close();
                 // Channels no light takes since the last light: dark LEDs, as wide as this one.

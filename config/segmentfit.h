@@ -22,13 +22,15 @@ struct FittedSegment
     int leds = 0;
     double from = 0, to = 0; // along the side, in percent of the picture: the first LED's end to the last's
     double across[2] = {};   // across the side (a single light: its vscan, with from and to its hscan)
+    double pitch = 0;        // each LED this long, the last one longer to reach `to`; 0: equal shares
     int darkBefore = 0;      // LEDs whose channels have no light, right before it on its device
     int firstLight = 0;      // the file's index of its first light
     std::vector<int> lights; // the file's indices of its lights, in channel order
 };
 
 // A file's lights as strips: each device's lights in channel order, cut into runs of equal shares
-// along one side (any side, either direction, shares as the file wrote them: 100/15 as 6.66); what
+// along one side (any side, either direction, shares as the file wrote them: 100/15 as 6.66), the
+// last LED of a run longer where it reaches the picture's edge (a strip of a fixed pitch); what
 // no run of two or more explains stays a single light. Channels no light uses between two runs are
 // dark LEDs; lights the file gives no channel of any device are left out.
 std::vector<FittedSegment> fitSegments(const ConfigFile &file);

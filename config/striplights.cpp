@@ -72,6 +72,7 @@ StripSegment segmentFrom(const FittedSegment &fitted, int decimals)
     segment.decimals = decimals;
     segment.from = rounded(fitted.from, decimals);
     segment.to = rounded(fitted.to, decimals);
+    segment.pitch = rounded(fitted.pitch, decimals);
     const double across[2] = {rounded(fitted.across[0], decimals), rounded(fitted.across[1], decimals)};
     if (segment.free) {
         segment.side = StripSegment().side; // a free light lies along no side

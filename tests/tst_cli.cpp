@@ -596,9 +596,12 @@ void TestCli::segmentsListTheStrips()
     QCOMPARE(tsv.err, QByteArray());
     const QByteArrayList lines = tsv.out.trimmed().split('\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], "segment\tdevice\tside\tleds\tfrom\tto\tacross from\tacross to\tdark before\tfirst light");
-    QCOMPARE(lines[1], "1\tupper\ttop\t16\t100\t0\t0\t8\t0\tup1");
-    QCOMPARE(lines[3], "3\tlower\tright\t8\t0\t100\t0\t8\t0\tlow9");
+    QCOMPARE(lines[0], "segment\tdevice\tside\tleds\tfrom\tto\tacross from\tacross to\tpitch\tdark before\tfirst light");
+    QCOMPARE(lines[1], "1\tupper\ttop\t16\t100\t0\t0\t8\t0\t0\tup1");
+    QCOMPARE(lines[3], "3\tlower\tright\t8\t0\t100\t0\t8\t0\t0\tlow9");
+    // A strip cut to a length: LEDs a fixed pitch apart, the last one reaching the edge.
+    const Run pitch = runCli({"segments", TestFixtures::dataPath("strips/pitch.conf"), "--format", "tsv"}, m_dir->path());
+    QCOMPARE(pitch.out.trimmed().split('\n').value(2), "2\ttv\tleft\t5\t0\t100\t90\t100\t12.5\t0\tled11");
     const Run table = runCli({"segments", strips}, m_dir->path());
     QVERIFY(table.out.trimmed().endsWith("on upper: a strip of 16 LEDs: top 16; on lower: 2 segments of 16 LEDs: left 8, right 8"));
     // The settings' own layout: the fields' ring, its five segments.

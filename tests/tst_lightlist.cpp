@@ -342,6 +342,7 @@ void TestLightList::fittingTheStripsPeopleBuild_data()
         << "strips/overlapping-bottom.conf"
         << "a ring of 30 LEDs: bottom 6 + 5, left 5, top 9, right 5; the bottom halves overlap";
     QTest::addRow("truncated steps") << "strips/truncated.conf" << "a strip of 15 LEDs: top 15";
+    QTest::addRow("partial sides of a fixed pitch") << "strips/pitch.conf" << "2 segments of 15 LEDs: top 10, left 5";
     QTest::addRow("a lead-in of dark LEDs") << "strips/lead-in.conf" << "a strip of 12 LEDs: top 12; 3 dark LEDs";
     QTest::addRow("dark LEDs at the corners")
         << "strips/dark-corners.conf" << "a ring of 40 LEDs: bottom 8 + 8, left 6, top 12, right 6; 8 dark LEDs";
@@ -381,6 +382,7 @@ void TestLightList::stripsWriteBackAsTheDaemonRunsThem_data()
     QTest::addRow("three sides") << "strips/three-sided.conf" << 3 << 0;
     QTest::addRow("overlapping bottom halves") << "strips/overlapping-bottom.conf" << 5 << 0;
     QTest::addRow("truncated steps") << "strips/truncated.conf" << 1 << 0;
+    QTest::addRow("partial sides of a fixed pitch") << "strips/pitch.conf" << 2 << 0;
     QTest::addRow("a lead-in of dark LEDs") << "strips/lead-in.conf" << 1 << 3;
     QTest::addRow("dark LEDs at the corners") << "strips/dark-corners.conf" << 5 << 8;
     QTest::addRow("two strips on two devices") << "strips/two-strips.conf" << 3 << 0;

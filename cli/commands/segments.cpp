@@ -18,8 +18,8 @@ QByteArray percent(double value)
     return decimalText(value, 2);
 }
 
-const QByteArrayList Columns{"segment", "device", "side", "leds", "from", "to", "across from", "across to", "dark before",
-                             "first light"};
+const QByteArrayList Columns{"segment", "device", "side", "leds", "from", "to", "across from", "across to", "pitch",
+                             "dark before", "first light"};
 
 // The fields' ring: its five segments, empty ones too.
 std::vector<QByteArrayList> ringRows(const Settings &settings, const StripLayout &ring)
@@ -28,7 +28,7 @@ std::vector<QByteArrayList> ringRows(const Settings &settings, const StripLayout
     for (const Segment &segment : ring.segments) {
         rows.push_back({QByteArray::number(rows.size() + 1), settings.deviceName.toUtf8(), sideName(segment.place.side).toUtf8(),
                         QByteArray::number(segment.leds), percent(segment.from()), percent(segment.to()),
-                        percent(segment.across[0]), percent(segment.across[1]), "0",
+                        percent(segment.across[0]), percent(segment.across[1]), "0", "0",
                         segment.leds > 0 ? QByteArray(placeWord(segment.place)) + '1' : QByteArray()});
     }
     return rows;
@@ -44,8 +44,8 @@ std::vector<QByteArrayList> fittedRows(const std::vector<FittedSegment> &segment
         rows.push_back({QByteArray::number(rows.size() + 1), segment.device,
                         segment.zone ? QByteArray("zone") : segment.single ? QByteArray("light") : sideName(segment.side).toUtf8(),
                         QByteArray::number(segment.leds), percent(segment.from), percent(segment.to),
-                        percent(segment.across[0]), percent(segment.across[1]), QByteArray::number(segment.darkBefore),
-                        first});
+                        percent(segment.across[0]), percent(segment.across[1]), percent(segment.pitch),
+                        QByteArray::number(segment.darkBefore), first});
     }
     return rows;
 }
@@ -62,7 +62,7 @@ std::vector<QByteArrayList> stripRows(const StripDescription &strip)
         rows.push_back({QByteArray::number(rows.size() + 1), segment.device,
                         segment.free ? QByteArray("light") : sideName(segment.side).toUtf8(), QByteArray::number(segment.leds),
                         percent(segment.from), percent(segment.to), percent(region[acrossIsVscan ? 2 : 0]),
-                        percent(region[acrossIsVscan ? 3 : 1]), QByteArray::number(segment.darkBefore),
+                        percent(region[acrossIsVscan ? 3 : 1]), percent(segment.pitch), QByteArray::number(segment.darkBefore),
                         first < lights.size() ? lights[first].name : QByteArray()});
         first += size_t(segment.leds);
     }
