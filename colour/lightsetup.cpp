@@ -55,7 +55,30 @@ const std::vector<SimulatedLight> &ownLights(const std::shared_ptr<const ConfigF
 
 } // namespace
 
-Expected<SimulationSetup> simulationSetup(const Settings &s)
+// The colours' and devices' names of a setup as those of the last one where they are the same
+// text: each LED of each frame takes them over (simulate()) without a copy while they stay.
+static SimulationSetup withNamesKept(SimulationSetup setup)
+{
+    thread_local QByteArrayList kept;
+    auto keep = [](QByteArray &name) {
+        for (const QByteArray &known : std::as_const(kept)) {
+            if (known == name) {
+                name = known;
+                return;
+            }
+        }
+        if (kept.size() >= 64)
+            kept.clear();
+        kept.append(name);
+    };
+    for (SimulatedColour &colour : setup.colours)
+        keep(colour.name);
+    for (SimulatedDevice &device : setup.devices)
+        keep(device.name);
+    return setup;
+}
+
+static Expected<SimulationSetup> settingsSetup(const Settings &s)
 {
     if (s.ownLayout) {
         if (auto colours = settingsColours(s); !colours)
@@ -105,6 +128,14 @@ Expected<SimulationSetup> simulationSetup(const Settings &s)
         }
     }
     return setup;
+}
+
+Expected<SimulationSetup> simulationSetup(const Settings &s)
+{
+    auto setup = settingsSetup(s);
+    if (!setup)
+        return setup;
+    return withNamesKept(std::move(*setup));
 }
 
 SimulationSetup simulationSetup(const ConfigFile &file)
