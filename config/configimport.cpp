@@ -606,6 +606,38 @@ int mismatchedEnds(const Settings &s, const std::vector<FileLight> &lights,
     return index == lights.size() ? mismatched : std::numeric_limits<int>::max();
 }
 
+// A field's text for a number of thousandths, as a person types it: no trailing zeros.
+QString thousandthsText(long long value, QChar separator)
+{
+    QString text = QString::number(double(value) / 1000, 'f', 3);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text.replace(u'.', separator);
+}
+
+// How far the farthest of the file's scan ends is from the fields' (in percent of the picture);
+// infinite where the fields give other lights.
+double farthestEnd(const Settings &s, const std::vector<FileLight> &lights)
+{
+    const auto built = buildLightList(s);
+    if (!built)
+        return std::numeric_limits<double>::infinity();
+    double farthest = 0;
+    size_t index = 0;
+    for (const LightBlock &block : *built) {
+        for (const LightEntry &entry : block.lights) {
+            if (index >= lights.size())
+                return std::numeric_limits<double>::infinity();
+            const FileLight &light = lights[index++];
+            for (int k = 0; k < 2; ++k)
+                farthest = std::max({farthest, std::fabs(entry.hscan[k] - light.hscan[k]), std::fabs(entry.vscan[k] - light.vscan[k])});
+        }
+    }
+    return index == lights.size() ? farthest : std::numeric_limits<double>::infinity();
+}
+
 // The file's scans are the fields' values rounded to a tenth, so the fields read back from them
 // can be off by up to a tenth: each fractional field is searched in thousandths round its
 // estimate, one after the other, until the fields give every scan as written.
@@ -631,6 +663,10 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights, bool tog
                 s = candidate;
             }
         }
+        // The fields' values are searched where the ends are off by roundings only; a light moved
+        // by hand is no rounding, and no value makes it up.
+        if (farthestEnd(s, lights) > 0.3)
+            break;
         for (QString Settings::*field : fields) {
             const auto estimate = readFloat(s.*field, s.decimalSeparator);
             if (!estimate)
@@ -638,17 +674,12 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights, bool tog
             const long long centre = std::llround(*estimate * 1000);
             // Nearest first, and whole tenths and hundredths before thousandths.
             for (int step : {100, 10, 1}) {
+                Settings candidate = s; // one record, the field set for each try
                 for (long long k = 0; k <= 120 && best > 0; k += step) {
                     for (long long value : {centre - k, centre + k}) {
                         if (value < 0 || (step != 1 && value % step != 0))
                             continue;
-                        Settings candidate = s;
-                        QString text = QString::number(double(value) / 1000, 'f', 3);
-                        while (text.endsWith(u'0'))
-                            text.chop(1);
-                        if (text.endsWith(u'.'))
-                            text.chop(1);
-                        candidate.*field = text.replace(u'.', s.decimalSeparator);
+                        candidate.*field = thousandthsText(value, s.decimalSeparator);
                         if (const int m = mismatchedEnds(candidate, lights, rounded, best); m < best) {
                             best = m;
                             s = candidate;
@@ -661,32 +692,27 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights, bool tog
     // A margin and a corner padding place the same ends together (a side's LEDs run from the one
     // plus the other): where one of them is off, moving either alone only adds mismatches. Both
     // are searched together, a few hundredths round what was found, for layouts small enough.
-    if (!together || best == 0 || best == std::numeric_limits<int>::max() || lights.size() > 500)
+    if (!together || best == 0 || best == std::numeric_limits<int>::max() || lights.size() > 500
+        || farthestEnd(s, lights) > 0.1 + 1e-9)
         return;
     const int alone = best;
     const std::pair<QString Settings::*, QString Settings::*> pairs[] = {
         {&Settings::borderMarginTopBottom, &Settings::cornerPaddingColumns},
         {&Settings::borderMarginLeftRight, &Settings::cornerPaddingRows}};
-    auto withThousandths = [&s](Settings &candidate, QString Settings::*field, long long value) {
-        QString text = QString::number(double(value) / 1000, 'f', 3);
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-        candidate.*field = text.replace(u'.', s.decimalSeparator);
-    };
     for (const auto &[margin, padding] : pairs) {
         const auto m0 = readFloat(s.*margin, s.decimalSeparator), p0 = readFloat(s.*padding, s.decimalSeparator);
         if (!m0 || !p0)
             continue;
         const long long m = std::llround(*m0 * 1000), p = std::llround(*p0 * 1000);
+        Settings candidate = s; // one record, its two fields set for each try
         for (long long dm = -80; dm <= 80 && best > 0; ++dm) {
+            if (m + dm < 0)
+                continue;
+            candidate.*margin = thousandthsText(m + dm, s.decimalSeparator);
             for (long long dp = -80; dp <= 80 && best > 0; ++dp) {
-                if (m + dm < 0 || p + dp < 0 || (dm == 0 && dp == 0))
+                if (p + dp < 0 || (dm == 0 && dp == 0))
                     continue;
-                Settings candidate = s;
-                withThousandths(candidate, margin, m + dm);
-                withThousandths(candidate, padding, p + dp);
+                candidate.*padding = thousandthsText(p + dp, s.decimalSeparator);
                 if (const int found = mismatchedEnds(candidate, lights, rounded, best); found < best) {
                     best = found;
                     s = candidate;
