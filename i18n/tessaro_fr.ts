@@ -430,7 +430,7 @@ Utile pour les Arduino qui redémarrent à la première ouverture du port série
     </message>
     <message>
         <source>TV Rear View</source>
-        <translation>Vue arrière du téléviseur</translation>
+        <translation>Téléviseur vu de dos</translation>
     </message>
     <message>
         <source>orientation</source>
