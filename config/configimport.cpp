@@ -639,13 +639,30 @@ double farthestEnd(const Settings &s, const std::vector<FileLight> &lights)
 }
 
 // The file's scans are the fields' values rounded to a tenth, so the fields read back from them
-// can be off by up to a tenth: each fractional field is searched in thousandths round its
-// estimate, one after the other, until the fields give every scan as written.
+// can be off by up to a tenth. Each end depends on one sum of fields alone: a row's outer edge on
+// the top/bottom margin, its inner edge on that margin plus the rows' depth, a column's LEDs along
+// the side on that margin plus the columns' corner padding (and the same for the left/right
+// margin, the columns' depth and the rows' padding). Each of those six is searched in thousandths
+// round its estimate, one after the other, until the fields give every scan as written: a margin
+// moves with its depth and padding moved back by as much, so that its sums stay.
 void refineFractions(Settings &s, const std::vector<FileLight> &lights, bool together = true)
 {
-    QString Settings::*const fields[] = {&Settings::borderMarginLeftRight, &Settings::borderMarginTopBottom,
-                                         &Settings::depthColumns,          &Settings::depthRows,
-                                         &Settings::cornerPaddingRows,     &Settings::cornerPaddingColumns};
+    struct Move
+    {
+        QString Settings::*field;
+        std::vector<QString Settings::*> against; // moved back by as much
+    };
+    const Move moves[] = {
+        {&Settings::borderMarginLeftRight, {&Settings::depthColumns, &Settings::cornerPaddingRows}},
+        {&Settings::borderMarginTopBottom, {&Settings::depthRows, &Settings::cornerPaddingColumns}},
+        // Alone as well: a padding or depth of 0 cannot be moved back.
+        {&Settings::borderMarginLeftRight, {}},
+        {&Settings::borderMarginTopBottom, {}},
+        {&Settings::depthColumns, {}},
+        {&Settings::depthRows, {}},
+        {&Settings::cornerPaddingRows, {}},
+        {&Settings::cornerPaddingColumns, {}},
+    };
     const std::vector<std::array<double, 4>> rounded = roundedEnds(lights);
     int best = mismatchedEnds(s, lights, rounded);
     for (int pass = 0, before = -1; pass < 3 && best > 0 && best != before && best != std::numeric_limits<int>::max(); ++pass) {
@@ -667,19 +684,31 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights, bool tog
         // by hand is no rounding, and no value makes it up.
         if (farthestEnd(s, lights) > 0.3)
             break;
-        for (QString Settings::*field : fields) {
-            const auto estimate = readFloat(s.*field, s.decimalSeparator);
-            if (!estimate)
+        for (const Move &move : moves) {
+            auto thousandths = [&s](QString Settings::*field) -> std::optional<long long> {
+                const auto value = readFloat(s.*field, s.decimalSeparator);
+                return value ? std::optional(std::llround(*value * 1000)) : std::nullopt;
+            };
+            const auto centre = thousandths(move.field);
+            std::vector<long long> others;
+            for (QString Settings::*field : move.against) {
+                if (const auto value = thousandths(field))
+                    others.push_back(*value);
+            }
+            if (!centre || others.size() != move.against.size())
                 continue;
-            const long long centre = std::llround(*estimate * 1000);
             // Nearest first, and whole tenths and hundredths before thousandths.
             for (int step : {100, 10, 1}) {
-                Settings candidate = s; // one record, the field set for each try
+                Settings candidate = s; // one record, the fields set for each try
                 for (long long k = 0; k <= 120 && best > 0; k += step) {
-                    for (long long value : {centre - k, centre + k}) {
-                        if (value < 0 || (step != 1 && value % step != 0))
+                    for (long long by : {-k, k}) {
+                        const long long value = *centre + by;
+                        if (value < 0 || (step != 1 && value % step != 0)
+                            || std::any_of(others.begin(), others.end(), [by](long long other) { return other - by < 0; }))
                             continue;
-                        candidate.*field = thousandthsText(value, s.decimalSeparator);
+                        candidate.*move.field = thousandthsText(value, s.decimalSeparator);
+                        for (size_t i = 0; i < others.size(); ++i)
+                            candidate.*move.against[i] = thousandthsText(others[i] - by, s.decimalSeparator);
                         if (const int m = mismatchedEnds(candidate, lights, rounded, best); m < best) {
                             best = m;
                             s = candidate;
@@ -689,9 +718,10 @@ void refineFractions(Settings &s, const std::vector<FileLight> &lights, bool tog
             }
         }
     }
-    // A margin and a corner padding place the same ends together (a side's LEDs run from the one
-    // plus the other): where one of them is off, moving either alone only adds mismatches. Both
-    // are searched together, a few hundredths round what was found, for layouts small enough.
+    // The sums a field takes part in are worked out in floating point: other values of the same
+    // sums can round an end that lies on a half the other way, as the file's values did. A
+    // margin and its corner padding are searched together, a few hundredths round what was
+    // found, for layouts small enough, where every end is a rounding away.
     if (!together || best == 0 || best == std::numeric_limits<int>::max() || lights.size() > 500
         || farthestEnd(s, lights) > 0.1 + 1e-9)
         return;

@@ -392,9 +392,6 @@ void TestConfigText::importGivesBackWhatWasWritten()
     QVERIFY(first);
     const auto imported = importConfiguration(*first);
     QVERIFY(imported);
-    // Three fields off at once (a margin, its corner padding and a depth, each by less than a
-    // tenth): the search of one field, then of a margin with its padding, does not reach it.
-    QEXPECT_FAIL("decimals 276", "three fields off at once", Continue);
     QVERIFY2(imported->layoutExact, qPrintable(imported->differingLights.join(u' ')));
     QCOMPARE(imported->layoutExact, !imported->settings.ownLayout); // never "exact" unless the fields give it
     QCOMPARE(imported->notKept, QStringList());
