@@ -578,32 +578,43 @@ std::vector<std::array<double, 4>> roundedEnds(const std::vector<FileLight> &lig
     return rounded;
 }
 
+// Walks the fields' lights beside the file's, in order, until visit(entry, index) says to stop:
+// false where the fields make no lights or another number of them.
+template<typename Visit>
+bool besideTheFile(const Settings &s, size_t count, Visit &&visit)
+{
+    const auto built = buildLightList(s);
+    if (!built)
+        return false;
+    size_t index = 0;
+    for (const LightBlock &block : *built) {
+        for (const LightEntry &entry : block.lights) {
+            if (index >= count)
+                return false;
+            if (!visit(entry, index++))
+                return true;
+        }
+    }
+    return index == count;
+}
+
 // Mismatched scan ends between the fields' light list and the file's lights, in order: what the
 // search for the fields' exact values makes smaller. A count that reaches enough is as bad as any
 // larger one: the search only asks whether a candidate beats the best so far.
 int mismatchedEnds(const Settings &s, const std::vector<FileLight> &lights,
                    const std::vector<std::array<double, 4>> &rounded, int enough = std::numeric_limits<int>::max())
 {
-    const auto built = buildLightList(s);
-    if (!built)
-        return std::numeric_limits<int>::max();
     int mismatched = 0;
-    size_t index = 0;
-    for (const LightBlock &block : *built) {
-        for (const LightEntry &entry : block.lights) {
-            if (index >= lights.size())
-                return std::numeric_limits<int>::max();
-            const FileLight &light = lights[index];
-            const std::array<double, 4> &tenths = rounded[index++];
-            for (int k = 0; k < 2; ++k) {
-                mismatched += entry.hscan[k] != tenths[size_t(k)] || std::fabs(entry.hscan[k] - light.hscan[k]) > 1e-9;
-                mismatched += entry.vscan[k] != tenths[size_t(k) + 2] || std::fabs(entry.vscan[k] - light.vscan[k]) > 1e-9;
-            }
-            if (mismatched >= enough)
-                return mismatched;
+    const bool same = besideTheFile(s, lights.size(), [&](const LightEntry &entry, size_t index) {
+        const FileLight &light = lights[index];
+        const std::array<double, 4> &tenths = rounded[index];
+        for (int k = 0; k < 2; ++k) {
+            mismatched += entry.hscan[k] != tenths[size_t(k)] || std::fabs(entry.hscan[k] - light.hscan[k]) > 1e-9;
+            mismatched += entry.vscan[k] != tenths[size_t(k) + 2] || std::fabs(entry.vscan[k] - light.vscan[k]) > 1e-9;
         }
-    }
-    return index == lights.size() ? mismatched : std::numeric_limits<int>::max();
+        return mismatched < enough;
+    });
+    return same ? mismatched : std::numeric_limits<int>::max();
 }
 
 // A field's text for a number of thousandths, as a person types it: no trailing zeros.
@@ -621,21 +632,14 @@ QString thousandthsText(long long value, QChar separator)
 // infinite where the fields give other lights.
 double farthestEnd(const Settings &s, const std::vector<FileLight> &lights)
 {
-    const auto built = buildLightList(s);
-    if (!built)
-        return std::numeric_limits<double>::infinity();
     double farthest = 0;
-    size_t index = 0;
-    for (const LightBlock &block : *built) {
-        for (const LightEntry &entry : block.lights) {
-            if (index >= lights.size())
-                return std::numeric_limits<double>::infinity();
-            const FileLight &light = lights[index++];
-            for (int k = 0; k < 2; ++k)
-                farthest = std::max({farthest, std::fabs(entry.hscan[k] - light.hscan[k]), std::fabs(entry.vscan[k] - light.vscan[k])});
-        }
-    }
-    return index == lights.size() ? farthest : std::numeric_limits<double>::infinity();
+    const bool same = besideTheFile(s, lights.size(), [&](const LightEntry &entry, size_t index) {
+        const FileLight &light = lights[index];
+        for (int k = 0; k < 2; ++k)
+            farthest = std::max({farthest, std::fabs(entry.hscan[k] - light.hscan[k]), std::fabs(entry.vscan[k] - light.vscan[k])});
+        return true;
+    });
+    return same ? farthest : std::numeric_limits<double>::infinity();
 }
 
 // The file's scans are the fields' values rounded to a tenth, so the fields read back from them
