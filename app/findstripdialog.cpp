@@ -112,7 +112,7 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
         auto *button = new QPushButton(tr(labels[kind]), this);
         button->setObjectName(QLatin1String(names[kind]));
         connect(button, &QPushButton::clicked, this, [this, kind] { addMark(MarkKind(kind)); });
-        marks->addWidget(button, kind / 2, kind % 2);
+        marks->addWidget(button, kind / 3, kind % 3); // two rows: the dialog stays inside the TV
         if (MarkKind(kind) == MarkKind::Dark)
             button->setToolTip(tr("The lit LED is on the strip but lights nothing the picture is captured for: behind "
                                   "the stand, bent round a corner. Its channels are kept for it."));
