@@ -164,8 +164,17 @@ PreviewPlan planOwnLights(const Settings &s, const PreviewGeometry &geometry)
     plan.cells.reserve(places.regions.size() + places.dark.size());
     for (const std::array<double, 4> &region : places.regions) {
         const double wide = region[1] - region[0], tall = region[3] - region[2];
-        plan.cells.push_back({x(region[1]), y(region[2]), x(region[0]), y(region[3]),
-                              wide < 100 && wide > tall ? CellKind::RowLED : CellKind::Column});
+        PreviewCell cell{x(region[1]), y(region[2]), x(region[0]), y(region[3]),
+                         wide < 100 && wide > tall ? CellKind::RowLED : CellKind::Column};
+        // A light of (almost) no area still samples a pixel: a mark round it, not a dot.
+        if (std::abs(cell.x2 - cell.x1) < PointMarkSize / 2 && std::abs(cell.y2 - cell.y1) < PointMarkSize / 2) {
+            const int cx = (cell.x1 + cell.x2) / 2, cy = (cell.y1 + cell.y2) / 2;
+            cell.x1 = std::clamp(cx - PointMarkSize / 2, 0, std::max(0, W - 1 - PointMarkSize));
+            cell.y1 = std::clamp(cy - PointMarkSize / 2, 0, std::max(0, H - 1 - PointMarkSize));
+            cell.x2 = cell.x1 + PointMarkSize;
+            cell.y2 = cell.y1 + PointMarkSize;
+        }
+        plan.cells.push_back(cell);
     }
     for (const DarkLedPlace &place : places.dark) {
         const int left = std::clamp(x(place.hscan) - DarkCellSize / 2, 0, std::max(0, W - 1 - DarkCellSize));

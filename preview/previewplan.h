@@ -31,6 +31,8 @@ enum class CellKind : unsigned char {
 
 // The side of a dark LED's cell, in overlay pixels: the same on every strip, as a LED is.
 inline constexpr int DarkCellSize = 8;
+// The side of the mark a light of no area is drawn as (hscan 0 0, vscan 0 0: one pixel sampled).
+inline constexpr int PointMarkSize = 6;
 
 // A rectangle given by two opposite corners in overlay pixels, as the steps compute them.
 struct PreviewCell

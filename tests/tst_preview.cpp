@@ -381,6 +381,12 @@ void TestPreview::darkLedsAndTheStripsStart_data()
                                   << false << QByteArray("led1");
     QTest::addRow("two strips") << TestFixtures::readFile(TestFixtures::dataPath("strips/two-strips.conf")) << 0
                                 << false << QByteArray("up1");
+    QTest::addRow("a light of no area")
+        << QByteArray("[device]\nname tv\nchannels 6\n"
+                      "[color]\nname red\nrgb FF0000\n[color]\nname green\nrgb 00FF00\n[color]\nname blue\nrgb 0000FF\n"
+                      "[light]\nname corner\ncolor red tv 1\ncolor green tv 2\ncolor blue tv 3\nhscan 0 0\nvscan 0 0\n"
+                      "[light]\nname middle\ncolor red tv 4\ncolor green tv 5\ncolor blue tv 6\nhscan 50 50\nvscan 50 50\n")
+        << 0 << false << QByteArray("corner");
     QTest::addRow("lights out of channel order")
         << QByteArray("[device]\nname tv\nchannels 9\n"
                       "[color]\nname red\nrgb FF0000\n[color]\nname green\nrgb 00FF00\n[color]\nname blue\nrgb 0000FF\n"
@@ -415,6 +421,11 @@ void TestPreview::darkLedsAndTheStripsStart()
         // Each in a place of its own, a lead-in past the picture's edge too.
         for (int j = lights; j < i; ++j)
             QVERIFY(plan.cells[size_t(j)].x1 != cell.x1 || plan.cells[size_t(j)].y1 != cell.y1);
+    }
+    // A light of no area is a mark, not a dot: a cell of some size inside the overlay.
+    for (int i = 0; i < lights; ++i) {
+        const PreviewCell &cell = plan.cells[size_t(i)];
+        QVERIFY(std::abs(cell.x2 - cell.x1) >= 2 || std::abs(cell.y2 - cell.y1) >= 2);
     }
     // No number is written into a dark LED's cell.
     for (const LedLabel &label : ledLabels(s, plan, leds, {5, 7}))
