@@ -104,9 +104,16 @@ int segments(const Options &options, const OptionValues &)
             // In the words of any layout, from its LEDs (a side without LEDs is no run).
             std::vector<FittedSegment> asFitted;
             for (const Segment &segment : ring->segments) {
-                if (segment.leds > 0)
-                    asFitted.push_back({shown->deviceName.toUtf8(), false, false, segment.place.side, segment.leds,
-                                        segment.from(), segment.to(), {segment.across[0], segment.across[1]}, 0, 0, {}});
+                if (segment.leds <= 0)
+                    continue;
+                FittedSegment &run = asFitted.emplace_back();
+                run.device = shown->deviceName.toUtf8();
+                run.side = segment.place.side;
+                run.leds = segment.leds;
+                run.from = segment.from();
+                run.to = segment.to();
+                run.across[0] = segment.across[0];
+                run.across[1] = segment.across[1];
             }
             words = fitWords(asFitted);
         }
