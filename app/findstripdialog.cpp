@@ -432,7 +432,13 @@ void FindStripDialog::refresh()
         Settings shown = m_document->settings();
         FoundLayout chosen = *layout;
         chosen.gap = m_gap->value();
-        applyFoundLayout(shown, chosen);
+        if (!applyFoundLayout(shown, chosen)) {
+            // Nothing marked is dropped unsaid: Apply waits for marks it can keep.
+            m_result->setText(m_result->text() + u' '
+                              + tr("These fields make no strip its dark LEDs can be kept on: remove their marks to "
+                                   "apply the layout."));
+            m_apply->setEnabled(false);
+        }
         if (const auto picture = renderTelevisionArea(shown)) {
             const qreal ratio = devicePixelRatioF();
             QImage small = picture->scaled(m_picture->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -148,7 +148,7 @@ Expected<FoundLayout> findLayout(const StripMarks &marks)
     return found;
 }
 
-void applyFoundLayout(Settings &settings, const FoundLayout &found)
+bool applyFoundLayout(Settings &settings, const FoundLayout &found)
 {
     applyLedCounts(settings, found);
     settings.clockwise = found.clockwise;
@@ -156,16 +156,16 @@ void applyFoundLayout(Settings &settings, const FoundLayout &found)
     settings.ownLayout.reset(); // the strip found is the layout now
     settings.strip.reset();
     if (found.dark.empty())
-        return;
+        return true;
     // The ring's segments, a dark LED before the lit LED that follows it on the strip: where that
     // LED is inside a segment, the segment is split there.
     const auto text = buildConfigText(settings, QDateTime());
     if (!text)
-        return;
+        return false;
     const ConfigFile file = ConfigFile::read(*text);
     const std::shared_ptr<const StripDescription> ring = describedAsStrip(file);
     if (!ring)
-        return;
+        return false;
     StripDescription strip = *ring;
     for (size_t i = 0; i < found.dark.size(); ++i) {
         const int litBefore = found.dark[i] - 1 - int(i); // the dark LEDs are in strip order
@@ -188,6 +188,7 @@ void applyFoundLayout(Settings &settings, const FoundLayout &found)
     }
     settings.ownLayout = std::make_shared<const ConfigFile>(withStripLights(file, strip));
     settings.strip = std::make_shared<const StripDescription>(std::move(strip));
+    return true;
 }
 
 Side edgeAt(double x, double y, double width, double height)

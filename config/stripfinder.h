@@ -40,8 +40,10 @@ struct FoundLayout : LedCounts
 Expected<FoundLayout> findLayout(const StripMarks &marks);
 
 // The found layout in a record, every other setting kept: the fields' ring, or with dark LEDs
-// the ring's segments with the dark LEDs between them, as the layout's own lights.
-void applyFoundLayout(Settings &settings, const FoundLayout &found);
+// the ring's segments with the dark LEDs between them, as the layout's own lights. False when
+// the ring's fields make no lights that segments keep: the record then has the ring without
+// its dark LEDs.
+bool applyFoundLayout(Settings &settings, const FoundLayout &found);
 
 // The edge of the picture a point of the preview is nearest to, and whether the step from one
 // point to the next turns clockwise round the picture's middle.

@@ -1913,6 +1913,10 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
             <numerusform>%n dunkel: das Layout sind die Segmente des Rings mit ihnen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These fields make no strip its dark LEDs can be kept on: remove their marks to apply the layout.</source>
+        <translation>Diese Felder ergeben keinen Streifen, auf dem seine dunklen LEDs bleiben können: entfernen Sie ihre Markierungen, um das Layout zu übernehmen.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::LightTable</name>

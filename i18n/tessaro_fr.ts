@@ -1913,6 +1913,10 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
             <numerusform>%n éteintes : la disposition est faite des segments de l’anneau avec elles.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>These fields make no strip its dark LEDs can be kept on: remove their marks to apply the layout.</source>
+        <translation>Ces champs ne donnent aucun ruban où garder ses LED éteintes : retirez leurs marques pour appliquer la disposition.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::LightTable</name>

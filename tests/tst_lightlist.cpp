@@ -965,7 +965,7 @@ void TestLightList::findingAStripWithDarkLeds()
     Settings shown = fitted; // the window's other fields stay
     FoundLayout chosen = *found;
     chosen.gap = fitted.bottomCenterPadding; // as typed in the dialog: example A's top tells none
-    applyFoundLayout(shown, chosen);
+    QVERIFY(applyFoundLayout(shown, chosen));
     QVERIFY(shown.ownLayout && shown.strip);
     QCOMPARE(darkLeds(*shown.strip), 3);
     const ConfigSetup setup = configSetup(*shown.ownLayout);
@@ -976,6 +976,12 @@ void TestLightList::findingAStripWithDarkLeds()
         QCOMPARE(float(setup.lights[i].hscan[0]), float(rows[i].hscan[0]));
         QCOMPARE(float(setup.lights[i].vscan[1]), float(rows[i].vscan[1]));
     }
+
+    // Fields that write no file keep no dark LEDs, and say so.
+    Settings unwritable = fitted;
+    unwritable.depthRows = QStringLiteral("deep");
+    QVERIFY(!applyFoundLayout(unwritable, chosen));
+    QVERIFY(!unwritable.strip);
 
     // A dark LED cannot be a mark of its own: the corner after it is the next lit one.
     StripMarks onDark = marks;
