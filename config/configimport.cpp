@@ -7,6 +7,7 @@
 #include "ledcount.h"
 #include "lightlist.h"
 #include "segmentfit.h"
+#include "segments.h"
 #include "striplights.h"
 #include "stripfinder.h"
 #include "text.h"
@@ -578,45 +579,6 @@ std::vector<std::array<double, 4>> roundedEnds(const std::vector<FileLight> &lig
     return rounded;
 }
 
-// Walks the fields' lights beside the file's, in order, until visit(entry, index) says to stop:
-// false where the fields make no lights or another number of them.
-template<typename Visit>
-bool besideTheFile(const Settings &s, size_t count, Visit &&visit)
-{
-    const auto built = buildLightList(s);
-    if (!built)
-        return false;
-    size_t index = 0;
-    for (const LightBlock &block : *built) {
-        for (const LightEntry &entry : block.lights) {
-            if (index >= count)
-                return false;
-            if (!visit(entry, index++))
-                return true;
-        }
-    }
-    return index == count;
-}
-
-// Mismatched scan ends between the fields' light list and the file's lights, in order: what the
-// search for the fields' exact values makes smaller. A count that reaches enough is as bad as any
-// larger one: the search only asks whether a candidate beats the best so far.
-int mismatchedEnds(const Settings &s, const std::vector<FileLight> &lights,
-                   const std::vector<std::array<double, 4>> &rounded, int enough = std::numeric_limits<int>::max())
-{
-    int mismatched = 0;
-    const bool same = besideTheFile(s, lights.size(), [&](const LightEntry &entry, size_t index) {
-        const FileLight &light = lights[index];
-        const std::array<double, 4> &tenths = rounded[index];
-        for (int k = 0; k < 2; ++k) {
-            mismatched += entry.hscan[k] != tenths[size_t(k)] || std::fabs(entry.hscan[k] - light.hscan[k]) > 1e-9;
-            mismatched += entry.vscan[k] != tenths[size_t(k) + 2] || std::fabs(entry.vscan[k] - light.vscan[k]) > 1e-9;
-        }
-        return mismatched < enough;
-    });
-    return same ? mismatched : std::numeric_limits<int>::max();
-}
-
 // A field's text for a number of thousandths, as a person types it: no trailing zeros.
 QString thousandthsText(long long value, QChar separator)
 {
@@ -628,135 +590,189 @@ QString thousandthsText(long long value, QChar separator)
     return text.replace(u'.', separator);
 }
 
-// How far the farthest of the file's scan ends is from the fields' (in percent of the picture);
-// infinite where the fields give other lights.
-double farthestEnd(const Settings &s, const std::vector<FileLight> &lights)
-{
-    double farthest = 0;
-    const bool same = besideTheFile(s, lights.size(), [&](const LightEntry &entry, size_t index) {
-        const FileLight &light = lights[index];
-        for (int k = 0; k < 2; ++k)
-            farthest = std::max({farthest, std::fabs(entry.hscan[k] - light.hscan[k]), std::fabs(entry.vscan[k] - light.vscan[k])});
-        return true;
-    });
-    return same ? farthest : std::numeric_limits<double>::infinity();
-}
-
 // The file's scans are the fields' values rounded to a tenth, so the fields read back from them
-// can be off by up to a tenth. Each end depends on one sum of fields alone: a row's outer edge on
-// the top/bottom margin, its inner edge on that margin plus the rows' depth, a column's LEDs along
-// the side on that margin plus the columns' corner padding (and the same for the left/right
-// margin, the columns' depth and the rows' padding). Each of those six is searched in thousandths
-// round its estimate, one after the other, until the fields give every scan as written: a margin
-// moves with its depth and padding moved back by as much, so that its sums stay.
-void refineFractions(Settings &s, const std::vector<FileLight> &lights, bool together = true)
+// can be off by up to a tenth. The ends fall in four groups, each worked out from one margin and
+// one other field alone: the rows' ends along the picture from the left/right margin and the rows'
+// corner padding (and the gap), the columns' ends across it from that margin and the columns'
+// depth; the columns' ends along from the top/bottom margin and the columns' corner padding, the
+// rows' ends across from that margin and the rows' depth. So each margin is searched in
+// thousandths round its estimate, and for each of its values its two partners apart: a few
+// hundred tries each where trying the three together would take millions. The sums are worked out
+// in floating point, and an end on a half rounds as the fields' own values make it, so the fields
+// are searched themselves and not their sums. Whole tenths and hundredths go before thousandths,
+// so that the fields read as a person types them. True where every end comes out as written.
+bool findFieldValues(Settings &s, const std::vector<FileLight> &lights)
 {
-    struct Move
+    const auto built = buildLightList(s);
+    const auto ring = standardRing(s);
+    const LayoutFields fields(s);
+    if (!built || !ring
+        || firstFailure(fields.borderMarginTopBottom, fields.borderMarginLeftRight, fields.cornerPaddingColumns,
+                        fields.cornerPaddingRows, fields.depthRows, fields.depthColumns))
+        return false;
+    // Two ends of a light (hscan's from axis 0, vscan's from 2) and the LED of the ring that
+    // makes them.
+    struct Ends
     {
-        QString Settings::*field;
-        std::vector<QString Settings::*> against; // moved back by as much
+        size_t light;
+        size_t segment;
+        int led;
+        size_t axis;
     };
-    const Move moves[] = {
-        {&Settings::borderMarginLeftRight, {&Settings::depthColumns, &Settings::cornerPaddingRows}},
-        {&Settings::borderMarginTopBottom, {&Settings::depthRows, &Settings::cornerPaddingColumns}},
-        // Alone as well: a padding or depth of 0 cannot be moved back.
-        {&Settings::borderMarginLeftRight, {}},
-        {&Settings::borderMarginTopBottom, {}},
-        {&Settings::depthColumns, {}},
-        {&Settings::depthRows, {}},
-        {&Settings::cornerPaddingRows, {}},
-        {&Settings::cornerPaddingColumns, {}},
-    };
+    enum Group { RowsAlong, RowsAcross, ColumnsAcross, ColumnsAlong };
+    std::vector<Ends> groups[4];
+    size_t index = 0;
+    for (const LightBlock &block : *built) {
+        for (const LightEntry &entry : block.lights) {
+            const auto segment = std::find_if(ring->segments.begin(), ring->segments.end(),
+                                              [&entry](const Segment &s) { return s.place == entry.place; });
+            if (index >= lights.size() || segment == ring->segments.end())
+                return false;
+            const size_t at = size_t(segment - ring->segments.begin());
+            const bool row = entry.place.side == Side::Top || entry.place.side == Side::Bottom;
+            groups[row ? RowsAlong : ColumnsAcross].push_back({index, at, entry.number, 0});
+            groups[row ? RowsAcross : ColumnsAlong].push_back({index, at, entry.number, 2});
+            ++index;
+        }
+    }
+    if (index != lights.size())
+        return false;
+
     const std::vector<std::array<double, 4>> rounded = roundedEnds(lights);
-    int best = mismatchedEnds(s, lights, rounded);
-    for (int pass = 0, before = -1; pass < 3 && best > 0 && best != before && best != std::numeric_limits<int>::max(); ++pass) {
-        before = best;
-        // The gap's width in lights, read from ends that may round alike over several LEDs of a
-        // long bottom, first: with it off by one every LED after it is compared with its neighbour.
-        const int gap = s.bottomCenterPadding;
-        for (const int candidateGap : {gap - 1, gap + 1, gap - 2, gap + 2}) {
-            if (candidateGap < 0 || candidateGap > SpinMaximum)
-                continue;
-            Settings candidate = s;
-            candidate.bottomCenterPadding = candidateGap;
-            if (const int m = mismatchedEnds(candidate, lights, rounded, best); m < best) {
-                best = m;
-                s = candidate;
+    Settings trial = s; // the counts, direction and gap the ring is made with
+    std::vector<Segment> segments;
+    // Whether the fields give every end of a group as written. The ends that told a try apart go
+    // first for the next: a light moved by hand is found wrong at once, not after all the others.
+    auto writtenAsTheFile = [&](const RingNumbers &numbers, std::vector<Ends> &group) {
+        standardRingSegments(numbers, trial, segments);
+        for (size_t at = 0; at < group.size(); ++at) {
+            const Ends &ends = group[at];
+            const std::array<double, 4> unrounded = endsOfLed(segments[ends.segment], ends.led);
+            const FileLight &light = lights[ends.light];
+            for (size_t i = ends.axis; i < ends.axis + 2; ++i) {
+                const double end = roundToTenth(unrounded[i]);
+                const double written = i < 2 ? light.hscan[i] : light.vscan[i - 2];
+                if (end != rounded[ends.light][i] || std::fabs(end - written) > 1e-9) {
+                    std::swap(group[at], group.front());
+                    return false;
+                }
             }
         }
-        // The fields' values are searched where the ends are off by roundings only; a light moved
-        // by hand is no rounding, and no value makes it up.
-        if (farthestEnd(s, lights) > 0.3)
-            break;
-        for (const Move &move : moves) {
-            auto thousandths = [&s](QString Settings::*field) -> std::optional<long long> {
-                const auto value = readFloat(s.*field, s.decimalSeparator);
-                return value ? std::optional(std::llround(*value * 1000)) : std::nullopt;
-            };
-            const auto centre = thousandths(move.field);
-            std::vector<long long> others;
-            for (QString Settings::*field : move.against) {
-                if (const auto value = thousandths(field))
-                    others.push_back(*value);
+        return true;
+    };
+    // How far the ends are from the file's with the fields read back (the gap that brings the
+    // rows nearest): a light moved by hand further than the fields' roundings is no rounding, no
+    // value makes it up and none is searched for.
+    auto farthest = [&](const RingNumbers &numbers, const std::vector<Ends> &group) {
+        standardRingSegments(numbers, trial, segments);
+        double distance = 0;
+        for (const Ends &ends : group) {
+            const std::array<double, 4> unrounded = endsOfLed(segments[ends.segment], ends.led);
+            const FileLight &light = lights[ends.light];
+            for (size_t i = ends.axis; i < ends.axis + 2; ++i)
+                distance = std::max(distance, std::fabs(unrounded[i] - (i < 2 ? light.hscan[i] : light.vscan[i - 2])));
+        }
+        return distance;
+    };
+    // A field's values in thousandths within reach of its estimate, nearest first, whole tenths
+    // and then hundredths before the rest; the estimate alone for a field no end depends on.
+    auto valuesNear = [](double estimate, long long reach, bool free) {
+        const long long centre = std::llround(estimate * 1000);
+        if (free)
+            return std::vector<long long>{centre};
+        std::vector<long long> values;
+        for (const long long step : {100, 10, 1}) {
+            for (long long k = 0; k <= reach; ++k) {
+                for (const long long sign : {-1, 1}) {
+                    const long long value = centre + sign * k;
+                    if ((k == 0 && sign > 0) || value < 0 || value % step != 0 || (step < 100 && value % (step * 10) == 0))
+                        continue;
+                    values.push_back(value);
+                }
             }
-            if (!centre || others.size() != move.against.size())
-                continue;
-            // Nearest first, and whole tenths and hundredths before thousandths.
-            for (int step : {100, 10, 1}) {
-                Settings candidate = s; // one record, the fields set for each try
-                for (long long k = 0; k <= 120 && best > 0; k += step) {
-                    for (long long by : {-k, k}) {
-                        const long long value = *centre + by;
-                        if (value < 0 || (step != 1 && value % step != 0)
-                            || std::any_of(others.begin(), others.end(), [by](long long other) { return other - by < 0; }))
-                            continue;
-                        candidate.*move.field = thousandthsText(value, s.decimalSeparator);
-                        for (size_t i = 0; i < others.size(); ++i)
-                            candidate.*move.against[i] = thousandthsText(others[i] - by, s.decimalSeparator);
-                        if (const int m = mismatchedEnds(candidate, lights, rounded, best); m < best) {
-                            best = m;
-                            s = candidate;
+        }
+        return values;
+    };
+    RingNumbers numbers{*fields.borderMarginTopBottom, *fields.borderMarginLeftRight, *fields.cornerPaddingColumns,
+                        *fields.cornerPaddingRows,     *fields.depthRows,             *fields.depthColumns};
+    const int estimatedGap = s.bottomCenterPadding;
+    {
+        double along = std::numeric_limits<double>::infinity();
+        for (const int gap : {estimatedGap, estimatedGap - 1, estimatedGap + 1, estimatedGap - 2, estimatedGap + 2}) {
+            trial.bottomCenterPadding = std::max(gap, 0);
+            along = std::min(along, farthest(numbers, groups[RowsAlong]));
+        }
+        trial.bottomCenterPadding = estimatedGap;
+        if (std::max({along, farthest(numbers, groups[RowsAcross]), farthest(numbers, groups[ColumnsAcross]),
+                      farthest(numbers, groups[ColumnsAlong])}) > 0.3)
+            return false;
+    }
+    // One margin with its two partners, each partner's group of ends tried alone; the gap goes
+    // with the rows' ends along the picture.
+    struct Partner
+    {
+        double RingNumbers::*field;
+        Group group;
+        bool gap;
+    };
+    auto search = [&](double RingNumbers::*margin, const std::array<Partner, 2> &partners) {
+        const bool marginFree = groups[partners[0].group].empty() && groups[partners[1].group].empty();
+        for (const long long m : valuesNear(numbers.*margin, 80, marginFree)) {
+            RingNumbers candidate = numbers;
+            candidate.*margin = double(m) / 1000;
+            bool found = true;
+            for (const Partner &partner : partners) {
+                bool partnerFound = false;
+                std::vector<Ends> &group = groups[partner.group];
+                for (const int gap : {estimatedGap, estimatedGap - 1, estimatedGap + 1, estimatedGap - 2, estimatedGap + 2}) {
+                    if (gap < 0 || gap > SpinMaximum || (!partner.gap && gap != estimatedGap))
+                        continue;
+                    trial.bottomCenterPadding = gap;
+                    for (const long long p : valuesNear(numbers.*partner.field, 150, group.empty())) {
+                        candidate.*partner.field = double(p) / 1000;
+                        if (writtenAsTheFile(candidate, group)) {
+                            partnerFound = true;
+                            break;
                         }
                     }
+                    if (partnerFound)
+                        break;
                 }
+                if (partner.gap && partnerFound)
+                    s.bottomCenterPadding = trial.bottomCenterPadding;
+                trial.bottomCenterPadding = s.bottomCenterPadding;
+                found = found && partnerFound;
+                if (!found)
+                    break;
+            }
+            if (found) {
+                numbers = candidate;
+                return true;
             }
         }
-    }
-    // The sums a field takes part in are worked out in floating point: other values of the same
-    // sums can round an end that lies on a half the other way, as the file's values did. A
-    // margin and its corner padding are searched together, a few hundredths round what was
-    // found, for layouts small enough, where every end is a rounding away.
-    if (!together || best == 0 || best == std::numeric_limits<int>::max() || lights.size() > 500
-        || farthestEnd(s, lights) > 0.1 + 1e-9)
-        return;
-    const int alone = best;
-    const std::pair<QString Settings::*, QString Settings::*> pairs[] = {
-        {&Settings::borderMarginTopBottom, &Settings::cornerPaddingColumns},
-        {&Settings::borderMarginLeftRight, &Settings::cornerPaddingRows}};
-    for (const auto &[margin, padding] : pairs) {
-        const auto m0 = readFloat(s.*margin, s.decimalSeparator), p0 = readFloat(s.*padding, s.decimalSeparator);
-        if (!m0 || !p0)
-            continue;
-        const long long m = std::llround(*m0 * 1000), p = std::llround(*p0 * 1000);
-        Settings candidate = s; // one record, its two fields set for each try
-        for (long long dm = -80; dm <= 80 && best > 0; ++dm) {
-            if (m + dm < 0)
-                continue;
-            candidate.*margin = thousandthsText(m + dm, s.decimalSeparator);
-            for (long long dp = -80; dp <= 80 && best > 0; ++dp) {
-                if (p + dp < 0 || (dm == 0 && dp == 0))
-                    continue;
-                candidate.*padding = thousandthsText(p + dp, s.decimalSeparator);
-                if (const int found = mismatchedEnds(candidate, lights, rounded, best); found < best) {
-                    best = found;
-                    s = candidate;
-                }
-            }
-        }
-    }
-    // With the two found, a field that stayed off on its own is found now.
-    if (best > 0 && best < alone)
-        refineFractions(s, lights, false);
+        return false;
+    };
+    if (!search(&RingNumbers::marginLeftRight,
+                {Partner{&RingNumbers::depthColumns, ColumnsAcross, false},
+                 Partner{&RingNumbers::paddingRows, RowsAlong, true}})
+        || !search(&RingNumbers::marginTopBottom,
+                   {Partner{&RingNumbers::depthRows, RowsAcross, false},
+                    Partner{&RingNumbers::paddingColumns, ColumnsAlong, false}}))
+        return false;
+    const QChar separator = s.decimalSeparator;
+    auto text = [separator](double value) { return thousandthsText(std::llround(value * 1000), separator); };
+    // A field the file says nothing of keeps its text.
+    auto set = [&](QString Settings::*field, double value, double estimate) {
+        if (value != estimate)
+            s.*field = text(value);
+    };
+    set(&Settings::borderMarginTopBottom, numbers.marginTopBottom, *fields.borderMarginTopBottom);
+    set(&Settings::borderMarginLeftRight, numbers.marginLeftRight, *fields.borderMarginLeftRight);
+    set(&Settings::cornerPaddingColumns, numbers.paddingColumns, *fields.cornerPaddingColumns);
+    set(&Settings::cornerPaddingRows, numbers.paddingRows, *fields.cornerPaddingRows);
+    set(&Settings::depthRows, numbers.depthRows, *fields.depthRows);
+    set(&Settings::depthColumns, numbers.depthColumns, *fields.depthColumns);
+    return true;
 }
 
 // The phases of reading a file back, in order. Each takes what the ones before found.
@@ -931,7 +947,7 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
         return known;
     });
     if (!*exact && tessaroNames && ledTotal(s) == int(lights.size())) {
-        refineFractions(s, lights);
+        findFieldValues(s, lights);
         *exact = exactly(s);
     }
     // The gap's width in lights is the least certain of the numbers, read from rounded ends: its

@@ -59,18 +59,6 @@ LightList rotated(LightList ring, int offset)
     return strip;
 }
 
-// The four unrounded ends of a segment's LED k (hscan from, to, vscan from, to).
-std::array<double, 4> endsOf(const Segment &segment, int k)
-{
-    const double before = segment.origin + (k - 1) * segment.step;
-    const double after = segment.origin + k * segment.step;
-    const double low = segment.backwards ? after : before;
-    const double high = segment.backwards ? before : after;
-    if (segment.place.side == Side::Top || segment.place.side == Side::Bottom)
-        return {low, high, segment.across[0], segment.across[1]};
-    return {segment.across[0], segment.across[1], low, high};
-}
-
 } // namespace
 
 std::array<double, 2> acrossSide(Side side, double depth, double inset)
@@ -100,9 +88,24 @@ Expected<StripLayout> standardRing(const Settings &s)
             firstFailure(fields.borderMarginTopBottom, fields.borderMarginLeftRight, fields.cornerPaddingColumns,
                          fields.cornerPaddingRows, fields.depthRows, fields.depthColumns))
         return *failure;
-    const double TB = *fields.borderMarginTopBottom, LR = *fields.borderMarginLeftRight;
-    const double CPC = *fields.cornerPaddingColumns, CPR = *fields.cornerPaddingRows;
-    const double DR = *fields.depthRows, DC = *fields.depthColumns;
+    RingNumbers numbers;
+    numbers.marginTopBottom = *fields.borderMarginTopBottom;
+    numbers.marginLeftRight = *fields.borderMarginLeftRight;
+    numbers.paddingColumns = *fields.cornerPaddingColumns;
+    numbers.paddingRows = *fields.cornerPaddingRows;
+    numbers.depthRows = *fields.depthRows;
+    numbers.depthColumns = *fields.depthColumns;
+    StripLayout ring;
+    standardRingSegments(numbers, s, ring.segments);
+    ring.startOffset = startOffsetInForce(s);
+    return ring;
+}
+
+void standardRingSegments(const RingNumbers &numbers, const Settings &s, std::vector<Segment> &segments)
+{
+    const double TB = numbers.marginTopBottom, LR = numbers.marginLeftRight;
+    const double CPC = numbers.paddingColumns, CPR = numbers.paddingRows;
+    const double DR = numbers.depthRows, DC = numbers.depthColumns;
     const int T = s.ledsTop, L = s.ledsLeft, R = s.ledsRight;
     const int BL = s.ledsBottomLeft, BR = s.ledsBottomRight, BP = s.bottomCenterPadding;
 
@@ -128,24 +131,32 @@ Expected<StripLayout> standardRing(const Settings &s)
     };
     const RingPlace start{Side::Bottom, false}, end{Side::Bottom, true};
 
-    StripLayout ring;
-    ring.startOffset = startOffsetInForce(s);
     if (!s.clockwise) {
         // The first half's depth is summed from its top edge: the layouts people have hold it so.
         const double startBottom[2] = {(100 - TB) - DR, DR + ((100 - TB) - DR)};
-        ring.segments = {segment("# Bottom Start", start, BR, BR * wB + (CPR + LR), wB, true, startBottom),
-                         segment("# Right Side", RingPlace{Side::Right}, R, Y0, hR, true, right),
-                         segment("# Top", RingPlace{Side::Top}, T, CPR + LR, wT, false, top),
-                         segment("# Left Side", RingPlace{Side::Left}, L, CPC + TB, hL, false, left),
-                         segment("# Bottom End", end, BL, X1, wB, true, bottom)};
-        return ring;
+        segments = {segment("# Bottom Start", start, BR, BR * wB + (CPR + LR), wB, true, startBottom),
+                    segment("# Right Side", RingPlace{Side::Right}, R, Y0, hR, true, right),
+                    segment("# Top", RingPlace{Side::Top}, T, CPR + LR, wT, false, top),
+                    segment("# Left Side", RingPlace{Side::Left}, L, CPC + TB, hL, false, left),
+                    segment("# Bottom End", end, BL, X1, wB, true, bottom)};
+        return;
     }
-    ring.segments = {segment("# Bottom Start", start, BL, ((100 - LR) - CPR) - BL * wB, wB, false, bottom),
-                     segment("# Left Side", RingPlace{Side::Left}, L, Y0, hL, true, left),
-                     segment("# Top", RingPlace{Side::Top}, T, X1, wT, true, top),
-                     segment("# Right Side", RingPlace{Side::Right}, R, CPC + TB, hR, false, right),
-                     segment("# Bottom End", end, BR, CPR + LR, wB, false, bottom)};
-    return ring;
+    segments = {segment("# Bottom Start", start, BL, ((100 - LR) - CPR) - BL * wB, wB, false, bottom),
+                segment("# Left Side", RingPlace{Side::Left}, L, Y0, hL, true, left),
+                segment("# Top", RingPlace{Side::Top}, T, X1, wT, true, top),
+                segment("# Right Side", RingPlace{Side::Right}, R, CPC + TB, hR, false, right),
+                segment("# Bottom End", end, BR, CPR + LR, wB, false, bottom)};
+}
+
+std::array<double, 4> endsOfLed(const Segment &segment, int k)
+{
+    const double before = segment.origin + (k - 1) * segment.step;
+    const double after = segment.origin + k * segment.step;
+    const double low = segment.backwards ? after : before;
+    const double high = segment.backwards ? before : after;
+    if (segment.place.side == Side::Top || segment.place.side == Side::Bottom)
+        return {low, high, segment.across[0], segment.across[1]};
+    return {segment.across[0], segment.across[1], low, high};
 }
 
 LightList lightsOf(const StripLayout &layout)
@@ -154,7 +165,7 @@ LightList lightsOf(const StripLayout &layout)
     ring.reserve(layout.segments.size() + 1);
     for (const Segment &segment : layout.segments)
         ring.push_back(makeBlock(segment.comment, segment.place, segment.leds,
-                                 [&segment](int k) { return endsOf(segment, k); }));
+                                 [&segment](int k) { return endsOfLed(segment, k); }));
     return rotated(std::move(ring), layout.startOffset);
 }
 

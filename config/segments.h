@@ -54,6 +54,26 @@ struct StripLayout
 // included), started where the offset in force says. Fails as buildLightList() does.
 Expected<StripLayout> standardRing(const Settings &settings);
 
+// The six percent fields of the standard ring, read.
+struct RingNumbers
+{
+    double marginTopBottom = 0;
+    double marginLeftRight = 0;
+    double paddingColumns = 0;
+    double paddingRows = 0;
+    double depthRows = 0;
+    double depthColumns = 0;
+};
+
+// The standard ring's five segments from the fields read and the counts, direction and gap of
+// settings (its percent fields unread): what standardRing() makes, into segments' room, for a
+// search that tries many values of the percentages.
+void standardRingSegments(const RingNumbers &numbers, const Settings &settings, std::vector<Segment> &segments);
+
+// The four unrounded ends of a segment's LED k (1 for the first): hscan from and to, vscan from
+// and to.
+std::array<double, 4> endsOfLed(const Segment &segment, int k);
+
 // Every LED's capture region, in strip order: the blocks of the segments from the first LED on
 // (see LightList). Neighbouring ends of a segment's LEDs round alike (roundToTenth()).
 LightList lightsOf(const StripLayout &layout);

@@ -350,7 +350,7 @@ void TestConfigText::importGivesBackWhatWasWritten_data()
     QRandomGenerator random(20261215);
     const QStringList types = {QStringLiteral("momo"), QStringLiteral("adalight"), QStringLiteral("popen"),
                                QStringLiteral("sedu")};
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 500; ++i) {
         const bool decimals = i >= 200;
         auto fraction = [&](int least, int most) {
             return decimals ? QString::number(random.bounded(100, most * 1000) / 1000.0, 'f', random.bounded(4))
