@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,11 +33,19 @@ QString keyHint(const QByteArray &key, const QByteArray &type)
     return hint.trimmed();
 }
 
+// The value the daemon takes for a [global] key: the last one's first word.
+QString globalValue(const ConfigFile &file, QByteArrayView key)
+{
+    const ConfigLine *line = globalLine(file, key);
+    return line ? QString::fromUtf8(firstWord(line->value)) : QString();
+}
+
 } // namespace
 
 DeviceEditor::DeviceEditor(QWidget *parent)
     : QDialog(parent), m_devices(new QComboBox(this)), m_typeHint(new QLabel(this)), m_keys(new QFormLayout),
-      m_status(new QLabel(this)), m_add(new QPushButton(tr("&Add a Device"), this))
+      m_status(new QLabel(this)), m_interface(new QLineEdit(this)), m_port(new QLineEdit(this)),
+      m_add(new QPushButton(tr("&Add a Device"), this))
 {
     setObjectName(QStringLiteral("deviceEditor"));
     setWindowTitle(tr("Devices"));
@@ -56,6 +65,27 @@ DeviceEditor::DeviceEditor(QWidget *parent)
     layout->addLayout(top);
     layout->addWidget(m_typeHint);
     layout->addLayout(m_keys);
+    // Where the daemon listens for its clients (the strip test among them): the file's [global].
+    auto *daemon = new QGroupBox(tr("The daemon listens on"), this);
+    auto *daemonForm = new QFormLayout(daemon);
+    m_interface->setObjectName(QStringLiteral("daemonInterfaceEdit"));
+    m_interface->setPlaceholderText(tr("every interface"));
+    m_port->setObjectName(QStringLiteral("daemonPortEdit"));
+    m_port->setPlaceholderText(QString::number(DaemonPort));
+    m_interface->setToolTip(tr("The address the daemon listens on. 127.0.0.1: this machine only. Blank: every "
+                               "network interface, where anyone on the network can drive the lights."));
+    m_port->setToolTip(tr("The port the daemon listens on; blank: %1.").arg(DaemonPort));
+    for (QLineEdit *field : {m_interface, m_port}) {
+        field->setAccessibleDescription(field->toolTip());
+        const QByteArray key = field == m_interface ? QByteArrayLiteral("interface") : QByteArrayLiteral("port");
+        connect(field, &QLineEdit::editingFinished, this, [this, field, key] {
+            if (m_file && field->text().trimmed() != globalValue(*m_file, key))
+                Q_EMIT globalKeyEdited(key, field->text());
+        });
+    }
+    daemonForm->addRow(tr("&Interface:"), m_interface);
+    daemonForm->addRow(tr("P&ort:"), m_port);
+    layout->addWidget(daemon);
     layout->addWidget(m_status);
     m_add->setObjectName(QStringLiteral("deviceAddButton"));
     m_add->setAutoDefault(false);
@@ -95,6 +125,16 @@ void DeviceEditor::showDevices(std::shared_ptr<const ConfigFile> file)
     m_devices->setEnabled(m_devices->count() > 1);
     m_filling = false;
     fillKeys();
+    fillGlobal();
+}
+
+void DeviceEditor::fillGlobal()
+{
+    for (QLineEdit *field : {m_interface, m_port}) {
+        const QString value = globalValue(*m_file, field == m_interface ? "interface" : "port");
+        if (field->text() != value)
+            field->setText(value);
+    }
 }
 
 void DeviceEditor::selectDevice(int device)
@@ -141,20 +181,41 @@ void DeviceEditor::fillKeys()
     m_keyOrder = keys;
     m_fieldsOf = index;
     for (const QByteArray &key : keys) {
-        auto *field = new QLineEdit(QString::fromUtf8(device->value(key).trimmed()), this);
+        // The type is picked from the daemon's types, or typed: a type it does not know stays as
+        // written, and the hint above says so.
+        QComboBox *types = nullptr;
+        QLineEdit *field = nullptr;
+        if (key == "type") {
+            types = new QComboBox(this);
+            types->setEditable(true);
+            types->setInsertPolicy(QComboBox::NoInsert);
+            for (const DeviceType &known : deviceTypes())
+                types->addItem(QString::fromLatin1(known.name));
+            field = types->lineEdit();
+            field->setText(QString::fromUtf8(device->value(key).trimmed()));
+            types->setObjectName(QStringLiteral("deviceTypeChoice"));
+            types->setAccessibleName(QString::fromUtf8(key));
+        } else {
+            field = new QLineEdit(QString::fromUtf8(device->value(key).trimmed()), this);
+        }
         field->setObjectName(QStringLiteral("deviceKey_") + QString::fromUtf8(key));
         field->setAccessibleName(QString::fromUtf8(key));
         field->setPlaceholderText(tr("not set"));
         const QString hint = keyHint(key, type);
         field->setToolTip(hint);
         field->setAccessibleDescription(hint);
-        connect(field, &QLineEdit::editingFinished, this, [this, index, key, field] {
+        auto handIn = [this, index, key, field] {
             const ConfigBlock *now = deviceBlock(*m_file, index);
             if (now && field->text().trimmed() != QString::fromUtf8(now->value(key).trimmed()))
                 Q_EMIT keyEdited(index, key, field->text());
-        });
+        };
+        connect(field, &QLineEdit::editingFinished, this, handIn);
+        if (types) {
+            types->setToolTip(hint);
+            connect(types, &QComboBox::activated, this, handIn);
+        }
         // The daemon's own word for the key, as the file has it.
-        m_keys->addRow(new QLabel(QString::fromUtf8(key) + u':', this), field);
+        m_keys->addRow(new QLabel(QString::fromUtf8(key) + u':', this), types ? static_cast<QWidget *>(types) : field);
         m_fields.insert(key, field);
     }
 }

@@ -39,9 +39,12 @@ Q_SIGNALS:
     void keyEdited(int device, const QByteArray &key, const QString &value);
     // The layout has no device, and the user asked for one.
     void deviceAddRequested();
+    // The daemon's [global] interface or port typed (blank removes it).
+    void globalKeyEdited(const QByteArray &key, const QString &value);
 
 private:
     void fillKeys();
+    void fillGlobal();
     void clearKeys();
 
     std::shared_ptr<const ConfigFile> m_file;
@@ -49,6 +52,8 @@ private:
     QLabel *m_typeHint;
     QFormLayout *m_keys;
     QLabel *m_status;
+    QLineEdit *m_interface;
+    QLineEdit *m_port;
     QPushButton *m_add;
     QHash<QByteArray, QLineEdit *> m_fields;
     QList<QByteArray> m_keyOrder; // the keys the fields are for, of the device m_fieldsOf

@@ -502,6 +502,7 @@ void MainWindow::editDevices()
         m_deviceEditor = new DeviceEditor(this);
         takeUndoKeys(m_deviceEditor);
         connect(m_deviceEditor, &DeviceEditor::keyEdited, this, &MainWindow::deviceKeyEdited);
+        connect(m_deviceEditor, &DeviceEditor::globalKeyEdited, this, &MainWindow::globalKeyEdited);
         connect(m_deviceEditor, &DeviceEditor::deviceAddRequested, this, [this] {
             lightsEdited(std::make_shared<const ConfigFile>(withDeviceAdded(*m_document->lights(), settings().deviceType.toUtf8())),
                          tr("A device added."));
@@ -537,6 +538,36 @@ void MainWindow::deviceKeyEdited(int device, const QByteArray &key, const QStrin
     if (!edited) {
         m_deviceEditor->showRefusal(key == "name" ? tr("A device's name is one word, without blanks.")
                                                   : tr("A value is one line, without control characters."));
+        m_deviceEditor->showDevices(m_document->lights());
+        return;
+    }
+    m_deviceEditor->showRefusal(QString());
+    lightsEdited(std::make_shared<const ConfigFile>(*edited), what);
+}
+
+// The daemon's interface or port typed in Devices…: the fields write it, a file's own lights
+// keep it in their [global].
+void MainWindow::globalKeyEdited(const QByteArray &key, const QString &value)
+{
+    const QString shown = value.trimmed();
+    const QString what = shown.isEmpty() ? tr("Removed the daemon's %1").arg(QString::fromUtf8(key))
+                                         : tr("The daemon's %1 %2").arg(QString::fromUtf8(key), shown);
+    const QString refusal = key == "port" ? tr("A port is a whole number from 0 to 65535, or blank for %1.").arg(DaemonPort)
+                                          : tr("An interface is one address, without blanks.");
+    if (!settings().ownLayout) {
+        Settings changed = settings();
+        if (!setGlobalKey(changed, key, value)) {
+            m_deviceEditor->showRefusal(refusal);
+            m_deviceEditor->showDevices(m_document->lights());
+            return;
+        }
+        m_deviceEditor->showRefusal(QString());
+        m_document->change(changed, what);
+        return;
+    }
+    const auto edited = withGlobalKey(*m_document->lights(), key, value);
+    if (!edited) {
+        m_deviceEditor->showRefusal(refusal);
         m_deviceEditor->showDevices(m_document->lights());
         return;
     }

@@ -136,6 +136,7 @@ private:
     void showHistory();
     void showChecked();
     void lightsEdited(std::shared_ptr<const ConfigFile> lights, const QString &what, const QString &joinKey = {});
+    void globalKeyEdited(const QByteArray &key, const QString &value);
     void deviceKeyEdited(int device, const QByteArray &key, const QString &value);
     void writeFindingFile();
     void showPicture(const QString &name);

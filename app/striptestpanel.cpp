@@ -82,7 +82,10 @@ void StripTestPanel::useDocument(Document *document)
         document->setWindowSettings(window);
     });
     connect(this, &StripTestPanel::pictureStepRequested, document, &Document::stepPicture);
+    ui->stripAddressEdit->setPlaceholderText(daemonAddressOf(document->settings()));
     connect(document, &Document::changed, this, [this](unsigned char affects) {
+        // Blank, the address is where the layout in force tells the daemon to listen.
+        ui->stripAddressEdit->setPlaceholderText(daemonAddressOf(m_document->settings()));
         if (affects & (AffectsPreview | AffectsDirection))
             followLayout();
         followCalibration(); // a test colour on the strip shows the colour fields at once
@@ -142,7 +145,7 @@ void StripTestPanel::toggleConnection()
         return;
     }
     const QString typed = ui->stripAddressEdit->text();
-    const auto address = parseDaemonAddress(typed.isEmpty() ? defaultDaemonAddress() : typed);
+    const auto address = parseDaemonAddress(typed.isEmpty() ? ui->stripAddressEdit->placeholderText() : typed);
     if (!address) {
         showStatus(tr("\"%1\" is no address: write host:port, such as %2.").arg(typed, defaultDaemonAddress()));
         return;

@@ -974,17 +974,23 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
     return *exact ? Distance{} : best;
 }
 
-// What the fields' file does not keep: [global] lines other than Tessaro's own.
-QStringList globalLinesNotKept(const ConfigFile &file)
+// The daemon's interface and port as the file's [global] has them (the last of each, as the
+// daemon reads them; a file without one listens as the daemon does by default); what the fields'
+// file does not keep of [global]: its other lines, and a value no field can hold.
+QStringList readGlobal(const ConfigFile &file, Settings &s)
 {
+    s.daemonInterface.clear();
+    s.daemonPort.clear();
     QStringList notKept;
+    for (const QByteArrayView key : {QByteArrayView("interface"), QByteArrayView("port")}) {
+        const ConfigLine *last = globalLine(file, key);
+        if (last && !setGlobalKey(s, key, QString::fromUtf8(firstWord(last->value))))
+            notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2")
+                           .arg(shownText(last->key), quoted(last->value));
+    }
     for (const ConfigBlock *global : file.blocksOf(ConfigSection::Global)) {
         for (const ConfigLine &line : global->lines) {
-            if (line.isComment())
-                continue;
-            const QByteArrayView value = firstWord(line.value);
-            if (!(line.key == "interface" && value == DaemonInterface)
-                && !(line.key == "port" && value == QByteArray::number(DaemonPort)))
+            if (!line.isComment() && line.key != "interface" && line.key != "port")
                 notKept << QCoreApplication::translate("Tessaro::ConfigImport", "[global] %1 %2")
                                .arg(shownText(line.key), quoted(line.value));
         }
@@ -1051,6 +1057,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
 
     readSeparator(file, result);
     readDevice(file, n, result);
+    const QStringList globalNotKept = readGlobal(file, s);
     // The colours the red, green and blue fields stand for, by index among the file's colours.
     const std::array<int, 3> mapped = fieldColours(file);
     readColours(file, mapped, result);
@@ -1063,7 +1070,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
     Distance best = nearestLayout(file, lights, s, &exact);
     result.layoutExact = exact;
     if (exact)
-        result.notKept << globalLinesNotKept(file);
+        result.notKept << globalNotKept;
     else
         s.ownLayout = read; // the file's own lights are the layout; the fields show the nearest they can draw
     result.lightsDiffering = best.differing;

@@ -284,6 +284,9 @@ MaybeFailure refuseControlCharacters(const Settings &s)
                                    .arg(QLatin1String(field->label))};
         }
     }
+    if (holdsControlCharacter(s.daemonInterface) || holdsControlCharacter(s.daemonPort))
+        return Failure{QCoreApplication::translate("Tessaro::ConfigText", "The daemon's interface or port holds a line break or another control "
+                                                   "character, which would break the configuration file. Remove it in Devices… and try again.")};
     return std::nullopt;
 }
 
@@ -458,8 +461,11 @@ Expected<QByteArray> buildConfigText(const Settings &s, const QDateTime &now)
     out.append("# Date: ").append(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1()).append('\n');
     out.append('\n');
     appendLine(out, "[global]");
-    out.append("interface ").append(DaemonInterface).append('\n');
-    out.append("port      ").append(QByteArray::number(DaemonPort)).append('\n');
+    // A blank interface or port writes no line: the daemon's own default, as the user asked.
+    if (const QString interface = s.daemonInterface.trimmed(); !interface.isEmpty())
+        out.append("interface ").append(interface.toUtf8()).append('\n');
+    if (const QString port = s.daemonPort.trimmed(); !port.isEmpty())
+        out.append("port      ").append(port.toUtf8()).append('\n');
     out.append('\n');
     appendLine(out, "[device]");
     appendDeviceLines(out, s);

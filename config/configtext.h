@@ -13,11 +13,6 @@
 
 namespace Tessaro {
 
-// Where the file tells the daemon to listen: on this machine only (its protocol has no password),
-// at the daemon's own port. The strip test looks for it there unless told otherwise.
-inline constexpr char DaemonInterface[] = "127.0.0.1";
-inline constexpr quint16 DaemonPort = 19333;
-
 // The daemon's configuration text for a record. With a layout of its own, that file with the
 // fields applied (withFields). Otherwise header, [global], [device], the three [color]
 // sections and one [light] section per LED, every line ending in a line feed. Numbers are read

@@ -217,6 +217,36 @@ std::optional<ConfigFile> withDeviceKey(const ConfigFile &file, int device, QByt
     return edited;
 }
 
+std::optional<ConfigFile> withGlobalKey(const ConfigFile &file, QByteArrayView key, const QString &value)
+{
+    Settings checked;
+    if (!setGlobalKey(checked, key, value))
+        return std::nullopt;
+    const QString text = value.trimmed();
+    ConfigFile edited = file;
+    std::vector<ConfigBlock *> globals = edited.blocksOf(ConfigSection::Global);
+    if (text.isEmpty()) {
+        for (ConfigBlock *global : globals)
+            ConfigFile::removeKey(*global, key);
+        return edited;
+    }
+    if (globals.empty()) {
+        ConfigBlock global;
+        global.section = ConfigSection::Global;
+        global.header = edited.keep("[global]");
+        edited.blocks.insert(edited.blocks.begin(), global);
+        globals = edited.blocksOf(ConfigSection::Global);
+    }
+    // The last block that has the key holds the line the daemon reads; earlier ones are read over.
+    ConfigBlock *holder = globals.back();
+    for (ConfigBlock *global : globals) {
+        if (global->last(key))
+            holder = global;
+    }
+    edited.setKey(*holder, key, text.toUtf8());
+    return edited;
+}
+
 bool deviceNameTaken(const ConfigFile &file, int device, const QString &name)
 {
     const QByteArray wanted = name.trimmed().toUtf8();

@@ -46,6 +46,11 @@ const ConfigBlock *deviceBlock(const ConfigFile &file, int device);
 // daemon would take its first word) or that another device has. A renamed device takes the colour
 // lines that name it along.
 std::optional<ConfigFile> withDeviceKey(const ConfigFile &file, int device, QByteArrayView key, const QString &value);
+
+// The daemon's [global] interface or port set (the line the daemon reads, the last of the key; a
+// new one in the last [global], or in a [global] put first), or removed by a blank value. Refused
+// (nullopt) as setGlobalKey() refuses a value.
+std::optional<ConfigFile> withGlobalKey(const ConfigFile &file, QByteArrayView key, const QString &value);
 // Whether another device of the file than this one has the name: a colour line means the first
 // device of a name, so a second of it would take the first one's lights.
 bool deviceNameTaken(const ConfigFile &file, int device, const QString &name);

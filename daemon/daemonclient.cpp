@@ -164,6 +164,37 @@ QString defaultDaemonAddress()
     return QStringLiteral("%1:%2").arg(QLatin1String(DaemonInterface)).arg(DaemonPort);
 }
 
+namespace {
+
+QString reachedAt(QString host, QStringView port)
+{
+    if (host.isEmpty() || host == u"0.0.0.0" || host == u"*")
+        host = QString::fromLatin1(DaemonInterface);
+    else if (host == u"::")
+        host = QStringLiteral("::1");
+    bool ok = false;
+    const uint number = port.toUInt(&ok);
+    const quint16 reached = ok && number >= 1 && number <= 65535 ? quint16(number) : DaemonPort;
+    return (host.contains(u':') ? u'[' + host + u']' : host) + u':' + QString::number(reached);
+}
+
+} // namespace
+
+QString daemonAddressOf(const ConfigFile &file)
+{
+    const ConfigLine *interface = globalLine(file, "interface");
+    const ConfigLine *port = globalLine(file, "port");
+    return reachedAt(interface ? QString::fromUtf8(firstWord(interface->value)) : QString(),
+                     port ? QString::fromLatin1(firstWord(port->value)) : QString());
+}
+
+QString daemonAddressOf(const Settings &settings)
+{
+    if (settings.ownLayout)
+        return daemonAddressOf(*settings.ownLayout);
+    return reachedAt(settings.daemonInterface.trimmed(), QStringView(settings.daemonPort).trimmed());
+}
+
 QString DaemonClient::address() const
 {
     return (m_host.contains(u':') ? u'[' + m_host + u']' : m_host) + u':' + QString::number(m_port);

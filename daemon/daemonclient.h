@@ -126,8 +126,15 @@ struct DaemonAddress
     quint16 port = DaemonPort;
 };
 
-// Where the daemon of the file Tessaro writes listens: "127.0.0.1:19333".
+// Where the daemon of a new file Tessaro writes listens: "127.0.0.1:19333".
 QString defaultDaemonAddress();
+// Where a client reaches the daemon that runs a file, as "host:port": its [global] interface and
+// port as the daemon reads them (the last of each), this machine where it listens on every
+// interface, the daemon's own port where the file names none.
+QString daemonAddressOf(const ConfigFile &file);
+// The same for the layout in force: a file's own lights run with that file's [global], the
+// fields' layout with the interface and port the fields write.
+QString daemonAddressOf(const Settings &settings);
 std::optional<DaemonAddress> parseDaemonAddress(const QString &text);
 
 // Whether the host is this machine, where the daemon of the file Tessaro writes listens.

@@ -1068,6 +1068,10 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <source>The configuration would be larger than 64 MiB: the device name (%1 characters) is written three times for every LED. Choose a shorter name.</source>
         <translation>Die Konfiguration wäre größer als 64 MiB: Der Gerätename (%1 Zeichen) steht dreimal für jede LED. Einen kürzeren Namen wählen.</translation>
     </message>
+    <message>
+        <source>The daemon&apos;s interface or port holds a line break or another control character, which would break the configuration file. Remove it in Devices… and try again.</source>
+        <translation>Schnittstelle oder Port des Daemons enthalten einen Zeilenumbruch oder ein anderes Steuerzeichen, das die Konfigurationsdatei zerbrechen würde. Entfernen Sie es unter Geräte… und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::DaemonClient</name>
@@ -1188,6 +1192,30 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>The layout has no [device]: the daemon would send its lights to none. Add one, then set its type and output.</source>
         <translation>Die Anordnung hat kein [device]: Der Daemon schickte ihre Lichter an keines. Fügen Sie eines hinzu und setzen Sie dann seinen Typ und seine Ausgabe.</translation>
+    </message>
+    <message>
+        <source>The daemon listens on</source>
+        <translation>Der Daemon lauscht auf</translation>
+    </message>
+    <message>
+        <source>every interface</source>
+        <translation>jeder Schnittstelle</translation>
+    </message>
+    <message>
+        <source>The address the daemon listens on. 127.0.0.1: this machine only. Blank: every network interface, where anyone on the network can drive the lights.</source>
+        <translation>Die Adresse, auf der der Daemon lauscht. 127.0.0.1: nur dieser Rechner. Leer: jede Netzwerkschnittstelle, über die jeder im Netz die Lichter steuern kann.</translation>
+    </message>
+    <message>
+        <source>The port the daemon listens on; blank: %1.</source>
+        <translation>Der Port, auf dem der Daemon lauscht; leer: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface:</source>
+        <translation>&amp;Schnittstelle:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2147,22 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
     <message>
         <source>Segment dragged.</source>
         <translation>Segment gezogen.</translation>
+    </message>
+    <message>
+        <source>Removed the daemon&apos;s %1</source>
+        <translation>%1 des Daemons entfernt</translation>
+    </message>
+    <message>
+        <source>The daemon&apos;s %1 %2</source>
+        <translation>%1 des Daemons: %2</translation>
+    </message>
+    <message>
+        <source>A port is a whole number from 0 to 65535, or blank for %1.</source>
+        <translation>Ein Port ist eine ganze Zahl von 0 bis 65535, oder leer für %1.</translation>
+    </message>
+    <message>
+        <source>An interface is one address, without blanks.</source>
+        <translation>Eine Schnittstelle ist eine Adresse, ohne Leerzeichen.</translation>
     </message>
 </context>
 <context>

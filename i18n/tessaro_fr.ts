@@ -1068,6 +1068,10 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <source>The configuration would be larger than 64 MiB: the device name (%1 characters) is written three times for every LED. Choose a shorter name.</source>
         <translation>La configuration dépasserait 64 Mio&#xa0;: le nom de l&apos;appareil (%1 caractères) est écrit trois fois pour chaque LED. Choisissez un nom plus court.</translation>
     </message>
+    <message>
+        <source>The daemon&apos;s interface or port holds a line break or another control character, which would break the configuration file. Remove it in Devices… and try again.</source>
+        <translation>L’interface ou le port du démon contient un saut de ligne ou un autre caractère de contrôle, qui casserait le fichier de configuration. Retirez-le dans Appareils… et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::DaemonClient</name>
@@ -1183,11 +1187,35 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     </message>
     <message>
         <source>&amp;Add a Device</source>
-        <translation>&amp;Ajouter un appareil</translation>
+        <translation>A&amp;jouter un appareil</translation>
     </message>
     <message>
         <source>The layout has no [device]: the daemon would send its lights to none. Add one, then set its type and output.</source>
         <translation>La disposition n’a aucun [device] : le démon n’enverrait ses lumières à aucun. Ajoutez-en un, puis indiquez son type et sa sortie.</translation>
+    </message>
+    <message>
+        <source>The daemon listens on</source>
+        <translation>Le démon écoute sur</translation>
+    </message>
+    <message>
+        <source>every interface</source>
+        <translation>toutes les interfaces</translation>
+    </message>
+    <message>
+        <source>The address the daemon listens on. 127.0.0.1: this machine only. Blank: every network interface, where anyone on the network can drive the lights.</source>
+        <translation>L’adresse sur laquelle le démon écoute. 127.0.0.1&#xa0;: cette machine seulement. Vide&#xa0;: toutes les interfaces réseau, où n’importe qui sur le réseau peut piloter les lumières.</translation>
+    </message>
+    <message>
+        <source>The port the daemon listens on; blank: %1.</source>
+        <translation>Le port sur lequel le démon écoute&#xa0;; vide&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Interface:</source>
+        <translation>&amp;Interface&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2147,22 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
     <message>
         <source>Segment dragged.</source>
         <translation>Segment glissé.</translation>
+    </message>
+    <message>
+        <source>Removed the daemon&apos;s %1</source>
+        <translation>%1 du démon retiré</translation>
+    </message>
+    <message>
+        <source>The daemon&apos;s %1 %2</source>
+        <translation>%1 du démon&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A port is a whole number from 0 to 65535, or blank for %1.</source>
+        <translation>Un port est un nombre entier de 0 à 65535, ou vide pour %1.</translation>
+    </message>
+    <message>
+        <source>An interface is one address, without blanks.</source>
+        <translation>Une interface est une seule adresse, sans espace.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,16 @@ void putText(const ConfigFile &file, QByteArrayView read, Put &&put)
 
 } // namespace
 
+const ConfigLine *globalLine(const ConfigFile &file, QByteArrayView key)
+{
+    const ConfigLine *found = nullptr;
+    for (const ConfigBlock *global : file.blocksOf(ConfigSection::Global)) {
+        if (const ConfigLine *line = global->last(key))
+            found = line;
+    }
+    return found;
+}
+
 QByteArray ConfigFile::text() const
 {
     // One pass, into a buffer the size of the text read (what a file as read writes), grown

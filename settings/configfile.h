@@ -112,6 +112,10 @@ private:
     std::shared_ptr<std::deque<QByteArray>> m_kept;
 };
 
+// The line the daemon reads for a [global] key: the last of the key in the last [global] block
+// that has it, [global] blocks merging; null where none has it.
+const ConfigLine *globalLine(const ConfigFile &file, QByteArrayView key);
+
 // What the daemon builds from a file, as far as a picture's way to the LEDs goes.
 struct ConfigSetupColour
 {

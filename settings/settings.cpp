@@ -306,4 +306,26 @@ bool setDeviceKey(Settings &settings, QByteArrayView key, const QString &value)
     return true;
 }
 
+bool setGlobalKey(Settings &settings, QByteArrayView key, const QString &value)
+{
+    const QString text = value.trimmed();
+    if (holdsControlCharacter(text))
+        return false;
+    if (key == "interface") {
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }))
+            return false;
+        settings.daemonInterface = text;
+        return true;
+    }
+    if (key == "port") {
+        // Digits only, as the daemon reads a port: no sign, no blank, nothing after.
+        const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!digits || (!text.isEmpty() && (text.size() > 5 || text.toInt() > 65535)))
+            return false;
+        settings.daemonPort = text;
+        return true;
+    }
+    return false;
+}
+
 } // namespace Tessaro

@@ -31,6 +31,11 @@ constexpr int clampSpin(long long value)
 // would only wrap round again.
 inline constexpr int StartOffsetMaximum = 5 * SpinMaximum - 1;
 
+// Where a new file tells the daemon to listen: on this machine only (its protocol has no
+// password), at the daemon's own port. The strip test looks for it where the file says.
+inline constexpr char DaemonInterface[] = "127.0.0.1";
+inline constexpr quint16 DaemonPort = 19333;
+
 // Everything the user sets: the strip's layout, the device and the colour calibration. A
 // default-constructed record holds the first-run values of the field table below.
 struct Settings
@@ -88,6 +93,13 @@ struct Settings
     // separator the period is in force but neither button is selected.
     QChar decimalSeparator;
     bool separatorSelected;
+
+    // Where the daemon listens, the [global] interface and port the fields write, as typed: a
+    // blank one writes no line (the daemon listens on every interface, or at its own port).
+    // Edited in Devices…, not in the window's form, and kept in the settings file only where they
+    // differ from these.
+    QString daemonInterface = QString::fromLatin1(DaemonInterface);
+    QString daemonPort = QString::number(DaemonPort);
 
     // A layout the fields cannot describe: a configuration file's own lights, kept with its
     // devices, colours and comments as written; null while the fields make the layout. It is kept
@@ -194,6 +206,11 @@ const Field *daemonField(QByteArrayView block, QByteArrayView key);
 // holds it (a switch read as the daemon reads it; a prefix typed turns the magic word off). False,
 // leaving it alone, for a key no field holds, or a value with a control character.
 bool setDeviceKey(Settings &settings, QByteArrayView key, const QString &value);
+
+// The record with the daemon's [global] interface or port set as typed (blank: the line goes).
+// False, leaving it alone, for another key, an interface with a blank or a control character, or
+// a port that is not a whole number from 0 to 65535.
+bool setGlobalKey(Settings &settings, QByteArrayView key, const QString &value);
 
 // Applies a field's own rule to the text just typed into it: an emptied number field reads "0".
 QString fieldText(const Field &field, const QString &typed);

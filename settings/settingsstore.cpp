@@ -173,6 +173,10 @@ struct KeyLine
 
 // The line value of every field, in the order of the table.
 constexpr char OwnLightsFromKey[] = "OwnLightsFrom";
+// The daemon's interface and port, written only where they are not the first run's, so that the
+// settings files of earlier versions keep their bytes.
+constexpr std::pair<const char *, QString Settings::*> DaemonKeys[] = {{"DaemonInterface", &Settings::daemonInterface},
+                                                                       {"DaemonPort", &Settings::daemonPort}};
 
 std::vector<KeyLine> keyLines(const Settings &settings)
 {
@@ -195,6 +199,9 @@ std::vector<KeyLine> keyLines(const Settings &settings)
             field.member);
         lines.push_back({field.storedKey, value});
     }
+    static const Settings firstRun;
+    for (const auto &[key, member] : DaemonKeys)
+        lines.push_back({key, storedValue(settings.*member), settings.*member == firstRun.*member});
     // Where a layout of a file's own lights came from, to name the file to the user; read only
     // while there is such a layout.
     if (settings.ownLayout)
@@ -315,6 +322,19 @@ Settings parseSettings(const QByteArray &iniText, QStringList *notTaken)
                 }
             },
             field.member);
+    }
+    for (const auto &[key, member] : DaemonKeys) {
+        const char *raw = ini.GetValue(SettingsSection, key, nullptr);
+        if (!raw)
+            continue;
+        const QString value = unquoted(raw);
+        const QByteArrayView daemonKey = member == &Settings::daemonPort ? "port" : "interface";
+        if (!setGlobalKey(settings, daemonKey, value) && notTaken)
+            notTaken->append(QStringLiteral("%1 %2 is no %3; using %4")
+                                 .arg(QLatin1String(key), quoted(value.toUtf8()),
+                                      member == &Settings::daemonPort ? QStringLiteral("port from 0 to 65535")
+                                                                      : QStringLiteral("address without blanks"),
+                                      quoted((settings.*member).toUtf8())));
     }
     // A percent or colour fraction that does not read stops every command that needs it; its key
     // is named here, where the file is.

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void importGivesBackWhatWasWritten_data();
     void importGivesBackWhatWasWritten();
     void everyDaemonKeyIsWrittenAndReadBack();
+    void daemonAddressIsKept_data();
+    void daemonAddressIsKept();
     void channelsAndScansOfTheLargestLayout();
     void importHandMadeFiles_data();
     void importHandMadeFiles();
@@ -440,6 +442,45 @@ void TestConfigText::channelsAndScansOfTheLargestLayout()
         QCOMPARE(light.value("hscan"), scanText(expected[i]->hscan));
         QCOMPARE(light.value("vscan"), scanText(expected[i]->vscan));
     }
+}
+
+// Where the daemon listens comes from a file's [global] as the daemon reads it (the last line of
+// each key), is written back, and a value no field holds is named as not kept.
+void TestConfigText::daemonAddressIsKept_data()
+{
+    QTest::addColumn<QByteArray>("global");
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("notKept");
+    QTest::newRow("Tessaro's") << QByteArray("[global]\ninterface 127.0.0.1\nport 19333\n") << "127.0.0.1" << "19333" << "";
+    QTest::newRow("none: every interface, the daemon's port") << QByteArray() << "" << "" << "";
+    QTest::newRow("the last counts, a comment after")
+        << QByteArray("[global]\nport 1\n[global]\nport 4000\ninterface 192.168.1.2 # the LAN\ninterface ::1\n") << "::1" << "4000" << "";
+    QTest::newRow("no port") << QByteArray("[global]\nport 4x\nbogus 1\n") << "" << ""
+                             << "[global] port \"4x\", [global] bogus \"1\"";
+}
+
+void TestConfigText::daemonAddressIsKept()
+{
+    QFETCH(QByteArray, global);
+    QFETCH(QString, interface);
+    QFETCH(QString, port);
+    QFETCH(QString, notKept);
+    Settings s;
+    s.ledsTop = 3;
+    s.ledsLeft = s.ledsRight = s.ledsBottomLeft = s.ledsBottomRight = 0;
+    QByteArray text = *buildConfigText(s, QDateTime());
+    const qsizetype from = text.indexOf("[global]"), to = text.indexOf("[device]");
+    text.replace(from, to - from, global);
+    const auto imported = importConfiguration(text);
+    QVERIFY(imported && imported->layoutExact);
+    QCOMPARE(imported->settings.daemonInterface, interface);
+    QCOMPARE(imported->settings.daemonPort, port);
+    QCOMPARE(imported->notKept.join(u", "), notKept);
+    const QByteArray again = *buildConfigText(imported->settings, QDateTime());
+    QCOMPARE(again.contains("interface"), !interface.isEmpty());
+    QCOMPARE(again.contains("port   "), !port.isEmpty());
+    QCOMPARE(importConfiguration(again)->settings, imported->settings);
 }
 
 // A setting the daemon reads reaches the file and comes back from it: a field with a daemon key

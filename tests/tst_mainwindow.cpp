@@ -2166,6 +2166,54 @@ void TestMainWindow::editingDevices()
     QVERIFY(fresh.settings().ownLayout);
     QCOMPARE(QByteArrayView(deviceBlock(*fresh.settings().ownLayout, 0)->value("allowsync")), "on");
 
+    // The daemon's port: written, followed by the strip test's blank address, one undo step; a
+    // port no daemon takes is refused in words.
+    {
+        MainWindow &listening = h.open(WorkedExample);
+        FakeDaemon daemon(FakeDaemon::lightsOf(ledRows(*buildLightList(parseSettings(WorkedExample)))));
+        listening.editDevices();
+        DeviceEditor *global = listening.deviceEditor();
+        auto *interface = global->findChild<QLineEdit *>("daemonInterfaceEdit");
+        auto *port = global->findChild<QLineEdit *>("daemonPortEdit");
+        QCOMPARE(interface->text(), "127.0.0.1");
+        QCOMPARE(port->text(), "19333");
+        type(port, "70000");
+        QVERIFY(global->findChild<QLabel *>("deviceEditorStatus")->text().contains("from 0 to 65535"));
+        QCOMPARE(port->text(), "19333");
+        type(port, QString::number(daemon.port()));
+        QCOMPARE(listening.settings().daemonPort, QString::number(daemon.port()));
+        QVERIFY(listening.document()->configText()->contains("\nport      " + QByteArray::number(daemon.port()) + '\n'));
+        QCOMPARE(h.edit("stripAddressEdit")->placeholderText(), QStringLiteral("127.0.0.1:%1").arg(daemon.port()));
+        h.field<QPushButton>("stripConnectButton")->click();
+        QTRY_VERIFY(listening.stripTestPanel()->status().contains("the daemon runs this layout"));
+        h.field<QPushButton>("stripConnectButton")->click();
+        type(interface, "");
+        QVERIFY(!listening.document()->configText()->contains("interface"));
+        listening.undo();
+        listening.undo();
+        QCOMPARE(port->text(), "19333");
+        QCOMPARE(h.edit("stripAddressEdit")->placeholderText(), "127.0.0.1:19333");
+    }
+
+    // A file's own lights keep the daemon's address in their [global]: it follows an edit there.
+    {
+        MainWindow &own = h.open();
+        own.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/two-devices.conf"));
+        own.editDevices();
+        auto *port = own.deviceEditor()->findChild<QLineEdit *>("daemonPortEdit");
+        type(port, "20000");
+        QCOMPARE(QByteArrayView(globalLine(*own.settings().ownLayout, "port")->value), "20000");
+        QCOMPARE(h.edit("stripAddressEdit")->placeholderText(), "127.0.0.1:20000");
+        // The type is one of the daemon's, picked from a list; a type it does not know stays.
+        auto *types = own.deviceEditor()->findChild<QComboBox *>("deviceTypeChoice");
+        QVERIFY(types && types->isEditable() && types->findText("sedu") >= 0);
+        types->setCurrentIndex(types->findText("sedu"));
+        Q_EMIT types->activated(types->currentIndex());
+        QCOMPARE(QByteArrayView(deviceBlock(*own.document()->lights(), 0)->value("type")), "sedu");
+        type(own.deviceEditor()->keyField("type"), "homemade");
+        QCOMPARE(QByteArrayView(deviceBlock(*own.document()->lights(), 0)->value("type")), "homemade");
+    }
+
     // Lights without a [device]: the dialog says so and adds one the lights drive.
     MainWindow &bare = h.open();
     bare.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/no-device.conf"));

@@ -130,6 +130,19 @@ void TestSettingsStore::roundTrip()
     const auto loaded = readSettingsFile(path);
     QVERIFY(loaded);
     QCOMPARE(*loaded, s);
+    // The daemon's address is stored only where it is not the first run's: earlier files keep
+    // their bytes; a blank interface (every interface) is kept as blank.
+    QVERIFY(!TestFixtures::readFile(path).contains("Daemon"));
+    s.daemonInterface.clear();
+    s.daemonPort = QStringLiteral("4000");
+    QVERIFY_SUCCEEDS(saveSettings(path, s));
+    QVERIFY(TestFixtures::readFile(path).contains("DaemonInterface=\n") && TestFixtures::readFile(path).contains("DaemonPort=4000"));
+    QCOMPARE(*readSettingsFile(path), s);
+    QStringList notTaken;
+    const Settings bad = parseSettings("[LEDsettings]\nDaemonPort=99999\nDaemonInterface=a b\n", &notTaken);
+    QCOMPARE(bad.daemonPort, "19333");
+    QCOMPARE(bad.daemonInterface, "127.0.0.1");
+    QCOMPARE(notTaken.size(), 2);
 }
 
 void TestSettingsStore::integers_data()

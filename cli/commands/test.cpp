@@ -22,9 +22,11 @@ namespace {
 
 constexpr OptionRow HostOption{
     "host", "HOST",
-    "The daemon's address for test (default 127.0.0.1). It listens on its own machine only: for a box, run ssh -N -L "
+    "The daemon's address for test (default: the interface the settings' layout writes, 127.0.0.1 unless set in "
+    "Devices…). It listens on its own machine only: for a box, run ssh -N -L "
     "19333:127.0.0.1:19333 user@box and test 127.0.0.1, or run tessaro-cli test on the box."};
-constexpr OptionRow PortOption{"port", "PORT", "The daemon's port for test (default 19333)."};
+constexpr OptionRow PortOption{"port", "PORT",
+                               "The daemon's port for test (default: the port the settings' layout writes, 19333 unless set)."};
 constexpr OptionRow CompareOption{"compare", nullptr, "test: say whether the daemon runs this layout."};
 constexpr OptionRow LedOption{"led", "N", "test: light LED N red (1 = the first) for --hold seconds."};
 constexpr OptionRow SidesOption{
@@ -116,10 +118,17 @@ int stripTest(const Options &shared, const OptionValues &values)
     const auto read = testOptions(values);
     if (!read)
         return usageError(read.error());
-    const TestOptions &options = *read;
+    TestOptions options = *read;
     const auto shown = loadSettings(shared);
     if (!shown)
         return ExitUsage;
+    // Where the layout tells the daemon to listen, unless told another host or port.
+    if (const auto listens = parseDaemonAddress(daemonAddressOf(*shown))) {
+        if (!values.isSet(HostOption.name))
+            options.host = listens->host;
+        if (!values.isSet(PortOption.name))
+            options.port = listens->port;
+    }
     const auto rows = layoutRows(*shown);
     if (!rows) {
         printError(rows.error());
