@@ -22,6 +22,11 @@ namespace Tessaro {
 
 namespace {
 
+// A dropped session is tried again this many times, this far apart: a daemon restarting takes a
+// few seconds.
+constexpr int ReconnectTries = 10;
+constexpr int ReconnectMilliseconds = 1500;
+
 // The status's room, and what is left of it while Daemon Restarted is offered below it.
 constexpr int RoomForStatus = 78;
 constexpr int RoomForStatusWithOffer = 50;
@@ -98,9 +103,30 @@ void StripTestPanel::useDocument(Document *document)
     connect(m_daemon, &DaemonClient::failed, this, [this](const QString &message) {
         // A daemon that drops the connection or refuses it has stopped: restarted, it may well
         // run the file written since.
+        const bool dropped = m_connected;
+        QPushButton *shown = nullptr;
+        for (QPushButton *mode : modeButtons()) {
+            // A walk starts again from its first LED: it is not picked up where it stopped.
+            if (mode->isChecked() && mode != ui->stripWalkButton)
+                shown = mode;
+        }
         m_running->sessionEnded(true);
         endMode();
+        if (dropped) {
+            m_droppedAddress = m_daemon->address();
+            m_resumedMode = shown;
+            m_reconnectTry = 0;
+        }
+        if (dropped || m_reconnectTry > 0) {
+            reconnectOrGiveUp();
+            return;
+        }
         showStatus(message);
+    });
+    m_reconnect.setSingleShot(true);
+    connect(&m_reconnect, &QTimer::timeout, this, [this] {
+        ui->stripConnectButton->setText(tr("Disconnect"));
+        m_daemon->open(m_address.host, m_address.port);
     });
     connect(m_stripTest, &StripTest::walked, this, [this](int index) {
         Q_EMIT ledShown(index);
@@ -130,6 +156,25 @@ void StripTestPanel::useDocument(Document *document)
     followCalibration();
 }
 
+// The next try after a dropped session, or the end of them, said in the status.
+void StripTestPanel::reconnectOrGiveUp()
+{
+    if (m_reconnectTry < ReconnectTries) {
+        ++m_reconnectTry;
+        m_reconnect.start(ReconnectMilliseconds);
+        showStatus(tr("The daemon at %1 closed the connection; trying again (%2 of %3)…")
+                       .arg(m_droppedAddress)
+                       .arg(m_reconnectTry)
+                       .arg(ReconnectTries));
+        return;
+    }
+    m_reconnectTry = 0;
+    m_resumedMode = nullptr;
+    showStatus(tr("The daemon at %1 closed the connection and did not answer %2 tries: press Connect once it runs.")
+                   .arg(m_droppedAddress)
+                   .arg(ReconnectTries));
+}
+
 void StripTestPanel::setAddress(const QString &address)
 {
     ui->stripAddressEdit->setText(address);
@@ -137,6 +182,10 @@ void StripTestPanel::setAddress(const QString &address)
 
 void StripTestPanel::toggleConnection()
 {
+    // Connect or Disconnect pressed ends the tries after a dropped session.
+    m_reconnect.stop();
+    m_reconnectTry = 0;
+    m_resumedMode = nullptr;
     if (m_daemon->isActive()) {
         m_daemon->close();
         m_running->sessionEnded(false);
@@ -152,6 +201,7 @@ void StripTestPanel::toggleConnection()
     }
     ui->stripConnectButton->setText(tr("Disconnect"));
     m_comparison.clear();
+    m_address = *address;
     m_daemon->open(address->host, address->port);
     // A network that is down fails within open(): its message stays.
     if (m_daemon->isActive())
@@ -198,7 +248,14 @@ void StripTestPanel::onReady()
     ui->stripFindButton->setEnabled(true);
     sayWhyModesWait(true);
     m_running->sessionStarted(m_daemon->lights());
+    m_reconnectTry = 0;
     compare();
+    // Back after a dropped session: the strip shows again what it showed, the colour the colour
+    // panel has chosen among it.
+    if (QPushButton *mode = std::exchange(m_resumedMode, nullptr)) {
+        mode->setChecked(true);
+        onModeClicked(mode, true);
+    }
 }
 
 void StripTestPanel::followLayout()

@@ -8,6 +8,7 @@
 #include "striptest.h"
 
 #include <QColor>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -86,6 +87,7 @@ Q_SIGNALS:
 
 private:
     void onReady();
+    void reconnectOrGiveUp();
     void onModeClicked(QPushButton *button, bool checked);
     void compare();
     void endMode();
@@ -134,6 +136,13 @@ private:
     QString m_lastLimit;                                 // what the running calibration hides
     std::vector<QColor> m_previewColours;                // what the preview was told the strip shows
     bool m_connected = false;                            // as last said with connectedChanged
+    // A session the daemon dropped (it restarted, say) is tried again a few times, and what the
+    // strip showed is shown again once it is back.
+    DaemonAddress m_address;        // where the last Connect went
+    QTimer m_reconnect;             // the wait before the next try
+    int m_reconnectTry = 0;         // which try is under way; 0 while none is
+    QString m_droppedAddress;       // the daemon that dropped the session, as the status names it
+    QPushButton *m_resumedMode = nullptr; // the mode the strip was in when the session dropped
 };
 
 } // namespace Tessaro

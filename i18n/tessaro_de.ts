@@ -3010,6 +3010,14 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
         <source>Connect first: the strip test lights the strip through the running daemon.</source>
         <translation>Erst verbinden: Der Streifentest lässt den Streifen über den laufenden Daemon leuchten.</translation>
     </message>
+    <message>
+        <source>The daemon at %1 closed the connection; trying again (%2 of %3)…</source>
+        <translation>Der Daemon unter %1 hat die Verbindung geschlossen; neuer Versuch (%2 von %3)…</translation>
+    </message>
+    <message>
+        <source>The daemon at %1 closed the connection and did not answer %2 tries: press Connect once it runs.</source>
+        <translation>Der Daemon unter %1 hat die Verbindung geschlossen und auf %2 Versuche nicht geantwortet: Drücken Sie Verbinden, sobald er läuft.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::TelevisionArea</name>

@@ -3010,6 +3010,14 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
         <source>Connect first: the strip test lights the strip through the running daemon.</source>
         <translation>Connectez d’abord&#xa0;: le test du ruban allume le ruban par le démon en marche.</translation>
     </message>
+    <message>
+        <source>The daemon at %1 closed the connection; trying again (%2 of %3)…</source>
+        <translation>Le démon à %1 a fermé la connexion&#xa0;; nouvel essai (%2 sur %3)…</translation>
+    </message>
+    <message>
+        <source>The daemon at %1 closed the connection and did not answer %2 tries: press Connect once it runs.</source>
+        <translation>Le démon à %1 a fermé la connexion et n’a répondu à aucun des %2 essais&#xa0;: appuyez sur Connecter dès qu’il tourne.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::TelevisionArea</name>

@@ -2926,12 +2926,20 @@ void TestMainWindow::daemonRestartIsNoticed()
     QVERIFY(h.label("writtenNotice").contains("Daemon Restarted"));
     QVERIFY(w.runningConfiguration()->note().contains("running.conf"));
 
+    // The dropped session comes back by itself, and the strip shows again what it showed.
+    h.field<QPushButton>("stripSidesButton")->click();
+    QTRY_COMPARE(daemon.colours.value("start1"), "1 1 1");
     daemon.restart();
     QTRY_VERIFY(!h.field<QPushButton>("stripLedButton")->isEnabled()); // the connection dropped
-    h.field<QPushButton>("stripConnectButton")->click();
+    QVERIFY2(w.stripTestPanel()->status().contains("closed the connection; trying again (1 of 10)"),
+             qPrintable(w.stripTestPanel()->status()));
     QTRY_VERIFY2(w.runningConfiguration()->note().contains("new.conf, whose lights"),
                  qPrintable(w.runningConfiguration()->note()));
+    QTRY_COMPARE(daemon.colours.value("start1"), "1 1 1");
+    QVERIFY(h.field<QPushButton>("stripSidesButton")->isChecked());
+    QCOMPARE(daemon.connections, 2);
     QVERIFY(!offer->isVisible());
+    h.field<QPushButton>("stripSidesButton")->click();
 
     // Without a drop the older file stays until the user says otherwise, in the note or the panel.
     h.edit("redGammaEdit")->setText("1.5");
