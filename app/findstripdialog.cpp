@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,7 +57,7 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
       m_instructions(new QLabel(this)), m_number(new QSpinBox(this)),
       m_counter(new QLabel(this)), m_back(new QPushButton(QStringLiteral("◀"), this)),
       m_forward(new QPushButton(QStringLiteral("▶"), this)), m_list(new QListWidget(this)),
-      m_remove(new QPushButton(tr("Remove Mark"), this)), m_result(new QLabel(this)),
+      m_remove(new QPushButton(tr("&Remove Mark"), this)), m_result(new QLabel(this)),
       m_picture(new QLabel(this)), m_gap(new QSpinBox(this))
 {
     setWindowTitle(tr("Find My Strip"));
@@ -82,6 +83,7 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
     m_result->setTextFormat(Qt::PlainText);
     m_gap->setObjectName(QStringLiteral("findGapSpin"));
     m_gap->setRange(0, SpinMaximum);
+    m_gap->setAccessibleName(tr("Gap in LED places"));
     m_gap->setToolTip(tr("The stand's gap in LED places; the bottom row's density is taken for the top's"));
 
     // Where the lit LED is, for those who do not click: an arrow key chooses, Return marks.
@@ -96,7 +98,7 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
         m_placeButtons.push_back(button);
     }
     auto *steps = new QHBoxLayout;
-    auto *ledCaption = new QLabel(tr("LED"), this);
+    auto *ledCaption = new QLabel(tr("L&ED"), this);
     ledCaption->setBuddy(m_number);
     steps->addWidget(m_back);
     steps->addWidget(ledCaption);
@@ -122,7 +124,7 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
         m_markButtons.push_back(button);
     }
     auto *gap = new QHBoxLayout;
-    auto *gapLabel = new QLabel(tr("Gap (LED places):"), this);
+    auto *gapLabel = new QLabel(tr("&Gap (LED places):"), this);
     gapLabel->setBuddy(m_gap);
     gap->addWidget(gapLabel);
     gap->addWidget(m_gap);
@@ -133,13 +135,15 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
     m_picture->setFrameShape(QFrame::StyledPanel);
     m_picture->setAlignment(Qt::AlignCenter);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
-    QPushButton *testFile = buttons->addButton(tr("Write a Test File…"), QDialogButtonBox::ActionRole);
+    QPushButton *testFile = buttons->addButton(tr("Write a &Test File…"), QDialogButtonBox::ActionRole);
     testFile->setObjectName(QStringLiteral("findTestFileButton"));
     testFile->setToolTip(tr("A configuration with more lights than the strip can have, in channel order, "
                                         "for the daemon to run while the strip is found"));
     connect(testFile, &QPushButton::clicked, this, &FindStripDialog::testFileRequested);
     m_apply = buttons->button(QDialogButtonBox::Apply);
     m_apply->setObjectName(QStringLiteral("findApplyButton"));
+    // Alt+A is After the Gap's: Apply takes its second letter.
+    m_apply->setText(tr("A&pply"));
 
     // Compact, so that it fits inside the picture of the TV and leaves the outline free to click.
     m_list->setFixedHeight(4 * m_list->fontMetrics().lineSpacing() + 8);
@@ -209,6 +213,21 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
 }
 
 FindStripDialog::~FindStripDialog() = default;
+
+// A LED's number typed wherever the focus is (on ◀ or ▶, on a mark's button) goes to the number:
+// the LED of that number is lit as the digits come.
+void FindStripDialog::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (m_clicks == 2 && text.size() == 1 && text.front().isDigit() && !(event->modifiers() & ~Qt::KeypadModifier)
+        && m_number->isEnabled()) {
+        m_number->setFocus(Qt::OtherFocusReason);
+        m_number->selectAll();
+        QCoreApplication::sendEvent(m_number, event);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void FindStripDialog::done(int result)
 {

@@ -48,6 +48,7 @@ Q_SIGNALS:
 
 protected:
     void done(int result) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum class MarkKind : unsigned char { Corner, BeforeGap, AfterGap, Last, Dark, NoLed };

@@ -434,10 +434,24 @@ void MainWindow::findStrip()
     connect(m_findStrip, &QObject::destroyed, this, [this] { m_findStrip = nullptr; });
     // A session that ends takes the dialog with it.
     connect(m_document->stripTest(), &StripTest::sessionEnded, m_findStrip, &QDialog::reject);
-    // Inside the picture of the TV, clear of the outline the first clicks go to.
+    // Beside the preview, whose outline the first clicks go to, where the screen has room; else
+    // inside the picture of the TV.
     m_findStrip->adjustSize();
-    const QRect picture(ui->preview->mapToGlobal(QPoint(0, 0)), ui->preview->size());
-    m_findStrip->move(picture.center() - QPoint(m_findStrip->width() / 2, m_findStrip->height() / 2));
+    const QRect preview(ui->preview->mapToGlobal(QPoint(0, 0)), ui->preview->size());
+    const QRect frame = m_findStrip->frameGeometry();
+    const QSize size = frame.size();
+    const QRect screen = (ui->preview->screen() ? ui->preview->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const int top = std::clamp(preview.center().y() - size.height() / 2, screen.top(), std::max(screen.top(), screen.bottom() - size.height()));
+    const QPoint beside[] = {{preview.right() + 1, top}, {preview.left() - size.width(), top}};
+    QPoint place = preview.center() - QPoint(size.width() / 2, size.height() / 2);
+    for (const QPoint &candidate : beside) {
+        if (screen.contains(QRect(candidate, size))) {
+            place = candidate;
+            break;
+        }
+    }
+    // The frame's corner goes there: move() places it.
+    m_findStrip->move(place);
     m_findStrip->show();
 }
 

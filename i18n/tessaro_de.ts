@@ -1775,24 +1775,12 @@ Seine Lichter als Streifen: %1.</translation>
         <translation>rechts</translation>
     </message>
     <message>
-        <source>Remove Mark</source>
-        <translation>Markierung entfernen</translation>
-    </message>
-    <message>
         <source>Find My Strip</source>
         <translation>Meinen Streifen finden</translation>
     </message>
     <message>
         <source>The stand&apos;s gap in LED places; the bottom row&apos;s density is taken for the top&apos;s</source>
         <translation>Die Lücke am Standfuß in LED-Plätzen; die Dichte der unteren Zeile gilt auch oben</translation>
-    </message>
-    <message>
-        <source>Gap (LED places):</source>
-        <translation>Lücke (LED-Plätze):</translation>
-    </message>
-    <message>
-        <source>Write a Test File…</source>
-        <translation>Testdatei schreiben…</translation>
     </message>
     <message>
         <source>A configuration with more lights than the strip can have, in channel order, for the daemon to run while the strip is found</source>
@@ -1837,10 +1825,6 @@ Seine Lichter als Streifen: %1.</translation>
     <message>
         <source>The LED to light: type its number, or step with the arrow keys, Home, End, Page Up and Page Down</source>
         <translation>Die LED, die leuchten soll: ihre Nummer eingeben oder mit den Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wandern</translation>
-    </message>
-    <message>
-        <source>LED</source>
-        <translation>LED</translation>
     </message>
     <message>
         <source>First After a &amp;Corner</source>
@@ -1944,6 +1928,30 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
     <message>
         <source>These fields make no strip its dark LEDs can be kept on: remove their marks to apply the layout.</source>
         <translation>Diese Felder ergeben keinen Streifen, auf dem seine dunklen LEDs bleiben können: entfernen Sie ihre Markierungen, um das Layout zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Mark</source>
+        <translation>&amp;Markierung entfernen</translation>
+    </message>
+    <message>
+        <source>Gap in LED places</source>
+        <translation>Lücke in LED-Plätzen</translation>
+    </message>
+    <message>
+        <source>L&amp;ED</source>
+        <translation>LED-N&amp;r.</translation>
+    </message>
+    <message>
+        <source>&amp;Gap (LED places):</source>
+        <translation>Lü&amp;cke (LED-Plätze):</translation>
+    </message>
+    <message>
+        <source>Write a &amp;Test File…</source>
+        <translation>&amp;Testdatei schreiben…</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Anwenden</translation>
     </message>
 </context>
 <context>

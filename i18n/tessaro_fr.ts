@@ -1775,24 +1775,12 @@ Ses lumières en rubans&#xa0;: %1.</translation>
         <translation>le côté droit</translation>
     </message>
     <message>
-        <source>Remove Mark</source>
-        <translation>Retirer la marque</translation>
-    </message>
-    <message>
         <source>Find My Strip</source>
         <translation>Trouver mon ruban</translation>
     </message>
     <message>
         <source>The stand&apos;s gap in LED places; the bottom row&apos;s density is taken for the top&apos;s</source>
         <translation>L&apos;espace du pied en places de LED&#xa0;; la densité de la ligne du bas vaut aussi pour le haut</translation>
-    </message>
-    <message>
-        <source>Gap (LED places):</source>
-        <translation>Espace (places de LED)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Write a Test File…</source>
-        <translation>Écrire un fichier de test…</translation>
     </message>
     <message>
         <source>A configuration with more lights than the strip can have, in channel order, for the daemon to run while the strip is found</source>
@@ -1837,10 +1825,6 @@ Ses lumières en rubans&#xa0;: %1.</translation>
     <message>
         <source>The LED to light: type its number, or step with the arrow keys, Home, End, Page Up and Page Down</source>
         <translation>La LED à allumer&#xa0;: tapez son numéro, ou avancez avec les flèches, Début, Fin, Page préc. et Page suiv.</translation>
-    </message>
-    <message>
-        <source>LED</source>
-        <translation>LED</translation>
     </message>
     <message>
         <source>First After a &amp;Corner</source>
@@ -1944,6 +1928,30 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
     <message>
         <source>These fields make no strip its dark LEDs can be kept on: remove their marks to apply the layout.</source>
         <translation>Ces champs ne donnent aucun ruban où garder ses LED éteintes : retirez leurs marques pour appliquer la disposition.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Mark</source>
+        <translation>&amp;Retirer la marque</translation>
+    </message>
+    <message>
+        <source>Gap in LED places</source>
+        <translation>Espace en places de LED</translation>
+    </message>
+    <message>
+        <source>L&amp;ED</source>
+        <translation>&amp;LED</translation>
+    </message>
+    <message>
+        <source>&amp;Gap (LED places):</source>
+        <translation>&amp;Espace (places de LED)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Write a &amp;Test File…</source>
+        <translation>Écrire un &amp;fichier de test…</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>Appli&amp;quer</translation>
     </message>
 </context>
 <context>

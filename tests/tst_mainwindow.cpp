@@ -1680,9 +1680,12 @@ void TestMainWindow::findMyStrip()
         if (keyboard) {
             // From either end with Page Up and Down, then LED by LED; or its number typed.
             if (led == int(strip.size()) - 1) {
-                number->setFocus();
-                number->selectAll();
-                QTest::keyClicks(number, QString::number(led));
+                // Typed while ◀ has the focus: the digits go to the number.
+                back->setFocus();
+                QTRY_VERIFY(back->hasFocus());
+                QTest::keyClicks(back, QString::number(led));
+                QCOMPARE(dialog->litLed(), led - 1);
+                QVERIFY(number->hasFocus());
                 QTest::keyClick(number, Qt::Key_Tab);
             } else {
                 press(led > int(strip.size()) / 2 ? Qt::Key_End : Qt::Key_Home);
@@ -1756,7 +1759,28 @@ void TestMainWindow::findMyStrip()
         QVERIFY2(!QRect(control->mapTo(dialog, QPoint(0, 0)), control->size()).intersects(picture), button);
     }
 
-    dialog->findChild<QPushButton *>("findApplyButton")->click();
+    // Every stop of the Tab order says what it is.
+    QStringList unnamed;
+    QWidget *first = QApplication::focusWidget();
+    QWidget *stop = first;
+    for (int i = 0; i < 40; ++i) {
+        const auto *button = qobject_cast<QAbstractButton *>(stop);
+        const bool named = !stop->accessibleName().isEmpty() || (button && !button->text().isEmpty())
+                           || qobject_cast<QAbstractSpinBox *>(stop->parentWidget()); // a spin box's own field
+        if (!named)
+            unnamed << QString::fromLatin1(stop->metaObject()->className()) + u' ' + stop->objectName();
+        stop = stop->nextInFocusChain();
+        while (stop != first && !(stop->isVisible() && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus)))
+            stop = stop->nextInFocusChain();
+        if (stop == first)
+            break;
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", ")));
+    if (keyboard) {
+        press(Qt::Key_P, Qt::AltModifier);
+    } else {
+        dialog->findChild<QPushButton *>("findApplyButton")->click();
+    }
     QTRY_VERIFY(!w.findStripDialog());
     for (const auto member : {&Settings::ledsTop, &Settings::ledsLeft, &Settings::ledsRight, &Settings::ledsBottomLeft,
                               &Settings::ledsBottomRight, &Settings::bottomCenterPadding, &Settings::startOffset})
