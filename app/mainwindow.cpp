@@ -392,7 +392,8 @@ void MainWindow::showChecked()
                 errorByControl[problem.widget] |= problem.severity == Finding::Severity::Error;
         }
         m_form->markProblems(errorByControl);
-        ui->problemsIndicator->showProblems(std::move(problems), checked.daemonStarts(), checked.unlisted);
+        ui->problemsIndicator->showProblems(std::move(problems), checked.daemonStarts(), checked.unlisted,
+                                            checked.needsOptionalLibrary);
     }
     if (m_lightTable)
         m_lightTable->showProblems(m_document->lightProblems());

@@ -74,8 +74,9 @@ ProblemsButton::ProblemsButton(QWidget *parent)
 
 ProblemsButton::~ProblemsButton() = default;
 
-void ProblemsButton::showProblems(std::vector<Problem> problems, bool daemonStarts, int unlisted)
+void ProblemsButton::showProblems(std::vector<Problem> problems, bool daemonStarts, int unlisted, bool startsOnlyWithLibrary)
 {
+    m_startsOnlyWithLibrary = startsOnlyWithLibrary;
     m_problems = std::move(problems);
     m_daemonStarts = daemonStarts;
     m_unlisted = unlisted;
@@ -110,7 +111,9 @@ void ProblemsButton::refill()
         parts << (errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors));
     if (const int warnings = int(m_problems.size()) - errors; warnings > 0)
         parts << (warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings));
-    const QString verdict = m_daemonStarts ? tr("the daemon starts") : tr("the daemon will not start");
+    const QString verdict = !m_daemonStarts             ? tr("the daemon will not start")
+                            : m_startsOnlyWithLibrary ? tr("the daemon starts if built with its device's library")
+                                                      : tr("the daemon starts");
     // The colon as each language sets it (French puts a no-break space before it).
     QString text = tr("%1: %2").arg(parts.join(QStringLiteral(", ")), verdict);
     // Too long for one line, the verdict goes on a second.

@@ -31,7 +31,8 @@ public:
 
     // The problems of the last check, whether the daemon would start, and how many findings the
     // checker counted without listing them.
-    void showProblems(std::vector<Problem> problems, bool daemonStarts, int unlisted);
+    // startsOnlyWithLibrary: it starts only if it was built with the library its device type needs.
+    void showProblems(std::vector<Problem> problems, bool daemonStarts, int unlisted, bool startsOnlyWithLibrary = false);
     const std::vector<Problem> &problems() const { return m_problems; }
     // Where the file went and what comes next, until dismissWritten() or a few seconds; with
     // Daemon Restarted beside it while the daemon is taken to run an older file.
@@ -61,6 +62,7 @@ private:
     QPushButton *m_restarted;
     std::vector<Problem> m_problems;
     bool m_daemonStarts = true;
+    bool m_startsOnlyWithLibrary = false;
     int m_unlisted = 0;
 };
 

@@ -887,8 +887,9 @@ void readColours(const ConfigFile &file, const std::array<int, 3> &mapped, Impor
 
 // The channel order: where the first light's red, green and blue go among its three channels.
 void readChannelOrder(const ConfigFile &file, const std::array<int, 3> &mapped, const ConfigBlock &firstLight,
-                      Settings &s)
+                      ImportedConfiguration &result)
 {
+    Settings &s = result.settings;
     const auto colours = file.blocksOf(ConfigSection::Color);
     std::array<long long, 3> channels{-1, -1, -1};
     for (const ConfigLine &line : firstLight.lines) {
@@ -907,8 +908,34 @@ void readChannelOrder(const ConfigFile &file, const std::array<int, 3> &mapped, 
         if (first >= 1 && place >= 0 && place < 3)
             order[qsizetype(place)] = QLatin1Char("RGB"[k]);
     }
-    if (channelOrderChoices().contains(order))
+    if (channelOrderChoices().contains(order)) {
         s.channelOrder = order;
+        if (order != QLatin1String("RGB"))
+            result.recovered << QCoreApplication::translate("Tessaro::ConfigImport", "the channel order %1").arg(order);
+    }
+}
+
+// What a file's own lights keep of its devices beyond the device fields, as written: the first
+// device's other keys, and every other device with its type and keys.
+QStringList devicesKept(const ConfigFile &file)
+{
+    QStringList kept;
+    const auto devices = file.blocksOf(ConfigSection::Device);
+    for (size_t i = 0; i < devices.size(); ++i) {
+        QStringList keys;
+        for (const ConfigLine &line : devices[i]->lines) {
+            if (line.isComment() || line.key == "name" || line.key == "type" || (i == 0 && daemonField("device", line.key)))
+                continue;
+            keys << QStringLiteral("%1 %2").arg(shownText(line.key), shownText(line.value).trimmed());
+        }
+        if (i == 0 && !keys.isEmpty())
+            kept << QCoreApplication::translate("Tessaro::ConfigImport", "the device's own %1").arg(keys.join(QStringLiteral(", ")));
+        else if (i > 0)
+            kept << QCoreApplication::translate("Tessaro::ConfigImport", "the device %1 (%2)")
+                        .arg(shownText(devices[i]->name()),
+                             (QStringList{shownText(firstWord(devices[i]->value("type")))} + keys).join(QStringLiteral(", ")));
+    }
+    return kept;
 }
 
 // The fields nearest the file's lights, starting from the layout its names and ends suggest: exact
@@ -1058,10 +1085,21 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
     readSeparator(file, result);
     readDevice(file, n, result);
     const QStringList globalNotKept = readGlobal(file, s);
+    // Windows line ends: every line is written back with a Unix one, which an output needs.
+    for (const ConfigBlock *device : file.blocksOf(ConfigSection::Device)) {
+        const ConfigLine *output = device->first("output");
+        if (output && output->value.endsWith('\r')) {
+            result.notKept << QCoreApplication::translate("Tessaro::ConfigImport",
+                                                          "the Windows line ends (every line is written with a Unix one: "
+                                                          "with them the daemon would open %1 with a carriage return at its end)")
+                                  .arg(quoted(output->value.chopped(1)));
+            break;
+        }
+    }
     // The colours the red, green and blue fields stand for, by index among the file's colours.
     const std::array<int, 3> mapped = fieldColours(file);
     readColours(file, mapped, result);
-    readChannelOrder(file, mapped, *lightBlocks.front(), s);
+    readChannelOrder(file, mapped, *lightBlocks.front(), result);
     describeWithFields(s, lights, s.decimalSeparator);
     if (s.useMagicWord)
         s.prefix = calculatePrefix(s.magicWord, ledTotal(s));
@@ -1092,6 +1130,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
                                     : QCoreApplication::translate("Tessaro::ConfigImport", "the layout of %1 lights").arg(n));
     } else {
         result.reproduced = ownLightsReproduced(file, s);
+        result.recovered << devicesKept(file);
     }
     const ConfigSetup setup = configSetup(file);
     const std::vector<FittedSegment> fitted = fitSegments(setup);

@@ -373,9 +373,11 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
     } else if (k == "output") {
         if (value.endsWith('\r'))
             saying(Severity::Warning, Rule::OutputCarriageReturn, line, key, [&] {
-                return QCoreApplication::translate("Tessaro::ConfigCheck", 
-                    "output: the line ends in a carriage return (a Windows line end), which becomes "
-                    "part of the device's name; save the file with Unix line ends");
+                return QCoreApplication::translate("Tessaro::ConfigCheck",
+                    "output: the line ends in a carriage return (a Windows line end), which the daemon takes as part of "
+                    "the output: it opens \"%1\" with a carriage return at its end, which is not there; save the file with Unix "
+                    "line ends")
+                    .arg(shown(value.chopped(1)));
             });
         else if (wordsOf(value).size() > 1 && value.contains('#'))
             warning(Rule::OutputComment, line, key, value, [&] {

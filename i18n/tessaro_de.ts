@@ -979,10 +979,6 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
         <translation>der Daemon nimmt eine Zahl über 0 und startet nicht (wrong value %1 for key latency)</translation>
     </message>
     <message>
-        <source>output: the line ends in a carriage return (a Windows line end), which becomes part of the device&apos;s name; save the file with Unix line ends</source>
-        <translation>output: die Zeile endet mit einem Wagenrücklauf (einem Windows-Zeilenende), der Teil des Gerätenamens wird; die Datei mit Unix-Zeilenenden speichern</translation>
-    </message>
-    <message>
         <source>the daemon takes the whole rest of the line, the comment included; put comments on lines of their own</source>
         <translation>der Daemon nimmt den ganzen Rest der Zeile, den Kommentar eingeschlossen; Kommentare in eigene Zeilen setzen</translation>
     </message>
@@ -1013,6 +1009,10 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>%1: a value is needed; the daemon will not start (no value for key %1)</source>
         <translation>%1: ein Wert ist nötig; der Daemon startet nicht (no value for key %1)</translation>
+    </message>
+    <message>
+        <source>output: the line ends in a carriage return (a Windows line end), which the daemon takes as part of the output: it opens &quot;%1&quot; with a carriage return at its end, which is not there; save the file with Unix line ends</source>
+        <translation>output: Die Zeile endet mit einem Wagenrücklauf (einem Windows-Zeilenende), den der Daemon als Teil der Ausgabe nimmt: Er öffnet „%1“ mit einem Wagenrücklauf am Ende, das es nicht gibt; speichern Sie die Datei mit Unix-Zeilenenden</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1056,22 @@ Seitdem geschrieben: %1. Sobald der Daemon damit läuft, drücken Sie Daemon neu
     <message>
         <source>the device&apos;s %1</source>
         <translation>vom Gerät %1</translation>
+    </message>
+    <message>
+        <source>the channel order %1</source>
+        <translation>die Kanalreihenfolge %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own %1</source>
+        <translation>die eigenen Schlüssel des Geräts: %1</translation>
+    </message>
+    <message>
+        <source>the device %1 (%2)</source>
+        <translation>das Gerät %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the Windows line ends (every line is written with a Unix one: with them the daemon would open %1 with a carriage return at its end)</source>
+        <translation>die Windows-Zeilenenden (jede Zeile wird mit einem Unix-Zeilenende geschrieben: mit ihnen würde der Daemon %1 mit einem Wagenrücklauf am Ende öffnen)</translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2456,10 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
 %2</source>
         <translation>%1:
 %2</translation>
+    </message>
+    <message>
+        <source>the daemon starts if built with its device&apos;s library</source>
+        <translation>der Daemon startet, wenn er mit der Bibliothek seines Geräts gebaut ist</translation>
     </message>
 </context>
 <context>

@@ -979,10 +979,6 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
         <translation>le démon accepte un nombre au-dessus de 0 et ne démarrera pas (wrong value %1 for key latency)</translation>
     </message>
     <message>
-        <source>output: the line ends in a carriage return (a Windows line end), which becomes part of the device&apos;s name; save the file with Unix line ends</source>
-        <translation>output&#xa0;: la ligne se termine par un retour chariot (une fin de ligne Windows), qui fait partie du nom de l&apos;appareil&#xa0;; enregistrez le fichier avec des fins de ligne Unix</translation>
-    </message>
-    <message>
         <source>the daemon takes the whole rest of the line, the comment included; put comments on lines of their own</source>
         <translation>le démon prend tout le reste de la ligne, commentaire compris&#xa0;; mettez les commentaires sur des lignes à part</translation>
     </message>
@@ -1013,6 +1009,10 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>%1: a value is needed; the daemon will not start (no value for key %1)</source>
         <translation>%1&#xa0;: une valeur est nécessaire&#xa0;; le démon ne démarrera pas (no value for key %1)</translation>
+    </message>
+    <message>
+        <source>output: the line ends in a carriage return (a Windows line end), which the daemon takes as part of the output: it opens &quot;%1&quot; with a carriage return at its end, which is not there; save the file with Unix line ends</source>
+        <translation>output&#xa0;: la ligne finit par un retour chariot (une fin de ligne Windows), que le démon prend comme partie de la sortie&#xa0;: il ouvre «&#xa0;%1&#xa0;» suivi d’un retour chariot, qui n’existe pas&#xa0;; enregistrez le fichier avec des fins de ligne Unix</translation>
     </message>
 </context>
 <context>
@@ -1056,6 +1056,22 @@ Written since: %1. Once the daemon runs it, press Daemon Restarted.</source>
     <message>
         <source>the device&apos;s %1</source>
         <translation>de l&apos;appareil, %1</translation>
+    </message>
+    <message>
+        <source>the channel order %1</source>
+        <translation>l’ordre des canaux %1</translation>
+    </message>
+    <message>
+        <source>the device&apos;s own %1</source>
+        <translation>les clés propres de l’appareil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the device %1 (%2)</source>
+        <translation>l’appareil %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the Windows line ends (every line is written with a Unix one: with them the daemon would open %1 with a carriage return at its end)</source>
+        <translation>les fins de ligne Windows (chaque ligne est écrite avec une fin Unix&#xa0;: avec elles, le démon ouvrirait %1 suivi d’un retour chariot)</translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2456,10 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
 %2</source>
         <translation>%1&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>the daemon starts if built with its device&apos;s library</source>
+        <translation>le démon démarre s’il a été compilé avec la bibliothèque de son appareil</translation>
     </message>
 </context>
 <context>

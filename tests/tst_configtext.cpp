@@ -68,6 +68,8 @@ private Q_SLOTS:
     void importHandMadeFiles();
     void importKeepsOthersFiles_data();
     void importKeepsOthersFiles();
+    void importSaysWhatItKept_data();
+    void importSaysWhatItKept();
     void numberText_data();
     void numberText();
     void writeReplacesFile();
@@ -630,6 +632,32 @@ void TestConfigText::importKeepsOthersFiles()
         QVERIFY(!expected.isEmpty());
         QCOMPARE(channels(*fromSettings, testPicture(picture)), expected);
     }
+}
+
+// The report says in words what a file keeps beyond the fields: a second device with its keys,
+// the first device's own keys, a channel order, Windows line ends that are not written back.
+void TestConfigText::importSaysWhatItKept_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("two devices") << "others/two-devices.conf"
+                                 << "the device right (momo, output /dev/ttyUSB1, channels 12, rate 115200, interval 20000, "
+                                    "allowsync on)";
+    QTest::newRow("first device's own keys") << "others/twelve-bit.conf" << "the device's own";
+    QTest::newRow("GRB") << "others/grb-falling.conf" << "the channel order GRB";
+    QTest::newRow("CRLF") << "others/crlf-comments.conf"
+                          << "the Windows line ends (every line is written with a Unix one: with them the daemon would "
+                             "open \"/dev/ttyUSB0\" with a carriage return at its end)";
+}
+
+void TestConfigText::importSaysWhatItKept()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, said);
+    const auto imported = importConfiguration(TestFixtures::readFile(QStringLiteral(TESSARO_TEST_DATA "/") + file));
+    QVERIFY(imported);
+    const QString words = (imported->recovered + imported->notKept).join(u'|');
+    QVERIFY2(words.contains(said), qPrintable(words));
 }
 
 QTEST_GUILESS_MAIN(TestConfigText)

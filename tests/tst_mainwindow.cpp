@@ -799,6 +799,11 @@ void TestMainWindow::problemsAsTheyArise_data()
                                    << "1 warning: the daemon starts"
                                    << "Green Gamma 0:"
                                    << "greenGammaEdit";
+    // A type only a daemon built with its library runs: the verdict says so, as check does.
+    QTest::addRow("lightpack") << QByteArray() << "deviceTypeCombo" << "lightpack"
+                               << ": the daemon starts if built with its device's library"
+                               << "Type: type lightpack: only a daemon built with the lightpack library runs it"
+                               << "deviceTypeCombo";
 }
 
 // Every edit is judged by the daemon's rules: the indicator counts, its list speaks of fields,
@@ -818,13 +823,17 @@ void TestMainWindow::problemsAsTheyArise()
     auto *indicator = h.field<QToolButton>("problemsButton");
     QCOMPARE(indicator->isVisible(), !file.isEmpty()); // the first run's settings are fine
     h.errors.clear();
-    h.edit(field.toLatin1().constData())->setText(edit);
+    if (auto *combo = w.findChild<QComboBox *>(field))
+        combo->setCurrentText(edit);
+    else
+        h.edit(field.toLatin1().constData())->setText(edit);
     QTRY_VERIFY(indicator->isVisible()); // once the typing pauses
     // The field is marked where it is: an error otherwise than a warning.
     const QString mark = button.endsWith("will not start") ? QStringLiteral("error") : QStringLiteral("warning");
     QCOMPARE(h.field<QWidget>(focused.toLatin1().constData())->property("problem").toString(), mark);
     QVERIFY(h.field<QWidget>(focused.toLatin1().constData())->styleSheet().contains(mark == "error" ? "#F9D6D5" : "#FFF0B8"));
-    QCOMPARE(h.field<QWidget>("deviceTypeCombo")->property("problem").toString(), QString());
+    if (focused != "deviceTypeCombo")
+        QCOMPARE(h.field<QWidget>("deviceTypeCombo")->property("problem").toString(), QString());
     const QString shown = indicator->text().replace(u'\n', u' ');
     QVERIFY2(shown.endsWith(button), qPrintable(shown));
     QVERIFY2(w.problems().front().text.startsWith(problem), qPrintable(w.problems().front().text));
