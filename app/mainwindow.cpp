@@ -702,6 +702,7 @@ void MainWindow::openColourMatch()
     m_colourMatch->move(tv.center().x() - width / 2, tv.top() + 24);
     m_colourMatch->show();
     m_colourMatch->raise();
+    ui->stripTestPanel->setRestartOfferElsewhere(true);
     showCalibrationNote();
     m_colourMatch->showStatus(ui->stripTestPanel->status());
     if (const auto colours = settingsColours(settings()))
@@ -715,6 +716,7 @@ void MainWindow::closeColourMatch()
         ui->stripTestPanel->stopMode();
     m_colourMatch->followColour(-1);
     m_colourMatch->close();
+    ui->stripTestPanel->setRestartOfferElsewhere(false);
 }
 
 void MainWindow::showCalibrationNote()
@@ -802,7 +804,11 @@ void MainWindow::createConfig()
         return;
     }
     runningConfiguration()->fileWritten(path); // the daemon runs it now, or once it is restarted
-    ui->problemsIndicator->showWritten(path, !runningConfiguration()->writtenPath().isEmpty());
+    // Daemon Restarted in the note only while no session shows it in the strip test.
+    using Offer = ProblemsButton::RestartOffer;
+    ui->problemsIndicator->showWritten(path, runningConfiguration()->writtenPath().isEmpty() ? Offer::None
+                                             : m_document->daemon()->isReady()              ? Offer::InStripTest
+                                                                                            : Offer::InNote);
 }
 
 // The help pages ship with the program; a link names its page.

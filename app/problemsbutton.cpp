@@ -160,12 +160,13 @@ void ProblemsButton::choose(int row)
     Q_EMIT controlChosen(m_problems[size_t(row)].widget);
 }
 
-void ProblemsButton::showWritten(const QString &path, bool offerRestart)
+void ProblemsButton::showWritten(const QString &path, RestartOffer offer)
 {
-    showNote(offerRestart ? tr("Wrote %1. Restart the daemon with it (as /etc/vantorix.conf on the box), then press "
-                               "Daemon Restarted.")
-                          : tr("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon."),
-             path, offerRestart);
+    showNote(offer == RestartOffer::InNote        ? tr("Wrote %1. Restart the daemon with it, then press Daemon Restarted.")
+             : offer == RestartOffer::InStripTest ? tr("Wrote %1. Restart the daemon with it, then press Daemon Restarted "
+                                                       "in the strip test.")
+                                                  : tr("Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon."),
+             path, offer == RestartOffer::InNote);
 }
 
 void ProblemsButton::showNote(const QString &message, const QString &path, bool offerRestart)
@@ -178,12 +179,18 @@ void ProblemsButton::showNote(const QString &message, const QString &path, bool 
         ui->writtenNotice->setText(message);
         ui->writtenNotice->setToolTip(message);
     } else {
-        // A long path is shortened in its middle so that the words after it stay in view; the
-        // hint has it whole.
+        // A long path is shortened in its middle, as far as it takes for the words after it to
+        // stay in view; the hint has it whole.
         const QString native = QDir::toNativeSeparators(path);
         const QFontMetrics metrics = ui->writtenNotice->fontMetrics();
-        const int room = ui->writtenNotice->width() - 2 * metrics.averageCharWidth() - 12;
-        ui->writtenNotice->setText(message.arg(metrics.elidedText(native, Qt::ElideMiddle, room)));
+        const QRect lines(0, 0, ui->writtenNotice->width() - 2 * ui->writtenNotice->margin() - 4, 1 << 20);
+        QString shown;
+        for (int room = lines.width(); room > 0; room -= metrics.averageCharWidth() * 2) {
+            shown = message.arg(metrics.elidedText(native, Qt::ElideMiddle, room));
+            if (metrics.boundingRect(lines, Qt::TextWordWrap, shown).height() <= ui->writtenNotice->height())
+                break;
+        }
+        ui->writtenNotice->setText(shown);
         ui->writtenNotice->setToolTip(message.arg(native));
     }
     ui->writtenNotice->show();

@@ -36,7 +36,10 @@ public:
     const std::vector<Problem> &problems() const { return m_problems; }
     // Where the file went and what comes next, until dismissWritten() or a few seconds; with
     // Daemon Restarted beside it while the daemon is taken to run an older file.
-    void showWritten(const QString &path, bool offerRestart = false);
+    // Where Daemon Restarted is offered while the file waits for the daemon's restart: nowhere
+    // (nothing waits), in the note, or in the strip test, where a session is on.
+    enum class RestartOffer : unsigned char { None, InNote, InStripTest };
+    void showWritten(const QString &path, RestartOffer offer = RestartOffer::None);
     // A short note in the same place, such as where a picture went: message holds %1 for the
     // path, if it names one.
     void showNote(const QString &message, const QString &path = QString(), bool offerRestart = false);

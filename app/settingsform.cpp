@@ -29,6 +29,10 @@ namespace Tessaro {
 
 namespace {
 
+// The notice's buttons: as wide as their words, or as an arrow while both show.
+constexpr int NoticeButtonWidth = 84;
+constexpr int CompactNoticeButtonWidth = 30;
+
 // An item of Output Device that shows more than it stands for: the port's path.
 constexpr int PortPathRole = Qt::UserRole + 1;
 
@@ -519,6 +523,15 @@ void SettingsForm::showChangeNotice(const QString &text, const QString &undoWhat
     m_ui.undoResetButton->setToolTip(tr("Undo: %1 (Ctrl+Z)").arg(undoWhat));
     m_ui.redoButton->setVisible(!redoWhat.isEmpty());
     m_ui.redoButton->setToolTip(tr("Redo: %1 (Ctrl+Shift+Z)").arg(redoWhat));
+    // Both in the notice's narrow room: arrows, which leave the words their room; the names stay
+    // in the hints and for screen readers.
+    const bool both = !undoWhat.isEmpty() && !redoWhat.isEmpty();
+    m_ui.undoResetButton->setText(both ? QStringLiteral("↶") : tr("Undo"));
+    m_ui.redoButton->setText(both ? QStringLiteral("↷") : tr("Redo"));
+    m_ui.undoResetButton->setAccessibleName(tr("Undo"));
+    m_ui.redoButton->setAccessibleName(tr("Redo"));
+    for (QPushButton *button : {m_ui.undoResetButton, m_ui.redoButton})
+        button->setMaximumWidth(both ? CompactNoticeButtonWidth : NoticeButtonWidth);
     m_ui.resetNotice->setVisible(shown);
     // The focus stays in the notice while it can, else goes where the reset started.
     if (noticeHadFocus && !focused->isVisible()) {

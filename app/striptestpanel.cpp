@@ -423,10 +423,17 @@ void StripTestPanel::showTestColour(int index)
 void StripTestPanel::showRestartOffer()
 {
     const QString written = m_running ? m_running->writtenPath() : QString();
-    ui->stripRestartedButton->setVisible(!written.isEmpty());
+    const bool offered = !written.isEmpty() && m_connected && !m_restartOfferElsewhere;
+    ui->stripRestartedButton->setVisible(offered);
     ui->stripRestartedButton->setToolTip(
         tr("The daemon now runs %1: take its calibration").arg(QDir::toNativeSeparators(written)));
-    ui->stripStatusArea->setFixedHeight(written.isEmpty() ? RoomForStatus : RoomForStatusWithOffer);
+    ui->stripStatusArea->setFixedHeight(offered ? RoomForStatusWithOffer : RoomForStatus);
+}
+
+void StripTestPanel::setRestartOfferElsewhere(bool elsewhere)
+{
+    m_restartOfferElsewhere = elsewhere;
+    showRestartOffer();
 }
 
 // The walk's keys step the walk, switch the pictures of the Picture mode or the test colours.
@@ -583,6 +590,7 @@ void StripTestPanel::sayWhyModesWait(bool connected)
     }
     if (connected != m_connected) {
         m_connected = connected;
+        showRestartOffer();
         Q_EMIT connectedChanged(connected);
     }
 }

@@ -57,6 +57,9 @@ public:
     // Colours mode starts when it is not on.
     void showTestColour(int index);
     bool showsColours() const;
+    // Daemon Restarted shows where the user is: here while a session is on, unless the colour
+    // panel, which has its own, is open.
+    void setRestartOfferElsewhere(bool elsewhere);
 
     // Connect or Disconnect.
     void toggleConnection();
@@ -136,6 +139,7 @@ private:
     QString m_lastLimit;                                 // what the running calibration hides
     std::vector<QColor> m_previewColours;                // what the preview was told the strip shows
     bool m_connected = false;                            // as last said with connectedChanged
+    bool m_restartOfferElsewhere = false;
     // A session the daemon dropped (it restarted, say) is tried again a few times, and what the
     // strip showed is shown again once it is back.
     DaemonAddress m_address;        // where the last Connect went

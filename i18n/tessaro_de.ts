@@ -2440,10 +2440,6 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
         <translation>Daemon neu gestartet</translation>
     </message>
     <message>
-        <source>Wrote %1. Restart the daemon with it (as /etc/vantorix.conf on the box), then press Daemon Restarted.</source>
-        <translation>%1 geschrieben. Starten Sie den Daemon damit neu (als /etc/vantorix.conf auf der Box) und drücken Sie dann Daemon neu gestartet.</translation>
-    </message>
-    <message>
         <source>Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon.</source>
         <translation>%1 geschrieben. Kopieren Sie sie als /etc/vantorix.conf auf die Box und starten Sie den Daemon neu.</translation>
     </message>
@@ -2460,6 +2456,14 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
     <message>
         <source>the daemon starts if built with its device&apos;s library</source>
         <translation>der Daemon startet, wenn er mit der Bibliothek seines Geräts gebaut ist</translation>
+    </message>
+    <message>
+        <source>Wrote %1. Restart the daemon with it, then press Daemon Restarted.</source>
+        <translation>%1 geschrieben. Starten Sie den Daemon damit neu, dann drücken Sie „Daemon neu gestartet“.</translation>
+    </message>
+    <message>
+        <source>Wrote %1. Restart the daemon with it, then press Daemon Restarted in the strip test.</source>
+        <translation>%1 geschrieben. Starten Sie den Daemon damit neu, dann drücken Sie „Daemon neu gestartet“ im Streifentest.</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2604,14 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
             <numerusform>Davon %n dunkel: eine LED des Streifens, die ihre Kanäle belegt und nicht leuchtet.</numerusform>
             <numerusform>Davon %n dunkel: LEDs des Streifens, die ihre Kanäle belegen und nicht leuchten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>

@@ -2440,10 +2440,6 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
         <translation>Démon redémarré</translation>
     </message>
     <message>
-        <source>Wrote %1. Restart the daemon with it (as /etc/vantorix.conf on the box), then press Daemon Restarted.</source>
-        <translation>%1 écrit. Redémarrez le démon avec (en /etc/vantorix.conf sur le boîtier), puis appuyez sur Démon redémarré.</translation>
-    </message>
-    <message>
         <source>Wrote %1. Copy it to the box as /etc/vantorix.conf and restart the daemon.</source>
         <translation>%1 écrit. Copiez-le sur le boîtier en /etc/vantorix.conf et redémarrez le démon.</translation>
     </message>
@@ -2460,6 +2456,14 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
     <message>
         <source>the daemon starts if built with its device&apos;s library</source>
         <translation>le démon démarre s’il a été compilé avec la bibliothèque de son appareil</translation>
+    </message>
+    <message>
+        <source>Wrote %1. Restart the daemon with it, then press Daemon Restarted.</source>
+        <translation>%1 écrit. Redémarrez le démon avec, puis appuyez sur «&#xa0;Démon redémarré&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Wrote %1. Restart the daemon with it, then press Daemon Restarted in the strip test.</source>
+        <translation>%1 écrit. Redémarrez le démon avec, puis appuyez sur «&#xa0;Démon redémarré&#xa0;» dans le test du ruban.</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2604,14 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
             <numerusform>Dont %n éteinte : une LED du ruban qui occupe ses canaux et n’éclaire rien.</numerusform>
             <numerusform>Dont %n éteintes : des LED du ruban qui occupent leurs canaux et n’éclairent rien.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>

@@ -2955,7 +2955,8 @@ void TestMainWindow::daemonRestartIsNoticed()
     h.edit("redGammaEdit")->setText("2.0");
     h.answer = h.dir.filePath("new.conf");
     w.createConfig();
-    QVERIFY(offer->isVisible() && noteOffer->isVisible());
+    // One Daemon Restarted, where the user is: the strip test's while a session is on.
+    QVERIFY(offer->isVisible() && !noteOffer->isVisible());
     QVERIFY(h.label("writtenNotice").contains("Daemon Restarted"));
     QVERIFY(w.runningConfiguration()->note().contains("running.conf"));
 
@@ -2974,14 +2975,25 @@ void TestMainWindow::daemonRestartIsNoticed()
     QVERIFY(!offer->isVisible());
     h.field<QPushButton>("stripSidesButton")->click();
 
-    // Without a drop the older file stays until the user says otherwise, in the note or the panel.
+    // Without a drop the older file stays until the user says otherwise, in the strip test or,
+    // with no session, in the note.
     h.edit("redGammaEdit")->setText("1.5");
     h.answer = h.dir.filePath("third.conf");
     w.createConfig();
     QVERIFY(w.runningConfiguration()->note().contains("new.conf"));
-    QTest::mouseClick(noteOffer, Qt::LeftButton);
+    QTest::mouseClick(offer, Qt::LeftButton);
     QTRY_VERIFY(w.runningConfiguration()->note().contains("third.conf, whose lights"));
     QVERIFY(!offer->isVisible() && !noteOffer->isVisible());
+    h.field<QPushButton>("stripConnectButton")->click(); // no session: the note offers it
+    h.edit("redGammaEdit")->setText("1.4");
+    h.answer = h.dir.filePath("fourth.conf");
+    w.createConfig();
+    QVERIFY(noteOffer->isVisible() && !offer->isVisible());
+    QVERIFY2(h.label("writtenNotice").endsWith("then press Daemon Restarted."), qPrintable(h.label("writtenNotice")));
+    QTest::mouseClick(noteOffer, Qt::LeftButton);
+    QVERIFY(!noteOffer->isVisible());
+    h.field<QPushButton>("stripConnectButton")->click();
+    QTRY_VERIFY(h.field<QPushButton>("stripLedButton")->isEnabled());
     h.edit("redGammaEdit")->setText("1.2");
     w.createConfig();
     offer->click();
