@@ -5,6 +5,8 @@
 #include "ledcells.h"
 #include "striplights.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -63,6 +65,30 @@ int addColumn(PreviewPlan &plan, int count, double step, int left, int width, in
     return lastTop;
 }
 
+// The marker beside the strip's first LED, never over it (its colour in the strip test's Sides
+// must show): a column's LED has it towards the picture's middle, a row's above or below it.
+void keepMarkerOffStart(PreviewPlan &plan, const PreviewGeometry &geometry)
+{
+    const auto start = std::find_if(plan.cells.begin(), plan.cells.end(),
+                                    [](const PreviewCell &cell) { return cell.kind == CellKind::Start; });
+    if (!plan.marker.visible || start == plan.cells.end())
+        return;
+    const QRect cell = QRect(QPoint(start->x1, start->y1), QPoint(start->x2, start->y2)).normalized();
+    const QSize size(geometry.markerWidth, geometry.markerHeight);
+    if (!QRect(plan.marker.position, size).intersects(cell))
+        return;
+    const int W = geometry.overlaySize.width(), H = geometry.overlaySize.height();
+    QPoint position;
+    if (cell.height() > cell.width()) // a column's
+        position = {cell.center().x() < W / 2 ? cell.right() + 3 : cell.left() - 2 - size.width(),
+                    cell.center().y() - size.height() / 2};
+    else
+        position = {cell.center().x() - size.width() / 2,
+                    cell.center().y() < H / 2 ? cell.bottom() + 3 : cell.top() - 2 - size.height()};
+    plan.marker.position = {std::clamp(position.x(), 0, std::max(0, W - size.width())),
+                            std::clamp(position.y(), 0, std::max(0, H - size.height()))};
+}
+
 // A strip that starts past the gap: the red cell and the marker go to its first LED. The marker
 // stands beside the cell, towards the middle of the picture, and always inside the overlay.
 void moveStart(PreviewPlan &plan, const Settings &s, int offset, const PreviewGeometry &geometry)
@@ -90,8 +116,8 @@ void moveStart(PreviewPlan &plan, const Settings &s, int offset, const PreviewGe
         position = {left - 2 - w, middleY - h / 2}; // right column: left of it
     else if (index < s.ledsLeft + s.ledsRight + s.ledsTop)
         position = {middleX - w / 2, bottom + 2}; // top row: below it
-    else
-        position = {middleX - w / 2, bottom - geometry.rowMarkerLift}; // bottom row: as at the gap
+    else // bottom row: as at the gap, and above a deep row's cell rather than over it
+        position = {middleX - w / 2, std::min(bottom - geometry.rowMarkerLift, top - 2 - h)};
     plan.marker.visible = true;
     plan.marker.position = {std::clamp(position.x(), 0, std::max(0, W - w)), std::clamp(position.y(), 0, std::max(0, H - h))};
 }
@@ -291,12 +317,15 @@ PreviewPlan planPreview(const Settings &s, const PreviewGeometry &geometry, cons
     if (startInRow) {
         const double cell = cw ? nBL - 0.5 : nBL + nBP + 0.5;
         const int halfMarker = w / 2; // whole pixels, as the marker's own width is
-        plan.marker.position = {roundPixel(cell * bottomStep + *mx - halfMarker), yb - geometry.rowMarkerLift};
+        // A row deeper than the lift would hide its first LED under the marker: it goes above it.
+        plan.marker.position = {roundPixel(cell * bottomStep + *mx - halfMarker),
+                                std::min(yb - geometry.rowMarkerLift, yb - rowHeight - 2 - geometry.markerHeight)};
     } else if (startInColumn) {
         plan.marker.position = columnMarker;
     }
     if (const int offset = startOffsetInForce(s); offset != 0)
         moveStart(plan, s, offset, geometry);
+    keepMarkerOffStart(plan, geometry);
     return plan;
 }
 

@@ -151,19 +151,20 @@ void TestPreview::startAndMarker_data()
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QPoint>("marker");
 
-    QTest::addRow("counter-clockwise") << workedExample() << "(430, 460)-(472, 390)" << true << QPoint(624, 460);
-    QTest::addRow("clockwise") << workedExample(true) << "(302, 460)-(344, 390)" << true << QPoint(496, 460);
+    // The rows are deeper than the marker's lift: it stands above the first LED, which stays in sight.
+    QTest::addRow("counter-clockwise") << workedExample() << "(430, 460)-(472, 390)" << true << QPoint(624, 420);
+    QTest::addRow("clockwise") << workedExample(true) << "(302, 460)-(344, 390)" << true << QPoint(496, 420);
 
     Settings s = workedExample(true);
     s.ledsBottomLeft = 0;
-    QTest::addRow("clockwise, no bottom left") << s << "(4, 409)-(120, 460)" << true << QPoint(235, 465);
+    QTest::addRow("clockwise, no bottom left") << s << "(4, 409)-(120, 460)" << true << QPoint(235, 439);
     s.ledsLeft = 0;
     QTest::addRow("clockwise, nothing on the left") << s << "" << false << QPoint();
 
     s = workedExample();
     s.ledsBottomRight = 0;
     QTest::addRow("counter-clockwise, no bottom right") << s << "(654, 409)-(770, 460)" << true
-                                                        << QPoint(202 + 654 + 29, 56 + 409);
+                                                        << QPoint(202 + 654 + 29, 56 + 383);
     s.ledsRight = 0;
     QTest::addRow("counter-clockwise, nothing on the right") << s << "" << false << QPoint();
 }
@@ -182,6 +183,12 @@ void TestPreview::startAndMarker()
     QCOMPARE(plan.marker.visible, visible);
     if (visible)
         QCOMPARE(plan.marker.position + OverlayInWindow, marker);
+    // Never over the first LED's cell.
+    if (visible && !red.empty()) {
+        const PreviewCell &cell = plan.cells[red.front()];
+        const QRect startLed = QRect(QPoint(cell.x1, cell.y1), QPoint(cell.x2, cell.y2)).normalized();
+        QVERIFY(!QRect(plan.marker.position, StartMarkerSize).intersects(startLed));
+    }
 }
 
 void TestPreview::margins_data()
@@ -335,8 +342,8 @@ void TestPreview::televisionArea()
     const auto area = renderTelevisionArea(workedExample());
     QVERIFY(area);
     QCOMPARE(area->size(), QSize(776, 504));
-    // The START marker's background at its window place (624, 460), minus the picture's place.
-    QCOMPARE(area->pixel(624 - 202 + 2, 460 - 56 + 2), 0xFFFFDC6D);
+    // The START marker's background at its window place (624, 420), minus the picture's place.
+    QCOMPARE(area->pixel(624 - 202 + 2, 420 - 56 + 2), 0xFFFFDC6D);
     QCOMPARE(area->pixel(430, 440), StartOutline);
 }
 
