@@ -311,6 +311,10 @@ Expected<Document::OpenReport> Document::open(const QString &path)
                           .arg(imported->lights)
                           .arg(differences);
         report.differingRegions = imported->differingRegions;
+        if (!report.differingRegions.empty())
+            report.text += u' '
+                         + tr("The preview outlines them, dashed in magenta, until the next edit: the file's regions that "
+                              "the fields' layout would move.");
     }
     if (!imported->strips.isEmpty())
         report.text += tr("\n\nIts lights as strips: %1.").arg(imported->strips);

@@ -1565,6 +1565,10 @@ Seine Lichter als Streifen: %1.</translation>
         <source>They are kept as these segments: Edit Strip… changes them as strips.</source>
         <translation>Sie bleiben diese Segmente: Streifen bearbeiten… ändert sie als Streifen.</translation>
     </message>
+    <message>
+        <source>The preview outlines them, dashed in magenta, until the next edit: the file&apos;s regions that the fields&apos; layout would move.</source>
+        <translation>Die Vorschau umrandet sie bis zur nächsten Änderung gestrichelt in Magenta: die Bereiche der Datei, die das Layout der Felder verschieben würde.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>

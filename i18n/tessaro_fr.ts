@@ -1565,6 +1565,10 @@ Ses lumières en rubans&#xa0;: %1.</translation>
         <source>They are kept as these segments: Edit Strip… changes them as strips.</source>
         <translation>Elles sont gardées comme ces segments : Modifier le ruban… les change comme rubans.</translation>
     </message>
+    <message>
+        <source>The preview outlines them, dashed in magenta, until the next edit: the file&apos;s regions that the fields&apos; layout would move.</source>
+        <translation>L’aperçu les entoure de tirets magenta jusqu’à la prochaine modification&#xa0;: les zones du fichier que la disposition des champs déplacerait.</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>
