@@ -602,6 +602,25 @@ QMenu *PreviewWidget::clientMenu()
         connect(choice, &QAction::triggered, this,
                 [this, word = QString::fromLatin1(word)] { Q_EMIT clientRequested(word, m_gammaInUse); });
     }
+    // The desktop client's grid, its -u N: the other clients grab their own.
+    menu->addSection(tr("Desktop Client's Grid"));
+    m_gridChoices = new QActionGroup(menu);
+    QAction *ownGrid = menu->addAction(tr("The Method's Own"));
+    ownGrid->setData(0);
+    m_gridChoices->addAction(ownGrid);
+    for (const int grid : DesktopGrids) {
+        QAction *choice = menu->addAction(tr("%1 × %1 (-u %1)").arg(grid));
+        choice->setData(grid);
+        m_gridChoices->addAction(choice);
+    }
+    for (QAction *choice : m_gridChoices->actions()) {
+        choice->setCheckable(true);
+        connect(choice, &QAction::triggered, this, [this, choice] {
+            const QString client = m_clientInUse.section(u'@', 0, 0);
+            const int grid = choice->data().toInt();
+            Q_EMIT clientRequested(grid > 0 ? QStringLiteral("%1@%2").arg(client).arg(grid) : client, m_gammaInUse);
+        });
+    }
     menu->addSection(tr("Client Gamma"));
     m_gammaChoices = new QActionGroup(menu);
     QAction *own = menu->addAction(tr("The Client's Own"));
@@ -625,8 +644,16 @@ void PreviewWidget::markClientInUse(const QString &choice, const QString &gamma)
 {
     m_clientInUse = choice;
     m_gammaInUse = gamma;
+    const QString client = choice.section(u'@', 0, 0);
     for (QAction *action : m_clientChoices->actions())
-        action->setChecked(action->data().toString() == choice);
+        action->setChecked(action->data().toString() == client);
+    const bool square = grabIsSquare(chosenClient(client, QString()).client);
+    const int grid = square ? chosenClient(choice, QString()).grab.width() : 0;
+    const int own = square ? chosenClient(client, QString()).grab.width() : 0;
+    for (QAction *action : m_gridChoices->actions()) {
+        action->setEnabled(square);
+        action->setChecked(square && (action->data().toInt() == (grid == own ? 0 : grid)));
+    }
     for (QAction *action : m_gammaChoices->actions())
         action->setChecked(action->data().toString() == gamma);
 }

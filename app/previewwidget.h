@@ -173,6 +173,7 @@ private:
     QAction *m_matchColoursAction = nullptr;
     QAction *m_describeAction = nullptr;
     QActionGroup *m_pictureChoices = nullptr; // From a File… and the test pictures
+    QActionGroup *m_gridChoices = nullptr;
     QActionGroup *m_clientChoices = nullptr;  // Capture Client's clients
     QActionGroup *m_gammaChoices = nullptr;   // and its gammas
     QString m_clientInUse;

@@ -2377,6 +2377,18 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
         <source>A dark LED · takes its channels and lights nothing</source>
         <translation>Eine dunkle LED · belegt ihre Kanäle und leuchtet nicht</translation>
     </message>
+    <message>
+        <source>Desktop Client&apos;s Grid</source>
+        <translation>Raster des Desktop-Clients</translation>
+    </message>
+    <message>
+        <source>The Method&apos;s Own</source>
+        <translation>Das der Methode</translation>
+    </message>
+    <message>
+        <source>%1 × %1 (-u %1)</source>
+        <translation>%1 × %1 (-u %1)</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Problems</name>

@@ -2377,6 +2377,18 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
         <source>A dark LED · takes its channels and lights nothing</source>
         <translation>Une LED éteinte · occupe ses canaux et n’éclaire rien</translation>
     </message>
+    <message>
+        <source>Desktop Client&apos;s Grid</source>
+        <translation>Grille du client de bureau</translation>
+    </message>
+    <message>
+        <source>The Method&apos;s Own</source>
+        <translation>Celle de la méthode</translation>
+    </message>
+    <message>
+        <source>%1 × %1 (-u %1)</source>
+        <translation>%1 × %1 (-u %1)</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Problems</name>

@@ -101,9 +101,14 @@ std::optional<CaptureClient> clientNamed(QStringView word)
 
 ClientOptions chosenClient(const QString &choice, const QString &gamma)
 {
-    const QString word = choice.section(u':', 0, 0);
-    const QString preset = choice.section(u':', 1);
+    const QString client = choice.section(u'@', 0, 0);
+    const QString word = client.section(u':', 0, 0);
+    const QString preset = client.section(u':', 1);
     ClientOptions options = clientDefaults(clientNamed(word).value_or(CaptureClient::Desktop));
+    bool read = false;
+    const int grid = choice.section(u'@', 1).toInt(&read);
+    if (read && grid >= 1 && grid <= 1024 && grabSizeSettable(options.client))
+        options.grab = {grid, grid};
     // A preset or gamma the clients do not know leaves the client's own.
     auto take = [&options](const QString &assignment) {
         if (const auto set = withClientOption(options, assignment))
@@ -118,7 +123,12 @@ ClientOptions chosenClient(const QString &choice, const QString &gamma)
 
 bool grabSizeSettable(CaptureClient client)
 {
-    return client == CaptureClient::Video || client == CaptureClient::Plain;
+    return client != CaptureClient::MediaCentre;
+}
+
+bool grabIsSquare(CaptureClient client)
+{
+    return client == CaptureClient::Desktop || client == CaptureClient::DesktopSlow;
 }
 
 QStringList clientOptionNames()

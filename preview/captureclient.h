@@ -56,15 +56,20 @@ Expected<ClientOptions> withClientOption(ClientOptions options, const QString &a
 QStringList clientOptionNames();
 
 // The client the window offers by a word: a client's word, or the media-centre add-on with a
-// preset ("mediacentre:smooth", "mediacentre:action"); and a client gamma ("" for the client's own).
-// An unknown word is the desktop client; a gamma out of its range the client's own.
+// preset ("mediacentre:smooth", "mediacentre:action"), or a client whose grid is set with its grid
+// ("desktop@32": the desktop client's -u 32); and a client gamma ("" for the client's own).
+// An unknown word is the desktop client; a gamma or grid out of its range the client's own.
 ClientOptions chosenClient(const QString &choice, const QString &gamma);
 inline constexpr const char *ClientChoices[] = {"desktop", "desktop-slow", "video", "mediacentre",
                                                 "mediacentre:smooth", "mediacentre:action", "plain"};
 inline constexpr const char *ClientGammas[] = {"1.0", "1.6", "1.8", "2.0", "2.2", "2.4", "2.6"};
 
-// Whether the client lets its grab size be set (the video client and a plain one do).
+// Whether the client lets its grab size be set (the video client and a plain one do, any W × H;
+// the desktop client's two methods N × N, their -u N).
 bool grabSizeSettable(CaptureClient client);
+bool grabIsSquare(CaptureClient client);
+// The grids the window offers the desktop client's methods.
+inline constexpr int DesktopGrids[] = {16, 32, 64, 128};
 
 // The picture as the client grabs it: W × H pixels, each channel after the client's gamma (and
 // 0 for a pixel below the threshold), as the client sums them. A picture already of the grab's

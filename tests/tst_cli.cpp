@@ -929,7 +929,10 @@ void TestCli::simulateEachClient_data()
                                                                           "preset=smooth"}
                                                           << 0 << QByteArray("1.000000");
     QTest::newRow("an unknown client") << QStringList{"--client", "kodi"} << 2 << QByteArray();
-    QTest::newRow("the desktop client's grab is its own") << QStringList{"--grab", "32x32"} << 2 << QByteArray();
+    QTest::newRow("the desktop client's grid, its -u 32") << QStringList{"--grab", "32x32"} << 0 << QByteArray("0.219520");
+    QTest::newRow("the desktop client's grid is square") << QStringList{"--grab", "32x16"} << 2 << QByteArray();
+    QTest::newRow("the add-on's grab is its own") << QStringList{"--client", "mediacentre", "--grab", "32x32"} << 2
+                                                  << QByteArray();
     QTest::newRow("an option out of range") << QStringList{"--client-option", "threshold=300"} << 2 << QByteArray();
 }
 

@@ -2741,14 +2741,22 @@ void TestMainWindow::captureClientFromTheMenu()
                                                                  QString::number(first.channels.front().value, 'f', 3))),
              qPrintable(hover));
 
+    // The desktop client's grid (its -u N); a client that grabs its own size greys the choice.
+    QVERIFY(!h.clientAction("32 × 32 (-u 32)")->isEnabled());
     h.clientAction("Desktop Client, Slow Method (16 × 16)")->trigger();
+    h.clientAction("32 × 32 (-u 32)")->trigger();
     h.clientAction(QLocale().toString(1.8, 'f', 1))->trigger();
-    QCOMPARE(w.pictureOnTv()->client(), *withClientOption(clientDefaults(CaptureClient::DesktopSlow), "gamma=1.8"));
+    ClientOptions slow = *withClientOption(clientDefaults(CaptureClient::DesktopSlow), "gamma=1.8");
+    slow.grab = {32, 32};
+    QCOMPARE(w.pictureOnTv()->client(), slow);
+    QCOMPARE(means(w.pictureOnTv()->leds()), means(simulate(setup, grabbedBy(sunset, slow), slow)));
     w.close();
     MainWindow &again = h.open();
-    QCOMPARE(again.pictureOnTv()->client().client, CaptureClient::DesktopSlow);
-    QCOMPARE(again.pictureOnTv()->client().gamma, 1.8);
+    QCOMPARE(again.pictureOnTv()->client(), slow);
     QVERIFY(h.clientAction("Desktop Client, Slow Method (16 × 16)")->isChecked());
+    QVERIFY(h.clientAction("32 × 32 (-u 32)")->isChecked());
+    h.clientAction("Video Client (capture card, 64 × 64)")->trigger();
+    QCOMPARE(again.pictureOnTv()->client().grab, QSize(64, 64));
     QCOMPARE(h.errors, QStringList());
 }
 

@@ -30,8 +30,8 @@ constexpr OptionRow ClientOptionOption{
     "preset=smooth|action|custom (the Kodi add-on's presets)."};
 constexpr OptionRow GrabOption{
     "grab", "WxH",
-    "simulate: the size the video client (-w) or a plain client scales the picture to (default 64x64); the desktop "
-    "client and the add-on grab their own size."};
+    "simulate: the size the video client (-w) or a plain client scales the picture to (default 64x64), or the "
+    "desktop client's grid NxN (its -u N; 64x64, 16x16 for desktop-slow); the add-on grabs its own size."};
 constexpr OptionRow ConfigOption{"config", "FILE",
                                  "simulate: the lights and colours of this configuration file instead of the settings'."};
 
@@ -71,10 +71,13 @@ Expected<SimulateOptions> simulateOptions(const OptionValues &values)
         if (sides.size() != 2 || !wide || !high || width < 1 || height < 1 || width > 1024 || height > 1024)
             return Failure{QStringLiteral("--grab %1: write WxH, each from 1 to 1024, such as 64x64").arg(elided(grab))};
         if (!grabSizeSettable(options.client.client))
-            return Failure{QStringLiteral("--grab: the %1 client grabs %2x%3 always; the video and a plain client take --grab")
+            return Failure{QStringLiteral("--grab: the %1 client grabs %2x%3 always; the desktop, video and a plain client take --grab")
                                .arg(QLatin1String(clientWord(options.client.client)))
                                .arg(options.client.grab.width())
                                .arg(options.client.grab.height())};
+        if (grabIsSquare(options.client.client) && width != height)
+            return Failure{QStringLiteral("--grab %1: the %2 client's grid is N x N (its -u N), such as 32x32")
+                               .arg(elided(grab), QLatin1String(clientWord(options.client.client)))};
         options.client.grab = QSize(width, height);
     }
     return options;
