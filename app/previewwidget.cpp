@@ -298,13 +298,18 @@ QString PreviewWidget::hintAt(QPoint point) const
     const auto row = ledRowOf(led);
     if (!row)
         return {};
-    const auto [first, last] = std::minmax({row->red, row->green, row->blue});
-    return tr("LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %")
+    // Three channels in a row as a range, others as they are (interleaved strips); the device
+    // where the layout drives several.
+    std::array<int, 3> channels{row->red, row->green, row->blue};
+    std::sort(channels.begin(), channels.end());
+    QString used = channels[0] > 0 && channels[2] - channels[0] == 2 && channels[1] == channels[0] + 1
+                       ? tr("channels %1–%2").arg(channels[0]).arg(channels[2])
+                       : tr("channels %1").arg(QStringLiteral("%1, %2, %3").arg(channels[0]).arg(channels[1]).arg(channels[2]));
+    if (!row->device.isEmpty())
+        used = tr("%1 on %2").arg(used, row->device);
+    return tr("LED %1 · %2 · %3 · hscan %4–%5 % · vscan %6–%7 %")
                .arg(row->number)
-               .arg(row->name)
-               .arg(first)
-               .arg(last)
-               .arg(scanNumber(row->hscan[0]), scanNumber(row->hscan[1]), scanNumber(row->vscan[0]),
+               .arg(row->name, used, scanNumber(row->hscan[0]), scanNumber(row->hscan[1]), scanNumber(row->vscan[0]),
                     scanNumber(row->vscan[1]))
          + simulatedText(led);
 }

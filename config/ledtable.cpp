@@ -64,6 +64,9 @@ Expected<std::vector<LedRow>> layoutRows(const Settings &settings)
         std::copy(std::begin(light.hscan), std::end(light.hscan), std::begin(row.hscan));
         std::copy(std::begin(light.vscan), std::end(light.vscan), std::begin(row.vscan));
         row.place = {sideOfRegion(light.hscan, light.vscan)};
+        // Two lights on two devices can have the same channels: the device tells them apart.
+        if (setup.devices.size() > 1 && !light.colours.empty())
+            row.device = QString::fromUtf8(light.colours.front().deviceName);
         for (const ConfigSetupColourLine &use : light.colours) {
             if (use.colour < 0)
                 continue;
@@ -107,7 +110,7 @@ QByteArray plainTableText(const QByteArrayList &columns, const std::vector<QByte
         return out;
     }
     case LedTableFormat::Table: {
-        // Names to the left, numbers to the right, two blanks between the columns.
+        // Text to the left, numbers to the right, two blanks between the columns.
         std::vector<qsizetype> widths(size_t(columns.size()), 0);
         auto measure = [&widths](const QByteArrayList &cells) {
             for (qsizetype i = 0; i < cells.size(); ++i)
@@ -116,13 +119,13 @@ QByteArray plainTableText(const QByteArrayList &columns, const std::vector<QByte
         measure(columns);
         for (const QByteArrayList &row : rows)
             measure(row);
-        auto appendLine = [&out, &widths](const QByteArrayList &cells) {
+        auto appendLine = [&out, &widths, &textColumns](const QByteArrayList &cells) {
             QByteArray text;
             for (qsizetype i = 0; i < cells.size(); ++i) {
                 if (i > 0)
                     text.append("  ");
                 const QByteArray fill(widths[size_t(i)] - cells[i].size(), ' ');
-                text.append(i == 1 ? cells[i] + fill : fill + cells[i]);
+                text.append(textColumns.contains(i) ? cells[i] + fill : fill + cells[i]);
             }
             while (text.endsWith(' '))
                 text.chop(1);
@@ -180,7 +183,8 @@ LedRow rowOf(const LightEntry &light, int number, std::array<int, 3> places)
             first + places[1],
             first + places[2],
             {light.hscan[0], light.hscan[1]},
-            {light.vscan[0], light.vscan[1]}};
+            {light.vscan[0], light.vscan[1]},
+            {}};
 }
 
 } // namespace
@@ -226,11 +230,20 @@ std::optional<LedTableFormat> ledTableFormat(const QString &name)
 
 QByteArray ledTableText(const std::vector<LedRow> &rows, LedTableFormat format)
 {
+    // A layout on several devices has a column that names each light's, after its name.
+    const bool devices = std::any_of(rows.begin(), rows.end(), [](const LedRow &row) { return !row.device.isEmpty(); });
     std::vector<QByteArrayList> cells;
     cells.reserve(rows.size());
-    for (const LedRow &row : rows)
+    for (const LedRow &row : rows) {
         cells.push_back(cellsOf(row));
-    return tableText(Columns, cells, format);
+        if (devices)
+            cells.back().insert(2, row.device.toUtf8());
+    }
+    if (!devices)
+        return tableText(Columns, cells, format);
+    QByteArrayList columns = Columns;
+    columns.insert(2, "device");
+    return tableText(columns, cells, format, {1, 2});
 }
 
 QString scanNumber(double value)

@@ -24,6 +24,7 @@ struct LedRow
     int blue = 0;
     double hscan[2] = {};
     double vscan[2] = {};
+    QString device; // the device its channels are on, where the layout drives more than one; else empty
 };
 
 // The LEDs in strip order, the order of the [light] sections, numbered and given the channels

@@ -2236,10 +2236,6 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
         <translation>Lücke unten · ohne LED</translation>
     </message>
     <message>
-        <source>LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %</source>
-        <translation>LED %1 · %2 · Kanäle %3–%4 · hscan %5–%6 % · vscan %7–%8 %</translation>
-    </message>
-    <message>
         <source>Start Here (LED %1)</source>
         <translation>Hier beginnen (LED %1)</translation>
     </message>
@@ -2388,6 +2384,22 @@ Bild: Mittel rot %1, grün %2, blau %3 · Werte %4</translation>
     <message>
         <source>%1 × %1 (-u %1)</source>
         <translation>%1 × %1 (-u %1)</translation>
+    </message>
+    <message>
+        <source>channels %1–%2</source>
+        <translation>Kanäle %1–%2</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>Kanäle %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>LED %1 · %2 · %3 · hscan %4–%5 % · vscan %6–%7 %</source>
+        <translation>LED %1 · %2 · %3 · hscan %4–%5 % · vscan %6–%7 %</translation>
     </message>
 </context>
 <context>

@@ -2236,10 +2236,6 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
         <translation>Espace en bas · sans LED</translation>
     </message>
     <message>
-        <source>LED %1 · %2 · channels %3–%4 · hscan %5–%6 % · vscan %7–%8 %</source>
-        <translation>LED %1 · %2 · canaux %3–%4 · hscan %5–%6 % · vscan %7–%8 %</translation>
-    </message>
-    <message>
         <source>Start Here (LED %1)</source>
         <translation>Commencer ici (LED %1)</translation>
     </message>
@@ -2388,6 +2384,22 @@ Image&#xa0;: moyenne rouge %1, vert %2, bleu %3 · valeurs %4</translation>
     <message>
         <source>%1 × %1 (-u %1)</source>
         <translation>%1 × %1 (-u %1)</translation>
+    </message>
+    <message>
+        <source>channels %1–%2</source>
+        <translation>canaux %1–%2</translation>
+    </message>
+    <message>
+        <source>channels %1</source>
+        <translation>canaux %1</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>LED %1 · %2 · %3 · hscan %4–%5 % · vscan %6–%7 %</source>
+        <translation>LED %1 · %2 · %3 · hscan %4–%5 % · vscan %6–%7 %</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void lights_data();
     void lights();
     void lightsFromAStartOffset();
+    void lightsNameTheirDevice();
     void segmentsListTheStrips();
     void importAConfiguration();
     void hostileInputs_data();
@@ -611,6 +612,21 @@ void TestCli::segmentsListTheStrips()
     QCOMPARE(rows.size(), 5);
     QCOMPARE(rows[2].toObject().value("side").toString(), "top");
     QCOMPARE(rows[2].toObject().value("leds").toInt(), 16);
+}
+
+// Lights on two devices name their device: two lights may have the same channels.
+void TestCli::lightsNameTheirDevice()
+{
+    const QString settings = path("two.cfg");
+    QCOMPARE(runCli({"import", TestFixtures::dataPath("others/two-devices.conf"), "--into", settings}, m_dir->path()).status, 0);
+    const Run run = runCli({"lights", "--settings", settings, "--format", "tsv"}, m_dir->path());
+    QCOMPARE(run.status, 0);
+    const QByteArrayList lines = run.out.split('\n');
+    QVERIFY2(lines.value(0).startsWith("number\tname\tdevice\tred\t"), lines.value(0));
+    QVERIFY2(lines.value(1).startsWith("1\td0\tleft\t1\t2\t3\t"), lines.value(1));
+    QVERIFY2(lines.value(5).startsWith("5\td4\tright\t1\t2\t3\t"), lines.value(5));
+    const Run json = runCli({"lights", "--settings", settings, "--format", "json"}, m_dir->path());
+    QCOMPARE(QJsonDocument::fromJson(json.out).array().at(4).toObject().value("device").toString(), "right");
 }
 
 // A strip that starts past the gap: lights lists it from its first LED, as the file does; a

@@ -269,6 +269,7 @@ private Q_SLOTS:
     void findMyStrip_data();
     void findMyStrip();
     void openAConfiguration();
+    void hoverSaysChannelsAsTheyAre();
     void editingLightsInTheTable();
     void editingTheStrip();
     void editingDevices();
@@ -1818,6 +1819,35 @@ void TestMainWindow::findMyStrip()
     QTRY_COMPARE(litLight(), QList<int>{});
     QCOMPARE(w.settings(), before);
     QCOMPARE(h.errors, QStringList());
+}
+
+// The hover lists a light's channels as the file gives them (interleaved ones too) and names the
+// device where the layout has several.
+void TestMainWindow::hoverSaysChannelsAsTheyAre()
+{
+    Harness h;
+    MainWindow &w = h.open();
+    auto hints = [&w] {
+        QStringList all;
+        for (int y = 0; y < 464; y += 6) {
+            for (int x = 0; x < 774; x += 6)
+                all << w.preview()->hintAt({x, y});
+        }
+        return all.join(u'\n');
+    };
+    const QString interleaved = h.dir.filePath("interleaved.conf");
+    TestFixtures::writeFile(interleaved, "[device]\nname strip\ntype momo\noutput /dev/ttyUSB0\nchannels 6\nrate 115200\n"
+                                         "interval 20000\n\n[color]\nname red\nrgb FF0000\n\n[color]\nname green\nrgb 00FF00\n\n"
+                                         "[color]\nname blue\nrgb 0000FF\n\n"
+                                         "[light]\nname a\ncolor red strip 1\ncolor green strip 3\ncolor blue strip 5\nhscan 0 50\nvscan 0 10\n\n"
+                                         "[light]\nname b\ncolor red strip 2\ncolor green strip 4\ncolor blue strip 6\nhscan 50 100\nvscan 0 10\n");
+    w.openConfiguration(interleaved);
+    QString shown = hints();
+    QVERIFY2(shown.contains(" · a · channels 1, 3, 5 · ") && shown.contains(" · b · channels 2, 4, 6 · "), qPrintable(shown.left(400)));
+    w.openConfiguration(QStringLiteral(TESSARO_TEST_DATA "/others/two-devices.conf"));
+    shown = hints();
+    QVERIFY2(shown.contains(" · d4 · channels 1–3 on right · ") && shown.contains(" · d0 · channels 1–3 on left · "),
+             qPrintable(shown.left(400)));
 }
 
 // Open Configuration…: a file Tessaro wrote comes back into the fields as one change; a file
