@@ -46,6 +46,8 @@
 #include <QMimeData>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QUrl>
@@ -133,6 +135,13 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(applicationIcon());
+    m_compactBar = new QWidget(this);
+    m_compactBar->setObjectName(QStringLiteral("compactBar"));
+    auto *bar = new QHBoxLayout(m_compactBar);
+    bar->setContentsMargins(12, 4, 12, 4);
+    bar->addStretch();
+    ui->mainLayout->addWidget(m_compactBar);
+    m_compactBar->hide();
     fitToScreen();
     m_form = new SettingsForm(ui->client, this);
     ui->scrollArea->setFocusPolicy(Qt::NoFocus); // the controls in it take the focus, not the area
@@ -238,6 +247,52 @@ void MainWindow::fitToScreen()
         size = size.boundedTo(available.expandedTo(QSize(MinimumWindowSide, MinimumWindowSide)));
     }
     resize(size);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    keepMostUsedInSight();
+}
+
+// Smaller than its design, the window scrolls; the LED and channel counts and Create Config, used
+// most, stay in sight in a bar below. The design's places are kept for when it grows again.
+void MainWindow::keepMostUsedInSight()
+{
+    const QSize design = ui->client->minimumSize();
+    const bool compact = width() < design.width() || height() < design.height();
+    if (compact == !m_movedToBar.isEmpty())
+        return;
+    auto *bar = static_cast<QHBoxLayout *>(m_compactBar->layout());
+    QWidget *const moved[] = {ui->ledCountLabel, ui->ledCountValue, ui->channelCountLabel, ui->channelCountValue,
+                              ui->createConfigButton};
+    if (compact) {
+        for (QWidget *widget : moved) {
+            m_movedToBar.append({widget, widget->geometry()});
+            widget->setFixedSize(widget->size());
+            bar->insertWidget(bar->count() - (widget == ui->createConfigButton ? 0 : 1), widget);
+        }
+        // Create Config as a row, not the design's tall button.
+        ui->createConfigButton->setFixedSize(QSize());
+        ui->createConfigButton->setMinimumSize(0, 0);
+        ui->createConfigButton->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        ui->createConfigButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        ui->createConfigButton->setIconSize(QSize(24, 24));
+        m_compactBar->show();
+        return;
+    }
+    m_compactBar->hide();
+    ui->createConfigButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ui->createConfigButton->setIconSize(QSize(64, 64));
+    for (const auto &[widget, place] : std::as_const(m_movedToBar)) {
+        bar->removeWidget(widget);
+        widget->setParent(ui->client);
+        widget->setMinimumSize(0, 0);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        widget->setGeometry(place);
+        widget->show();
+    }
+    m_movedToBar.clear();
 }
 
 // The window's event table: what each part says, and what the window does with it.

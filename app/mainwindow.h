@@ -126,9 +126,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitToScreen();
+    void keepMostUsedInSight();
     void connectParts();
     void installShortcuts();
     void takeUndoKeys(QWidget *window);
@@ -159,6 +161,10 @@ private:
     StripEditor *m_stripEditor = nullptr;   // Edit Strip…, once opened
     bool m_ownLightsConfirmed = false;  // the question before the fields' lights become own was answered
     FindStripDialog *m_findStrip = nullptr; // open while the strip is being found
+    // A window smaller than its design (a small screen): the counts and Create Config leave the
+    // scrolled area for a bar below it, which stays in sight; their places in the design are kept.
+    QWidget *m_compactBar = nullptr;
+    QList<QPair<QWidget *, QRect>> m_movedToBar;
     GlowBackdrop *m_glow = nullptr;          // a picture's light round the TV
     ColourMatchPanel *m_colourMatch = nullptr; // matching the colours, while open
     bool m_errorsToTerminal = false;

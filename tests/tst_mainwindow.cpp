@@ -1134,6 +1134,23 @@ void TestMainWindow::smallScreenScrolls()
     QVERIFY(scroll->horizontalScrollBar()->isVisible());
     QVERIFY(scroll->verticalScrollBar()->isVisible());
     QCOMPARE(w.maximumSize(), QSize(1182, 761));
+    // The counts and Create Config stay in sight, in the bar below the scrolled design.
+    auto *create = h.field<QToolButton>("createConfigButton");
+    const QWidget *bar = h.field<QWidget>("compactBar");
+    QVERIFY(bar->isVisible());
+    for (const char *name : {"ledCountValue", "channelCountValue", "createConfigButton"}) {
+        const QWidget *widget = h.field<QWidget>(name);
+        QCOMPARE(widget->parentWidget(), bar);
+        QVERIFY2(w.rect().contains(QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size())), name);
+    }
+    // Where the design fits, they are back in their places.
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w.resize(1182, 761);
+    QTRY_VERIFY(!bar->isVisible());
+    QCOMPARE(create->parentWidget(), h.field<QWidget>("client"));
+    QCOMPARE(create->geometry(), QRect(1052, 523, 116, 93));
+    QCOMPARE(create->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(h.field<QWidget>("ledCountValue")->geometry(), QRect(104, 566, 90, 24));
 }
 
 // Tab walks the window as it reads: every control once; inside a group, row by row as its layout
