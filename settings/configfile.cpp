@@ -195,6 +195,29 @@ void putText(const ConfigFile &file, QByteArrayView read, Put &&put)
     };
     for (const ConfigLine &line : file.preamble)
         putLine(line.raw);
+    // Where the file's own lines of a section start their values (its alignment), found at the
+    // first line made since reading that needs it: made lines line up with the file's. -1: the
+    // file has no such line, and Tessaro's own alignment is taken.
+    std::array<qsizetype, 5> valueColumn;
+    valueColumn.fill(-2);
+    auto columnOf = [&](ConfigSection section) {
+        qsizetype &column = valueColumn[size_t(section)];
+        if (column == -2) {
+            column = -1;
+            for (const ConfigBlock &other : file.blocks) {
+                if (other.section != section)
+                    continue;
+                const auto read = std::find_if(other.lines.begin(), other.lines.end(), [](const ConfigLine &line) {
+                    return line.number != 0 && !line.isComment() && !line.value.isEmpty();
+                });
+                if (read != other.lines.end()) {
+                    column = read->value.data() - read->raw.data();
+                    break;
+                }
+            }
+        }
+        return column;
+    };
     for (const ConfigBlock &block : file.blocks) {
         if (block.line != 0) {
             putLine(block.header);
@@ -211,16 +234,22 @@ void putText(const ConfigFile &file, QByteArrayView read, Put &&put)
             put(line.key);
             const QByteArrayView value = trimmedEnd(line.value);
             if (!value.isEmpty()) {
-                // Device and colour keys line up as Tessaro writes them; a light's take one blank.
-                const qsizetype pad = block.section == ConfigSection::Light || block.section == ConfigSection::Global
+                // As the file's own lines of the section line up; where it has none, device and
+                // colour keys as Tessaro writes them, a light's with one blank.
+                const qsizetype column = columnOf(block.section);
+                const qsizetype pad = column > 0 ? column - line.key.size()
+                                      : block.section == ConfigSection::Light || block.section == ConfigSection::Global
                                           ? 1
-                                          : std::clamp<qsizetype>(KeyWidth - line.key.size(), 1, KeyWidth);
-                put(QByteArrayView(Spaces, pad));
+                                          : KeyWidth - line.key.size();
+                put(QByteArrayView(Spaces, std::clamp<qsizetype>(pad, 1, KeyWidth)));
                 put(value);
             }
             put(newline);
         }
-        if (block.line == 0)
+        // A block made since reading ends in a blank line, unless it has one already (a copy of
+        // a block read with its own).
+        const bool endsBlank = !block.lines.isEmpty() && block.lines.back().key.isEmpty() && block.lines.back().value.isEmpty();
+        if (block.line == 0 && !endsBlank)
             put(newline);
     }
 }

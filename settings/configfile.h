@@ -101,7 +101,7 @@ public:
 
     // The file as text, every line ending in a line feed: every line read as it was written (blank
     // lines and comments included, without trailing blanks, so CRLF becomes LF), lines made since
-    // with keys padded as Tessaro writes them.
+    // lined up as the file's own lines of their section (as Tessaro writes them where it has none).
     QByteArray text() const;
 
 private:

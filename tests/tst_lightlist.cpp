@@ -71,6 +71,7 @@ private Q_SLOTS:
     void editingAFilesOwnLights();
     void anEditKeepsWhatItDidNotTouch_data();
     void anEditKeepsWhatItDidNotTouch();
+    void anEditKeepsTheFilesAlignment();
     void historyKeepsWhatAStepChanged();
     void historyStaysWithinItsBudget();
     void cornerLedTakesTheSideAfterIt_data();
@@ -731,6 +732,24 @@ void TestLightList::anEditKeepsWhatItDidNotTouch()
     region.vscan[0] += change[2];
     region.vscan[1] += change[3];
     QCOMPARE(withLightRegion(file, 0, region).text(), head + written + "\n");
+}
+
+// Edited and added lines line up as the file's own do; a copied light is followed by one blank
+// line, as every other; a renamed device's colour lines keep their alignment.
+void TestLightList::anEditKeepsTheFilesAlignment()
+{
+    const QByteArray text = "[device]\nname    tv\ntype    momo\nchannels 6\n\n"
+                            "[light]\nname    a\ncolor   red tv 1\nhscan   0 50\nvscan   0 10\n\n"
+                            "[light]\nname    b\ncolor   red tv 4\nhscan   50 100\nvscan   0 10\n";
+    const ConfigFile file = ConfigFile::read(text);
+    LightRegion region = lightRegion(file, 0);
+    region.hscan[1] = 40;
+    QVERIFY2(withLightRegion(file, 0, region).text().contains("\nhscan   0 40\nvscan   0 10\n"), withLightRegion(file, 0, region).text());
+    const QByteArray copied = withLightCopied(file, 0).text();
+    QVERIFY2(!copied.contains("\n\n\n"), copied);
+    QCOMPARE(copied.count("[light]"), 3);
+    const QByteArray renamed = withDeviceKey(file, 0, "name", QStringLiteral("set"))->text();
+    QVERIFY2(renamed.contains("\ncolor   red set 1\n") && renamed.contains("\nname    set\n"), renamed);
 }
 
 namespace {
