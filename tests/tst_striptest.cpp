@@ -118,6 +118,7 @@ private Q_SLOTS:
     void replies();
     void comparison();
     void ledThenOff();
+    void addressFromTheSettings();
     void sidesInTheirColours();
     void everyLedInOneColour_data();
     void everyLedInOneColour();
@@ -257,6 +258,21 @@ void TestStripTest::ledThenOff()
     QCOMPARE(daemon.received, expected);
     QCOMPARE(daemon.priority, 255);
     QVERIFY(!daemon.closedByDaemon);
+}
+
+// Without --host and --port, test goes where the settings' layout tells the daemon to listen.
+void TestStripTest::addressFromTheSettings()
+{
+    const std::vector<LedRow> layout = exampleLayout();
+    FakeDaemon daemon(FakeDaemon::lightsOf(layout));
+    Settings s = TestFixtures::exampleA();
+    s.daemonInterface = QStringLiteral("0.0.0.0"); // every interface: reached on this machine
+    s.daemonPort = QString::number(daemon.port());
+    CliRun cli({"test", "--settings", settingsFile(s), "--compare"}, m_dir->path());
+    const Run run = cli.finish();
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains("the daemon runs this layout"), run.out);
+    QCOMPARE(daemon.connections, 1);
 }
 
 void TestStripTest::sidesInTheirColours()
