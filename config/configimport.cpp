@@ -641,9 +641,18 @@ bool findFieldValues(Settings &s, const std::vector<FileLight> &lights)
     const std::vector<std::array<double, 4>> rounded = roundedEnds(lights);
     Settings trial = s; // the counts, direction and gap the ring is made with
     std::vector<Segment> segments;
-    // Whether the fields give every end of a group as written. The ends that told a try apart go
-    // first for the next: a light moved by hand is found wrong at once, not after all the others.
-    auto writtenAsTheFile = [&](const RingNumbers &numbers, std::vector<Ends> &group) {
+    // The first end of a group the fields do not give as written (which, and its value before
+    // rounding), or none. The ends that told a try apart go first for the next: a light moved by
+    // hand is found wrong at once, not after all the others.
+    struct Miss
+    {
+        size_t light;
+        size_t axis;
+        double unrounded;
+        double written;
+        bool operator==(const Miss &) const = default;
+    };
+    auto firstMiss = [&](const RingNumbers &numbers, std::vector<Ends> &group) -> std::optional<Miss> {
         standardRingSegments(numbers, trial, segments);
         for (size_t at = 0; at < group.size(); ++at) {
             const Ends &ends = group[at];
@@ -653,12 +662,13 @@ bool findFieldValues(Settings &s, const std::vector<FileLight> &lights)
                 const double end = roundToTenth(unrounded[i]);
                 const double written = i < 2 ? light.hscan[i] : light.vscan[i - 2];
                 if (end != rounded[ends.light][i] || std::fabs(end - written) > 1e-9) {
+                    const Miss miss{ends.light, i, unrounded[i], written};
                     std::swap(group[at], group.front());
-                    return false;
+                    return miss;
                 }
             }
         }
-        return true;
+        return std::nullopt;
     };
     // How far the ends are from the file's with the fields read back (the gap that brings the
     // rows nearest): a light moved by hand further than the fields' roundings is no rounding, no
@@ -728,9 +738,23 @@ bool findFieldValues(Settings &s, const std::vector<FileLight> &lights)
                     if (gap < 0 || gap > SpinMaximum || (!partner.gap && gap != estimatedGap))
                         continue;
                     trial.bottomCenterPadding = gap;
-                    for (const long long p : valuesNear(numbers.*partner.field, 150, group.empty())) {
+                    const std::vector<long long> values = valuesNear(numbers.*partner.field, 150, group.empty());
+                    // An end that two values of the partner far apart make alike is the margin's
+                    // own (a column's outer edge): where it lies further from the file's than any
+                    // rounding, no value of the partner mends it. (One on a half may still round
+                    // either way as the arithmetic goes.)
+                    candidate.*partner.field = double(values.front()) / 1000;
+                    const std::optional<Miss> nearest = firstMiss(candidate, group);
+                    if (!nearest) {
+                        partnerFound = true;
+                        break;
+                    }
+                    candidate.*partner.field = double(values.front()) / 1000 + 0.0731;
+                    if (std::fabs(nearest->unrounded - nearest->written) > 0.06 && firstMiss(candidate, group) == nearest)
+                        continue;
+                    for (const long long p : values) {
                         candidate.*partner.field = double(p) / 1000;
-                        if (writtenAsTheFile(candidate, group)) {
+                        if (!firstMiss(candidate, group)) {
                             partnerFound = true;
                             break;
                         }
