@@ -33,13 +33,6 @@ QString keyHint(const QByteArray &key, const QByteArray &type)
     return hint.trimmed();
 }
 
-// The value the daemon takes for a [global] key: the last one's first word.
-QString globalValue(const ConfigFile &file, QByteArrayView key)
-{
-    const ConfigLine *line = globalLine(file, key);
-    return line ? QString::fromUtf8(firstWord(line->value)) : QString();
-}
-
 } // namespace
 
 DeviceEditor::DeviceEditor(QWidget *parent)
@@ -79,7 +72,7 @@ DeviceEditor::DeviceEditor(QWidget *parent)
         field->setAccessibleDescription(field->toolTip());
         const QByteArray key = field == m_interface ? QByteArrayLiteral("interface") : QByteArrayLiteral("port");
         connect(field, &QLineEdit::editingFinished, this, [this, field, key] {
-            if (m_file && field->text().trimmed() != globalValue(*m_file, key))
+            if (m_file && field->text().trimmed() != QString::fromUtf8(globalValue(*m_file, key)))
                 Q_EMIT globalKeyEdited(key, field->text());
         });
     }
@@ -131,7 +124,7 @@ void DeviceEditor::showDevices(std::shared_ptr<const ConfigFile> file)
 void DeviceEditor::fillGlobal()
 {
     for (QLineEdit *field : {m_interface, m_port}) {
-        const QString value = globalValue(*m_file, field == m_interface ? "interface" : "port");
+        const QString value = QString::fromUtf8(globalValue(*m_file, field == m_interface ? "interface" : "port"));
         if (field->text() != value)
             field->setText(value);
     }

@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -210,6 +212,25 @@ FindStripDialog::FindStripDialog(const Document *document, QWidget *parent)
     // the user steps along the strip.
     setFixedWidth(sizeHint().width());
     adjustSize();
+}
+
+void FindStripDialog::showBeside(const QRect &preview)
+{
+    adjustSize();
+    const QSize size = frameGeometry().size();
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect room = shown->availableGeometry();
+    const int top = std::clamp(preview.center().y() - size.height() / 2, room.top(),
+                               std::max(room.top(), room.bottom() - size.height()));
+    QPoint place = preview.center() - QPoint(size.width() / 2, size.height() / 2);
+    for (const QPoint candidate : {QPoint(preview.right() + 1, top), QPoint(preview.left() - size.width(), top)}) {
+        if (room.contains(QRect(candidate, size))) {
+            place = candidate;
+            break;
+        }
+    }
+    move(place); // a window's move() places its frame's corner
+    show();
 }
 
 FindStripDialog::~FindStripDialog() = default;

@@ -38,6 +38,9 @@ public:
     // A click on the preview, in the overlay's pixels.
     void pointClicked(QPoint point);
     int litLed() const { return m_lit + 1; }
+    // Opens beside the preview (in global pixels), whose outline the first clicks go to, where the
+    // screen has room (right of it, else left); else inside its picture.
+    void showBeside(const QRect &preview);
     QString instructions() const;
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 
 #include "calibration.h"
 #include "colourmatchpanel.h"
+#include "compactbar.h"
 #include "configtext.h"
 #include "configcheck.h"
 #include "deviceeditor.h"
@@ -46,7 +47,6 @@
 #include <QMimeData>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -135,13 +135,8 @@ MainWindow::MainWindow(const QString &settingsPath, Dialogs dialogs, QWidget *pa
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(applicationIcon());
-    m_compactBar = new QWidget(this);
-    m_compactBar->setObjectName(QStringLiteral("compactBar"));
-    auto *bar = new QHBoxLayout(m_compactBar);
-    bar->setContentsMargins(12, 4, 12, 4);
-    bar->addStretch();
+    m_compactBar = new CompactBar(this);
     ui->mainLayout->addWidget(m_compactBar);
-    m_compactBar->hide();
     fitToScreen();
     m_form = new SettingsForm(ui->client, this);
     ui->scrollArea->setFocusPolicy(Qt::NoFocus); // the controls in it take the focus, not the area
@@ -261,38 +256,13 @@ void MainWindow::keepMostUsedInSight()
 {
     const QSize design = ui->client->minimumSize();
     const bool compact = width() < design.width() || height() < design.height();
-    if (compact == !m_movedToBar.isEmpty())
+    if (compact == m_compactBar->holds())
         return;
-    auto *bar = static_cast<QHBoxLayout *>(m_compactBar->layout());
-    QWidget *const moved[] = {ui->ledCountLabel, ui->ledCountValue, ui->channelCountLabel, ui->channelCountValue,
-                              ui->createConfigButton};
-    if (compact) {
-        for (QWidget *widget : moved) {
-            m_movedToBar.append({widget, widget->geometry()});
-            widget->setFixedSize(widget->size());
-            bar->insertWidget(bar->count() - (widget == ui->createConfigButton ? 0 : 1), widget);
-        }
-        // Create Config as a row, not the design's tall button.
-        ui->createConfigButton->setFixedSize(QSize());
-        ui->createConfigButton->setMinimumSize(0, 0);
-        ui->createConfigButton->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        ui->createConfigButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        ui->createConfigButton->setIconSize(QSize(24, 24));
-        m_compactBar->show();
-        return;
-    }
-    m_compactBar->hide();
-    ui->createConfigButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ui->createConfigButton->setIconSize(QSize(64, 64));
-    for (const auto &[widget, place] : std::as_const(m_movedToBar)) {
-        bar->removeWidget(widget);
-        widget->setParent(ui->client);
-        widget->setMinimumSize(0, 0);
-        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        widget->setGeometry(place);
-        widget->show();
-    }
-    m_movedToBar.clear();
+    if (compact)
+        m_compactBar->take({ui->ledCountLabel, ui->ledCountValue, ui->channelCountLabel, ui->channelCountValue,
+                            ui->createConfigButton});
+    else
+        m_compactBar->giveBack(ui->client);
 }
 
 // The window's event table: what each part says, and what the window does with it.
@@ -490,25 +460,7 @@ void MainWindow::findStrip()
     connect(m_findStrip, &QObject::destroyed, this, [this] { m_findStrip = nullptr; });
     // A session that ends takes the dialog with it.
     connect(m_document->stripTest(), &StripTest::sessionEnded, m_findStrip, &QDialog::reject);
-    // Beside the preview, whose outline the first clicks go to, where the screen has room; else
-    // inside the picture of the TV.
-    m_findStrip->adjustSize();
-    const QRect preview(ui->preview->mapToGlobal(QPoint(0, 0)), ui->preview->size());
-    const QRect frame = m_findStrip->frameGeometry();
-    const QSize size = frame.size();
-    const QRect screen = (ui->preview->screen() ? ui->preview->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    const int top = std::clamp(preview.center().y() - size.height() / 2, screen.top(), std::max(screen.top(), screen.bottom() - size.height()));
-    const QPoint beside[] = {{preview.right() + 1, top}, {preview.left() - size.width(), top}};
-    QPoint place = preview.center() - QPoint(size.width() / 2, size.height() / 2);
-    for (const QPoint &candidate : beside) {
-        if (screen.contains(QRect(candidate, size))) {
-            place = candidate;
-            break;
-        }
-    }
-    // The frame's corner goes there: move() places it.
-    m_findStrip->move(place);
-    m_findStrip->show();
+    m_findStrip->showBeside(QRect(ui->preview->mapToGlobal(QPoint(0, 0)), ui->preview->size()));
 }
 
 // A configuration for finding the strip, with lights to spare on every side.
@@ -619,30 +571,13 @@ void MainWindow::deviceKeyEdited(int device, const QByteArray &key, const QStrin
 // keep it in their [global].
 void MainWindow::globalKeyEdited(const QByteArray &key, const QString &value)
 {
-    const QString shown = value.trimmed();
-    const QString what = shown.isEmpty() ? tr("Removed the daemon's %1").arg(QString::fromUtf8(key))
-                                         : tr("The daemon's %1 %2").arg(QString::fromUtf8(key), shown);
-    const QString refusal = key == "port" ? tr("A port is a whole number from 0 to 65535, or blank for %1.").arg(DaemonPort)
-                                          : tr("An interface is one address, without blanks.");
-    if (!settings().ownLayout) {
-        Settings changed = settings();
-        if (!setGlobalKey(changed, key, value)) {
-            m_deviceEditor->showRefusal(refusal);
-            m_deviceEditor->showDevices(m_document->lights());
-            return;
-        }
+    if (m_document->setDaemonKey(key, value)) {
         m_deviceEditor->showRefusal(QString());
-        m_document->change(changed, what);
         return;
     }
-    const auto edited = withGlobalKey(*m_document->lights(), key, value);
-    if (!edited) {
-        m_deviceEditor->showRefusal(refusal);
-        m_deviceEditor->showDevices(m_document->lights());
-        return;
-    }
-    m_deviceEditor->showRefusal(QString());
-    lightsEdited(std::make_shared<const ConfigFile>(*edited), what);
+    m_deviceEditor->showRefusal(key == "port" ? tr("A port is a whole number from 0 to 65535, or blank for %1.").arg(DaemonPort)
+                                              : tr("An interface is one address, without blanks."));
+    m_deviceEditor->showDevices(m_document->lights());
 }
 
 // The nearest layout the fields can draw in place of the file's own lights (as Open Configuration…

@@ -26,6 +26,7 @@ class TvSizeDialog;
 class FindStripDialog;
 class GlowBackdrop;
 class ColourMatchPanel;
+class CompactBar;
 class DeviceEditor;
 class StripEditor;
 class LightTable;
@@ -163,8 +164,7 @@ private:
     FindStripDialog *m_findStrip = nullptr; // open while the strip is being found
     // A window smaller than its design (a small screen): the counts and Create Config leave the
     // scrolled area for a bar below it, which stays in sight; their places in the design are kept.
-    QWidget *m_compactBar = nullptr;
-    QList<QPair<QWidget *, QRect>> m_movedToBar;
+    CompactBar *m_compactBar = nullptr;
     GlowBackdrop *m_glow = nullptr;          // a picture's light round the TV
     ColourMatchPanel *m_colourMatch = nullptr; // matching the colours, while open
     bool m_errorsToTerminal = false;

@@ -194,7 +194,7 @@ void StripTestPanel::toggleConnection()
         return;
     }
     const QString typed = ui->stripAddressEdit->text();
-    const auto address = parseDaemonAddress(typed.isEmpty() ? ui->stripAddressEdit->placeholderText() : typed);
+    const auto address = parseDaemonAddress(typed.isEmpty() ? daemonAddressOf(m_document->settings()) : typed);
     if (!address) {
         showStatus(tr("\"%1\" is no address: write host:port, such as %2.").arg(typed, defaultDaemonAddress()));
         return;

@@ -182,10 +182,7 @@ QString reachedAt(QString host, QStringView port)
 
 QString daemonAddressOf(const ConfigFile &file)
 {
-    const ConfigLine *interface = globalLine(file, "interface");
-    const ConfigLine *port = globalLine(file, "port");
-    return reachedAt(interface ? QString::fromUtf8(firstWord(interface->value)) : QString(),
-                     port ? QString::fromLatin1(firstWord(port->value)) : QString());
+    return reachedAt(QString::fromUtf8(globalValue(file, "interface")), QString::fromLatin1(globalValue(file, "port")));
 }
 
 QString daemonAddressOf(const Settings &settings)

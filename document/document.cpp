@@ -7,6 +7,7 @@
 #include "devicetypes.h"
 #include "fileio.h"
 #include "ledcount.h"
+#include "lightedits.h"
 #include "normalised.h"
 #include "pictureontv.h"
 #include "runningconfiguration.h"
@@ -325,6 +326,25 @@ Expected<Document::OpenReport> Document::open(const QString &path)
         report.text += tr("\n\nNot kept: %1.").arg(imported->notKept.join(tr("; ")));
     report.text += tr("\n\nCtrl+Z takes it all back.");
     return report;
+}
+
+bool Document::setDaemonKey(QByteArrayView key, const QString &value)
+{
+    const QString shown = value.trimmed();
+    const QString word = QString::fromUtf8(key);
+    const QString what = shown.isEmpty() ? tr("Removed the daemon's %1").arg(word) : tr("The daemon's %1 %2").arg(word, shown);
+    if (!m_settings.ownLayout) {
+        Settings changed = m_settings;
+        if (!setGlobalKey(changed, key, value))
+            return false;
+        change(changed, what);
+        return true;
+    }
+    const auto edited = withGlobalKey(*lights(), key, value);
+    if (!edited)
+        return false;
+    editLights(std::make_shared<const ConfigFile>(*edited), what);
+    return true;
 }
 
 Expected<QByteArray> Document::configText() const

@@ -81,6 +81,10 @@ public:
     void change(const Settings &changed, const QString &what, const QString &joinKey = {});
     // The lights edited (in the table, on the preview, in the devices): the layout's own now.
     void editLights(std::shared_ptr<const ConfigFile> lights, const QString &what, const QString &joinKey = {});
+    // Where the daemon listens, its [global] interface or port as typed (blank: the daemon's own),
+    // as one change: the fields write it, a file's own lights keep it in their [global]. False,
+    // changing nothing, for a value the daemon cannot take (see setGlobalKey()).
+    bool setDaemonKey(QByteArrayView key, const QString &value);
     // The layout edited as strips (Edit Strip…): its lights made from the segments, on the devices
     // and colours in force, as one step.
     void editStrip(const StripDescription &strip, const QString &what, const QString &joinKey = {});

@@ -1569,6 +1569,14 @@ Seine Lichter als Streifen: %1.</translation>
         <source>The preview outlines them, dashed in magenta, until the next edit: the file&apos;s regions that the fields&apos; layout would move.</source>
         <translation>Die Vorschau umrandet sie bis zur nächsten Änderung gestrichelt in Magenta: die Bereiche der Datei, die das Layout der Felder verschieben würde.</translation>
     </message>
+    <message>
+        <source>Removed the daemon&apos;s %1</source>
+        <translation>%1 des Daemons entfernt</translation>
+    </message>
+    <message>
+        <source>The daemon&apos;s %1 %2</source>
+        <translation>%1 des Daemons: %2</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>
@@ -2175,14 +2183,6 @@ Der Daemon betreibt %1 Lichter: Seine Datei braucht mindestens so viele, wie der
     <message>
         <source>Segment dragged.</source>
         <translation>Segment gezogen.</translation>
-    </message>
-    <message>
-        <source>Removed the daemon&apos;s %1</source>
-        <translation>%1 des Daemons entfernt</translation>
-    </message>
-    <message>
-        <source>The daemon&apos;s %1 %2</source>
-        <translation>%1 des Daemons: %2</translation>
     </message>
     <message>
         <source>A port is a whole number from 0 to 65535, or blank for %1.</source>

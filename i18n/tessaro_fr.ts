@@ -1569,6 +1569,14 @@ Ses lumières en rubans&#xa0;: %1.</translation>
         <source>The preview outlines them, dashed in magenta, until the next edit: the file&apos;s regions that the fields&apos; layout would move.</source>
         <translation>L’aperçu les entoure de tirets magenta jusqu’à la prochaine modification&#xa0;: les zones du fichier que la disposition des champs déplacerait.</translation>
     </message>
+    <message>
+        <source>Removed the daemon&apos;s %1</source>
+        <translation>%1 du démon retiré</translation>
+    </message>
+    <message>
+        <source>The daemon&apos;s %1 %2</source>
+        <translation>%1 du démon&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Tessaro::Fields</name>
@@ -2175,14 +2183,6 @@ Le démon gère %1 lumières&#xa0;: son fichier doit en avoir au moins autant qu
     <message>
         <source>Segment dragged.</source>
         <translation>Segment glissé.</translation>
-    </message>
-    <message>
-        <source>Removed the daemon&apos;s %1</source>
-        <translation>%1 du démon retiré</translation>
-    </message>
-    <message>
-        <source>The daemon&apos;s %1 %2</source>
-        <translation>%1 du démon&#xa0;: %2</translation>
     </message>
     <message>
         <source>A port is a whole number from 0 to 65535, or blank for %1.</source>

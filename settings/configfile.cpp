@@ -266,6 +266,12 @@ const ConfigLine *globalLine(const ConfigFile &file, QByteArrayView key)
     return found;
 }
 
+QByteArrayView globalValue(const ConfigFile &file, QByteArrayView key)
+{
+    const ConfigLine *line = globalLine(file, key);
+    return line ? firstWord(line->value) : QByteArrayView();
+}
+
 QByteArray ConfigFile::text() const
 {
     // One pass, into a buffer the size of the text read (what a file as read writes), grown

@@ -115,6 +115,8 @@ private:
 // The line the daemon reads for a [global] key: the last of the key in the last [global] block
 // that has it, [global] blocks merging; null where none has it.
 const ConfigLine *globalLine(const ConfigFile &file, QByteArrayView key);
+// Its value as the daemon takes it, the first word; empty where no line has the key.
+QByteArrayView globalValue(const ConfigFile &file, QByteArrayView key);
 
 // What the daemon builds from a file, as far as a picture's way to the LEDs goes.
 struct ConfigSetupColour
