@@ -1,4 +1,5 @@
 #include "decimal.h"
+#include "text.h"
 
 #include <QTest>
 
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void failureMessageQuotesTheText();
     void convertSeparators_data();
     void convertSeparators();
+    void outsideTextAsShown_data();
+    void outsideTextAsShown();
 };
 
 void TestDecimal::readFloat_data()
@@ -102,6 +105,35 @@ void TestDecimal::convertSeparators()
     QFETCH(QString, toPeriod);
     QCOMPARE(convertDecimalSeparators(before, CommaSeparator), toComma);
     QCOMPARE(convertDecimalSeparators(before, PeriodSeparator), toPeriod);
+}
+
+void TestDecimal::outsideTextAsShown_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("shown");
+
+    const QString cut(1, QChar(0x2026));
+    QTest::addRow("plain") << QByteArray("ttyUSB0") << 60 << "ttyUSB0";
+    QTest::addRow("empty") << QByteArray() << 60 << "";
+    QTest::addRow("exactly max") << QByteArray(60, 'a') << 60 << QString(60, u'a');
+    QTest::addRow("one past max") << QByteArray(61, 'a') << 60 << QString(60, u'a') + cut;
+    QTest::addRow("controls") << QByteArray("a\x1b[2J\tb\x7f") << 60 << "a\\x1b[2J\\x09b\\x7f";
+    QTest::addRow("C1 control and line separator") << QByteArray("\xc2\x85x\xe2\x80\xa8y\xe2\x80\xa9") << 60
+                                                   << "\\x85x\\u2028y\\u2029";
+    QTest::addRow("escapes count as one character") << QByteArray("\x01\x02\x03") << 2 << "\\x01\\x02" + cut;
+    QTest::addRow("pair not split") << QByteArray("ab\xf0\x9f\x92\xa1") << 3 << "ab" + cut;
+    QTest::addRow("pair kept whole") << QByteArray("ab\xf0\x9f\x92\xa1") << 4 << QString::fromUtf8("ab\xf0\x9f\x92\xa1");
+    QTest::addRow("not UTF-8") << QByteArray("a\xff") << 60 << QString::fromUtf8("a\xef\xbf\xbd");
+    QTest::addRow("huge value, never decoded whole") << QByteArray(1 << 20, 'x') << 60 << QString(60, u'x') + cut;
+}
+
+void TestDecimal::outsideTextAsShown()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, max);
+    QFETCH(QString, shown);
+    QCOMPARE(shownText(text, max), shown);
 }
 
 QTEST_GUILESS_MAIN(TestDecimal)
