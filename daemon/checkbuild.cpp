@@ -128,35 +128,31 @@ void Checker::checkPendingColorUse(const ColorUse &use, QByteArrayView light)
     const Entry &line = use.line;
     if (!isColour(use.colour))
         buildError(
-            Rule::UnknownColour, line.line, "color", shown(line.value),
-            QCoreApplication::translate("Tessaro::ConfigCheck", "there is no colour \"%1\"; the daemon will not start (no color with name %1)")
-                .arg(shown(use.colour)),
-            light.toByteArray());
+            Rule::UnknownColour, line.line, "color", line.value,
+            [&] {
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "there is no colour \"%1\"; the daemon will not start (no color with name %1)")
+                    .arg(shown(use.colour));
+            },
+            light);
     else if (!channels)
         buildError(
-            Rule::UnknownDevice, line.line, "color", shown(line.value),
-            QCoreApplication::translate("Tessaro::ConfigCheck", "there is no device \"%1\"; the daemon will not start (no device with name %1)")
-                .arg(shown(use.device)),
-            light.toByteArray());
+            Rule::UnknownDevice, line.line, "color", line.value,
+            [&] {
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "there is no device \"%1\"; the daemon will not start (no device with name %1)")
+                    .arg(shown(use.device));
+            },
+            light);
     else
         buildError(
-            Rule::ChannelPastDevice, line.line, "color", shown(line.value),
-            QCoreApplication::translate("Tessaro::ConfigCheck", "device \"%1\" has only %2 channels; the daemon will not start (channel %3 wanted "
-                           "but device %1 has %2 channels)")
-                .arg(shown(use.device))
-                .arg(*channels)
-                .arg(use.channel),
-            light.toByteArray());
-}
-
-void Checker::buildError(Rule rule, int line, QByteArrayView key, QString value, QString explanation,
-                         const QByteArray &block)
-{
-    // The daemon stops building at its first error, and builds only when every line was good.
-    if (m_buildFailed || m_lineErrors)
-        return;
-    m_buildFailed = true;
-    add(Severity::Error, rule, line, key, std::move(value), std::move(explanation), block);
+            Rule::ChannelPastDevice, line.line, "color", line.value,
+            [&] {
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "device \"%1\" has only %2 channels; the daemon will not start (channel %3 wanted "
+                               "but device %1 has %2 channels)")
+                    .arg(shown(use.device))
+                    .arg(*channels)
+                    .arg(use.channel);
+            },
+            light);
 }
 
 void Checker::build()
@@ -182,8 +178,9 @@ void Checker::buildColors()
         any = true;
         const QByteArrayView name = block.name();
         if (name.isEmpty()) {
-            buildError(Rule::ColourWithoutName, block.line, {}, QString(),
-                       QCoreApplication::translate("Tessaro::ConfigCheck", "[color] block without a name; the daemon will not start"));
+            buildError(Rule::ColourWithoutName, block.line, {}, [] {
+                return QCoreApplication::translate("Tessaro::ConfigCheck", "[color] block without a name; the daemon will not start");
+            });
             continue;
         }
         if (names.contains(name))
@@ -193,12 +190,13 @@ void Checker::buildColors()
                     return QCoreApplication::translate("Tessaro::ConfigCheck", "colour \"%1\" is defined twice; color lines use the first")
                         .arg(shown(name));
                 },
-                name.toByteArray());
+                name);
         names.insert(name);
     }
     if (!any)
-        buildError(Rule::NoColours, 0, {}, QString(),
-                   QCoreApplication::translate("Tessaro::ConfigCheck", "no [color] block; the daemon will not start (no colors defined)"));
+        buildError(Rule::NoColours, 0, {}, [] {
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "no [color] block; the daemon will not start (no colors defined)");
+        });
 }
 
 void Checker::buildDevices()
@@ -209,17 +207,16 @@ void Checker::buildDevices()
         if (block.section != Section::Device)
             continue;
         any = true;
-        const QByteArray name = block.name().toByteArray();
-        const QString shownName = shown(name);
-        const QByteArray type = block.keys.contains("type")
-                                    ? firstWord(block.keys.value("type").value).toByteArray()
-                                    : QByteArray();
-        const QString shownType = shown(type);
+        const QByteArrayView name = block.name();
+        const QByteArrayView type = block.keys.contains("type") ? firstWord(block.keys.value("type").value) : QByteArrayView();
         const int typeLine = block.keys.value("type").line;
         if (type.isEmpty()) {
-            buildError(Rule::DeviceWithoutType, block.line, "type", QString(),
-                       QCoreApplication::translate("Tessaro::ConfigCheck", "device \"%1\" has no type; the daemon will not start").arg(shownName),
-                       name);
+            buildError(
+                Rule::DeviceWithoutType, block.line, "type",
+                [&] {
+                    return QCoreApplication::translate("Tessaro::ConfigCheck", "device \"%1\" has no type; the daemon will not start").arg(shown(name));
+                },
+                name);
             continue;
         }
         const DeviceType *known = deviceType(type);
@@ -231,44 +228,55 @@ void Checker::buildDevices()
                     return QCoreApplication::translate("Tessaro::ConfigCheck", "type %1: only a daemon built with the %1 library runs it; a stock "
                                           "daemon refuses "
                                           "the file (was built without %1)")
-                        .arg(shownType);
+                        .arg(shown(type));
                 },
                 name);
             continue;
         }
         if (!known) {
-            buildError(Rule::UnknownType, typeLine, "type", QString(),
-                       QCoreApplication::translate("Tessaro::ConfigCheck", 
-                           "type \"%1\": the daemon knows no such device type and will not start (unknown "
-                           "type %1)")
-                           .arg(shownType),
-                       name);
+            buildError(
+                Rule::UnknownType, typeLine, "type",
+                [&] {
+                    return QCoreApplication::translate("Tessaro::ConfigCheck",
+                                                       "type \"%1\": the daemon knows no such device type and will not start (unknown "
+                                                       "type %1)")
+                        .arg(shown(type));
+                },
+                name);
             continue;
         }
         for (const char *required : known->keysRequired) {
             if (!block.keys.contains(required))
-                buildError(Rule::MissingKey, block.line, required, QString(),
-                           QCoreApplication::translate("Tessaro::ConfigCheck", 
-                               "device \"%1\" has no %2, which a %3 device needs; the daemon will not start "
-                               "(device %1 has no %2)")
-                               .arg(shownName, QLatin1String(required), shownType),
-                           name);
+                buildError(
+                    Rule::MissingKey, block.line, required,
+                    [&] {
+                        return QCoreApplication::translate("Tessaro::ConfigCheck",
+                                                           "device \"%1\" has no %2, which a %3 device needs; the daemon will not start "
+                                                           "(device %1 has no %2)")
+                            .arg(shown(name), QLatin1String(required), shown(type));
+                    },
+                    name);
         }
         if (block.keys.contains("bits") && block.keys.contains("max"))
             buildError(
-                Rule::BitsAndMax, block.keys.value("max").line, "max", QString(),
-                QCoreApplication::translate("Tessaro::ConfigCheck", "bits and max cannot both be given; the daemon will not start (device %1 has "
-                               "both bits and max set)")
-                    .arg(shownName),
+                Rule::BitsAndMax, block.keys.value("max").line, "max",
+                [&] {
+                    return QCoreApplication::translate("Tessaro::ConfigCheck", "bits and max cannot both be given; the daemon will not start (device %1 has "
+                                   "both bits and max set)")
+                        .arg(shown(name));
+                },
                 name);
         if (type == "ambioder" && block.keys.contains("precision")) {
             const long long precision = readWhole(firstWord(block.keys.value("precision").value)).value;
             if (precision < 15 || precision > 255)
-                buildError(Rule::PrecisionRange, block.keys.value("precision").line, "precision", QString(),
-                           QCoreApplication::translate("Tessaro::ConfigCheck", 
-                               "precision %1: an ambioder device needs 15 to 255; the daemon will not start")
-                               .arg(precision),
-                           name);
+                buildError(
+                    Rule::PrecisionRange, block.keys.value("precision").line, "precision",
+                    [&] {
+                        return QCoreApplication::translate("Tessaro::ConfigCheck",
+                                                           "precision %1: an ambioder device needs 15 to 255; the daemon will not start")
+                            .arg(precision);
+                    },
+                    name);
         }
         if (known->serial && block.keys.contains("rate")) {
             const Entry rate = block.keys.value("rate");
@@ -291,7 +299,7 @@ void Checker::buildDevices()
                     Severity::Warning, Rule::KeyIgnored, keyAndEntry.second.line, key,
                     [&] {
                         return QCoreApplication::translate("Tessaro::ConfigCheck", "%1: a %2 device does not use this key; the daemon ignores it")
-                            .arg(shown(key), shownType);
+                            .arg(shown(key), shown(type));
                     },
                     name);
         }
@@ -300,33 +308,41 @@ void Checker::buildDevices()
                 Severity::Warning, Rule::DeviceTwice, block.keys.value("name").line, "name",
                 [&] {
                     return QCoreApplication::translate("Tessaro::ConfigCheck", "device \"%1\" is defined twice; color lines use the first")
-                        .arg(shownName);
+                        .arg(shown(name));
                 },
                 name);
-        names.insert(block.name());
+        names.insert(name);
     }
     if (!any)
-        buildError(Rule::NoDevices, 0, {}, QString(),
-                   QCoreApplication::translate("Tessaro::ConfigCheck", "no [device] block; the daemon will not start (no devices defined)"));
+        buildError(Rule::NoDevices, 0, {}, [] {
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "no [device] block; the daemon will not start (no devices defined)");
+        });
 }
 
 void Checker::buildLights()
 {
     if (!m_anyLight) {
-        buildError(Rule::NoLights, 0, {}, QString(),
-                   QCoreApplication::translate("Tessaro::ConfigCheck", "no [light] block; the daemon will not start (no lights defined)"));
+        buildError(Rule::NoLights, 0, {}, [] {
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "no [light] block; the daemon will not start (no lights defined)");
+        });
         return;
     }
+    // Lights raise only errors, and past the first one the daemon builds nothing more.
+    if (buildStopped())
+        return;
     // What could not be judged while reading, in the order of the file.
     size_t pending = 0;
     for (const int line : m_lightsWithoutName) {
         for (; pending < m_pendingColorUses.size() && m_pendingColorUses[pending].first.line.line < line;
              ++pending)
             checkPendingColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second);
-        buildError(Rule::LightWithoutName, line, "name", QString(),
-                   QCoreApplication::translate("Tessaro::ConfigCheck", "[light] block without a name; the daemon will not start"));
+        buildError(Rule::LightWithoutName, line, "name", [] {
+            return QCoreApplication::translate("Tessaro::ConfigCheck", "[light] block without a name; the daemon will not start");
+        });
+        if (buildStopped())
+            return;
     }
-    for (; pending < m_pendingColorUses.size(); ++pending)
+    for (; pending < m_pendingColorUses.size() && !buildStopped(); ++pending)
         checkPendingColorUse(m_pendingColorUses[pending].first, m_pendingColorUses[pending].second);
 }
 

@@ -285,7 +285,7 @@ private:
         return true;
     }
     void add(Severity severity, Rule rule, int line, QByteArrayView key, QString value, QString explanation,
-             const QByteArray &block = {})
+             QByteArrayView block = {})
     {
         if (counted(severity))
             return;
@@ -296,7 +296,7 @@ private:
         finding.value = std::move(value);
         finding.explanation = std::move(explanation);
         finding.key = key.toByteArray();
-        finding.block = block;
+        finding.block = block.toByteArray();
         m_result.findings.push_back(std::move(finding));
     }
     // `key "value": explanation`, the value shortened for the message; explain makes the text.
@@ -323,7 +323,7 @@ private:
     // A message of its own form, about no one value.
     template <typename Explain>
     void saying(Severity severity, Rule rule, int line, QByteArrayView key, Explain explain,
-                const QByteArray &block = {})
+                QByteArrayView block = {})
     {
         if (m_result.findings.size() >= size_t(CheckResult::MostListed)) {
             counted(severity);
@@ -365,8 +365,25 @@ private:
     void buildColors();
     void buildDevices();
     void buildLights();
-    void buildError(Rule rule, int line, QByteArrayView key, QString value, QString explanation,
-                    const QByteArray &block = {});
+    // The daemon stops building at its first error, and builds only when every line was good: an
+    // error it never reaches is not worded either (a file of a thousand lights on a missing device
+    // would make a thousand messages to throw away).
+    bool buildStopped() const { return m_buildFailed || m_lineErrors; }
+    template <typename Explain>
+    void buildError(Rule rule, int line, QByteArrayView key, Explain explain, QByteArrayView block = {})
+    {
+        buildError(rule, line, key, QByteArrayView(), explain, block);
+    }
+    // The same with the value of the line, shown as messages show values.
+    template <typename Explain>
+    void buildError(Rule rule, int line, QByteArrayView key, QByteArrayView value, Explain explain,
+                    QByteArrayView block = {})
+    {
+        if (buildStopped())
+            return;
+        m_buildFailed = true;
+        add(Severity::Error, rule, line, key, value.isNull() ? QString() : shown(value), explain(), block);
+    }
 
     void startBlock(Section section, int line);
     // A line of the file: before the first header, or of the block begun last. Lights are nearly

@@ -65,33 +65,34 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
 {
     const QByteArrayView word = firstWord(value);
     const Reading<double> checked = readFraction(word);
-    const QString name = QString::fromUtf8(key);
+    // The words of a message, made only for a message.
+    const auto name = [key] { return QString::fromUtf8(key); };
     if (checked.used == 0) {
         error(Rule::NotFraction, line, key, value, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", "not a number; the daemon will not start (wrong value %1 for key %2)")
-                .arg(shown(value), name);
+                .arg(shown(value), name());
         });
         return;
     }
-    const QString range = std::isinf(high) ? QCoreApplication::translate("Tessaro::ConfigCheck", "from %1").arg(number(low))
-                                           : QCoreApplication::translate("Tessaro::ConfigCheck", "%1 to %2").arg(number(low), number(high));
+    const auto range = [low, high] {
+        return std::isinf(high) ? QCoreApplication::translate("Tessaro::ConfigCheck", "from %1").arg(number(low))
+                                : QCoreApplication::translate("Tessaro::ConfigCheck", "%1 to %2").arg(number(low), number(high));
+    };
     if (checked.value < low || checked.value > high) {
         error(Rule::FractionRange, line, key, word, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon accepts %1 and will not start (wrong value %2 for key %3)")
-                .arg(range, shown(value), name);
+                .arg(range(), shown(value), name());
         });
         return;
     }
     // The range check reads up to a comma; the colour is then built with the comma as a period.
-    QByteArray used = word.toByteArray();
-    used.replace(',', '.');
-    const Reading<double> built = readFraction(used);
+    const Reading<double> built = word.contains(',') ? readFraction(word.toByteArray().replace(',', '.')) : checked;
     if (word.contains(',') && (built.value < low || built.value > high)) {
         warning(Rule::CommaPastRange, line, key, word, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "the daemon's range check stops at the comma, but it uses %1, outside %2; write a "
                        "value %2 with a period")
-                .arg(number(built.value), range);
+                .arg(number(built.value), range());
         });
         return;
     }
@@ -223,13 +224,13 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
             ++secondStart;
         second = readFraction(value.sliced(secondStart));
     }
-    const QString name = QString::fromUtf8(key);
+    const auto name = [key] { return QString::fromUtf8(key); };
     if ((first.used == 0 || second.used == 0) && value.contains(',')) {
         error(Rule::ScanComma, line, key, value, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "the daemon reads numbers with a period and refuses this line; choose Force Period "
                        "(not enough values for key %1)")
-                .arg(name);
+                .arg(name());
         });
         return;
     }
@@ -239,7 +240,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
                        "two numbers from 0 to 100 are needed; the daemon will not start (%1 for key %2)")
                 .arg(first.used == 0 ? QCoreApplication::translate("Tessaro::ConfigCheck", "wrong value ") + shown(value)
                                      : QCoreApplication::translate("Tessaro::ConfigCheck", "not enough values"),
-                     name);
+                     name());
         });
         return;
     }
@@ -250,7 +251,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
             return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "each end must lie from 0 to 100 and the first must not pass the second; the daemon "
                        "will not start (wrong value %1 for key %2)")
-                .arg(shown(value), name);
+                .arg(shown(value), name());
         });
         return;
     }
@@ -306,7 +307,8 @@ void Checker::checkGlobal(int line, QByteArrayView key, QByteArrayView value)
 void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
 {
     const QByteArrayView k = key;
-    const QString name = QString::fromUtf8(key);
+    // The key's name in a message, made only for a message.
+    const auto name = [key] { return QString::fromUtf8(key); };
     if (isOneOf(k, "channels", "rate", "interval", "delayafteropen", "period", "precision")) {
         // The daemon judges these in 64 bits and only then keeps 32 of them.
         long long wide = 0;
@@ -316,7 +318,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
                 return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon accepts whole numbers from 1 and will not start (wrong "
                                       "value %1 for key "
                                       "%2)")
-                    .arg(shown(value), name);
+                    .arg(shown(value), name());
             });
         if (n && is(key, "channels") && !m_current->keys.contains("channels"))
             m_current->channels = *n;
@@ -338,7 +340,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
                 return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon takes on or off (lower case), yes or no, true or false, or a number, "
                            "and will not start (wrong value %1 for key %2)")
-                    .arg(shown(value), name);
+                    .arg(shown(value), name());
             });
     } else if (k == "bits") {
         long long wide = 0;
@@ -357,7 +359,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
             error(Rule::ByteRange, line, key, value, [&] {
                 return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon accepts 0 to 255 and will not start (wrong value %1 for key %2)")
-                    .arg(shown(value), name);
+                    .arg(shown(value), name());
             });
     } else if (k == "latency") {
         const Reading<double> r = readFraction(firstWord(value));

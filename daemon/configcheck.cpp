@@ -110,6 +110,10 @@ CheckResult Checker::finish()
 // Names the section and block of every finding on a line, for the window to find its field.
 void Checker::placeFindings()
 {
+    // Findings of one block share its name's bytes, and the section names are the program's own
+    // words: nothing is copied a finding.
+    const Header *named = nullptr;
+    QByteArray name;
     for (Finding &finding : m_result.findings) {
         if (finding.line == 0)
             continue;
@@ -119,10 +123,15 @@ void Checker::placeFindings()
         if (after == m_headers.begin())
             continue;
         const Header &header = *std::prev(after);
-        finding.section = sectionName(header.section);
-        if (finding.block.isEmpty())
-            finding.block =
-                (header.block >= 0 ? m_blocks[size_t(header.block)].firstName : header.name).toByteArray();
+        const char *section = sectionName(header.section);
+        finding.section = QByteArray::fromRawData(section, qsizetype(std::strlen(section)));
+        if (finding.block.isEmpty()) {
+            if (named != &header) {
+                named = &header;
+                name = (header.block >= 0 ? m_blocks[size_t(header.block)].firstName : header.name).toByteArray();
+            }
+            finding.block = name;
+        }
     }
 }
 
