@@ -243,58 +243,6 @@ void describeWithFields(Settings &s, const std::vector<FileLight> &lights, QChar
 
 }
 
-// The words of a value, one space between each, after what is there.
-void appendJoined(QByteArray &text, QByteArrayView value)
-{
-    bool first = true;
-    for (const QByteArrayView word : wordsOf(value)) {
-        if (!first)
-            text.append(' ');
-        text.append(word);
-        first = false;
-    }
-}
-
-// What of a device or colour block shapes the daemon's output: a device with its keys (the first
-// of each, as the daemon reads them; debug aside), a colour with its rgb and corrections as the
-// daemon builds them. Into shape, which is cleared first.
-void blockShape(const ConfigBlock &block, QByteArray &shape)
-{
-    shape.clear();
-    switch (block.section) {
-    case ConfigSection::Device: {
-        QByteArrayList keys;
-        for (const ConfigLine &line : block.lines) {
-            if (line.isComment() || line.key == "debug" || block.first(line.key) != &line)
-                continue;
-            QByteArray key = line.key.toByteArray() + ' ';
-            appendJoined(key, line.value);
-            keys << key;
-        }
-        std::sort(keys.begin(), keys.end());
-        shape.append("device ").append(keys.join('|')).append('\n');
-        break;
-    }
-    case ConfigSection::Color: {
-        const Reading<std::uint32_t> rgb = readHex(firstWord(block.value("rgb")));
-        shape.append("color ").append(block.name()).append(' ').append(QByteArray::number(rgb.value));
-        for (const char *key : {"gamma", "adjust", "blacklevel"}) {
-            const ConfigLine *line = block.last(key);
-            double value = line ? colourFraction(firstWord(line->value)) : std::strcmp(key, "blacklevel") ? 1 : 0;
-            if (std::strcmp(key, "blacklevel") == 0 && value == 1)
-                value = 0; // both mean none
-            shape.append(' ').append(QByteArray::number(value, 'g', 9));
-        }
-        shape.append('\n');
-        break;
-    }
-    case ConfigSection::Light: // sameLightShape() compares them where they are written
-    case ConfigSection::Global:
-    case ConfigSection::None:
-        break;
-    }
-}
-
 // Whether two values have the same words (at most the first `count`), whatever space is between.
 bool sameWords(QByteArrayView a, QByteArrayView b, qsizetype count = std::numeric_limits<qsizetype>::max())
 {
@@ -303,6 +251,45 @@ bool sameWords(QByteArrayView a, QByteArrayView b, qsizetype count = std::numeri
         return false;
     for (qsizetype i = 0; i < std::min(one.size(), count); ++i) {
         if (one[i] != other[i])
+            return false;
+    }
+    return true;
+}
+
+// What of a device shapes the daemon's output: its keys with their words (the first line of each,
+// as the daemon reads them; debug aside), in any order.
+bool sameDeviceShape(const ConfigBlock &a, const ConfigBlock &b)
+{
+    auto keysOf = [](const ConfigBlock &block) {
+        QVarLengthArray<const ConfigLine *, 16> keys;
+        for (const ConfigLine &line : block.lines) {
+            if (!line.isComment() && line.key != "debug" && block.first(line.key) == &line)
+                keys.push_back(&line);
+        }
+        std::sort(keys.begin(), keys.end(), [](const ConfigLine *x, const ConfigLine *y) { return x->key < y->key; });
+        return keys;
+    };
+    const auto one = keysOf(a), other = keysOf(b);
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(), [](const ConfigLine *x, const ConfigLine *y) {
+        return x->key == y->key && sameWords(x->value, y->value);
+    });
+}
+
+// What of a colour shapes the output: its name, its rgb and its corrections as the daemon builds
+// them, told apart to the nine digits a float of them holds.
+bool sameColourShape(const ConfigBlock &a, const ConfigBlock &b)
+{
+    if (a.name() != b.name() || readHex(firstWord(a.value("rgb"))).value != readHex(firstWord(b.value("rgb"))).value)
+        return false;
+    for (const char *key : {"gamma", "adjust", "blacklevel"}) {
+        const bool blacklevel = std::strcmp(key, "blacklevel") == 0;
+        auto correction = [&](const ConfigBlock &block) {
+            const ConfigLine *line = block.last(key);
+            const double value = line ? colourFraction(firstWord(line->value)) : blacklevel ? 0 : 1;
+            return blacklevel && value == 1 ? 0 : value; // both mean none
+        };
+        const double x = correction(a), y = correction(b);
+        if (x != y && QByteArray::number(x, 'g', 9) != QByteArray::number(y, 'g', 9))
             return false;
     }
     return true;
@@ -340,7 +327,6 @@ bool sameOutputShape(const ConfigFile &a, const ConfigFile &b)
     auto shapes = [](const ConfigBlock &block) {
         return block.section != ConfigSection::Global && block.section != ConfigSection::None;
     };
-    QByteArray one, other;
     for (size_t i = 0, j = 0;; ++i, ++j) {
         while (i < a.blocks.size() && !shapes(a.blocks[i]))
             ++i;
@@ -351,14 +337,9 @@ bool sameOutputShape(const ConfigFile &a, const ConfigFile &b)
         const ConfigBlock &x = a.blocks[i], &y = b.blocks[j];
         if (x.section != y.section)
             return false;
-        if (x.section == ConfigSection::Light) {
-            if (!sameLightShape(x, y))
-                return false;
-            continue;
-        }
-        blockShape(x, one);
-        blockShape(y, other);
-        if (one != other)
+        if (x.section == ConfigSection::Light ? !sameLightShape(x, y)
+            : x.section == ConfigSection::Device ? !sameDeviceShape(x, y)
+                                                 : !sameColourShape(x, y))
             return false;
     }
 }
@@ -963,33 +944,24 @@ QStringList devicesKept(const ConfigFile &file)
 }
 
 // The fields nearest the file's lights, starting from the layout its names and ends suggest: exact
-// when the file they give shapes the output as this one does; otherwise how far it is.
-Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lights, Settings &s, bool *exact)
+// when the file they give shapes the output as this one does (that file is then given back, for
+// what the import asks of it next); otherwise how far it is.
+Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lights, Settings &s,
+                       std::optional<ConfigFile> &exactFile)
 {
-    auto exactly = [&file](const Settings &candidate) {
-        const auto generated = generatedFile(candidate);
+    auto shapesAlike = [&file](const std::optional<ConfigFile> &generated) {
         return generated && sameOutputShape(*generated, file);
     };
-    // The first candidate's file is written: its neighbours differ from it in the gap alone, so
-    // they write a file too, and their channels are worked out from their lights.
-    bool writes = false;
-    auto distanceOf = [&lights, &writes](const Settings &candidate) {
-        if (writes) {
-            if (const auto fields = FieldsChannels::of(candidate))
-                return distanceByChannel(lights, fields->channels());
-        }
-        if (const auto generated = generatedFile(candidate)) {
-            writes = true;
-            return distanceByChannel(lights, lightsByChannel(configSetup(*generated)));
-        }
-        // Fields that write no file at all are as far as can be from every light, named as the
-        // report names them.
+    // Fields that write no file at all are as far as can be from every light, named as the
+    // report names them.
+    auto farthest = [&lights] {
         Distance far{int(lights.size()), 100, {}, 1e300, 0, 0, {}};
         for (size_t i = 0; i < lights.size() && far.names.size() < 10; ++i)
             far.names << shownText(lights[i].name);
         return far;
     };
-    *exact = exactly(s);
+    std::optional<ConfigFile> generated = generatedFile(s);
+    bool exact = shapesAlike(generated);
     // Only Tessaro's own files (its light names, as many lights as the fields make) can come back
     // exactly: for them the fields' decimals are searched.
     const bool tessaroNames = std::all_of(lights.begin(), lights.end(), [](const FileLight &light) {
@@ -997,32 +969,61 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
         sideOfName(light.name, &known);
         return known;
     });
-    if (!*exact && tessaroNames && ledTotal(s) == int(lights.size())) {
-        findFieldValues(s, lights);
-        *exact = exactly(s);
+    if (!exact && tessaroNames && ledTotal(s) == int(lights.size())) {
+        // A search that gives up may still have moved the gap.
+        const int gap = s.bottomCenterPadding;
+        if (findFieldValues(s, lights) || s.bottomCenterPadding != gap) {
+            generated = generatedFile(s);
+            exact = shapesAlike(generated);
+        }
+    }
+    if (exact) {
+        exactFile = std::move(generated);
+        return {};
     }
     // The gap's width in lights is the least certain of the numbers, read from rounded ends: its
-    // neighbours are tried too, and the one nearest the file kept.
-    if (*exact)
-        return {};
-    Distance best = distanceOf(s);
+    // neighbours are tried too, and the one nearest the file kept. Once one candidate writes a
+    // file, its neighbours (which differ from it in the gap alone) write one too, and their
+    // channels are worked out from their lights; a candidate whose lights differ from the file's
+    // on any channel cannot shape the output alike, so its file is written only where none differ.
+    bool writes = generated.has_value();
+    auto distanceOfWritten = [&lights](const Settings &candidate, const ConfigFile &written) {
+        if (const auto fields = FieldsChannels::of(candidate))
+            return distanceByChannel(lights, fields->channels());
+        return distanceByChannel(lights, lightsByChannel(configSetup(written)));
+    };
+    Distance best = writes ? distanceOfWritten(s, *generated) : farthest();
     const int estimate = s.bottomCenterPadding;
     for (int gap : {estimate - 1, estimate + 1, estimate - 2, estimate + 2}) {
-        if (*exact || gap < 0 || gap > SpinMaximum)
+        if (gap < 0 || gap > SpinMaximum)
             continue;
         Settings candidate = s;
         candidate.bottomCenterPadding = gap;
-        if (exactly(candidate)) {
-            s = candidate;
-            *exact = true;
-            best = {};
-        } else if (const Distance d = distanceOf(candidate);
-                   d.off() < best.off() || (d.off() == best.off() && d.total < best.total)) {
-            best = d;
+        std::optional<Distance> d;
+        if (writes) {
+            if (const auto fields = FieldsChannels::of(candidate))
+                d = distanceByChannel(lights, fields->channels());
+        }
+        if (!d || d->off() == 0) {
+            std::optional<ConfigFile> written = generatedFile(candidate);
+            if (shapesAlike(written)) {
+                s = candidate;
+                exactFile = std::move(written);
+                return {};
+            }
+            if (!d && written) {
+                writes = true;
+                d = distanceOfWritten(candidate, *written);
+            }
+        }
+        if (!d)
+            d = farthest();
+        if (d->off() < best.off() || (d->off() == best.off() && d->total < best.total)) {
+            best = std::move(*d);
             s = candidate;
         }
     }
-    return *exact ? Distance{} : best;
+    return best;
 }
 
 // The daemon's interface and port as the file's [global] has them (the last of each, as the
@@ -1049,12 +1050,10 @@ QStringList readGlobal(const ConfigFile &file, Settings &s)
     return notKept;
 }
 
-// The fields write Tessaro's own text: how many comments of the user's own the next write loses.
-int ownCommentsLost(const ConfigFile &file, const Settings &s)
+// The fields write Tessaro's own text (generated): how many comments of the user's own the next
+// write loses.
+int ownCommentsLost(const ConfigFile &file, const ConfigFile &generated)
 {
-    const auto generated = generatedFile(s);
-    if (!generated)
-        return 0;
     QSet<QByteArrayView> ours;
     auto commentsOf = [](const ConfigFile &text, const auto &take) {
         for (const ConfigLine &line : text.preamble)
@@ -1065,7 +1064,7 @@ int ownCommentsLost(const ConfigFile &file, const Settings &s)
         }
     };
     auto isNote = [](const ConfigLine &line) { return line.key.startsWith('#') && !line.raw.startsWith("# Date:"); };
-    commentsOf(*generated, [&](const ConfigLine &line) {
+    commentsOf(generated, [&](const ConfigLine &line) {
         if (isNote(line))
             ours.insert(line.raw);
     });
@@ -1128,8 +1127,9 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
     if (s.useMagicWord)
         s.prefix = calculatePrefix(s.magicWord, ledTotal(s));
 
-    bool exact = false;
-    Distance best = nearestLayout(file, lights, s, &exact);
+    std::optional<ConfigFile> fieldsFile; // what the fields write, where it is the file's layout
+    Distance best = nearestLayout(file, lights, s, fieldsFile);
+    const bool exact = fieldsFile.has_value();
     result.layoutExact = exact;
     if (exact)
         result.notKept << globalNotKept;
@@ -1145,7 +1145,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
     // does when it is exact, the file's own lights unless the fields change a device or colour.
     if (exact) {
         result.reproduced = true;
-        if (const int theirs = ownCommentsLost(file, s); theirs > 0)
+        if (const int theirs = ownCommentsLost(file, *fieldsFile); theirs > 0)
             result.notKept << (theirs == 1 ? QCoreApplication::translate("Tessaro::ConfigImport", "a comment")
                                            : QCoreApplication::translate("Tessaro::ConfigImport", "%1 comments").arg(theirs));
         // Lights the fields cannot describe are kept, not "recovered": the callers say so in words

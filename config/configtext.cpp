@@ -375,16 +375,32 @@ ConfigFile withFields(const ConfigFile &file, const Settings &s)
 // The lines of a [device] or [color] block in the order the field table gives them; the daemon
 // reads them in any order, but a file that stays the same from version to version is easier to
 // compare. Every field of the block is among them: none can be left out by forgetting a list.
-std::vector<const Field *> fieldsOfBlock(QByteArrayView block)
+const std::vector<const Field *> &fieldsOfBlock(QByteArrayView block)
 {
-    std::vector<const Field *> fields;
-    for (const Field &field : settingsFields()) {
-        if (field.daemonBlock && block == field.daemonBlock)
-            fields.push_back(&field);
+    // Every write and import asks for them several times: sorted once.
+    struct Block
+    {
+        const char *name;
+        std::vector<const Field *> fields;
+    };
+    static const std::array<Block, 4> blocks = [] {
+        std::array<Block, 4> made{Block{"device", {}}, Block{"red", {}}, Block{"green", {}}, Block{"blue", {}}};
+        for (Block &entry : made) {
+            for (const Field &field : settingsFields()) {
+                if (field.daemonBlock && std::strcmp(field.daemonBlock, entry.name) == 0)
+                    entry.fields.push_back(&field);
+            }
+            std::stable_sort(entry.fields.begin(), entry.fields.end(),
+                             [](const Field *a, const Field *b) { return a->lineInBlock < b->lineInBlock; });
+        }
+        return made;
+    }();
+    static const std::vector<const Field *> none;
+    for (const Block &known : blocks) {
+        if (block == known.name)
+            return known.fields;
     }
-    std::stable_sort(fields.begin(), fields.end(),
-                     [](const Field *a, const Field *b) { return a->lineInBlock < b->lineInBlock; });
-    return fields;
+    return none;
 }
 
 void appendNumber(QByteArray &out, double value, char separator)

@@ -36,8 +36,8 @@ std::array<int, 3> fieldColours(const ConfigFile &file);
 MaybeFailure refuseControlCharacters(const Settings &settings);
 
 // The fields written into a [device] or [color] block ("device", "red", ...), in the order of
-// the file's lines.
-std::vector<const Field *> fieldsOfBlock(QByteArrayView block);
+// the file's lines; none for any other name.
+const std::vector<const Field *> &fieldsOfBlock(QByteArrayView block);
 
 // Appends a rounded scan value: at most 15 significant digits, no trailing zeros, no separator
 // for whole values, the given decimal separator otherwise.

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void channelsAndScansOfTheLargestLayout();
     void importHandMadeFiles_data();
     void importHandMadeFiles();
+    void importJudgesWhatTheDaemonRuns_data();
+    void importJudgesWhatTheDaemonRuns();
     void importKeepsOthersFiles_data();
     void importKeepsOthersFiles();
     void importSaysWhatItKept_data();
@@ -587,6 +589,39 @@ void TestConfigText::importHandMadeFiles()
     if (!notKept.isEmpty())
         QVERIFY2(imported->notKept.join(u'|').contains(notKept), qPrintable(imported->notKept.join(u'|')));
     QVERIFY(buildConfigText(imported->settings, QDateTime::currentDateTime()));
+}
+
+void TestConfigText::importJudgesWhatTheDaemonRuns_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("device lines in another order, a second rate")
+        << QByteArray("interval        20000\nrate            115200\n")
+        << QByteArray("rate 115200\ninterval\t20000\nrate 9600\n") << true;
+    QTest::newRow("a colour's rgb twice, the last as written") << QByteArray("rgb             FF0000\n")
+                                                              << QByteArray("rgb 00FF00\nrgb FF0000\n") << true;
+    QTest::newRow("a device key no field has") << QByteArray("rate            115200\n")
+                                               << QByteArray("rate            115200\nbits 12\n") << false;
+    QTest::newRow("a light on another channel") << QByteArray("color red AmbiLight 1\n")
+                                                << QByteArray("color red AmbiLight 2\n") << false;
+}
+
+// A Tessaro file touched by hand comes back as the fields exactly when the daemon runs it as the
+// fields' file: the order of a device's lines, a device key given twice and a colour's overwritten
+// rgb change nothing it runs; a key no field holds and a moved channel do.
+void TestConfigText::importJudgesWhatTheDaemonRuns()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(bool, exact);
+    QByteArray text = *buildConfigText(Settings(), QDateTime(QDate(2026, 12, 15), QTime(12, 0)));
+    QVERIFY(text.contains(from));
+    text.replace(text.indexOf(from), from.size(), to);
+    const auto imported = importConfiguration(text);
+    QVERIFY(imported);
+    QCOMPARE(imported->layoutExact, exact);
+    QCOMPARE(imported->settings.ownLayout == nullptr, exact);
 }
 
 void TestConfigText::importKeepsOthersFiles_data()
