@@ -175,7 +175,7 @@ public:
     // The line the name was first given on; 0 for a new name, which is kept with this line.
     int firstLine(QByteArrayView name, int line)
     {
-        if (slotsFor(qsizetype(m_names.size()) + 1) > m_slots.size())
+        if ((m_names.size() + 1) * 2 > m_slots.size()) // at most half the slots taken
             rehash(slotsFor(qsizetype(m_names.size()) + 1));
         const size_t hash = qHash(name, m_seed);
         const std::uint64_t tag = std::uint64_t(std::uint32_t(hash >> 16)) << 32;
