@@ -720,6 +720,8 @@ bool findFieldValues(Settings &s, const std::vector<FileLight> &lights)
                         continue;
                     trial.bottomCenterPadding = gap;
                     const std::vector<long long> values = valuesNear(numbers.*partner.field, 150, group.empty());
+                    if (values.empty())
+                        continue; // a partner read back below zero, further than its reach
                     // An end that two values of the partner far apart make alike is the margin's
                     // own (a column's outer edge): where it lies further from the file's than any
                     // rounding, no value of the partner mends it. (One on a half may still round

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void channelsAndScansOfTheLargestLayout();
     void importHandMadeFiles_data();
     void importHandMadeFiles();
+    void importOfALightRunningBackwards();
     void importJudgesWhatTheDaemonRuns_data();
     void importJudgesWhatTheDaemonRuns();
     void importKeepsOthersFiles_data();
@@ -589,6 +590,18 @@ void TestConfigText::importHandMadeFiles()
     if (!notKept.isEmpty())
         QVERIFY2(imported->notKept.join(u'|').contains(notKept), qPrintable(imported->notKept.join(u'|')));
     QVERIFY(buildConfigText(imported->settings, QDateTime::currentDateTime()));
+}
+
+// One of Tessaro's names on a light whose vscan runs backwards reads back fields below zero: the
+// search of their decimals finds no value near them and gives up, rather than read a value of an
+// empty list (found by fuzz_configimport).
+void TestConfigText::importOfALightRunningBackwards()
+{
+    const auto imported = importConfiguration(QByteArrayLiteral("\n[light]\nname top2\nhscan 35.8 64.2\nvscan 10 5"));
+    QVERIFY(imported);
+    QCOMPARE(imported->lights, 1);
+    QVERIFY(!imported->layoutExact);
+    QVERIFY(imported->settings.ownLayout);
 }
 
 void TestConfigText::importJudgesWhatTheDaemonRuns_data()
