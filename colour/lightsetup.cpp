@@ -115,11 +115,21 @@ static Expected<SimulationSetup> settingsSetup(const Settings &s)
     setup.lights.reserve(count);
     // The strip's LEDs on channels 3i+1, 3i+2 and 3i+3, as the configuration gives them.
     const std::array<int, 3> places = channelPlaces(s.channelOrder);
+    // Each light takes the name the light of its place had in the last setup where it is the same
+    // text: a keystroke that moves the strip names every LED as before, without a string of its own.
+    thread_local std::vector<QString> lastNames;
+    lastNames.resize(std::max(lastNames.size(), count));
+    size_t index = 0;
     int channel = 0;
     for (const LightBlock &block : *lights) {
         for (const LightEntry &entry : block.lights) {
             SimulatedLight &light = setup.lights.emplace_back();
-            light.name = entry.name();
+            char text[64];
+            const QLatin1String name(text, entry.writeName(text));
+            QString &last = lastNames[index++];
+            if (last != name)
+                last = name;
+            light.name = last;
             light.hscan[0] = entry.hscan[0], light.hscan[1] = entry.hscan[1];
             light.vscan[0] = entry.vscan[0], light.vscan[1] = entry.vscan[1];
             light.channels = {{0, channel + 1 + places[0]}, {1, channel + 1 + places[1]}, {2, channel + 1 + places[2]}};
@@ -127,6 +137,7 @@ static Expected<SimulationSetup> settingsSetup(const Settings &s)
             channel += 3;
         }
     }
+    lastNames.resize(count);
     return setup;
 }
 

@@ -11,15 +11,19 @@
 
 namespace Tessaro {
 
+qsizetype LightEntry::writeName(char *text) const
+{
+    constexpr size_t room = 64;
+    const char *word = placeWord(place);
+    const size_t sideLength = std::min(std::strlen(word), room - 24);
+    std::memcpy(text, word, sideLength);
+    return std::to_chars(text + sideLength, text + room, number).ptr - text;
+}
+
 QString LightEntry::name() const
 {
-    // Made in one piece: the window names every light of the largest layout on each keystroke.
     char text[64];
-    const char *word = placeWord(place);
-    const size_t sideLength = std::min(std::strlen(word), sizeof text - 24);
-    std::memcpy(text, word, sideLength);
-    const char *end = std::to_chars(text + sideLength, text + sizeof text, number).ptr;
-    return QString::fromLatin1(text, end - text);
+    return QString::fromLatin1(text, writeName(text));
 }
 
 // Rounds the exact ten times the value to a whole number of tenths, half to even: the product

@@ -21,6 +21,8 @@ struct LightEntry
     double vscan[2];
 
     QString name() const; // "top12": the place's word and the number
+    // The same into text, which has room for 64 bytes; gives its length.
+    qsizetype writeName(char *text) const;
 };
 
 struct LightBlock
