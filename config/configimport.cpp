@@ -540,12 +540,20 @@ private:
     ChannelLights m_channels;
 };
 
-std::optional<ConfigFile> generatedFile(const Settings &s)
+std::optional<QByteArray> generatedText(const Settings &s)
 {
-    const auto text = buildConfigText(s, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    auto text = buildConfigText(s, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     if (!text)
         return std::nullopt;
-    return ConfigFile::read(*text);
+    return std::move(*text);
+}
+
+std::optional<ConfigFile> generatedFile(const Settings &s)
+{
+    auto text = generatedText(s);
+    if (!text)
+        return std::nullopt;
+    return ConfigFile::read(std::move(*text));
 }
 
 // The file's scan ends rounded to tenths, as the fields write them: worked out once for a search
@@ -962,39 +970,50 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
             far.names << shownText(lights[i].name);
         return far;
     };
-    std::optional<ConfigFile> generated = generatedFile(s);
-    bool exact = shapesAlike(generated);
     // Only Tessaro's own files (its light names, as many lights as the fields make) can come back
-    // exactly: for them the fields' decimals are searched.
+    // exactly: for them the fields' decimals are searched. Of any other file's fields only the
+    // channels are compared, and their text is not read back.
     const bool tessaroNames = std::all_of(lights.begin(), lights.end(), [](const FileLight &light) {
         bool known = false;
         sideOfName(light.name, &known);
         return known;
     });
-    if (!exact && tessaroNames && ledTotal(s) == int(lights.size())) {
+    const bool mayBeExact = tessaroNames && ledTotal(s) == int(lights.size());
+    std::optional<ConfigFile> generated;
+    bool writes = false;
+    if (mayBeExact) {
+        generated = generatedFile(s);
+        writes = generated.has_value();
+        if (shapesAlike(generated)) {
+            exactFile = std::move(generated);
+            return {};
+        }
         // A search that gives up may still have moved the gap.
         const int gap = s.bottomCenterPadding;
         if (findFieldValues(s, lights) || s.bottomCenterPadding != gap) {
             generated = generatedFile(s);
-            exact = shapesAlike(generated);
+            writes = generated.has_value();
+            if (shapesAlike(generated)) {
+                exactFile = std::move(generated);
+                return {};
+            }
         }
-    }
-    if (exact) {
-        exactFile = std::move(generated);
-        return {};
+    } else {
+        writes = generatedText(s).has_value();
     }
     // The gap's width in lights is the least certain of the numbers, read from rounded ends: its
-    // neighbours are tried too, and the one nearest the file kept. Once one candidate writes a
-    // file, its neighbours (which differ from it in the gap alone) write one too, and their
-    // channels are worked out from their lights; a candidate whose lights differ from the file's
-    // on any channel cannot shape the output alike, so its file is written only where none differ.
-    bool writes = generated.has_value();
-    auto distanceOfWritten = [&lights](const Settings &candidate, const ConfigFile &written) {
+    // neighbours are tried too, and the one nearest the file kept. Fields that write a file have
+    // their channels worked out from their lights, as their neighbours (which differ in the gap
+    // alone) do; a candidate whose lights differ from the file's on any channel cannot shape the
+    // output alike, so its file is written only where none differ.
+    auto distanceOfWritten = [&](const Settings &candidate, const std::optional<ConfigFile> &written) {
         if (const auto fields = FieldsChannels::of(candidate))
             return distanceByChannel(lights, fields->channels());
-        return distanceByChannel(lights, lightsByChannel(configSetup(written)));
+        const std::optional<ConfigFile> read = written ? std::nullopt : generatedFile(candidate);
+        const ConfigFile *text = written ? &*written : read ? &*read : nullptr;
+        return text ? distanceByChannel(lights, lightsByChannel(configSetup(*text))) : farthest();
     };
-    Distance best = writes ? distanceOfWritten(s, *generated) : farthest();
+    Distance best = writes ? distanceOfWritten(s, generated) : farthest();
     const int estimate = s.bottomCenterPadding;
     for (int gap : {estimate - 1, estimate + 1, estimate - 2, estimate + 2}) {
         if (gap < 0 || gap > SpinMaximum)
@@ -1006,16 +1025,16 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
             if (const auto fields = FieldsChannels::of(candidate))
                 d = distanceByChannel(lights, fields->channels());
         }
-        if (!d || d->off() == 0) {
+        if (!d || (mayBeExact && d->off() == 0)) {
             std::optional<ConfigFile> written = generatedFile(candidate);
-            if (shapesAlike(written)) {
+            if (mayBeExact && shapesAlike(written)) {
                 s = candidate;
                 exactFile = std::move(written);
                 return {};
             }
             if (!d && written) {
                 writes = true;
-                d = distanceOfWritten(candidate, *written);
+                d = distanceOfWritten(candidate, written);
             }
         }
         if (!d)
