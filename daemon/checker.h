@@ -297,6 +297,9 @@ private:
         finding.explanation = std::move(explanation);
         finding.key = key.toByteArray();
         finding.block = block.toByteArray();
+        // A file with one problem mostly has several: room for them at once rather than doubling.
+        if (m_result.findings.capacity() == 0)
+            m_result.findings.reserve(16);
         m_result.findings.push_back(std::move(finding));
     }
     // `key "value": explanation`, the value shortened for the message; explain makes the text.
