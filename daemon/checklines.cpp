@@ -110,10 +110,25 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
 
 namespace {
 
-// Up to the first four words of a value, and how many there are.
-qsizetype firstFourWords(QByteArrayView value, QByteArrayView (&words)[4])
+// Up to the first four words of a value, and how many there are. Bytes up to readable from the
+// value's start may be read: a value of up to 32 bytes with 32 readable is split at once.
+qsizetype firstFourWords(QByteArrayView value, qsizetype readable, QByteArrayView (&words)[4])
 {
     qsizetype count = 0;
+#if defined(__SSE2__)
+    if (value.size() <= 32 && readable >= 32) {
+        const std::uint64_t inside = (std::uint64_t(1) << value.size()) - 1;
+        const std::uint64_t blanks = blankBits32(value.data());
+        const std::uint64_t word = ~blanks & inside; // the bytes of words
+        for (std::uint64_t starts = word & ~(word << 1); starts != 0 && count < 4; starts &= starts - 1) {
+            const int start = std::countr_zero(starts);
+            words[count++] = value.sliced(start, std::countr_one(word >> start));
+        }
+        return count;
+    }
+#else
+    Q_UNUSED(readable);
+#endif
     for (const char *p = value.begin(), *end = value.end(); count < 4;) {
         while (p != end && isBlank(*p))
             ++p;
@@ -407,7 +422,7 @@ void Checker::checkColorLine(int line, QByteArrayView key, QByteArrayView value)
 {
     // Up to a fourth word: that is enough to know there are too many.
     QByteArrayView words[4];
-    const qsizetype count = firstFourWords(value, words);
+    const qsizetype count = firstFourWords(value, m_textEnd ? m_textEnd - value.data() : 0, words);
     if (count < 3) {
         error(Rule::ColorLineWords, line, key, value, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", 
