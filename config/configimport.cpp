@@ -1169,6 +1169,7 @@ Expected<ImportedConfiguration> importConfiguration(QByteArrayView text, const Q
         if (const int theirs = ownCommentsLost(file, *fieldsFile); theirs > 0)
             result.notKept << (theirs == 1 ? QCoreApplication::translate("Tessaro::ConfigImport", "a comment")
                                            : QCoreApplication::translate("Tessaro::ConfigImport", "%1 comments").arg(theirs));
+        fieldsFile.reset(); // a second copy of every light: gone before the file's lights are fitted
         // Lights the fields cannot describe are kept, not "recovered": the callers say so in words
         // of their own.
         result.recovered << (n == 1 ? QCoreApplication::translate("Tessaro::ConfigImport", "the layout of its one light")
