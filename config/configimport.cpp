@@ -1009,9 +1009,10 @@ Distance nearestLayout(const ConfigFile &file, const std::vector<FileLight> &lig
     auto distanceOfWritten = [&](const Settings &candidate, const std::optional<ConfigFile> &written) {
         if (const auto fields = FieldsChannels::of(candidate))
             return distanceByChannel(lights, fields->channels());
-        const std::optional<ConfigFile> read = written ? std::nullopt : generatedFile(candidate);
-        const ConfigFile *text = written ? &*written : read ? &*read : nullptr;
-        return text ? distanceByChannel(lights, lightsByChannel(configSetup(*text))) : farthest();
+        if (written)
+            return distanceByChannel(lights, lightsByChannel(configSetup(*written)));
+        const std::optional<ConfigFile> read = generatedFile(candidate);
+        return read ? distanceByChannel(lights, lightsByChannel(configSetup(*read))) : farthest();
     };
     Distance best = writes ? distanceOfWritten(s, generated) : farthest();
     const int estimate = s.bottomCenterPadding;

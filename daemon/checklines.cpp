@@ -65,12 +65,10 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
 {
     const QByteArrayView word = firstWord(value);
     const Reading<double> checked = readFraction(word);
-    // The words of a message, made only for a message.
-    const auto name = [key] { return QString::fromUtf8(key); };
     if (checked.used == 0) {
         error(Rule::NotFraction, line, key, value, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", "not a number; the daemon will not start (wrong value %1 for key %2)")
-                .arg(shown(value), name());
+                .arg(shown(value), QString::fromUtf8(key));
         });
         return;
     }
@@ -81,7 +79,7 @@ void Checker::colourFraction(int line, QByteArrayView key, QByteArrayView value,
     if (checked.value < low || checked.value > high) {
         error(Rule::FractionRange, line, key, word, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon accepts %1 and will not start (wrong value %2 for key %3)")
-                .arg(range(), shown(value), name());
+                .arg(range(), shown(value), QString::fromUtf8(key));
         });
         return;
     }
@@ -224,13 +222,12 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
             ++secondStart;
         second = readFraction(value.sliced(secondStart));
     }
-    const auto name = [key] { return QString::fromUtf8(key); };
     if ((first.used == 0 || second.used == 0) && value.contains(',')) {
         error(Rule::ScanComma, line, key, value, [&] {
             return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "the daemon reads numbers with a period and refuses this line; choose Force Period "
                        "(not enough values for key %1)")
-                .arg(name());
+                .arg(QString::fromUtf8(key));
         });
         return;
     }
@@ -240,7 +237,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
                        "two numbers from 0 to 100 are needed; the daemon will not start (%1 for key %2)")
                 .arg(first.used == 0 ? QCoreApplication::translate("Tessaro::ConfigCheck", "wrong value ") + shown(value)
                                      : QCoreApplication::translate("Tessaro::ConfigCheck", "not enough values"),
-                     name());
+                     QString::fromUtf8(key));
         });
         return;
     }
@@ -251,7 +248,7 @@ void Checker::scanRange(int line, QByteArrayView key, QByteArrayView value)
             return QCoreApplication::translate("Tessaro::ConfigCheck", 
                        "each end must lie from 0 to 100 and the first must not pass the second; the daemon "
                        "will not start (wrong value %1 for key %2)")
-                .arg(shown(value), name());
+                .arg(shown(value), QString::fromUtf8(key));
         });
         return;
     }
@@ -307,8 +304,6 @@ void Checker::checkGlobal(int line, QByteArrayView key, QByteArrayView value)
 void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
 {
     const QByteArrayView k = key;
-    // The key's name in a message, made only for a message.
-    const auto name = [key] { return QString::fromUtf8(key); };
     if (isOneOf(k, "channels", "rate", "interval", "delayafteropen", "period", "precision")) {
         // The daemon judges these in 64 bits and only then keeps 32 of them.
         long long wide = 0;
@@ -318,7 +313,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
                 return QCoreApplication::translate("Tessaro::ConfigCheck", "the daemon accepts whole numbers from 1 and will not start (wrong "
                                       "value %1 for key "
                                       "%2)")
-                    .arg(shown(value), name());
+                    .arg(shown(value), QString::fromUtf8(key));
             });
         if (n && is(key, "channels") && !m_current->keys.contains("channels"))
             m_current->channels = *n;
@@ -340,7 +335,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
                 return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon takes on or off (lower case), yes or no, true or false, or a number, "
                            "and will not start (wrong value %1 for key %2)")
-                    .arg(shown(value), name());
+                    .arg(shown(value), QString::fromUtf8(key));
             });
     } else if (k == "bits") {
         long long wide = 0;
@@ -359,7 +354,7 @@ void Checker::checkDevice(int line, QByteArrayView key, QByteArrayView value)
             error(Rule::ByteRange, line, key, value, [&] {
                 return QCoreApplication::translate("Tessaro::ConfigCheck", 
                            "the daemon accepts 0 to 255 and will not start (wrong value %1 for key %2)")
-                    .arg(shown(value), name());
+                    .arg(shown(value), QString::fromUtf8(key));
             });
     } else if (k == "latency") {
         const Reading<double> r = readFraction(firstWord(value));
