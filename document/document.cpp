@@ -321,7 +321,8 @@ Expected<Document::OpenReport> Document::open(const QString &path)
         report.text += tr("\n\nIts lights as strips: %1.").arg(imported->strips);
     if (imported->settings.strip)
         report.text += QLatin1Char(' ') + tr("They are kept as these segments: Edit Strip… changes them as strips.");
-    report.text += tr("\n\nRecovered: %1.").arg(imported->recovered.join(tr("; ")));
+    if (!imported->recovered.isEmpty()) // a file of lights alone gives no device or colour back
+        report.text += tr("\n\nRecovered: %1.").arg(imported->recovered.join(tr("; ")));
     if (!imported->notKept.isEmpty())
         report.text += tr("\n\nNot kept: %1.").arg(imported->notKept.join(tr("; ")));
     report.text += tr("\n\nCtrl+Z takes it all back.");

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void lightsFollowTheRecord();
     void storesSoonAfterAnEditOnly();
     void checksFindingsByLight();
+    void openReportSaysOnlyWhatItHas();
 };
 
 namespace {
@@ -129,6 +130,24 @@ void TestDocument::checksFindingsByLight()
     QVERIFY(problems.contains("two"));
     QVERIFY(problems.value("two").error);
     QVERIFY(!document.checkResult().daemonStarts());
+}
+
+// A file of lights alone (no device, no colour) opens as its own lights, and the report names no
+// empty list of what it recovered.
+void TestDocument::openReportSaysOnlyWhatItHas()
+{
+    QTemporaryDir dir;
+    Document document(dir.filePath("tessaro.cfg"));
+    const QString path = dir.filePath("lights.conf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\n[light]\nname top2\nhscan 35.8 64.2\nvscan 10 5\n");
+    file.close();
+    const auto report = document.open(path);
+    QVERIFY(report);
+    QVERIFY(document.settings().ownLayout);
+    QVERIFY2(!report->text.contains("Recovered"), qPrintable(report->text));
+    QVERIFY2(report->text.contains("kept as they are"), qPrintable(report->text));
 }
 
 QTEST_GUILESS_MAIN(TestDocument)
